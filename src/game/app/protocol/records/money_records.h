@@ -1,0 +1,135 @@
+// Balance changes, daily counters and server-paid rewards. Only the server's answer sets a balance.
+// A `conf_pos` cites the table cell behind a change as [table name, row index, column name].
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/io/json.h"
+#include "runtime/io/json_record.h"
+
+namespace tarvexo {
+
+// The kinds of special coin, as `type` names them.
+struct SpecCoinType {
+    static constexpr const char* kCashCard = "PP";
+    static constexpr const char* kCashPiece = "CASH_P";
+    static constexpr const char* kGiftCard = "AWS";
+};
+
+struct C2S_update_credit_data {
+    int change = 0;
+    std::string from;
+    Json conf_pos;
+};
+TARVEXO_RECORD(C2S_update_credit_data, (), (change, from, conf_pos))
+
+struct S2C_update_credit_data {
+    int credit = 0;
+};
+TARVEXO_RECORD(S2C_update_credit_data, (), (credit))
+
+struct C2S_update_usd_data {
+    float change = 0;
+    std::string from;
+    Json conf_pos;
+    Json day_limit_conf_pos;
+};
+TARVEXO_RECORD(C2S_update_usd_data, (), (change, from, conf_pos, day_limit_conf_pos))
+
+struct S2C_update_usd_data {
+    double usd = 0;
+};
+TARVEXO_RECORD(S2C_update_usd_data, (), (usd))
+
+struct C2S_update_spec_coin_data {
+    std::string type = SpecCoinType::kCashCard;
+    float change = 0;
+    std::string from;
+    std::optional<std::string> detail;
+    Json conf_pos;
+};
+TARVEXO_RECORD(C2S_update_spec_coin_data, (), (type, change, from, detail, conf_pos))
+
+struct S2C_update_spec_coin_data {
+    std::string type;
+    float change = 0;
+    float spec_coin = 0;
+    bool switch_open = false;
+};
+TARVEXO_RECORD(S2C_update_spec_coin_data, (), (type, change, spec_coin, switch_open))
+
+struct C2S_add_counter_data {
+    std::string name;
+    int cnt = 1;
+    std::string type;
+};
+TARVEXO_RECORD(C2S_add_counter_data, (), (name, cnt, type))
+
+struct C2S_get_counter_data {
+    std::string name;
+    std::string type;
+};
+TARVEXO_RECORD(C2S_get_counter_data, (), (name, type))
+
+struct S2C_get_counter_data {
+    std::string name;
+    int cnt = 0;
+};
+TARVEXO_RECORD(S2C_get_counter_data, (), (name, cnt))
+
+struct C2S_reward_data {
+    std::string name;
+    std::string params;
+};
+TARVEXO_RECORD(C2S_reward_data, (), (name, params))
+
+struct RewardVideo {
+    int left = 0;
+    int inc_time = 0;
+};
+TARVEXO_RECORD(RewardVideo, (), (left, inc_time))
+
+struct S2C_reward_data {
+    std::string name;
+    std::vector<int> credits;
+    std::optional<RewardVideo> reward_video;
+};
+TARVEXO_RECORD(S2C_reward_data, (), (name, credits, reward_video))
+
+struct C2S_reward_control_data {
+    int switch_ = 0;
+    std::string game;
+};
+TARVEXO_RECORD(C2S_reward_control_data, (), (switch_, game))
+
+struct C2S_game_finish_data {
+    std::string game;
+    int id = 0;
+};
+TARVEXO_RECORD(C2S_game_finish_data, (), (game, id))
+
+struct S2C_game_award_times_data {
+    std::string game;
+    int credit = 0;
+    int times = 0;
+};
+TARVEXO_RECORD(S2C_game_award_times_data, (), (game, credit, times))
+
+struct C2S_free_chest_data {};
+TARVEXO_RECORD(C2S_free_chest_data, (), ())
+
+// Not the `FreeChest` of the `Basic` block, which also counts the chests left.
+struct OpenedFreeChest {
+    int time = 0;
+    int credit = 0;
+};
+TARVEXO_RECORD(OpenedFreeChest, (), (time, credit))
+
+struct S2C_free_chest_data {
+    std::optional<OpenedFreeChest> freechest;
+};
+TARVEXO_RECORD(S2C_free_chest_data, (), (freechest))
+
+}  // namespace tarvexo

@@ -1,0 +1,96 @@
+// The name of every message between the game and its server, as it stands in the envelope's "type".
+#pragma once
+
+namespace tarvexo {
+
+struct WSNetMsg {
+    static constexpr const char* C2S_reg_login = "C2S_reg_login";
+    static constexpr const char* S2C_reg_login = "S2C_reg_login";
+    static constexpr const char* S2C_unlogined = "S2C_unlogined";
+    static constexpr const char* C2S_heartbeat = "C2S_heartbeat";
+    static constexpr const char* S2C_heartbeat = "S2C_heartbeat";
+    static constexpr const char* C2S_info = "C2S_info";
+    static constexpr const char* S2C_info = "S2C_info";
+    static constexpr const char* C2S_preferences = "C2S_preferences";
+    static constexpr const char* C2S_get_preference = "C2S_get_preference";
+    static constexpr const char* S2C_get_preference = "S2C_get_preference";
+    static constexpr const char* C2S_set_personal = "C2S_set_personal";
+    static constexpr const char* S2C_set_personal = "S2C_set_personal";
+    static constexpr const char* C2S_user_status = "C2S_user_status";
+    static constexpr const char* C2S_user_event = "C2S_user_event";
+    static constexpr const char* S2C_except = "S2C_except";
+    static constexpr const char* C2S_adwords = "C2S_adwords";
+    static constexpr const char* C2S_ad_event = "C2S_ad_event";
+    static constexpr const char* C2S_push = "C2S_push";
+    static constexpr const char* C2S_clear_push = "C2S_clear_push";
+    static constexpr const char* S2C_push = "S2C_push";
+    static constexpr const char* C2S_update_credit = "C2S_update_credit";
+    static constexpr const char* S2C_update_credit = "S2C_update_credit";
+    static constexpr const char* C2S_update_usd = "C2S_update_usd";
+    static constexpr const char* S2C_update_usd = "S2C_update_usd";
+    static constexpr const char* C2S_update_spec_coin = "C2S_update_spec_coin";
+    static constexpr const char* S2C_update_spec_coin = "S2C_update_spec_coin";
+    static constexpr const char* C2S_credit2USD = "C2S_credit2USD";
+    static constexpr const char* S2C_credit2USD = "S2C_credit2USD";
+    static constexpr const char* C2S_redeem = "C2S_redeem";
+    static constexpr const char* S2C_redeem = "S2C_redeem";
+    static constexpr const char* C2S_redeem_cash = "C2S_redeem_cash";
+    static constexpr const char* S2C_redeem_cash = "S2C_redeem_cash";
+    static constexpr const char* C2S_redeem_invite = "C2S_redeem_invite";
+    static constexpr const char* S2C_redeem_invite = "S2C_redeem_invite";
+    static constexpr const char* C2S_redeem_spec_coin = "C2S_redeem_spec_coin";
+    static constexpr const char* S2C_redeem_spec_coin = "S2C_redeem_spec_coin";
+    static constexpr const char* C2S_redeem_history = "C2S_redeem_history";
+    static constexpr const char* S2C_redeem_history = "S2C_redeem_history";
+    static constexpr const char* C2S_gift_list = "C2S_gift_list";
+    static constexpr const char* S2C_gift_list = "S2C_gift_list";
+    static constexpr const char* C2S_gift_country = "C2S_gift_country";
+    static constexpr const char* S2C_gift_country = "S2C_gift_country";
+    static constexpr const char* C2S_create_order = "C2S_create_order";
+    static constexpr const char* S2C_create_order = "S2C_create_order";
+    static constexpr const char* C2S_get_order = "C2S_get_order";
+    static constexpr const char* S2C_get_order = "S2C_get_order";
+    static constexpr const char* C2S_update_order_state = "C2S_update_order_state";
+    static constexpr const char* S2C_update_order_state = "S2C_update_order_state";
+    static constexpr const char* S2C_push_gift_card_info = "S2C_push_gift_card_info";
+    static constexpr const char* C2S_add_counter = "C2S_add_counter";
+    static constexpr const char* C2S_get_counter = "C2S_get_counter";
+    static constexpr const char* S2C_get_counter = "S2C_get_counter";
+    static constexpr const char* C2S_reward = "C2S_reward";
+    static constexpr const char* S2C_reward = "S2C_reward";
+    static constexpr const char* C2S_reward_control = "C2S_reward_control";
+    static constexpr const char* C2S_game_finish = "C2S_game_finish";
+    static constexpr const char* S2C_game_award_times = "S2C_game_award_times";
+    static constexpr const char* C2S_free_chest = "C2S_free_chest";
+    static constexpr const char* S2C_free_chest = "S2C_free_chest";
+    static constexpr const char* C2S_daily_check_in = "C2S_daily_check_in";
+    static constexpr const char* S2C_daily_check_in = "S2C_daily_check_in";
+    static constexpr const char* C2S_daily_sign_in = "C2S_daily_sign_in";
+    static constexpr const char* S2C_daily_sign_in = "S2C_daily_sign_in";
+    static constexpr const char* C2S_lucky_spin = "C2S_lucky_spin";
+    static constexpr const char* S2C_lucky_spin = "S2C_lucky_spin";
+    static constexpr const char* C2S_invited = "C2S_invited";
+    static constexpr const char* S2C_invited = "S2C_invited";
+    static constexpr const char* C2S_invite_wakeup = "C2S_invite_wakeup";
+    static constexpr const char* S2C_invite_wakeup = "S2C_invite_wakeup";
+    static constexpr const char* C2S_invite_wakeup_collect = "C2S_invite_wakeup_collect";
+    static constexpr const char* S2C_invite_wakeup_collect = "S2C_invite_wakeup_collect";
+    static constexpr const char* C2S_broadcast = "C2S_broadcast";
+    static constexpr const char* S2C_broadcast = "S2C_broadcast";
+    static constexpr const char* C2S_ranking_v2 = "C2S_ranking_v2";
+    static constexpr const char* S2C_ranking_v2 = "S2C_ranking_v2";
+    static constexpr const char* C2S_common_raffle_extra_info = "C2S_common_raffle_extra_info";
+    static constexpr const char* S2C_common_raffle_extra_info = "S2C_common_raffle_extra_info";
+    static constexpr const char* C2S_common_raffle_history = "C2S_common_raffle_history";
+    static constexpr const char* S2C_common_raffle_history = "S2C_common_raffle_history";
+    static constexpr const char* C2S_common_raffle_pool_buy_ticket = "C2S_common_raffle_pool_buy_ticket";
+    static constexpr const char* S2C_common_raffle_pool_buy_ticket = "S2C_common_raffle_pool_buy_ticket";
+    static constexpr const char* C2S_common_raffle_pool_free_ticket = "C2S_common_raffle_pool_free_ticket";
+    static constexpr const char* S2C_common_raffle_pool_free_ticket = "S2C_common_raffle_pool_free_ticket";
+    static constexpr const char* C2S_get_common_raffle_reward = "C2S_get_common_raffle_reward";
+    static constexpr const char* S2C_get_common_raffle_reward = "S2C_get_common_raffle_reward";
+    static constexpr const char* C2S_app_promo_task = "C2S_app_promo_task";
+    static constexpr const char* S2C_app_promo_task = "S2C_app_promo_task";
+};
+
+}  // namespace tarvexo
