@@ -1,0 +1,30 @@
+// One switch per shared screen. The screen's controller listens for its messages only if the switch
+// was on when the controller was created.
+#pragma once
+
+namespace tarvexo {
+
+struct CommonUIConfig {
+    static inline bool ActivityUI = true;
+    static inline bool BasicInfoUI = true;
+    static inline bool BroadcastUI = true;
+    static inline bool CheckInUI = true;
+    static inline bool CongratulationUI = true;
+    static inline bool InviteUI = true;
+    static inline bool LoadingUI = true;
+    static inline bool RaffleUI = true;
+    static inline bool GameLoadingUI = true;
+    static inline bool LoginUI = true;
+    static inline bool ReconnectUI = true;
+    static inline bool UpdataUI = true;
+    static inline bool WaterMaskUI = true;
+    static inline bool FeedBackUI = true;
+    static inline bool RateUsUI = true;
+    static inline bool RedeemUI = true;
+    static inline bool RewardAniUI = true;
+    static inline bool TaskAchievementUI = true;
+    static inline bool TipsUI = true;
+    static inline bool WakeUpUI = true;
+};
+
+}  // namespace tarvexo
