@@ -1,0 +1,79 @@
+// Everything that can be chosen about a game server, whether it runs inside the game or alone.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarvexo::server {
+
+enum class UpdateNotice { None, Optional, Forced };
+
+// How logins are answered. The defaults let everyone in on the server's own tables.
+struct LoginPolicy {
+    // The next `waitCount` logins are told to come back after `waitSeconds`; zero seconds delays nobody.
+    double waitSeconds = 0;
+    int waitCount = 1;
+
+    UpdateNotice update = UpdateNotice::None;
+    std::string updateVersion = "2.0.0";
+    std::string updateUrl;
+
+    // When not empty, every login is refused with this text.
+    std::string refusal;
+
+    // Where clients fetch the tables: a whole address, or a path on this server such as "/config/2.json".
+    // Empty names the server's own bundle, which a client that has it built in does not download.
+    std::string bundleUrl;
+    // What this server answers under "/config/", read anew for each request. Empty serves its own bundle.
+    std::filesystem::path publishedBundleFile;
+};
+
+// The AES key and vector of the table bundle and of binary frames, 16 characters each.
+struct CipherSettings {
+    std::string key;
+    std::string vector;
+};
+
+struct ServerOptions {
+    // Created when missing; ":memory:" keeps nothing.
+    std::filesystem::path databaseFile;
+
+    std::vector<std::string> addresses = {"127.0.0.1"};
+    std::uint16_t port = 0;  // 0 picks a free one
+    // PEM files; with them the server speaks TLS only.
+    std::filesystem::path certificateFile;
+    std::filesystem::path keyFile;
+
+    // Holds for every player whose own switch was never set.
+    bool giftSwitch = true;
+    LoginPolicy login;
+
+    // The packed tables; empty for the bundle that the build made.
+    std::filesystem::path bundleFile;
+    // A folder of NAME.json files that replace the bundle's tables of the same name; empty for none.
+    std::filesystem::path tablesFolder;
+    // Empty for those of the default deployment settings.
+    std::optional<CipherSettings> cipher;
+
+    // Unix seconds; empty for the system's clock. Called on the server's thread.
+    std::function<std::int64_t()> clock;
+    // Fixes invitation codes, gift codes and raffle draws. Account ids are always truly random.
+    std::optional<std::uint64_t> seed;
+
+    // Told of faults inside the server, on its thread; empty writes them to standard error.
+    std::function<void(const std::string&)> onError;
+
+    // For a server inside the game: three loopback addresses, so that the client chooses as it would in the field.
+    static ServerOptions Embedded(std::filesystem::path databaseFile) {
+        ServerOptions options;
+        options.databaseFile = std::move(databaseFile);
+        options.addresses = {"127.0.0.1", "127.0.0.2", "127.0.0.3"};
+        return options;
+    }
+};
+
+}  // namespace tarvexo::server
