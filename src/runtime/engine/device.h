@@ -1,0 +1,87 @@
+// Facts about the machine and the few things the game may ask of it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/engine/lifetime/delegate.h"
+
+namespace tarvexo {
+
+enum class DevicePlatform { MacEditor, MacPlayer, WindowsPlayer, WindowsEditor, Ios, Android, Linux, WebGl };
+enum class Reachability { None = 0, CarrierData = 1, LocalNetwork = 2 };
+
+struct DeviceFacts {
+    std::string operatingSystem;
+    std::string model;
+    std::string name;
+    std::string type;
+    std::string language;  // such as "en"
+    std::string country;   // such as "US"
+    std::string processorType;
+    int processorCount = 1;
+    int processorMegahertz = 0;
+    int memoryMegabytes = 0;
+    std::string graphicsName;
+    std::string graphicsVendor;
+    std::string graphicsVersion;
+    int graphicsType = 0;
+    int graphicsId = 0;
+    int graphicsVendorId = 0;
+    int graphicsMemoryMegabytes = 0;
+    bool supportsInstancing = false;
+};
+
+// Of this process, in bytes.
+struct MemoryUse {
+    std::int64_t reserved = 0;
+    std::int64_t allocated = 0;
+    std::int64_t heapReserved = 0;
+    std::int64_t heapUsed = 0;
+};
+
+struct Device {
+    // The desktop plays the part of a phone, so that the back and home keys work.
+    static constexpr DevicePlatform kPlatform = DevicePlatform::Android;
+    static constexpr bool kIsMobile = true;
+    static constexpr bool kIsEditor = false;
+    static constexpr std::string_view kEngineVersion = "1.0";
+
+    static const DeviceFacts& Facts();
+    // 32 random hex digits, made once for each data folder.
+    static std::string UniqueId();
+    static MemoryUse Memory();
+    // 0 to 1, or -1 without a battery.
+    static float BatteryLevel();
+    // Of the network interfaces, loopback aside, as 12 upper-case hex digits each.
+    static std::vector<std::string> HardwareAddresses();
+
+    // Any thread. The host switches it.
+    static Reachability NetworkReachability();
+    static void SetNetworkReachability(Reachability reachability);
+
+    // The folder that the game may write to, and the read-only folders that it shipped with.
+    static std::filesystem::path PersistentFolder();
+    static std::filesystem::path StreamingFolder();
+    static std::filesystem::path InstallFolder();
+
+    static std::string Clipboard();
+    static void SetClipboard(std::string_view text);
+
+    // Opens an http or https address in the browser, never through a shell; anything else is refused with a warning.
+    // Without a window it is only announced.
+    static bool OpenUrl(std::string_view url);
+    static Event<const std::string&>& UrlOpened();
+
+    // A desktop cannot shake; whoever wants to show it listens.
+    static void Vibrate();
+    static Event<>& Vibrated();
+
+    // For the frame loop.
+    static void Reset();
+};
+
+}  // namespace tarvexo
