@@ -1,0 +1,27 @@
+// Where the connection and the login stand. WSNetMgr sets the states up to Exception and PreferencesParseError;
+// the game's login sets the others.
+#pragma once
+
+#include <cstdint>
+
+namespace tarvexo {
+
+enum class WSNetState : std::int32_t {
+    None = 0,
+    NoNetwork = 1,
+    Connecting = 2,
+    Connected = 3,
+    Closed = 4,
+    Exception = 5,
+    Logining = 6,
+    LoginSuccess = 7,
+    LoginFailed_MustDelay = 8,
+    SendLoginError = 9,
+    PreferencesParseError = 10,
+    ConfigParseError = 11,
+    NeedUpdate = 12,
+    MustUpdate = 13,
+    RequestConfiging = 14,
+};
+
+}  // namespace tarvexo
