@@ -1,0 +1,41 @@
+# One test program per layer. CTest runs every test in a process of its own, because the engine and the framework
+# are process-wide.
+include(GoogleTest)
+tarvexo_precompiled_header(tarvexo_test_pch <gtest/gtest.h> <gmock/gmock.h>)
+
+# RUNS: the programs and asset steps that the tests need built.
+function(tarvexo_tests name)
+    cmake_parse_arguments(ARG "" "" "FOLDERS;USES;RUNS" ${ARGN})
+    list(TRANSFORM ARG_FOLDERS REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/tests/\\1/*.cpp")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_FOLDERS})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_USES} test_support GTest::gmock_main)
+    target_precompile_headers(${name} REUSE_FROM tarvexo_test_pch)
+    foreach(program IN LISTS ARG_RUNS)
+        if(TARGET ${program})
+            add_dependencies(${name} ${program})
+        endif()
+    endforeach()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+        PROPERTIES TIMEOUT 600 ENVIRONMENT TZ=UTC)
+endfunction()
+
+# Shared fixtures are an archive: a program takes only those it uses, and so needs only their layers.
+file(GLOB support_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
+add_library(test_support STATIC ${support_sources})
+target_include_directories(test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+target_link_libraries(test_support PRIVATE tarvexo_common)
+target_precompile_headers(test_support REUSE_FROM tarvexo_test_pch)
+
+tarvexo_tests(io_tests FOLDERS runtime/io USES tarvexo_io ${TARVEXO_IO_LIBRARIES})
+tarvexo_tests(engine_tests FOLDERS runtime/engine USES tarvexo_engine ${TARVEXO_ENGINE_LIBRARIES} RUNS tarvexo_assets)
+tarvexo_tests(toolkit_tests FOLDERS runtime/toolkit USES tarvexo_toolkit RUNS tarvexo_assets)
+tarvexo_tests(framework_tests FOLDERS framework USES tarvexo_host PkgConfig::Theora RUNS tarvexo_assets)
+tarvexo_tests(host_tests FOLDERS host USES tarvexo_host RUNS tarvexo_assets)
+tarvexo_tests(server_tests FOLDERS server USES tarvexo_server RUNS tarvexo_assets tarvexo-server)
+tarvexo_tests(game_tests FOLDERS game launcher USES tarvexo_driver RUNS tarvexo_assets)
+tarvexo_tests(tools_tests FOLDERS tools USES tarvexo_asset_tools)
+tarvexo_tests(scenario_tests FOLDERS scenarios USES tarvexo_server RUNS tarvexo tarvexo-drive tarvexo-server)

@@ -1,0 +1,115 @@
+// The lifetime rules that everything else relies on: an object is built by `Create`, owned by exactly one parent,
+// watched through `Handle`s, and handed to `Retire` when it must go while its own code may still be running.
+// Main thread only, though a handle may be copied or dropped anywhere.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace tarvexo {
+
+// The base of everything that can be watched by a handle or own a delegate.
+class Tracked {
+public:
+    Tracked() = default;
+    // A copy is a new object: handles keep watching the original.
+    Tracked(const Tracked&) : Tracked() {}
+    Tracked& operator=(const Tracked&) { return *this; }
+    virtual ~Tracked() { Expire(); }
+
+    bool IsAlive() const { return *alive_; }
+    // From now on handles are empty and delegates do nothing, although the memory is still there.
+    void Expire() { *alive_ = false; }
+
+protected:
+    // Run by `Create` right after construction, when virtual calls reach the whole object.
+    virtual void OnCreated() {}
+
+private:
+    template <class T>
+    friend class Handle;
+    friend void RunCreationHook(Tracked& object);
+
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+class DeadHandleError : public std::logic_error {
+public:
+    DeadHandleError() : std::logic_error("use of an empty handle or of one whose target is gone") {}
+};
+
+// Watches an object without owning it. Using a handle whose target is gone throws instead of touching freed memory.
+template <class T>
+class Handle {
+public:
+    Handle() = default;
+    Handle(std::nullptr_t) {}
+    Handle(T* target) : target_(target) {
+        if (target) alive_ = static_cast<const Tracked*>(target)->alive_;
+    }
+    Handle(T& target) : Handle(&target) {}
+    template <class U>
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Handle(const Handle<U>& other)
+        : target_(other.Get()), alive_(other.alive_) {}
+
+    // Null when empty or gone.
+    T* Get() const { return alive_ && *alive_ ? target_ : nullptr; }
+    explicit operator bool() const { return Get() != nullptr; }
+    T& operator*() const {
+        if (T* target = Get()) return *target;
+        throw DeadHandleError();
+    }
+    T* operator->() const { return &**this; }
+    void Reset() { *this = Handle(); }
+
+    // Empty when the target is not a U.
+    template <class U>
+    Handle<U> As() const {
+        return dynamic_cast<U*>(Get());
+    }
+
+    template <class U>
+    bool operator==(const Handle<U>& other) const {
+        return Get() == other.Get();
+    }
+    bool operator==(const T* other) const { return Get() == other; }
+
+private:
+    template <class U>
+    friend class Handle;
+
+    T* target_ = nullptr;
+    std::shared_ptr<const bool> alive_;
+};
+
+inline void RunCreationHook(Tracked& object) {
+    object.OnCreated();
+}
+
+// Constructs, then initialises: no constructor needs to call a virtual.
+template <std::derived_from<Tracked> T, class... Args>
+std::unique_ptr<T> Create(Args&&... args) {
+    auto object = std::make_unique<T>(std::forward<Args>(args)...);
+    RunCreationHook(*object);
+    return object;
+}
+
+// The same for an object that must stay while anybody still holds it.
+template <std::derived_from<Tracked> T, class... Args>
+std::shared_ptr<T> CreateShared(Args&&... args) {
+    auto object = std::make_shared<T>(std::forward<Args>(args)...);
+    RunCreationHook(*object);
+    return object;
+}
+
+// The object is gone for its handles and delegates at once; its memory stays until `FreeRetired`.
+void Retire(std::unique_ptr<Tracked> object);
+// Holds a share of the object until `FreeRetired`, without expiring it.
+void KeepUntilEndOfFrame(std::shared_ptr<const void> object);
+// Called by the frame loop at the end of each frame and at shutdown.
+void FreeRetired();
+
+}  // namespace tarvexo

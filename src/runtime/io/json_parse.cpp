@@ -1,0 +1,95 @@
+// The only file that includes the JSON library, which is slow to compile.
+#include <nlohmann/json.hpp>
+#include <unordered_map>
+
+#include "runtime/io/json.h"
+
+namespace tarvexo {
+namespace {
+
+// Values are written and destroyed recursively, so untrusted text must not nest without bound.
+constexpr size_t kMaxDepth = 128;
+
+class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
+public:
+    Json root;
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(int64_t value) override { return Put(value); }
+    bool number_unsigned(uint64_t value) override {
+        return std::in_range<int64_t>(value) ? Put(value) : Put(static_cast<double>(value));
+    }
+    bool number_float(double value, const std::string&) override { return Put(value); }
+    bool string(std::string& value) override { return Put(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(size_t) override { return Open(Json::Object()); }
+    bool start_array(size_t) override { return Open(Json::Array()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(std::string& name) override {
+        open_.back().key = std::move(name);
+        return true;
+    }
+
+    bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
+        // Without the library's tag, and without its quote of the input, which may hold a secret.
+        std::string_view message = error.what();
+        message.remove_prefix(message.find(' ') + 1);
+        throw JsonError(std::string(message.substr(0, message.find("; last read"))));
+    }
+
+private:
+    struct Container {
+        Json value;
+        std::string key;
+        // Keeps a huge object from costing quadratic time.
+        std::unordered_map<std::string, size_t> positions;
+    };
+
+    bool Open(Json container) {
+        if (open_.size() == kMaxDepth) throw JsonError("nested too deeply");
+        open_.push_back({std::move(container)});
+        return true;
+    }
+
+    bool Close() {
+        Json container = std::move(open_.back().value);
+        open_.pop_back();
+        return Put(std::move(container));
+    }
+
+    bool Put(Json value) {
+        if (open_.empty()) {
+            root = std::move(value);
+        } else if (Container& top = open_.back(); top.value.IsArray()) {
+            top.value.Push(std::move(value));
+        } else {
+            Json::Object& members = top.value.AsObject();
+            const auto [position, isNew] = top.positions.try_emplace(top.key, members.size());
+            if (isNew) members.Append(top.key, nullptr);
+            members.begin()[static_cast<ptrdiff_t>(position->second)].second = std::move(value);
+        }
+        return true;
+    }
+
+    std::vector<Container> open_;
+};
+
+}  // namespace
+
+Json Json::Parse(std::string_view text) {
+    TreeBuilder builder;
+    nlohmann::json::sax_parse(text, &builder);
+    return std::move(builder.root);
+}
+
+std::optional<Json> Json::TryParse(std::string_view text) {
+    try {
+        return Parse(text);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace tarvexo

@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "runtime/io/json_record.h"
+
+namespace tarvexo {
+namespace {
+
+enum class Kind { Plain, Fancy = 7 };
+
+struct Base {
+    int64_t id = 0;
+};
+TARVEXO_RECORD(Base, (), (id))
+
+struct Sample : Base {
+    float rate = 0.1f;
+    Kind switch_ = Kind::Fancy;
+    int count = 3;
+    std::optional<std::string> note;
+    std::optional<std::vector<int>> skins;
+    std::map<int, OrderedMap<std::string, bool>> nested;
+    std::vector<Json> mixed;
+};
+TARVEXO_RECORD(Sample, (Base), (rate, switch_, count, note, skins, nested, mixed))
+
+TEST(JsonRecord, WritesFieldsInOrderWithNullsAndShortFloats) {
+    EXPECT_EQ(ToJsonText(Sample{}),
+              R"({"id":0,"rate":0.1,"switch":7,"count":3,"note":null,"skins":null,"nested":{},"mixed":[]})");
+}
+
+TEST(JsonRecord, RoundTripsEveryKindOfMember) {
+    const std::string text = R"({"id":9007199254740993,"rate":12.35,"switch":0,"count":-1,"note":"é\"\n","skins":[],)"
+                             R"("nested":{"2":{"z":true,"a":false}},"mixed":["Level",0,1.5]})";
+    EXPECT_EQ(ToJsonText(FromJsonText<Sample>(text)), text);
+}
+
+TEST(JsonRecord, KeepsDefaultsAndIgnoresUnknownMembers) {
+    const auto sample = FromJsonText<Sample>(R"({"id":4.0,"other":[1]})");
+    EXPECT_EQ(sample.id, 4);
+    EXPECT_EQ(sample.count, 3);
+}
+
+TEST(JsonRecord, AWrongTypeFailsAndNamesTheMember) {
+    for (const char* member : {R"("count":"3")", R"("count":1.5)", R"("count":3000000000)", R"("count":null)",
+                               R"("rate":1e99)", R"("skins":{})", R"("nested":{"x":{}})"}) {
+        const std::string name = std::string(member).substr(1, 4);
+        EXPECT_THAT([&] { FromJsonText<Sample>("{" + std::string(member) + "}"); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr(name)))
+            << member;
+    }
+}
+
+TEST(Json, RefusesBrokenAndBottomlessText) {
+    for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("[1] x"), std::string("1e999"),
+                                    std::string(100000, '[')}) {
+        EXPECT_FALSE(Json::TryParse(text));
+    }
+    EXPECT_THAT(
+        [] { Json::Parse("{\n\n\"secret"); },
+        testing::ThrowsMessage<JsonError>(AllOf(testing::HasSubstr("line 3"), Not(testing::HasSubstr("secret")))));
+}
+
+TEST(Json, IndentsAndRepairsBrokenUtf8) {
+    EXPECT_EQ(Json::Parse(R"({"a":[1],"b":{},"a":[2.0]})").Dump(2), "{\n  \"a\": [\n    2.0\n  ],\n  \"b\": {}\n}");
+    EXPECT_EQ(Json("a\xC3").Dump(), "\"a\uFFFD\"");
+}
+
+}  // namespace
+}  // namespace tarvexo
