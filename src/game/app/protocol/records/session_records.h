@@ -1,7 +1,6 @@
-// What a running session tells the server: heartbeats, statistics, advertising events and reminders.
+// What a running session tells the server: heartbeats, the player record and statistics.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,35 +54,5 @@ struct C2S_user_event_data {
     std::vector<UserEvent> events;
 };
 TARVEXO_RECORD(C2S_user_event_data, (), (session_time, events))
-
-struct C2S_adwords_data {
-    std::optional<std::string> referrer;
-};
-TARVEXO_RECORD(C2S_adwords_data, (), (referrer))
-
-struct C2S_ad_event_data {
-    std::string sdk;
-    std::string type;
-    std::string id;
-    std::string name;
-    std::string event;
-    double revenue = 0;
-};
-TARVEXO_RECORD(C2S_ad_event_data, (), (sdk, type, id, name, event, revenue))
-
-struct C2S_push_data {
-    std::string type;
-    std::string content;
-    std::string title;
-    int start = 0;
-    int end = 0;
-    int interval = 0;
-};
-TARVEXO_RECORD(C2S_push_data, (), (type, content, title, start, end, interval))
-
-struct C2S_clear_push_data {
-    std::vector<std::string> types;
-};
-TARVEXO_RECORD(C2S_clear_push_data, (), (types))
 
 }  // namespace tarvexo

@@ -1,0 +1,95 @@
+// The server's persistent state in one SQLite file. Each operation commits by itself unless it runs inside
+// Transaction(). Several stores, in several processes, may have the same file open; each serves one thread at a time.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/io/json.h"
+#include "server/store/account.h"
+#include "server/store/rows.h"
+
+namespace tarvexo::server {
+
+class Database;
+
+enum class RankBy { BestScore, Credit, Commission };
+
+class Store {
+public:
+    // Creates the file, readable by its owner alone, when it is missing. Throws std::runtime_error if it is unusable.
+    explicit Store(const std::filesystem::path& file);
+    ~Store();
+
+    // All of `work` is committed, or none of it when it throws.
+    void Transaction(const std::function<void()>& work);
+
+    // Accounts, oldest first. Get and Edit throw for an id that does not exist.
+    std::vector<Account> Accounts();
+    Account GetAccount(AccountId id);
+    std::optional<Account> FindByUid(const std::string& uid);
+    std::optional<Account> FindByInviteCode(const std::string& code);
+    void Save(Account& account);
+    void Edit(AccountId id, const std::function<void(Account&)>& change);
+    // Lets FindByUid find the account under a second credential.
+    void AddAlias(AccountId id, const std::string& uid);
+
+    // The player record: an object whose keys only the client gives a meaning. An absent key reads as null.
+    Json Record(AccountId id);
+    Json RecordValue(AccountId id, const std::string& key);
+    void SetRecordValue(AccountId id, const std::string& key, const Json& value);
+    std::size_t RecordBytes(AccountId id);
+
+    // A counter holds the sum for one day and starts afresh with another. One without a day never does.
+    std::int64_t Counter(AccountId id, const std::string& name, std::optional<Day> day);
+    void AddToCounter(AccountId id, const std::string& name, std::optional<Day> day, std::int64_t amount);
+    int CounterCount(AccountId id);
+
+    std::vector<Reminder> Reminders(AccountId id);
+    void SetReminder(AccountId id, const Reminder& reminder);
+    void ClearReminder(AccountId id, const std::string& type);
+
+    // Newest first. Only the latest of each player are kept.
+    std::vector<ReportedEvent> Events(AccountId id);
+    void Add(ReportedEvent event);
+    std::vector<CreditChange> CreditChanges(AccountId id);
+    void Add(CreditChange change);
+
+    // Newest first.
+    std::vector<Redeem> Redeems(AccountId id, const std::string& kind);
+    int RedeemCount(AccountId id);
+    void Add(Redeem redeem);
+
+    // Oldest first.
+    std::vector<Order> Orders(AccountId id);
+    void Save(Order& order);
+
+    std::optional<Invitation> InvitationOfGuest(AccountId guest);
+    std::vector<Invitation> InvitationsByHost(AccountId host);
+    void Save(Invitation& invitation);
+
+    std::optional<RaffleRound> LatestRaffleRound();
+    RaffleRound GetRaffleRound(int id);
+    void Save(RaffleRound& round);
+    std::vector<RaffleEntry> RaffleEntries(int round);
+    std::optional<RaffleEntry> FindRaffleEntry(int round, AccountId id);
+    int RaffleTicketsSold(int round);
+    std::optional<RaffleEntry> OldestUnclaimedPrize(AccountId id);
+    // The entries that took a first prize, newest first.
+    std::vector<RaffleEntry> RaffleWinners(int limit);
+    void Save(RaffleEntry& entry);
+
+    // Every player, best first; the older account wins a tie.
+    std::vector<RankedPlayer> Ranking(RankBy measure);
+
+private:
+    void KeepLatest(const std::string& table, AccountId id);
+
+    std::unique_ptr<Database> database_;
+};
+
+}  // namespace tarvexo::server
