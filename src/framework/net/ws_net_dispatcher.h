@@ -37,7 +37,7 @@ public:
 protected:
     std::string ParentRootName() const override;
     // When a listener throws, the messages behind its own stay queued for the next frame.
-    void Update() override;
+    void OnFrame() override;
 
 private:
     void LogHandOut(const BaseS2CJsonProto& protoMsg) const;
