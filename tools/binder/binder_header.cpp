@@ -75,9 +75,11 @@ std::string ClassDefinition(const std::string& package, const ItemDesc& item) {
     std::string text = fmt::format(R"(class {0} : public ::tarvexo::{1} {{
 public:
     static constexpr const char* URL = "{2}";
+    static constexpr const char* kPackage = "{3}";
+    static constexpr const char* kComponent = "{4}";
     static std::unique_ptr<::tarvexo::{3}::{0}> CreateInstance();
 )",
-                                   name, WidgetClassName(item.component->kind), item.url, package);
+                                   name, WidgetClassName(item.component->kind), item.url, package, item.name);
     for (const ControllerDesc& controller : item.component->controllers) {
         for (size_t page = 0; page < controller.pages.size(); ++page) {
             text += fmt::format("    static constexpr int {} = {};\n",
