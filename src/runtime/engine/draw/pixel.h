@@ -19,6 +19,11 @@ inline Color Unpack(uint32_t value) {
     return {channel(16), channel(8), channel(0), channel(24)};
 }
 
+inline uint32_t Greyed(uint32_t value) {
+    const uint32_t light = ((value >> 16 & 0xFF) * 77 + (value >> 8 & 0xFF) * 150 + (value & 0xFF) * 29) >> 8;
+    return (value & kAlpha) | light * 0x010101;
+}
+
 // All four channels, with a weight from 0 (all `from`) to 256 (all `to`).
 inline uint32_t Mix(uint32_t from, uint32_t to, uint32_t weight) {
     constexpr uint32_t kEven = 0x00FF00FF;
