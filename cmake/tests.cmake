@@ -37,5 +37,5 @@ tarvexo_tests(framework_tests FOLDERS framework USES tarvexo_host PkgConfig::The
 tarvexo_tests(host_tests FOLDERS host USES tarvexo_host RUNS tarvexo_assets)
 tarvexo_tests(server_tests FOLDERS server USES tarvexo_server RUNS tarvexo_assets tarvexo-server)
 tarvexo_tests(game_tests FOLDERS game launcher USES tarvexo_driver RUNS tarvexo_assets)
-tarvexo_tests(tools_tests FOLDERS tools USES tarvexo_asset_tools)
+tarvexo_tests(tools_tests FOLDERS tools USES tarvexo_table_tools tarvexo_synth_tools)
 tarvexo_tests(scenario_tests FOLDERS scenarios USES tarvexo_server RUNS tarvexo tarvexo-drive tarvexo-server)

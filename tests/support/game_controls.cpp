@@ -1,0 +1,151 @@
+#include "support/game_controls.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "runtime/io/json_record.h"
+
+namespace tarvexo {
+namespace {
+
+constexpr double kLookEvery = 0.1;
+
+bool Holds(const Json& list, const std::string& item) {
+    return std::ranges::count(list.AsArray(), Json(item)) > 0;
+}
+
+void Append(std::vector<Json>& list, const Json& more) {
+    list.insert(list.end(), more.AsArray().begin(), more.AsArray().end());
+}
+
+}  // namespace
+
+Json GameControls::Do(const std::string& command) {
+    Json answer = Try(command);
+    if (answer["ok"] != true) GiveUp(fmt::format("\"{}\" failed: {}", command, answer["error"].Text()));
+    return answer;
+}
+
+void GameControls::GiveUp(const std::string& why) {
+    throw std::runtime_error(why + "\nstate: " + Try("state").Dump());
+}
+
+void GameControls::Wait(double seconds) {
+    Do(fmt::format("wait {}", seconds));
+}
+
+void GameControls::Tap(const std::string& path) {
+    WaitUntil([&] { return CanTap(path); }, path + " to be tappable");
+    Do("tap " + path);
+}
+
+void GameControls::Tap(double x, double y) {
+    Do(fmt::format("tap {} {}", x, y));
+}
+void GameControls::Drag(double fromX, double fromY, double toX, double toY) {
+    Do(fmt::format("drag {} {} {} {}", fromX, fromY, toX, toY));
+}
+
+void GameControls::Type(const std::string& path, const std::string& text) {
+    Tap(path);
+    Do("type " + text);
+}
+
+void GameControls::Open(const std::string& screen) {
+    Do("open " + screen);
+}
+void GameControls::Skip(double seconds) {
+    Do(fmt::format("skip {}", seconds));
+}
+void GameControls::Videos(const std::string& outcome) {
+    Do("video " + outcome);
+}
+void GameControls::Network(bool on) {
+    Do(on ? "network on" : "network off");
+}
+void GameControls::Focus(bool on) {
+    Do(on ? "focus on" : "focus off");
+}
+
+Json GameControls::State() {
+    return Do("state");
+}
+std::vector<std::string> GameControls::Screens() {
+    return FromJson<std::vector<std::string>>(State()["screens"]);
+}
+bool GameControls::IsOpen(const std::string& screen) {
+    return Holds(State()["screens"], screen);
+}
+bool GameControls::CanTap(const std::string& path) {
+    return Holds(State()["tappable"], path);
+}
+std::string GameControls::Text(const std::string& path) {
+    return FromJson<std::string>(State()["texts"][path]);
+}
+
+bool GameControls::Shows(const std::string& text) {
+    const Json state = State();
+    return std::ranges::any_of(state["texts"].AsObject(), [&](const auto& entry) {
+        return entry.second.AsString().find(text) != std::string::npos;
+    });
+}
+
+void GameControls::WaitUntil(const std::function<bool()>& condition, const std::string& what, double limit) {
+    for (double waited = 0; !condition(); waited += kLookEvery) {
+        if (waited > limit) GiveUp(fmt::format("waited {} s for {}", limit, what));
+        Wait(kLookEvery);
+    }
+}
+
+void GameControls::WaitFor(const std::string& screen, double limit) {
+    WaitUntil([&] { return IsOpen(screen); }, screen + " to open", limit);
+}
+void GameControls::WaitForClosed(const std::string& screen, double limit) {
+    WaitUntil([&] { return !IsOpen(screen); }, screen + " to close", limit);
+}
+void GameControls::WaitForText(const std::string& text, double limit) {
+    WaitUntil([&] { return Shows(text); }, "the text \"" + text + "\"", limit);
+}
+
+void GameControls::WaitForStart() {
+    Wait(kLookEvery);
+    WaitForClosed("LoadingUI");
+}
+
+std::vector<Json> GameControls::Messages(const std::string& type) {
+    Append(messages_, Do("wire")["messages"]);
+    std::vector<Json> found = messages_;
+    std::erase_if(found, [&](const Json& message) { return message["type"] != type; });
+    return found;
+}
+
+std::vector<Json> GameControls::HostCalls(const std::string& name) {
+    Append(hostCalls_, Do("host")["calls"]);
+    std::vector<Json> found;
+    for (const Json& call : hostCalls_) {
+        if (call["name"] == name) found.push_back(call["args"]);
+    }
+    return found;
+}
+
+void GameControls::ForgetTraffic() {
+    Do("wire");
+    Do("host");
+    messages_.clear();
+    hostCalls_.clear();
+}
+
+void GameControls::AllowError(const std::string& text) {
+    allowedErrors_.push_back(text);
+}
+
+void GameControls::FailOnUnprovokedErrors(const Json& errors) const {
+    for (const Json& error : errors.AsArray()) {
+        const auto provoked = [&](const std::string& text) { return error.AsString().find(text) != std::string::npos; };
+        EXPECT_TRUE(std::ranges::any_of(allowedErrors_, provoked)) << "the game logged: " << error.AsString();
+    }
+}
+
+}  // namespace tarvexo
