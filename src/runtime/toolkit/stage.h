@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/engine/overlay.h"
 #include "runtime/engine/scene/component.h"
@@ -13,8 +14,7 @@
 namespace tarvexo {
 
 class AudioClip;
-class Graph;
-class SubtreePointer;
+class SubtreeView;
 class TextInput;
 
 // On the scene object "Stage". While it is disabled the toolkit takes no input, and everything else still does.
@@ -53,7 +53,7 @@ public:
     void Draw(Painter& painter) override;
     bool Hits(Vec2 point) override;
     void OnPointer(const PointerInput& input) override;
-    void OnPressElsewhere() override { SetFocus(nullptr); }
+    void OnPressElsewhere() override;
     void OnWheel(Vec2 point, float notches) override;
     bool OnKey(const KeyInput& input) override;
     bool OnText(std::string_view utf8) override;
@@ -63,6 +63,7 @@ private:
     // One pointer at a time works the toolkit, so two fingers cannot press two buttons at once.
     struct Press {
         int pointer = 0;
+        Vec2 start{0, 0};
         Handle<Widget> target;
         Handle<Widget> button;
         std::vector<Handle<Panel>> scrollers;  // those that could take it, innermost first
@@ -73,16 +74,19 @@ private:
     void BeginPress(const PointerInput& input);
     void MovePress(const PointerInput& input);
     void EndPress(const PointerInput& input);
-    void ForwardToWrapped(const Press& press, const PointerInput& input);
     void Click(Widget& target, Vec2 point);
-    static bool Contains(const Widget* outer, const Widget* inner);
+    bool EditFocused(const KeyInput& input);
+    static void CollectAnimated(Widget& widget, std::vector<Handle<Widget>>& found);
+    // The widget and all around it, innermost first.
+    static std::vector<Handle<Widget>> ChainOf(Widget* widget);
+    static SubtreeView* WrappedViewOf(const Handle<Widget>& widget);
     static Vec2 InBoxOf(const Widget& widget, Vec2 point);
 
     std::unique_ptr<Panel> root_;
     Handle<SceneObject> object_;
     Handle<StageInput> input_;
     std::optional<Press> press_;
-    std::unique_ptr<SubtreePointer> wrappedPointer_;
+    Handle<Widget> lastPressed_;
     Handle<TextInput> focus_;
     std::shared_ptr<AudioClip> buttonSound_;
     float soundVolume_ = 1;

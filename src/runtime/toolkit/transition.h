@@ -47,7 +47,9 @@ private:
     class Step;
 
     void Advance(float seconds);
-    void Rewind();
+    void ShowOpening();
+    void ShowRest();
+    void RequireLabel(std::string_view label) const;
     // False when a hook has stopped, restarted or ended the transition.
     bool RunStepsTo(float time);
 

@@ -49,6 +49,7 @@ enum class StepKind { Move, Shift, Scale, Rotate, Fade, Resize, Shake, Set, Mark
 
 struct StepDesc {
     StepKind kind = StepKind::Mark;
+    std::string place;
     std::string target;  // empty for the component itself
     float start = 0;
     float duration = 0;

@@ -68,6 +68,7 @@ void ReadStep(UiElement element, const WidgetDesc& owner, std::vector<StepDesc>&
 
     StepDesc step;
     step.kind = info->kind;
+    step.place = element.place;
     step.start = TakeSeconds(element, "at", 0);
     step.label = element.Take("label");
     if (info->lasts) {

@@ -33,7 +33,8 @@ private:
     friend class Stage;
     friend class WidgetInspector;
 
-    Affine WorldToBox() const;
+    // Null without a wrapper; otherwise placed where the graph now is.
+    SubtreeView* PlacedView() const;
 
     Color fill_{0, 0, 0, 0};
     Color lineColor_{0, 0, 0, 0};

@@ -63,16 +63,19 @@ protected:
     Widget* FindChildAt(int index) const override;
     Vec2 Measure(Vec2 room) override;
     void ArrangeContent() override;
+    void OnChildrenChanged() override;
     void OnScrolled() override;
-    void OnDragReleased() override;
+    bool OnWheel(float notches) override;
+    void OnDragReleased(Vec2 travel) override;
 
 private:
     friend class Stage;
+    friend class WidgetInspector;
 
     int MainAxis() const { return flow_.kind == Flow::Kind::Row ? 0 : 1; }
     std::string UrlOfItem(int index) const;
     Widget& InsertPooled(const std::string& url, int position);
-    void EnsureItem(int position, const std::string& url);
+    void RenderItem(int index);
     void ShowItemsInView(bool renderAll);
     void MeasureVirtualItem(Vec2 room);
     int VirtualColumns(float width) const;
@@ -87,10 +90,10 @@ private:
     bool scrollStated_ = false;
     bool snap_ = false;
     bool virtual_ = false;
-    bool updatingView_ = false;
     int virtualCount_ = 0;
     int firstItem_ = 0;  // the item that the first child shows
     Vec2 itemSize_{0, 0};
+    Vec2 measuredFor_{0, 0};
 };
 
 }  // namespace tarvexo

@@ -90,7 +90,8 @@ protected:
     virtual Widget* FindChildAt(int index) const;
     virtual void OnChildrenChanged() {}
     virtual void OnScrolled() {}
-    virtual void OnDragReleased() {}
+    virtual bool OnWheel(float notches);
+    virtual void OnDragReleased(Vec2 /*travel*/) {}
     void SetScrollAxes(bool horizontal, bool vertical);
     void SetContentSize(Vec2 size);
 
@@ -99,7 +100,8 @@ protected:
     void PaintContent(Painter& painter) const override;
     Widget* HitContent(Vec2 point) override;
     bool CatchesTouches() const override { return Widget::CatchesTouches() || CanScroll(); }
-    void Advance(float seconds) override;
+    bool Animates() const override { return Widget::Animates() || scroller_ || !transitions_.empty(); }
+    void Advance() override;
     void OnDisposed() override;
     Vec2 ScrollOffset() const override;
 
@@ -108,7 +110,7 @@ protected:
 
 private:
     bool CanScroll() const;
-    bool Clips() const { return clip_ || scroller_; }
+    bool Clips() const { return clip_ || CanScroll(); }
     void Adopt(std::unique_ptr<Widget> child, int position);
     Widget* FindChild(std::string_view name) const;
 

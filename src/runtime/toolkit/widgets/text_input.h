@@ -37,7 +37,8 @@ protected:
     Vec2 Measure(Vec2 room) override;
     void PaintContent(Painter& painter) const override;
     bool CatchesTouches() const override { return true; }
-    void Advance(float seconds) override;
+    bool Animates() const override { return Widget::Animates() || HasFocus(); }
+    void Advance() override;
 
 private:
     friend class Stage;

@@ -160,7 +160,9 @@ protected:
     virtual void PaintContent(Painter& painter) const;
     virtual Widget* HitContent(Vec2 point);
     virtual bool CatchesTouches() const { return opaque_ || HasClickHandlers(); }
-    virtual void Advance(float seconds);
+    // Once a frame, while it is on the stage and says that it animates.
+    virtual bool Animates() const { return spin_ != 0; }
+    virtual void Advance();
     virtual void OnDisposed();
     virtual void OnPressChanged(bool /*pressed*/) {}
     virtual void OnClicked() {}  // before its handlers
@@ -168,6 +170,7 @@ protected:
     virtual Vec2 ScrollOffset() const { return {0, 0}; }
 
     bool HasClickHandlers() const;
+    bool StatesSize(int axis) const { return placement_.axes[axis].size.unit != Placement::Unit::Auto; }
     Rect Box() const { return {0, 0, size_.x, size_.y}; }
     Affine BoxToRoot() const;
 
@@ -180,6 +183,11 @@ private:
     bool ShowsItself() const { return visible_ && shownByPage_ && included_; }
     bool IsShownInParent() const;
     bool TakesRoom() const;
+    bool SetLookAttribute(std::string_view name, std::string_view value);
+    // The panel that lays it out and the group that it is a member of, or null.
+    Widget* LayoutHome() const { return owner_ && layoutHome_ == owner_ ? owner_ : nullptr; }
+    Widget* OwnGroup() const;
+    void OnPlacementChanged();
     // The next widget out, for bubbling.
     Widget* Outer() const;
     void Paint(Painter& painter) const;
@@ -194,7 +202,9 @@ private:
     Placement placement_;
     Handle<Widget> layoutHome_;  // the panel whose XML placed it; in any other it stays where code puts it
     int layoutHolds_ = 0;
-    Vec2 slot_{0, 0};  // where layout last put the corner
+    bool needsArranging_ = true;
+    Vec2 room_{kDesignWidth, kDesignHeight};  // what layout last offered it
+    Vec2 slot_{0, 0};                         // where layout last put the corner
     Vec2 corner_{0, 0};
     Vec2 size_{0, 0};
     Vec2 shift_{0, 0};

@@ -1,0 +1,93 @@
+#include "runtime/toolkit/widgets/label.h"
+
+#include "runtime/engine/draw/markup.h"
+#include "runtime/engine/draw/painter.h"
+#include "runtime/toolkit/attribute_values.h"
+
+namespace tarvexo {
+namespace {
+
+using namespace ui_values;
+
+const TextStyle kDefaultStyle{
+    .align = TextAlign::Center, .valign = TextVAlign::Middle, .wrap = true, .shrink = true, .markup = true};
+
+bool SetStyleAttribute(TextStyle& style, std::string_view name, std::string_view value) {
+    if (name == "font") {
+        style.size = Number(value, kDefaultStyle.size);
+    } else if (name == "color") {
+        style.color = ColorOf(value, kDefaultStyle.color);
+    } else if (name == "outline") {
+        style.outline = Number(value);
+    } else if (name == "outlineColor") {
+        style.outlineColor = ColorOf(value, kDefaultStyle.outlineColor);
+    } else if (name == "align") {
+        style.align = value == "left" ? TextAlign::Left : value == "right" ? TextAlign::Right : TextAlign::Center;
+    } else if (name == "valign") {
+        style.valign = value == "top" ? TextVAlign::Top : value == "bottom" ? TextVAlign::Bottom : TextVAlign::Middle;
+    } else if (name == "wrap") {
+        style.wrap = Flag(value, true);
+    } else if (name == "markup") {
+        style.markup = Flag(value, true);
+    } else if (name == "lineSpacing") {
+        style.lineSpacing = Number(value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Label::Label() : style_(kDefaultStyle) {}
+
+void Label::SetText(std::string text) {
+    if (text_ == text) return;
+    text_ = std::move(text);
+    Relayout();
+}
+
+std::string Label::ShownText() const {
+    return style_.markup ? StripMarkup(text_) : text_;
+}
+
+void Label::SetStyle(const TextStyle& style) {
+    style_ = style;
+    Relayout();
+}
+
+void Label::SetFontSize(float size) {
+    style_.size = size;
+    Relayout();
+}
+
+void Label::SetAttribute(std::string_view name, std::string_view value) {
+    if (name == "text") {
+        SetText(std::string(value));
+    } else if (name == "pad") {
+        padding_ = Padding::Parse(value);
+        Relayout();
+    } else if (SetStyleAttribute(style_, name, value)) {
+        Relayout();
+    } else {
+        Widget::SetAttribute(name, value);
+    }
+}
+
+Vec2 Label::Measure(Vec2 room) {
+    TextStyle unshrunk = style_;
+    unshrunk.shrink = false;
+    const float width = std::max(1.0f, room.x - padding_.Total().x);
+    return glm::min(MeasureText(text_, unshrunk, width) + padding_.Total(), room);
+}
+
+Rect Label::TextBox() const {
+    const Vec2 size = glm::max(Size() - padding_.Total(), 1.0f);
+    return {padding_.before.x, padding_.before.y, size.x, size.y};
+}
+
+void Label::PaintContent(Painter& painter) const {
+    if (!text_.empty()) painter.DrawText(text_, style_, TextBox());
+}
+
+}  // namespace tarvexo
