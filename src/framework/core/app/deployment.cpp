@@ -1,0 +1,68 @@
+#include "framework/core/app/deployment.h"
+
+#include <set>
+#include <stdexcept>
+
+#include "runtime/io/asset_paths.h"
+#include "runtime/io/crypto.h"
+#include "runtime/io/files.h"
+#include "runtime/io/json_record.h"
+
+namespace tarvexo {
+
+TARVEXO_RECORD(Deployment, (), (webSocketUrls, assetServerUrl, aesKey, aesIVector, domain, serverTag, pageUrls))
+
+namespace {
+
+void Validate(const Deployment& deployment) {
+    if (deployment.aesKey.size() != kAesBlockSize || deployment.aesIVector.size() != kAesBlockSize) {
+        throw std::runtime_error("aesKey and aesIVector must be 16 ASCII characters each");
+    }
+    const auto& urls = deployment.webSocketUrls;
+    if (urls.empty() || std::set(urls.begin(), urls.end()).size() != urls.size()) {
+        throw std::runtime_error("webSocketUrls must list at least one address, and none twice");
+    }
+    for (const std::string& url : urls) {
+        if (!(url.starts_with("ws://") || url.starts_with("wss://")) || url.ends_with('/')) {
+            throw std::runtime_error("\"" + url + "\" must begin with ws:// or wss:// and not end in a slash");
+        }
+    }
+}
+
+void ReadOver(const std::filesystem::path& file, Deployment& deployment) {
+    const std::string text = ReadFile(file);
+    try {
+        const auto earlierPages = deployment.pageUrls;
+        FromJson(Json::Parse(text), deployment);
+        deployment.pageUrls.insert(earlierPages.begin(), earlierPages.end());
+        Validate(deployment);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(file.string() + ": " + error.what());
+    }
+}
+
+}  // namespace
+
+Deployment Deployment::Defaults() {
+    Deployment deployment;
+    ReadOver(AssetDir() / kFileName, deployment);
+    return deployment;
+}
+
+Deployment Deployment::Load(const std::filesystem::path& dataDir) {
+    Deployment deployment = Defaults();
+    if (std::filesystem::exists(dataDir / kFileName)) ReadOver(dataDir / kFileName, deployment);
+    return deployment;
+}
+
+Deployment& Deployment::Current() {
+    static Deployment current = Defaults();
+    return current;
+}
+
+std::string Deployment::PageUrl(const std::string& name) const {
+    const auto page = pageUrls.find(name);
+    return page == pageUrls.end() ? std::string() : page->second;
+}
+
+}  // namespace tarvexo

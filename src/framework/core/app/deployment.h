@@ -1,0 +1,34 @@
+// The values that belong to a deployment rather than to the code. The defaults are in assets/deployment.json; a file
+// of the same name in the player's data folder overrides the members that it has.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tarvexo {
+
+struct Deployment {
+    static constexpr const char* kFileName = "deployment.json";
+
+    // Throws, naming the file, when one is malformed or a value is unusable.
+    static Deployment Load(const std::filesystem::path& dataDir);
+    static Deployment Defaults();
+
+    // What this run uses: the defaults, until the launcher assigns what it loaded or the options changed.
+    static Deployment& Current();
+
+    // The address of a named web page; empty when this deployment has none.
+    std::string PageUrl(const std::string& name) const;
+
+    std::vector<std::string> webSocketUrls;  // distinct base addresses, without a trailing slash
+    std::string assetServerUrl;
+    std::string aesKey;      // 16 ASCII characters
+    std::string aesIVector;  // 16 ASCII characters
+    std::string domain;
+    std::string serverTag;
+    std::map<std::string, std::string> pageUrls;
+};
+
+}  // namespace tarvexo

@@ -1,0 +1,25 @@
+#include "framework/core/app/engine_event_system.h"
+
+#include "framework/core/debug/log_util.h"
+#include "runtime/engine/templates/template.h"
+
+namespace tarvexo {
+namespace {
+
+constexpr const char* kPreset = "Preset/EngineEventSystem/EngineEventSystem";
+
+}  // namespace
+
+void EngineEventSystem::OnCreated() {
+    SingletonMonoSimple::OnCreated();
+    Object().KeepAcrossScenes();
+    eventObj = Instantiate(kPreset, &Object());
+    LogUtil::Log("[EngineEventSystem]Init");
+}
+
+void PreApp::InitEngineEventSystem() {
+    SceneObject::Make(AppObjConst::EngineEventSystemGoName).AddComponent<EngineEventSystem>();
+    LogUtil::Log("[PreApp]InitEngineEventSystem");
+}
+
+}  // namespace tarvexo

@@ -1,0 +1,10 @@
+// A manager without behaviour of its own; it holds a place in the start order and an object under "[Manager]".
+#pragma once
+
+#include "framework/core/app/singleton_mono.h"
+
+namespace tarvexo {
+
+class TickUpdateMgr final : public BaseMonoMgr<TickUpdateMgr> {};
+
+}  // namespace tarvexo

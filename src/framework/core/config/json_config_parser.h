@@ -1,0 +1,29 @@
+// Finds the table bundle, Base64(AES(JSON object of table name to rows)), and decodes it once per process. A
+// downloaded copy is preferred to the built-in one; if it does not decode it is logged, deleted and passed over.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "runtime/io/json.h"
+
+namespace tarvexo {
+
+struct JsonConfigParser {
+    // The resource path of the built-in bundle, which the build encrypts with the default deployment's key.
+    static std::string BuiltInAssetPath();
+    // Where the login keeps the bundle of that version name.
+    static std::filesystem::path DownloadedPath(const std::string& version);
+
+    // The rows of one table. Logs an error and gives null when there is no usable bundle or it lacks the table.
+    static const Json* ParseConfig(const std::string& configName);
+    // After a table failed: deletes the bundle in use if it was downloaded, so that the next start does without it.
+    static void DiscardDownloadedCopy();
+
+    // For tools and tests: these rows take the place of the bundle's table from the next load on.
+    static void ReplaceTable(const std::string& configName, Json rows);
+    // The same for every "<table name>.json" in the folder. Throws, naming the file, for one that is no JSON array.
+    static void ReplaceTables(const std::filesystem::path& folder);
+};
+
+}  // namespace tarvexo

@@ -1,0 +1,7 @@
+#include "framework/core/event/listener_table.h"
+
+namespace tarvexo {
+
+template class ListenerChains<MsgId, const Payload&>;
+
+}  // namespace tarvexo
