@@ -1,0 +1,77 @@
+#include "server/handlers/balance.h"
+
+#include <cmath>
+#include <limits>
+
+#include "game/app/protocol/records/money_records.h"
+#include "server/handlers/handlers.h"
+#include "server/handlers/invite.h"
+
+namespace tarvexo::server {
+namespace {
+
+// Up to here a single-precision number, in which the client holds dollars, still tells cents apart.
+constexpr double kMaxDollars = 100'000;
+// Sums are kept on this grid, so that many small rewards add up to a card's price without drift.
+constexpr double kStepsPerDollar = 10'000;
+constexpr std::size_t kMaxSourceBytes = 128;
+
+S2C_update_spec_coin_data ChangeSpecCoin(Request& request, const std::string& type, float change) {
+    Account& player = request.player;
+    double* balance = type == SpecCoinType::kCashCard    ? &player.cashCard
+                      : type == SpecCoinType::kGiftCard  ? &player.giftCard
+                      : type == SpecCoinType::kCashPiece ? &player.cashPiece
+                                                         : nullptr;
+    Require(balance != nullptr, "Unknown kind of coin");
+    ChangeDollars(*balance, ToDollars(change));
+    return {type, change, static_cast<float>(*balance), request.GiftSwitchOf(player)};
+}
+
+// The cited table cell is only a label: many honest amounts are not the cell's value.
+void UpdateCredit(Request& request, const C2S_update_credit_data& data) {
+    RequireShort(data.from, kMaxSourceBytes);
+    ChangeCredit(request, request.player, data.change, data.from);
+    request.Reply(S2C_update_credit_data{request.player.credit});
+    if (data.change > 0) AccrueCommission(request, data.change);
+}
+
+void UpdateSpecCoin(Request& request, const C2S_update_spec_coin_data& data) {
+    request.Reply(ChangeSpecCoin(request, data.type, data.change));
+}
+
+}  // namespace
+
+void ChangeCredit(Request& request, Account& account, std::int64_t change, const std::string& source) {
+    const std::int64_t after = account.credit + change;
+    Require(after >= 0, "Not enough diamonds");
+    Require(after <= std::numeric_limits<int>::max(), "Invalid amount");
+    if (change == 0) return;
+    account.credit = static_cast<int>(after);
+    request.store.Add(CreditChange{0, account.id, request.now, source, static_cast<int>(change), account.credit});
+}
+
+void PushCredit(Request& request, const Account& account) {
+    request.PushTo(account.id, WSNetMsg::S2C_update_credit, S2C_update_credit_data{account.credit});
+}
+
+double ToDollars(float amount) { return Json(amount).AsDouble(); }
+
+void ChangeDollars(double& balance, double change) {
+    Require(std::abs(change) <= kMaxDollars, "Invalid amount");  // also false for a NaN
+    const bool spendsAll = static_cast<float>(-change) == static_cast<float>(balance);
+    const double after = spendsAll ? 0 : std::round((balance + change) * kStepsPerDollar) / kStepsPerDollar;
+    Require(after >= 0, "Not enough money");
+    Require(after <= kMaxDollars, "Invalid amount");
+    balance = std::abs(after);  // never -0
+}
+
+void SpendSpecCoin(Request& request, const std::string& type, float amount) {
+    request.Push(WSNetMsg::S2C_update_spec_coin, ChangeSpecCoin(request, type, -amount));
+}
+
+void AddBalanceHandlers(Router& router) {
+    router.Answer(WSNetMsg::C2S_update_credit, &UpdateCredit);
+    router.Answer(WSNetMsg::C2S_update_spec_coin, &UpdateSpecCoin);
+}
+
+}  // namespace tarvexo::server

@@ -1,0 +1,84 @@
+// Cash-outs of the cash-card balance, and their history. Each item can be redeemed once.
+#include <algorithm>
+
+#include "game/app/protocol/records/redeem_records.h"
+#include "server/handlers/balance.h"
+#include "server/handlers/handlers.h"
+#include "server/handlers/redeem.h"
+#include "server/rules/catalogue.h"
+
+namespace tarvexo::server {
+namespace {
+
+// Lower ids are the cards of the table.
+constexpr int kWholeBalanceItem = 99;
+// Plus the day of the five-day ladder.
+constexpr int kDailyItemBase = 100;
+// The client rounds the whole balance to cents.
+constexpr double kCent = 0.01;
+
+bool IsListed(const std::map<int, float>& offers, int id, float dollars) {
+    const auto offer = offers.find(id);
+    return offer != offers.end() && offer->second == dollars;
+}
+
+void RequireOffered(const Request& request, int item, float dollars) {
+    if (item == kWholeBalanceItem) {
+        Require(dollars > 0 && dollars < request.player.cashCard + kCent, "Not enough money");
+    } else {
+        Require(item < kWholeBalanceItem ? IsListed(request.tables.cashCardDollars, item, dollars)
+                                         : IsListed(request.tables.dailyDollars, item - kDailyItemBase, dollars),
+                "This card is not offered");
+    }
+}
+
+// Only a card is paid for here: the client debits the whole balance itself, and daily cash-outs are free.
+void RedeemCashCard(Request& request, const C2S_redeem_spec_coin_data& data) {
+    Require(data.type == SpecCoinType::kCashCard, "Unknown kind of coin");
+    Require(data.redeem_type == SpecCoinType::kCashCard || data.redeem_type == SpecCoinType::kGiftCard,
+            "Unknown kind of card");
+    const bool isCard = data.item_id < kWholeBalanceItem;
+    const float dollars = isCard ? data.amount : data.redeem_amount;
+    RequireOffered(request, data.item_id, dollars);
+    const std::vector<Redeem> earlier = request.store.Redeems(request.player.id, Redeem::kCashCard);
+    Require(std::ranges::count(earlier, data.item_id, &Redeem::item) == 0, "Already redeemed");
+
+    const double amount = ToDollars(dollars);
+    AddRedeem(request, {.kind = Redeem::kCashCard,
+                        .item = data.item_id,
+                        .provider = data.redeem_type,
+                        .country = kHomeCountry,
+                        .currency = kHomeCurrency,
+                        .amount = amount,
+                        .cost = data.item_id > kDailyItemBase ? 0 : amount,
+                        .email = data.redeem_email});
+    request.Reply(S2C_redeem_spec_coin_data{});
+    if (isCard) SpendSpecCoin(request, data.type, dollars);
+}
+
+// The status stays "processing": the client lays its own timeline over each order.
+void ListHistory(Request& request, const C2S_redeem_history_data& data) {
+    S2C_redeem_history_data history{.type = data.type};
+    if (data.type.empty() || data.type == SpecCoinType::kCashCard) {
+        for (const Redeem& redeem : request.store.Redeems(request.player.id, Redeem::kCashCard)) {
+            history.records.push_back({.time = static_cast<int>(redeem.time),
+                                       .coins = static_cast<float>(redeem.cost),
+                                       .amount = redeem.amount,
+                                       .redeem_amount = static_cast<float>(redeem.amount),
+                                       .country = redeem.country,
+                                       .currency = redeem.currency,
+                                       .redeem_type = redeem.provider,
+                                       .item_id = redeem.item});
+        }
+    }
+    request.Reply(history);
+}
+
+}  // namespace
+
+void AddCashCardHandlers(Router& router) {
+    router.Answer(WSNetMsg::C2S_redeem_spec_coin, &RedeemCashCard);
+    router.Answer(WSNetMsg::C2S_redeem_history, &ListHistory);
+}
+
+}  // namespace tarvexo::server

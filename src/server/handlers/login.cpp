@@ -1,0 +1,121 @@
+// Logging in, and making an account for a player who has none.
+#include <algorithm>
+
+#include "game/app/protocol/records/login_records.h"
+#include "runtime/io/crypto.h"
+#include "server/handlers/check_in.h"
+#include "server/handlers/handlers.h"
+#include "server/handlers/info.h"
+#include "server/handlers/invite.h"
+#include "server/handlers/order.h"
+#include "server/handlers/session.h"
+#include "server/rules/catalogue.h"
+#include "server/service/bundle.h"
+
+namespace tarvexo::server {
+namespace {
+
+constexpr std::size_t kUidBytes = 16;
+constexpr std::size_t kInviteCodeLength = 6;
+
+std::optional<Update> UpdateOf(const LoginPolicy& policy) {
+    if (policy.update == UpdateNotice::None) return std::nullopt;
+    return Update{.must = policy.update == UpdateNotice::Forced,
+                  .ver = policy.updateVersion,
+                  .log = "Version " + policy.updateVersion + " is available.",
+                  .url = policy.updateUrl};
+}
+
+void EnforcePolicy(LoginPolicy& policy) {
+    if (!policy.refusal.empty()) throw Refusal(policy.refusal);
+    if (policy.update == UpdateNotice::Forced) {
+        throw Refusal(LoginError::kMustUpdate, Json::Object{{"update", ToJson(UpdateOf(policy))}});
+    }
+    if (policy.waitSeconds > 0 && policy.waitCount > 0) {
+        --policy.waitCount;
+        throw Refusal(LoginError::kMustDelay, Json::Object{{"must_delay", policy.waitSeconds}});
+    }
+}
+
+bool LooksLikeUid(const std::string& text) {
+    return text.size() == 2 * kUidBytes && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+Account CreateAccount(Request& request) {
+    Account account{.uid = HexEncode(SecureRandomBytes(kUidBytes)), .registeredAt = request.now};
+    request.store.Save(account);
+    std::mt19937_64 random = request.Random(Purpose::InviteCode, account.id);
+    do {
+        account.inviteCode = RandomCode(random, kInviteCodeLength);
+    } while (request.store.FindByInviteCode(account.inviteCode));
+    return account;
+}
+
+// Device ids are not secret, so they never open an account.
+Account FindOrCreateAccount(Request& request, const std::string& uid) {
+    if (auto account = request.store.FindByUid(uid)) return *account;
+    Account account = CreateAccount(request);
+    // A device keeps the first id that any server gave it and sends that one for ever.
+    if (LooksLikeUid(uid)) request.store.AddAlias(account.id, uid);
+    return account;
+}
+
+void CountLogin(Request& request) {
+    Account& player = request.player;
+    ++player.loginCount;
+    player.lastSeenAt = request.now;
+    if (player.loginDays == 0 || request.today > player.lastLoginDay) {
+        ++player.loginDays;
+        player.lastLoginDay = request.today;
+    }
+}
+
+std::string BundleUrl(const Request& request) {
+    const std::string& chosen = request.settings.login.bundleUrl;
+    if (chosen.empty()) return request.session.origin + kBundlePath + request.settings.bundleVersion + ".json";
+    return chosen.starts_with('/') ? request.session.origin + chosen : chosen;
+}
+
+S2C_reg_login_data MakeReply(Request& request, const C2S_reg_login_data& login) {
+    const Account& player = request.player;
+    const Conf conf = MakeConf(request.tables);
+    const std::string confHash = HexEncode(Md5(ToJsonText(conf)));
+    return {.uid = player.uid,
+            .login_cnt = player.loginCount,
+            .login_days = player.loginDays,
+            .ip_country = kHomeCountry,
+            .country = kHomeCountry,
+            .conf_hash = confHash,
+            .conf = login.conf_hash == confHash ? std::nullopt : std::optional(conf),
+            .game_settings_url = BundleUrl(request),
+            .update = UpdateOf(request.settings.login),
+            .b = true,  // selects the invitation text that promises no cash
+            .invite_code = player.inviteCode,
+            .now = static_cast<int>(request.now),
+            .reg_time = static_cast<int>(player.registeredAt),
+            .basic = BasicBlock(request, player),
+            .personal = PersonalBlock(request, player),
+            .preferences = request.store.Record(player.id),
+            .gifts_credit_exchange_rate = kDiamondsPerDollar,
+            .tz = request.ZoneHours(),
+            .invite_wakeup = WakeUpBlock(request, player),
+            .daily_sign_in = SignInBlock(request)};
+}
+
+void LogIn(Request& request, const C2S_reg_login_data& login) {
+    EnforcePolicy(request.settings.login);
+    request.player = FindOrCreateAccount(request, login.crypt_info.uid.value_or(""));
+    CountLogin(request);
+    request.session.account = request.player.id;
+    request.session.started = login.relogin;
+    request.session.toldGiftSwitch = request.GiftSwitchOf(request.player);
+    RecordReferrer(request);
+    request.Reply(MakeReply(request, login));
+    if (login.relogin) DeliverMissedOrders(request);
+}
+
+}  // namespace
+
+void AddLoginHandlers(Router& router) { router.Answer(WSNetMsg::C2S_reg_login, &LogIn, Access::Anyone); }
+
+}  // namespace tarvexo::server

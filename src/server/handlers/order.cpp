@@ -1,0 +1,159 @@
+#include "server/handlers/order.h"
+
+#include <algorithm>
+
+#include "game/app/protocol/records/money_records.h"
+#include "game/app/protocol/records/order_records.h"
+#include "runtime/io/date_time.h"
+#include "server/handlers/balance.h"
+#include "server/handlers/handlers.h"
+#include "server/rules/catalogue.h"
+
+namespace tarvexo::server {
+namespace {
+
+constexpr const char* kCreated = "created";
+constexpr const char* kConfirmed = "confirmed";
+// The `status` of an order book's row in the waiting line.
+constexpr int kRowInQueue = 3;
+constexpr std::size_t kCodeGroupLength = 4;
+
+GiftOrderData Describe(const Order& order) {
+    const DateTime created = DateTime::UtcFromUnix(static_cast<double>(order.createdAt));
+    return {.id = order.id,
+            .type = SpecCoinType::kGiftCard,
+            .currency = kHomeCurrencyCode,
+            .amount = static_cast<float>(order.amount),
+            .cost = static_cast<float>(order.cost),
+            .cost_type = SpecCoinType::kGiftCard,
+            .state = order.code.empty() ? kCreated : kConfirmed,
+            .gift_conf_id = order.card,
+            .gift_code = order.code,
+            .create_time = created.ToString("yyyy-MM-dd'T'HH:mm:ss'Z'")};
+}
+
+void PushOrder(Request& request, const Order& order) {
+    request.Push(WSNetMsg::S2C_push_gift_card_info, Describe(order));
+}
+
+void Complete(Request& request, Order& order) {
+    if (!order.code.empty()) return;
+    std::mt19937_64 random = request.Random(Purpose::GiftCode, order.id);
+    order.code = kGiftCodePrefix + RandomCode(random, kCodeGroupLength);
+    order.code += "-" + RandomCode(random, kCodeGroupLength);
+    request.store.Save(order);
+}
+
+// Null when the book does not list the order. The book is the client's, so it may hold anything.
+const Json* FindRow(const Json& book, const Order& order) {
+    if (!book.IsArray()) return nullptr;
+    for (const Json& row : book.AsArray()) {
+        if (row["iid"] == Json(order.id)) return &row;
+    }
+    return nullptr;
+}
+
+bool IsDailyAmount(const Tables& tables, float dollars) {
+    return std::ranges::any_of(tables.dailyDollars, [&](const auto& day) { return day.second == dollars; });
+}
+
+// A daily card is free once for each table row that lists it; the first offer has a row of its own.
+void RequireOffered(const Tables& tables, const C2S_create_order_data& data, const std::vector<Order>& earlier) {
+    const auto rows = std::ranges::count_if(tables.giftCards, [&](const Tables::GiftCard& card) {
+        return card.serverId == data.gift_conf_id && card.dollars == data.amount;
+    });
+    Require(rows > 0 && data.type == SpecCoinType::kGiftCard && data.cost_type == SpecCoinType::kGiftCard,
+            "This card is not offered");
+    if (data.cost == data.amount) return;
+    Require(data.cost == 0 && IsDailyAmount(tables, data.amount), "Invalid amount");
+    const auto taken = std::ranges::count_if(
+        earlier, [&](const Order& order) { return order.cost == 0 && order.card == data.gift_conf_id; });
+    Require(taken < rows, "Already redeemed");
+}
+
+void CreateOrder(Request& request, const C2S_create_order_data& data) {
+    RequireEmail(data.redeem_email);
+    const std::vector<Order> earlier = request.store.Orders(request.player.id);
+    RequireOffered(request.tables, data, earlier);
+
+    Order order{.account = request.player.id,
+                .createdAt = earlier.empty() ? request.now : std::max(request.now, earlier.back().createdAt + 1),
+                .card = data.gift_conf_id,
+                .amount = ToDollars(data.amount),
+                .cost = ToDollars(data.cost),
+                .email = data.redeem_email};
+    request.store.Save(order);
+    request.player.redeemEmail = data.redeem_email;
+    request.Reply(S2C_create_order_data{});
+    SpendSpecCoin(request, data.cost_type, data.cost);
+    PushOrder(request, order);
+}
+
+void ListOrders(Request& request, const C2S_get_order_data& data) {
+    const auto matches = [](const auto& wanted, const auto& value) {
+        return wanted == std::decay_t<decltype(wanted)>{} || wanted == value;
+    };
+    S2C_get_order_data reply;
+    for (const Order& stored : request.store.Orders(request.player.id)) {
+        const GiftOrderData order = Describe(stored);
+        if (data.all != 0 || (matches(data.id, order.id) && matches(data.type, order.type) &&
+                              matches(data.state, order.state) && matches(data.gift_conf_id, order.gift_conf_id))) {
+            reply.order_list.push_back(order);
+        }
+    }
+    request.Reply(reply);
+}
+
+// The client repeats a confirmation each time it shows the order, so a second one only sends the same code again.
+void ConfirmOrders(Request& request, const C2S_update_order_state_data& data) {
+    std::vector<Order> orders = request.store.Orders(request.player.id);
+    std::map<int, const Order*> confirmed;
+    S2C_update_order_state_data reply;
+    for (const C2S_order_update_data& update : data.id_list) {
+        const auto order = std::ranges::find(orders, update.id, &Order::id);
+        if (order == orders.end() || update.state != kConfirmed) {
+            reply.id_list.push_back({update.id, order == orders.end() ? "Unknown order" : "Unknown state"});
+            continue;
+        }
+        Complete(request, *order);
+        confirmed[order->id] = &*order;
+        reply.id_list.push_back({update.id, ""});
+    }
+    request.Reply(reply);
+    for (const auto& [id, order] : confirmed) PushOrder(request, *order);
+}
+
+}  // namespace
+
+void NoteOrderBook(Request& request) {
+    const Json book = request.store.RecordValue(request.player.id, kOrderBookKey);
+    for (Order& order : request.store.Orders(request.player.id)) {
+        const Json* row = FindRow(book, order);
+        if (!row) continue;
+        order.booked = true;
+        if (!order.queuedOn && (*row)["status"] == Json(kRowInQueue)) order.queuedOn = request.today;
+        request.store.Save(order);
+    }
+}
+
+void DeliverMissedOrders(Request& request) {
+    const Json book = request.store.RecordValue(request.player.id, kOrderBookKey);
+    for (Order& order : request.store.Orders(request.player.id)) {
+        const Json* row = FindRow(book, order);
+        if (!row) {
+            // One that was booked and is gone has failed on the client, and must not come back.
+            if (!order.booked) PushOrder(request, order);
+            continue;
+        }
+        if (order.queuedOn && *order.queuedOn < request.today) Complete(request, order);
+        if (!order.code.empty() && (*row)["gift_code"] != Json(order.code)) PushOrder(request, order);
+    }
+}
+
+void AddOrderHandlers(Router& router) {
+    router.Answer(WSNetMsg::C2S_create_order, &CreateOrder);
+    router.Answer(WSNetMsg::C2S_get_order, &ListOrders);
+    router.Answer(WSNetMsg::C2S_update_order_state, &ConfirmOrders);
+}
+
+}  // namespace tarvexo::server

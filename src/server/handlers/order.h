@@ -1,0 +1,19 @@
+// Gift-card orders. The client keeps its own order book in the player record and never asks for an order or its code,
+// so the server compares that book with its own orders and pushes whatever the client has missed.
+#pragma once
+
+#include "server/service/request.h"
+
+namespace tarvexo::server {
+
+inline constexpr const char* kOrderBookKey = "awsOrder";
+// The client asks for this counter at game start, which is the first moment at which it can take an order.
+inline constexpr const char* kGiftCardCounter = "AWS_Big_Redeem_1";
+
+// To be called when the record's order book has changed.
+void NoteOrderBook(Request& request);
+
+// Also completes the orders that have been in the waiting line since an earlier day: nobody will confirm those.
+void DeliverMissedOrders(Request& request);
+
+}  // namespace tarvexo::server

@@ -1,0 +1,150 @@
+#include "server/handlers/session.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "game/app/protocol/records/money_records.h"
+#include "game/app/protocol/records/session_records.h"
+#include "server/handlers/handlers.h"
+#include "server/handlers/info.h"
+#include "server/handlers/order.h"
+#include "server/rules/catalogue.h"
+
+namespace tarvexo::server {
+namespace {
+
+// Presence is only needed to the day, so most heartbeats write nothing.
+constexpr Timestamp kPresenceStep = 5 * kMinute;
+
+constexpr std::size_t kMaxKeyBytes = 64;
+constexpr std::size_t kMaxRecordBytes = 512 << 10;
+constexpr int kMaxCounters = 256;
+constexpr std::size_t kMaxReminders = 64;
+constexpr std::size_t kMaxReminderBytes = 2 << 10;
+constexpr std::size_t kMaxReportBytes = 16 << 10;
+
+constexpr const char* kDailyCounter = "daily";
+
+void Heartbeat(Request& request) {
+    if (request.now - request.player.lastSeenAt >= kPresenceStep) request.player.lastSeenAt = request.now;
+    request.Reply(S2C_heartbeat_data{static_cast<int>(request.now)});
+
+    // The switch can be changed in the database, by someone who cannot reach this connection.
+    const bool giftSwitch = request.GiftSwitchOf(request.player);
+    if (request.session.started && request.session.toldGiftSwitch != giftSwitch) {
+        request.session.toldGiftSwitch = giftSwitch;
+        PushStanding(request, request.player);
+    }
+}
+
+void SavePreferences(Request& request, const Json& changes) {
+    for (const auto& [key, value] : changes.AsObject()) {
+        RequireShort(key, kMaxKeyBytes);
+        request.store.SetRecordValue(request.player.id, key, value);
+    }
+    Require(request.store.RecordBytes(request.player.id) <= kMaxRecordBytes, "Record too large");
+    if (changes.Contains(kOrderBookKey)) NoteOrderBook(request);
+}
+
+// Keeps a client's counters apart from those by which the server enforces its own limits.
+std::string ClientCounter(const std::string& name) {
+    RequireShort(name, kMaxKeyBytes);
+    return "client/" + name;
+}
+
+std::optional<Day> CounterDay(const Request& request, const std::string& type) {
+    return type == kDailyCounter ? std::optional(request.today) : std::nullopt;
+}
+
+void GetCounter(Request& request, const C2S_get_counter_data& data) {
+    const std::int64_t count =
+        request.store.Counter(request.player.id, ClientCounter(data.name), CounterDay(request, data.type));
+    request.Reply(S2C_get_counter_data{
+        data.name, static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()))});
+    if (data.name == kGiftCardCounter) DeliverMissedOrders(request);
+}
+
+void AddCounter(Request& request, const C2S_add_counter_data& data) {
+    Require(data.cnt >= 0, "Invalid amount");
+    const int before = request.store.CounterCount(request.player.id);
+    request.store.AddToCounter(request.player.id, ClientCounter(data.name), CounterDay(request, data.type), data.cnt);
+    Require(request.store.CounterCount(request.player.id) <= std::max(before, kMaxCounters), "Too many counters");
+}
+
+// The reminder and advertising records belong to the client's framework, which the server does not depend on.
+struct PushData {
+    std::string type;
+    std::string content;
+    std::string title;
+    int start = 0;
+    int end = 0;
+    int interval = 0;
+};
+TARVEXO_RECORD(PushData, (), (type, content, title, start, end, interval))
+
+struct ClearPushData {
+    std::vector<std::string> types;
+};
+TARVEXO_RECORD(ClearPushData, (), (types))
+
+struct AdwordsData {
+    std::string referrer;
+};
+TARVEXO_RECORD(AdwordsData, (), (referrer))
+
+void SetReminder(Request& request, const PushData& data) {
+    RequireShort(data.type, kMaxKeyBytes);
+    RequireShort(data.title + data.content, kMaxReminderBytes);
+    request.store.SetReminder(request.player.id,
+                              {data.type, data.title, data.content, data.start, data.end, data.interval});
+    Require(request.store.Reminders(request.player.id).size() <= kMaxReminders, "Too many reminders");
+}
+
+void ClearReminders(Request& request, const ClearPushData& data) {
+    for (const std::string& type : data.types) request.store.ClearReminder(request.player.id, type);
+}
+
+void Report(Request& request, const char* kind, const Json& data) {
+    std::string json = data.Dump();
+    RequireShort(json, kMaxReportBytes);
+    request.store.Add(ReportedEvent{0, request.player.id, request.now, kind, std::move(json)});
+}
+
+void ReportReferrer(Request& request, const AdwordsData& data) {
+    RequireShort(data.referrer, kMaxReminderBytes);
+    request.session.referrer = data.referrer;
+    RecordReferrer(request);
+}
+
+void ReportAdEvent(Request& request, const Json& data) { Report(request, WSNetMsg::C2S_ad_event, data); }
+
+void ReportStatus(Request& request, const C2S_user_status_data& data) {
+    Report(request, WSNetMsg::C2S_user_status, ToJson(data));
+}
+
+void ReportEvents(Request& request, const C2S_user_event_data& data) {
+    Report(request, WSNetMsg::C2S_user_event, ToJson(data));
+}
+
+}  // namespace
+
+void RecordReferrer(Request& request) {
+    if (request.session.account == 0 || request.session.referrer.empty()) return;
+    Report(request, WSNetMsg::C2S_adwords, ToJson(AdwordsData{std::exchange(request.session.referrer, {})}));
+}
+
+void AddSessionHandlers(Router& router) {
+    router.Answer(WSNetMsg::C2S_heartbeat, &Heartbeat);
+    router.Accept(WSNetMsg::C2S_preferences, &SavePreferences);
+    router.Answer(WSNetMsg::C2S_get_counter, &GetCounter);
+    router.Accept(WSNetMsg::C2S_add_counter, &AddCounter);
+    router.Accept(WSNetMsg::C2S_push, &SetReminder);
+    router.Accept(WSNetMsg::C2S_clear_push, &ClearReminders);
+    router.Accept(WSNetMsg::C2S_adwords, &ReportReferrer, Access::Anyone);
+    router.Accept(WSNetMsg::C2S_ad_event, &ReportAdEvent);
+    router.Accept(WSNetMsg::C2S_user_status, &ReportStatus);
+    router.Accept(WSNetMsg::C2S_user_event, &ReportEvents);
+}
+
+}  // namespace tarvexo::server

@@ -1,0 +1,149 @@
+#include "server/local_server.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "runtime/io/crypto.h"
+#include "runtime/io/files.h"
+#include "runtime/io/web_listener.h"
+#include "server/service/bundle.h"
+#include "server/service/game_service.h"
+
+namespace tarvexo::server {
+namespace {
+
+constexpr const char* kReleasePath = "/8006/";
+constexpr const char* kTestPath = "/8066/";
+// Up to this size an oversized request is still read and refused with an error; beyond it the link is closed.
+constexpr std::size_t kMaxFrameBytes = 16 * GameService::kMaxRequestBytes;
+constexpr std::size_t kMaxConnections = 4096;
+constexpr int kNotFound = 404;
+
+std::uint64_t RandomSeed() {
+    std::uint64_t seed = 0;
+    std::memcpy(&seed, SecureRandomBytes(sizeof seed).data(), sizeof seed);
+    return seed;
+}
+
+ServerOptions WithDefaults(ServerOptions options) {
+    if (!options.cipher) options.cipher = DefaultCipher();
+    if (!options.seed) options.seed = RandomSeed();
+    if (!options.clock) options.clock = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
+    if (!options.onError) {
+        options.onError = [](const std::string& what) { std::fprintf(stderr, "server error: %s\n", what.c_str()); };
+    }
+    return options;
+}
+
+}  // namespace
+
+class LocalServer::Core {
+public:
+    explicit Core(ServerOptions chosen)
+        : options(WithDefaults(std::move(chosen))),
+          bundle(Bundle::Load(options, *options.cipher)),
+          store(options.databaseFile),
+          service(store,
+                  {Tables::FromBundle(bundle.tables), bundle.version, options.giftSwitch, options.login, *options.seed},
+                  options.clock, options.onError),
+          listener({.addresses = options.addresses,
+                    .port = options.port,
+                    .certificateFile = options.certificateFile.string(),
+                    .keyFile = options.keyFile.string(),
+                    .maxMessageBytes = kMaxFrameBytes,
+                    .maxConnections = kMaxConnections},
+                   Handlers()) {
+        bundle.tables = {};  // the service has taken what it needs
+        listener.Start();
+    }
+
+    ~Core() { listener.Stop(); }
+
+    bool IsSecure() const { return !options.certificateFile.empty(); }
+
+    void Send(const std::vector<Delivery>& deliveries) {
+        for (const auto& [to, message] : deliveries) {
+            if (message.IsBinary()) {
+                listener.SendBinary(to, message.ToBinary(*options.cipher));
+            } else {
+                listener.SendText(to, message.ToText());
+            }
+        }
+    }
+
+    const ServerOptions options;
+    Bundle bundle;
+    Store store;
+    GameService service;
+    WebListener listener;
+
+private:
+    WebListenerHandlers Handlers() {
+        return {
+            .onUpgrade = [](const WebRequest& web) { return web.target == kReleasePath || web.target == kTestPath; },
+            .onOpen = [this](ConnectionId id, const WebRequest& web) { service.Open(id, Origin(web)); },
+            .onText = [this](ConnectionId id, std::string text) { Send(service.HandleText(id, text)); },
+            .onBinary = [this](ConnectionId id, std::string) { Send(service.HandleBinary(id)); },
+            .onClose = [this](ConnectionId id) { service.Close(id); },
+            .onRequest = [this](const WebRequest& web) { return ServeBundle(web); },
+            .onError = options.onError,
+        };
+    }
+
+    std::string Origin(const WebRequest& web) const { return (IsSecure() ? "https://" : "http://") + web.host; }
+
+    // The path only selects the bundle; no part of it reaches the file system.
+    WebReply ServeBundle(const WebRequest& web) {
+        std::optional<std::string> text;
+        if (web.method == "GET" && web.target.starts_with(kBundlePath)) {
+            const std::filesystem::path& published = service.CurrentSettings().login.publishedBundleFile;
+            text = published.empty() ? bundle.text : TryReadFile(published);
+        }
+        return text ? WebReply{.body = std::move(*text)} : WebReply{.status = kNotFound, .body = "Not found"};
+    }
+};
+
+LocalServer::LocalServer(ServerOptions options) : core_(std::make_unique<Core>(std::move(options))) {}
+
+LocalServer::~LocalServer() = default;
+
+std::uint16_t LocalServer::Port() const { return core_->listener.Port(); }
+
+std::vector<std::string> LocalServer::Urls() const {
+    std::vector<std::string> urls;
+    for (const std::string& address : core_->options.addresses) {
+        const bool isVersion6 = address.find(':') != std::string::npos;
+        urls.push_back((core_->IsSecure() ? "wss://" : "ws://") + (isVersion6 ? "[" + address + "]" : address) + ":" +
+                       std::to_string(Port()));
+    }
+    return urls;
+}
+
+void LocalServer::SetGiftSwitch(AccountId account, bool on) {
+    core_->listener.Call([&] { core_->Send(core_->service.SetGiftSwitch(account, on)); });
+}
+
+void LocalServer::SetGiftSwitchForAll(bool on) {
+    core_->listener.Call([&] {
+        core_->service.CurrentSettings().giftSwitch = on;
+        for (const Account& account : core_->store.Accounts()) SetGiftSwitch(account.id, on);
+    });
+}
+
+void LocalServer::SetLoginPolicy(LoginPolicy policy) {
+    core_->listener.Call([&] { core_->service.CurrentSettings().login = std::move(policy); });
+}
+
+void LocalServer::DropConnections() {
+    core_->listener.Call([&] {
+        for (const SessionId id : core_->service.Sessions()) core_->listener.Drop(id);
+    });
+}
+
+void LocalServer::WithStore(const std::function<void(Store&)>& job) {
+    core_->listener.Call([&] { job(core_->store); });
+}
+
+}  // namespace tarvexo::server

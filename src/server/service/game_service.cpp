@@ -1,0 +1,108 @@
+#include "server/service/game_service.h"
+
+#include "server/handlers/handlers.h"
+#include "server/handlers/info.h"
+
+namespace tarvexo::server {
+namespace {
+
+std::vector<Delivery> Refuse(SessionId to, const std::string& name, const std::string& err, const Json& data = {}) {
+    return {{to, {name, err, data}}};
+}
+
+bool IsAddressee(const Outgoing& outgoing, const Session& session, bool isSender) {
+    if (outgoing.to == Outgoing::To::Everyone) return session.account != 0;
+    if (session.account != outgoing.player) return false;
+    return session.started || (isSender && outgoing.message.type != WSNetMsg::S2C_info);
+}
+
+}  // namespace
+
+GameService::GameService(Store& store, Settings settings, std::function<Timestamp()> clock,
+                         std::function<void(const std::string&)> onError)
+    : store_(store), settings_(std::move(settings)), clock_(std::move(clock)), onError_(std::move(onError)) {
+    AddLoginHandlers(router_);
+    AddInfoHandlers(router_);
+    AddSessionHandlers(router_);
+    AddBalanceHandlers(router_);
+    AddRedeemHandlers(router_);
+    AddCashCardHandlers(router_);
+    AddOrderHandlers(router_);
+    AddInviteHandlers(router_);
+    AddCommunityHandlers(router_);
+    AddCheckInHandlers(router_);
+    AddRaffleHandlers(router_);
+    AddUnofferedHandlers(router_);
+}
+
+void GameService::Open(SessionId id, std::string origin) { sessions_[id] = {.origin = std::move(origin)}; }
+
+void GameService::Close(SessionId id) { sessions_.erase(id); }
+
+std::vector<SessionId> GameService::Sessions() const {
+    std::vector<SessionId> ids;
+    for (const auto& [id, session] : sessions_) ids.push_back(id);
+    return ids;
+}
+
+std::vector<Delivery> GameService::HandleText(SessionId from, std::string_view text) {
+    if (text.size() > kMaxRequestBytes) return Refuse(from, WSNetMsg::S2C_except, "Request too large");
+    const Json envelope = Json::TryParse(text).value_or(Json());
+    if (!envelope["type"].IsString()) return Refuse(from, WSNetMsg::S2C_except, Router::kMalformed);
+    const std::string& name = envelope["type"].AsString();
+    const Route* route = router_.Find(name);
+    if (!route) return Refuse(from, WSNetMsg::S2C_except, "Unknown request");
+
+    try {
+        return Run(from, *route, envelope["data"]);
+    } catch (const Refusal& refusal) {
+        return Refuse(from, route->replyName, refusal.what(), refusal.data);
+    } catch (const std::exception& error) {
+        onError_(name + ": " + error.what());
+        return Refuse(from, route->replyName, "Server error");
+    }
+}
+
+std::vector<Delivery> GameService::HandleBinary(SessionId from) const {
+    return Refuse(from, WSNetMsg::S2C_except, Router::kMalformed);
+}
+
+std::vector<Delivery> GameService::SetGiftSwitch(AccountId account, bool on) {
+    store_.Edit(account, [on](Account& player) { player.giftSwitch = on; });
+    Request request(store_, settings_, {}, {}, clock_());
+    PushStanding(request, store_.GetAccount(account));
+    std::vector<Delivery> deliveries = Address(std::move(request.outgoing), std::nullopt);
+    for (const Delivery& delivery : deliveries) sessions_.at(delivery.to).toldGiftSwitch = on;
+    return deliveries;
+}
+
+std::vector<Delivery> GameService::Run(SessionId from, const Route& route, const Json& data) {
+    Session& session = sessions_.at(from);
+    Require(session.account != 0 || route.access == Access::Anyone, "Not logged in");
+
+    Request request(store_, settings_, session, route.replyName, clock_());
+    store_.Transaction([&] {
+        if (session.account != 0) request.player = store_.GetAccount(session.account);
+        const Account before = request.player;
+        route.handle(request, data);
+        if (request.player != before) store_.Save(request.player);
+    });
+    session = std::move(request.session);
+    return Address(std::move(request.outgoing), from);
+}
+
+std::vector<Delivery> GameService::Address(std::vector<Outgoing> outgoing, std::optional<SessionId> sender) const {
+    std::vector<Delivery> deliveries;
+    for (Outgoing& item : outgoing) {
+        if (item.to == Outgoing::To::Sender) {
+            deliveries.push_back({sender.value(), std::move(item.message)});
+            continue;
+        }
+        for (const auto& [id, session] : sessions_) {
+            if (IsAddressee(item, session, id == sender)) deliveries.push_back({id, item.message});
+        }
+    }
+    return deliveries;
+}
+
+}  // namespace tarvexo::server

@@ -1,0 +1,103 @@
+#include "server/store/database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace tarvexo::server {
+namespace {
+
+constexpr int kBusyTimeoutMs = 10'000;
+
+}  // namespace
+
+Statement::~Statement() { sqlite3_reset(prepared_); }
+
+void Statement::Bind(double value) { Check(sqlite3_bind_double(prepared_, ++parameter_, value)); }
+
+void Statement::Bind(std::string_view value) {
+    const char* text = value.empty() ? "" : value.data();  // a null pointer would bind NULL
+    Check(sqlite3_bind_text64(prepared_, ++parameter_, text, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void Statement::BindInteger(std::int64_t value) { Check(sqlite3_bind_int64(prepared_, ++parameter_, value)); }
+
+void Statement::BindNull() { Check(sqlite3_bind_null(prepared_, ++parameter_)); }
+
+bool Statement::Step() {
+    column_ = 0;
+    const int result = sqlite3_step(prepared_);
+    if (result == SQLITE_ROW) return true;
+    if (result != SQLITE_DONE) Check(result);
+    return false;
+}
+
+void Statement::Read(double& value) { value = sqlite3_column_double(prepared_, column_++); }
+
+void Statement::Read(std::string& value) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared_, column_));
+    value = text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(prepared_, column_))) : "";
+    ++column_;
+}
+
+std::int64_t Statement::ReadInteger() { return sqlite3_column_int64(prepared_, column_++); }
+
+bool Statement::SkipNull() {
+    if (sqlite3_column_type(prepared_, column_) != SQLITE_NULL) return false;
+    ++column_;
+    return true;
+}
+
+void Statement::Check(int result) const {
+    if (result == SQLITE_OK) return;
+    throw std::runtime_error(std::string(sqlite3_errmsg(sqlite3_db_handle(prepared_))) + " in " +
+                             sqlite3_sql(prepared_));
+}
+
+void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+
+void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+Database::Database(const std::filesystem::path& file) : name_(file.string()) {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(name_.c_str(), &connection);
+    connection_.reset(connection);
+    if (result != SQLITE_OK) Fail();
+    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    // With a write-ahead log, NORMAL hands every commit to the operating system at once: it outlives the process,
+    // however that ends, and a power cut can cost the last commits but never the file.
+    Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+}
+
+void Database::Script(const char* sql) {
+    if (sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
+}
+
+void Database::Transaction(const std::function<void()>& work) {
+    if (!sqlite3_get_autocommit(connection_.get())) return work();
+    Run("BEGIN IMMEDIATE");
+    try {
+        work();
+        Run("COMMIT");
+    } catch (...) {
+        // Some failures have already rolled back by themselves.
+        if (!sqlite3_get_autocommit(connection_.get())) Run("ROLLBACK");
+        throw;
+    }
+}
+
+sqlite3_stmt* Database::Prepare(const std::string& sql) {
+    auto& slot = prepared_[sql];
+    if (!slot) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) Fail();
+        slot.reset(statement);
+    }
+    return slot.get();
+}
+
+std::int64_t Database::LastInsertedId() const { return sqlite3_last_insert_rowid(connection_.get()); }
+
+void Database::Fail() const { throw std::runtime_error(name_ + ": " + sqlite3_errmsg(connection_.get())); }
+
+}  // namespace tarvexo::server

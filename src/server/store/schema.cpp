@@ -1,0 +1,78 @@
+#include "server/store/schema.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "server/store/database.h"
+
+namespace tarvexo::server {
+namespace {
+
+constexpr int kVersion = 1;
+
+// Columns are named like the fields of the row structs.
+constexpr const char* kTables = R"sql(
+CREATE TABLE accounts (
+    id INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE, inviteCode TEXT NOT NULL UNIQUE,
+    registeredAt INTEGER, lastSeenAt INTEGER, loginCount INTEGER, loginDays INTEGER, lastLoginDay INTEGER,
+    giftSwitch INTEGER,
+    credit INTEGER CHECK (credit >= 0), usd REAL CHECK (usd >= 0), cashCard REAL CHECK (cashCard >= 0),
+    cashPiece REAL CHECK (cashPiece >= 0), giftCard REAL CHECK (giftCard >= 0),
+    nick TEXT, icon TEXT, sex TEXT, mobile TEXT, email TEXT, redeemEmail TEXT, messagingToken TEXT,
+    checkIns INTEGER, lastCheckInDay INTEGER, signIns INTEGER, lastSignInDay INTEGER, lastVideoTicketAt INTEGER);
+CREATE TABLE aliases (uid TEXT PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts);
+
+CREATE TABLE records (
+    account INTEGER NOT NULL REFERENCES accounts, name TEXT NOT NULL, json TEXT NOT NULL, UNIQUE (account, name));
+CREATE TABLE counters (
+    account INTEGER NOT NULL REFERENCES accounts, name TEXT NOT NULL, day INTEGER, value INTEGER,
+    PRIMARY KEY (account, name));
+
+CREATE TABLE reminders (
+    account INTEGER NOT NULL REFERENCES accounts, type TEXT NOT NULL, title TEXT, content TEXT,
+    startsAt INTEGER, endsAt INTEGER, interval INTEGER, PRIMARY KEY (account, type));
+CREATE TABLE events (
+    id INTEGER PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts, time INTEGER, kind TEXT, json TEXT);
+CREATE INDEX events_by_account ON events (account);
+CREATE TABLE creditChanges (
+    id INTEGER PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts, time INTEGER, source TEXT,
+    change INTEGER, balance INTEGER);
+CREATE INDEX creditChanges_by_account ON creditChanges (account);
+
+CREATE TABLE redeems (
+    id INTEGER PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts, kind TEXT, time INTEGER, item INTEGER,
+    provider TEXT, country TEXT, currency TEXT, amount REAL, cost REAL, email TEXT);
+CREATE INDEX redeems_by_account ON redeems (account, kind);
+CREATE TABLE orders (
+    id INTEGER PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts, createdAt INTEGER, card INTEGER,
+    amount REAL, cost REAL, email TEXT, code TEXT, booked INTEGER, queuedOn INTEGER);
+CREATE INDEX orders_by_account ON orders (account);
+
+CREATE TABLE invitations (
+    id INTEGER PRIMARY KEY, guest INTEGER NOT NULL UNIQUE REFERENCES accounts,
+    host INTEGER NOT NULL REFERENCES accounts, time INTEGER, hostReward INTEGER, guestEarnings INTEGER,
+    wakeUpBonus INTEGER, collected INTEGER, wokenAt INTEGER);
+CREATE INDEX invitations_by_host ON invitations (host);
+
+CREATE TABLE raffleRounds (id INTEGER PRIMARY KEY, firstTicketAt INTEGER, revealAt INTEGER, drawn INTEGER);
+CREATE TABLE raffleEntries (
+    id INTEGER PRIMARY KEY, round INTEGER NOT NULL REFERENCES raffleRounds,
+    account INTEGER NOT NULL REFERENCES accounts, tickets INTEGER, purchases0 INTEGER, purchases1 INTEGER,
+    purchases2 INTEGER, rank INTEGER, claimed INTEGER, UNIQUE (round, account));
+CREATE INDEX raffleEntries_by_account ON raffleEntries (account);
+CREATE INDEX raffleEntries_by_rank ON raffleEntries (rank, round);
+)sql";
+
+}  // namespace
+
+void EnsureSchema(Database& database) {
+    database.Transaction([&] {
+        const int version = database.Value<int>("PRAGMA user_version");
+        if (version > kVersion) throw std::runtime_error("the database was written by a later version of the server");
+        if (version == kVersion) return;
+        database.Script(kTables);
+        database.Run("PRAGMA user_version = " + std::to_string(kVersion));
+    });
+}
+
+}  // namespace tarvexo::server

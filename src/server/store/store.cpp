@@ -1,0 +1,243 @@
+#include "server/store/store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "server/store/database.h"
+#include "server/store/schema.h"
+
+namespace tarvexo::server {
+
+struct RecordRow {
+    std::string name;
+    std::string json;
+};
+
+BOOST_DESCRIBE_STRUCT(Account, (),
+                      (id, uid, inviteCode, registeredAt, lastSeenAt, loginCount, loginDays, lastLoginDay, giftSwitch,
+                       credit, usd, cashCard, cashPiece, giftCard, nick, icon, sex, mobile, email, redeemEmail,
+                       messagingToken, checkIns, lastCheckInDay, signIns, lastSignInDay, lastVideoTicketAt))
+BOOST_DESCRIBE_STRUCT(RecordRow, (), (name, json))
+BOOST_DESCRIBE_STRUCT(Reminder, (), (type, title, content, startsAt, endsAt, interval))
+BOOST_DESCRIBE_STRUCT(ReportedEvent, (), (id, account, time, kind, json))
+BOOST_DESCRIBE_STRUCT(CreditChange, (), (id, account, time, source, change, balance))
+BOOST_DESCRIBE_STRUCT(Redeem, (), (id, account, kind, time, item, provider, country, currency, amount, cost, email))
+BOOST_DESCRIBE_STRUCT(Order, (), (id, account, createdAt, card, amount, cost, email, code, booked, queuedOn))
+BOOST_DESCRIBE_STRUCT(Invitation, (),
+                      (id, guest, host, time, hostReward, guestEarnings, wakeUpBonus, collected, wokenAt))
+BOOST_DESCRIBE_STRUCT(RaffleRound, (), (id, firstTicketAt, revealAt, drawn))
+BOOST_DESCRIBE_STRUCT(RaffleEntry, (), (id, round, account, tickets, purchases0, purchases1, purchases2, rank, claimed))
+BOOST_DESCRIBE_STRUCT(RankedPlayer, (), (id, inviteCode, nick, icon, score))
+
+namespace {
+
+constexpr int kHistoryLength = 100;
+constexpr const char* kInMemory = ":memory:";
+
+// The file holds every player's credential. SQLite gives its side files the permissions of this one.
+const std::filesystem::path& CreatePrivately(const std::filesystem::path& file) {
+    if (file == kInMemory) return file;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    const int descriptor = ::open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor >= 0) ::close(descriptor);
+    return file;
+}
+
+const char* ScoreExpression(RankBy measure) {
+    switch (measure) {
+        case RankBy::Credit:
+            return "credit";
+        case RankBy::Commission:
+            return "(SELECT sum(collected) FROM invitations WHERE host = accounts.id)";
+        case RankBy::BestScore:
+            break;
+    }
+    return "(SELECT CAST(json AS REAL) FROM records WHERE account = accounts.id AND name = 'max_score')";
+}
+
+}  // namespace
+
+Store::Store(const std::filesystem::path& file) : database_(std::make_unique<Database>(CreatePrivately(file))) {
+    EnsureSchema(*database_);
+}
+
+Store::~Store() = default;
+
+void Store::Transaction(const std::function<void()>& work) { database_->Transaction(work); }
+
+std::vector<Account> Store::Accounts() { return database_->Select<Account>("FROM accounts ORDER BY id"); }
+
+Account Store::GetAccount(AccountId id) {
+    auto account = database_->SelectOne<Account>("FROM accounts WHERE id = ?", id);
+    if (!account) throw std::out_of_range("there is no account " + std::to_string(id));
+    return std::move(*account);
+}
+
+std::optional<Account> Store::FindByUid(const std::string& uid) {
+    return database_->SelectOne<Account>(
+        "FROM accounts WHERE uid = ?1 OR id = (SELECT account FROM aliases WHERE uid = ?1)", uid);
+}
+
+std::optional<Account> Store::FindByInviteCode(const std::string& code) {
+    return database_->SelectOne<Account>("FROM accounts WHERE inviteCode = ?", code);
+}
+
+void Store::Save(Account& account) { database_->Save("accounts", account); }
+
+void Store::Edit(AccountId id, const std::function<void(Account&)>& change) {
+    Transaction([&] {
+        Account account = GetAccount(id);
+        change(account);
+        Save(account);
+    });
+}
+
+void Store::AddAlias(AccountId id, const std::string& uid) {
+    database_->Run("INSERT INTO aliases VALUES (?, ?)", uid, id);
+}
+
+Json Store::Record(AccountId id) {
+    Json record = Json::Object();
+    for (const RecordRow& row : database_->Select<RecordRow>("FROM records WHERE account = ? ORDER BY rowid", id)) {
+        record[row.name] = Json::Parse(row.json);
+    }
+    return record;
+}
+
+Json Store::RecordValue(AccountId id, const std::string& key) {
+    const auto json = database_->Value<std::string>("SELECT json FROM records WHERE account = ? AND name = ?", id, key);
+    return json.empty() ? Json() : Json::Parse(json);
+}
+
+void Store::SetRecordValue(AccountId id, const std::string& key, const Json& value) {
+    database_->Run("INSERT INTO records VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET json = excluded.json", id, key,
+                   value.Dump());
+}
+
+std::size_t Store::RecordBytes(AccountId id) {
+    return database_->Value<std::size_t>(
+        "SELECT sum(length(CAST(name || json AS BLOB))) FROM records WHERE account = ?", id);
+}
+
+std::int64_t Store::Counter(AccountId id, const std::string& name, std::optional<Day> day) {
+    return database_->Value<std::int64_t>("SELECT value FROM counters WHERE account = ? AND name = ? AND day IS ?", id,
+                                          name, day);
+}
+
+void Store::AddToCounter(AccountId id, const std::string& name, std::optional<Day> day, std::int64_t amount) {
+    database_->Run(
+        "INSERT INTO counters VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE "
+        "SET value = excluded.value + iif(day IS excluded.day, value, 0), day = excluded.day",
+        id, name, day, amount);
+}
+
+int Store::CounterCount(AccountId id) {
+    return database_->Value<int>("SELECT count(*) FROM counters WHERE account = ?", id);
+}
+
+std::vector<Reminder> Store::Reminders(AccountId id) {
+    return database_->Select<Reminder>("FROM reminders WHERE account = ? ORDER BY type", id);
+}
+
+void Store::SetReminder(AccountId id, const Reminder& reminder) {
+    database_->Run("INSERT OR REPLACE INTO reminders VALUES (?, ?, ?, ?, ?, ?, ?)", id, reminder.type, reminder.title,
+                   reminder.content, reminder.startsAt, reminder.endsAt, reminder.interval);
+}
+
+void Store::ClearReminder(AccountId id, const std::string& type) {
+    database_->Run("DELETE FROM reminders WHERE account = ? AND type = ?", id, type);
+}
+
+std::vector<ReportedEvent> Store::Events(AccountId id) {
+    return database_->Select<ReportedEvent>("FROM events WHERE account = ? ORDER BY id DESC", id);
+}
+
+void Store::Add(ReportedEvent event) {
+    database_->Save("events", event);
+    KeepLatest("events", event.account);
+}
+
+std::vector<CreditChange> Store::CreditChanges(AccountId id) {
+    return database_->Select<CreditChange>("FROM creditChanges WHERE account = ? ORDER BY id DESC", id);
+}
+
+void Store::Add(CreditChange change) {
+    database_->Save("creditChanges", change);
+    KeepLatest("creditChanges", change.account);
+}
+
+void Store::KeepLatest(const std::string& table, AccountId id) {
+    database_->Run("DELETE FROM " + table + " WHERE account = ?1 AND id <= (SELECT id FROM " + table +
+                       " WHERE account = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+                   id, kHistoryLength);
+}
+
+std::vector<Redeem> Store::Redeems(AccountId id, const std::string& kind) {
+    return database_->Select<Redeem>("FROM redeems WHERE account = ? AND kind = ? ORDER BY id DESC", id, kind);
+}
+
+int Store::RedeemCount(AccountId id) {
+    return database_->Value<int>("SELECT count(*) FROM redeems WHERE account = ?", id);
+}
+
+void Store::Add(Redeem redeem) { database_->Save("redeems", redeem); }
+
+std::vector<Order> Store::Orders(AccountId id) {
+    return database_->Select<Order>("FROM orders WHERE account = ? ORDER BY id", id);
+}
+
+void Store::Save(Order& order) { database_->Save("orders", order); }
+
+std::optional<Invitation> Store::InvitationOfGuest(AccountId guest) {
+    return database_->SelectOne<Invitation>("FROM invitations WHERE guest = ?", guest);
+}
+
+std::vector<Invitation> Store::InvitationsByHost(AccountId host) {
+    return database_->Select<Invitation>("FROM invitations WHERE host = ? ORDER BY id", host);
+}
+
+void Store::Save(Invitation& invitation) { database_->Save("invitations", invitation); }
+
+std::optional<RaffleRound> Store::LatestRaffleRound() {
+    return database_->SelectOne<RaffleRound>("FROM raffleRounds ORDER BY id DESC");
+}
+
+RaffleRound Store::GetRaffleRound(int id) {
+    return database_->SelectOne<RaffleRound>("FROM raffleRounds WHERE id = ?", id).value();
+}
+
+void Store::Save(RaffleRound& round) { database_->Save("raffleRounds", round); }
+
+std::vector<RaffleEntry> Store::RaffleEntries(int round) {
+    return database_->Select<RaffleEntry>("FROM raffleEntries WHERE round = ? ORDER BY id", round);
+}
+
+std::optional<RaffleEntry> Store::FindRaffleEntry(int round, AccountId id) {
+    return database_->SelectOne<RaffleEntry>("FROM raffleEntries WHERE round = ? AND account = ?", round, id);
+}
+
+int Store::RaffleTicketsSold(int round) {
+    return database_->Value<int>("SELECT sum(tickets) FROM raffleEntries WHERE round = ?", round);
+}
+
+std::optional<RaffleEntry> Store::OldestUnclaimedPrize(AccountId id) {
+    return database_->SelectOne<RaffleEntry>(
+        "FROM raffleEntries WHERE account = ? AND rank > 0 AND NOT claimed ORDER BY id", id);
+}
+
+std::vector<RaffleEntry> Store::RaffleWinners(int limit) {
+    return database_->Select<RaffleEntry>("FROM raffleEntries WHERE rank = 1 ORDER BY round DESC LIMIT ?", limit);
+}
+
+void Store::Save(RaffleEntry& entry) { database_->Save("raffleEntries", entry); }
+
+std::vector<RankedPlayer> Store::Ranking(RankBy measure) {
+    return database_->Select<RankedPlayer>(std::string("FROM (SELECT id, inviteCode, nick, icon, coalesce(") +
+                                           ScoreExpression(measure) +
+                                           ", 0) AS score FROM accounts) ORDER BY score DESC, id");
+}
+
+}  // namespace tarvexo::server
