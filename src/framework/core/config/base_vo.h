@@ -12,6 +12,9 @@ struct BaseVO {
     int index = 0;  // the position in its table, set when the table loads
     int id = 0;
     std::optional<std::string> key;
+    std::string tableName;  // set with `index`
+
+    const std::string& VOName() const { return tableName; }
 };
 TARVEXO_RECORD(BaseVO, (), (id, key))
 

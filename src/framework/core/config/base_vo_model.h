@@ -81,7 +81,9 @@ public:
     // Null when there is no such row.
     const V* GetVO(int id) const { return GetVOByIndex(IndexOf(id)); }
     const V* GetVO(std::string_view key) const { return GetVOByIndex(IndexOf(key)); }
-    const V* GetVOByIndex(int index) const { return index >= 0 && index < std::ssize(m_voList) ? &m_voList[index] : nullptr; }
+    const V* GetVOByIndex(int index) const {
+        return index >= 0 && index < std::ssize(m_voList) ? &m_voList[index] : nullptr;
+    }
 
     // For a row that must be there; throws with the table's name when it is not.
     const V& RequireVO(int id) const { return m_voList[RequireIndexOf(id)]; }
@@ -92,6 +94,7 @@ public:
         ClearIndexes();
         m_voList = std::move(rows);
         for (int index = 0; index < std::ssize(m_voList); ++index) IndexRow(m_voList[index], index);
+        for (V& row : m_voList) row.tableName = VOName();
     }
 
     void Dispose() override {

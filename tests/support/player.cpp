@@ -1,0 +1,106 @@
+#include "support/player.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tarvexo {
+namespace {
+
+constexpr const char* kLogFile = "log.txt";
+constexpr const char* kDatabaseFile = "server.db";
+constexpr size_t kLogShown = 4000;
+
+}  // namespace
+
+Player::~Player() {
+    try {
+        Quit();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+}
+
+void Player::Launch() {
+    Quit();
+    std::vector<std::string> arguments = {"--data-dir", DataDir(),           "--seed",   std::to_string(seed),
+                                          "--now",      std::to_string(now), "--tables", tables.Folder()};
+    if (serverUrl.empty()) {
+        arguments.insert(arguments.end(), {"--gift-switch", giftSwitch ? "on" : "off"});
+    } else {
+        arguments.insert(arguments.end(), {"--server", serverUrl});
+    }
+    arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
+    driver_ = std::make_unique<ChildProcess>("tarvexo-drive", arguments, folder_ / kLogFile);
+}
+
+void Player::Start() {
+    Launch();
+    WaitForStart();
+}
+
+void Player::NoteStateBeforeLeaving() {
+    const Json state = State();
+    now = state["now"].AsInt64() + 1;
+    FailOnUnprovokedErrors(state["errors"]);
+}
+
+void Player::Quit() {
+    if (!driver_) return;
+    NoteStateBeforeLeaving();
+    EXPECT_EQ(std::exchange(driver_, nullptr)->Finish(), 0) << EndOfLog();
+}
+
+void Player::Restart(int64_t secondsAway) {
+    Quit();
+    now += secondsAway;
+    Start();
+}
+
+void Player::Kill() {
+    NoteStateBeforeLeaving();
+    driver_.reset();
+}
+
+Json Player::Try(const std::string& command) {
+    if (!driver_) throw std::logic_error("the game is not running");
+    driver_->WriteLine(command);
+    if (const auto answer = driver_->ReadLine()) return Json::Parse(*answer);
+    const int result = std::exchange(driver_, nullptr)->Finish();
+    throw std::runtime_error("the game ended with " + std::to_string(result) + " during \"" + command + "\"\n" +
+                             EndOfLog());
+}
+
+server::Store& Player::Store() {
+    if (!store_) store_ = std::make_unique<server::Store>(DataDir() / kDatabaseFile);
+    return *store_;
+}
+
+server::Account Player::Account() {
+    return Store().Accounts().at(0);
+}
+
+Json Player::Record(const std::string& key) {
+    return Store().RecordValue(Account().id, key);
+}
+
+void Player::Arrange(const AccountChange& change, const Json::Object& record) {
+    if (!driver_ && !exists(DataDir() / kDatabaseFile)) Start();
+    Quit();
+    const server::AccountId id = Account().id;
+    if (change) Store().Edit(id, change);
+    for (const auto& [key, value] : record) Store().SetRecordValue(id, key, value);
+    Start();
+}
+
+std::string Player::Log() const {
+    return TryReadFile(folder_ / kLogFile).value_or("");
+}
+
+std::string Player::EndOfLog() const {
+    const std::string log = Log();
+    const size_t finding = std::min(log.find("Sanitizer"), log.find("runtime error"));
+    return log.substr(std::min(finding, log.size() - std::min(log.size(), kLogShown)), kLogShown);
+}
+
+}  // namespace tarvexo
