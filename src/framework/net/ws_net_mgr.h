@@ -78,7 +78,7 @@ private:
     void OnNetworkStatusChangedFalse() { Close(); }
 
     bool CanSend() const;
-    bool Transmit(const BaseC2SJsonProto& protoMsg, const char* request, const char* exceptionFormat);
+    bool Transmit(const BaseC2SJsonProto& protoMsg, const char* request);
     void LogRequest(const std::string& line, const BaseC2SJsonProto& protoMsg) const;
 
     std::map<std::string, DataWriter> protoC2STypeDict;

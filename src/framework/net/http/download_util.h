@@ -27,6 +27,7 @@ private:
         std::vector<Callback> waiting;
     };
 
+    void DownloadSprite(const std::string& url, bool isCache);
     void OnDownloaded(const std::string& url, const HttpResponse& response, bool isCache);
 
     std::map<std::string, PictureRef> cacheDic;

@@ -2,8 +2,6 @@
 // the answer is cached, and not at all once their owner or this manager has gone. Nothing is retried.
 #pragma once
 
-#include <functional>
-#include <list>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,7 +33,8 @@ public:
 private:
     void Begin(HttpRequest request, HttpTransfer::Completion completion);
 
-    std::list<HttpTransfer> transfers_;
+    std::map<int, HttpTransfer> transfers_;
+    int lastTransferId_ = 0;
     std::map<std::string, PictureRef> textureCaches;
 };
 

@@ -68,6 +68,11 @@ private:
 
     void InitAssetBundleManifest();
     ItemPtr FindItem(const std::string& name) const;
+    bool IsBeingLoaded(const std::string& name) const;
+    // All that a bundle needs; for one that is loaded already, only those that were released once too often.
+    std::vector<std::string> DependenciesToTake(const std::string& name) const;
+    // Takes a reference on a bundle and notes it in `held`; false when it is not loaded.
+    bool Retain(const std::string& name, std::vector<std::string>& held);
     // Enters a bundle that was just opened, with the dependencies that it holds a reference on. Without a bundle, or
     // when another load got there first, those references are given back instead.
     void Record(const std::string& name, std::shared_ptr<Bundle> bundle, std::vector<std::string> held);

@@ -50,12 +50,13 @@ private:
     Routine ExtractAll();
     void HotUpdateAsset();
     Routine CheckAssetVersionUpdate();
+    bool IsOlderThan(int serverSmallVersion);
     Routine GetUpdateFile();
     void OpenHotUpdateView();
     Routine OnHotUpdateDown();
 
-    // Leaves `body` empty after reporting a failure.
-    Routine Download(std::string url, std::optional<std::string>& body);
+    // Leaves `result` empty after reporting a failure.
+    Routine Download(std::string url, std::optional<HttpResponse>& result);
     void OnHotUpdateComplete();
     void OnHotUpdateFailed(const std::string& url, const HttpResponse& response);
     void OnHotUpdateFailed(const std::string& localFile, const std::string& error);
