@@ -57,9 +57,8 @@ struct GameObjectChainExtend {
     static SceneObject& Show(SceneObject& object);
     static SceneObject& Hide(SceneObject& object);
     static SceneObject& Name(SceneObject& object, std::string name);
-    // These three also reach the active descendants.
+    // These two also reach the active descendants.
     static SceneObject& Layer(SceneObject& object, std::string_view layerName);
-    static SceneObject& SortingLayerName(SceneObject& object, std::string_view layerName);
     static SceneObject& SortingOrder(SceneObject& object, int order);
 
     static void DestroySelf(SceneObject& object, float delay = 0.0f) { object.Destroy(delay); }

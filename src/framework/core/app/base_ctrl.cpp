@@ -1,0 +1,27 @@
+#include "framework/core/app/base_ctrl.h"
+
+#include "framework/net/ws_net_dispatcher.h"
+
+namespace tarvexo {
+
+void BaseCtrl::Init() {
+    Assignment();
+    AddListener();
+    AddServerListener();
+    OnInit();
+}
+
+void BaseCtrl::Assignment() {
+    ctrlDispatcher = &CtrlDispatcher::Instance();
+    modelDispatcher = &ModelDispatcher::Instance();
+    wsNetDispatcher = &WSNetDispatcher::Instance();
+}
+
+void BaseCtrl::Dispose() {
+    RemoveListener();
+    RemoveServerListener();
+    StopListening();
+    OnDispose();
+}
+
+}  // namespace tarvexo

@@ -1,0 +1,107 @@
+#include "framework/core/config/json_config_parser.h"
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "framework/core/app/app_const.h"
+#include "framework/core/app/deployment.h"
+#include "framework/core/debug/log_util.h"
+#include "framework/core/util/encrypt_util.h"
+#include "framework/res/path_util.h"
+#include "framework/res/res_mgr.h"
+#include "runtime/io/files.h"
+
+namespace tarvexo {
+namespace {
+
+constexpr const char* kConfigFolder = "Data/Config/";
+
+std::optional<Json> AllConfigDict;
+std::optional<std::filesystem::path> downloadedSource;  // set when AllConfigDict came from that file
+std::map<std::string, Json> replacedTables;
+
+Json ReadConfig(const std::string& plainText) {
+    Json bundle = Json::Parse(plainText);
+    if (!bundle.IsObject()) throw JsonError("expected an object of tables");
+    return bundle;
+}
+
+void Delete(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    if (error) LogUtil::LogErrorFormat("[JsonConfigParser]Cannot Delete {0}: {1}", file.string(), error.message());
+}
+
+void LoadDownloadedCopy() {
+    if (!AppConst::ConfigServerVersion) return;
+    const std::filesystem::path file = JsonConfigParser::DownloadedPath(*AppConst::ConfigServerVersion);
+    std::error_code unusablePath;
+    if (!std::filesystem::exists(file, unusablePath)) return;
+    try {
+        AllConfigDict = ReadConfig(AESEncryptUtil::Decrypt(Base64EncodeUtil::Base64DecodeBytes(ReadFile(file))));
+        downloadedSource = file;
+    } catch (const std::runtime_error& error) {
+        LogUtil::LogErrorFormat("[JsonConfigParser]Error: Cannot Decode {0}: {1}", file.string(), error.what());
+        Delete(file);
+    }
+}
+
+void LoadBuiltInCopy() {
+    const std::string path = JsonConfigParser::BuiltInAssetPath();
+    const auto asset = ResMgr::Loader().SyncLoadTextAsset(path);
+    if (!asset) return;  // the loader has logged it
+    try {
+        const Deployment built = Deployment::Defaults();
+        const std::string cipher = Base64EncodeUtil::Base64DecodeBytes(asset->Text());
+        AllConfigDict = ReadConfig(AESEncryptUtil::Decrypt(cipher, built.aesKey, built.aesIVector));
+    } catch (const std::runtime_error& error) {
+        LogUtil::LogErrorFormat("[JsonConfigParser]Error: Cannot Decode {0}: {1}", path, error.what());
+    }
+}
+
+}  // namespace
+
+std::string JsonConfigParser::BuiltInAssetPath() { return kConfigFolder + AppConst::ConfigInternalVersion; }
+
+std::filesystem::path JsonConfigParser::DownloadedPath(const std::string& version) {
+    // The name comes from the server, so only its last segment counts.
+    return PathUtil::RawDataPath() + kConfigFolder + version.substr(version.rfind('/') + 1) + AppConst::ABExtName;
+}
+
+const Json* JsonConfigParser::ParseConfig(const std::string& configName) {
+    if (const auto replaced = replacedTables.find(configName); replaced != replacedTables.end()) return &replaced->second;
+
+    if (!AllConfigDict) LoadDownloadedCopy();
+    if (!AllConfigDict) LoadBuiltInCopy();
+    if (!AllConfigDict) return nullptr;
+
+    const Json* rows = AllConfigDict->Find(configName);
+    if (!rows) LogUtil::LogErrorFormat("[JsonConfigParser]Error: ParseConfig Without This {0} Key", configName);
+    return rows;
+}
+
+void JsonConfigParser::DiscardDownloadedCopy() {
+    if (!downloadedSource) return;
+    Delete(*std::exchange(downloadedSource, std::nullopt));
+    AllConfigDict.reset();
+}
+
+void JsonConfigParser::ReplaceTable(const std::string& configName, Json rows) { replacedTables[configName] = std::move(rows); }
+
+void JsonConfigParser::ReplaceTables(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        try {
+            Json rows = Json::Parse(ReadFile(entry.path()));
+            if (!rows.IsArray()) throw JsonError("expected an array of rows");
+            ReplaceTable(entry.path().stem().string(), std::move(rows));
+        } catch (const JsonError& error) {
+            throw std::runtime_error(entry.path().string() + ": " + error.what());
+        }
+    }
+}
+
+}  // namespace tarvexo
