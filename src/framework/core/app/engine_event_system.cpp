@@ -1,6 +1,7 @@
 #include "framework/core/app/engine_event_system.h"
 
 #include "framework/core/debug/log_util.h"
+#include "runtime/engine/resources/resources.h"
 #include "runtime/engine/templates/template.h"
 
 namespace tarvexo {
@@ -13,7 +14,7 @@ constexpr const char* kPreset = "Preset/EngineEventSystem/EngineEventSystem";
 void EngineEventSystem::OnCreated() {
     SingletonMonoSimple::OnCreated();
     Object().KeepAcrossScenes();
-    eventObj = Instantiate(kPreset, &Object());
+    if (const auto preset = Resources::Load<Template>(kPreset)) eventObj = preset->Instantiate(&Object());
     LogUtil::Log("[EngineEventSystem]Init");
 }
 

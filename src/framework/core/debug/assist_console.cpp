@@ -7,6 +7,7 @@
 #include "framework/core/app/app_info.h"
 #include "framework/core/debug/assist_app_profiler.h"
 #include "framework/core/timer/date_time_mgr.h"
+#include "framework/core/util/device_const.h"
 #include "framework/res/res_mgr.h"
 #include "runtime/engine/device.h"
 #include "runtime/engine/display.h"
@@ -30,7 +31,9 @@ constexpr const char* kCompanyName = "Pelmora";
 constexpr std::array kTabNames = {"Log", "Memory", "System", "Screen", "Quality", "Environment"};
 constexpr std::array kKindNames = {"Warning", "Error", "Fatal"};
 
-Color CaptionColor(bool on) { return on ? Color::White() : Color::Grey(); }
+Color CaptionColor(bool on) {
+    return on ? Color::White() : Color::Grey();
+}
 
 void DrawMemory(DebugGui& gui) {
     const MemoryUse memory = Device::Memory();
@@ -103,15 +106,22 @@ private:
     std::vector<LogData> entries_;
 };
 
-AssistConsole::AssistConsole() : inbox_(std::make_shared<Inbox>()) { SetExpanded(false); }
-
-void AssistConsole::OnStart() {
-    if (AllowDebugging) subscription_ = Log::Listen([inbox = inbox_](const LogEntry& entry) { inbox->LogHandler(entry); });
+AssistConsole::AssistConsole() : inbox_(std::make_shared<Inbox>()) {
+    SetExpanded(false);
 }
 
-void AssistConsole::OnDestroyed() { subscription_.reset(); }
+void AssistConsole::OnStart() {
+    if (AllowDebugging)
+        subscription_ = Log::Listen([inbox = inbox_](const LogEntry& entry) { inbox->LogHandler(entry); });
+}
 
-std::string AssistConsole::GetFPSInfo() { return Format("FPS {0}", AssistAppProfiler::FramesPerSecond()); }
+void AssistConsole::OnDestroyed() {
+    subscription_.reset();
+}
+
+std::string AssistConsole::GetFPSInfo() {
+    return Format("FPS {0}", AssistAppProfiler::FramesPerSecond());
+}
 
 void AssistConsole::TakeInNewEntries() {
     for (LogData& entry : inbox_->TakeAll()) {
@@ -145,12 +155,24 @@ void AssistConsole::OnGui(DebugGui& gui) {
     DrawTabs(gui);
     gui.SetColor(Color::White());
     switch (_debugType) {
-        case DebugType::Log: DrawLog(gui); break;
-        case DebugType::Memory: DrawMemory(gui); break;
-        case DebugType::System: DrawSystem(gui); break;
-        case DebugType::Screen: DrawScreen(gui); break;
-        case DebugType::Quality: DrawQuality(gui); break;
-        case DebugType::Environment: DrawEnvironment(gui); break;
+        case DebugType::Log:
+            DrawLog(gui);
+            break;
+        case DebugType::Memory:
+            DrawMemory(gui);
+            break;
+        case DebugType::System:
+            DrawSystem(gui);
+            break;
+        case DebugType::Screen:
+            DrawScreen(gui);
+            break;
+        case DebugType::Quality:
+            DrawQuality(gui);
+            break;
+        case DebugType::Environment:
+            DrawEnvironment(gui);
+            break;
     }
     gui.EndWindow();
 }
@@ -191,7 +213,8 @@ void AssistConsole::DrawLog(DebugGui& gui) {
         gui.SetColor(entry.type == kWarning ? Color::Yellow() : Color::Red());
         const std::string firstLine = entry.message.substr(0, entry.message.find('\n'));
         const bool selected = _currentLogIndex == index;
-        if (gui.Toggle(selected, Format("[{0}] [{1}] {2}", kKindNames[entry.type], entry.time, firstLine)) && !selected) {
+        if (gui.Toggle(selected, Format("[{0}] [{1}] {2}", kKindNames[entry.type], entry.time, firstLine)) &&
+            !selected) {
             _currentLogIndex = index;
         }
     }
@@ -215,7 +238,7 @@ void AssistConsole::DrawSystem(DebugGui& gui) {
     gui.Label(Format("处理器: {0}", facts.processorType));
     gui.Label(Format("处理器数量: {0}", facts.processorCount));
     gui.Label(Format("显卡: {0}", facts.graphicsName));
-    gui.Label(Format("显卡类型: {0}", facts.graphicsVersion));
+    gui.Label(Format("显卡类型: {0}", DeviceConst::GraphicsDeviceTypeName()));
     gui.Label(Format("显存: {0}MB", facts.graphicsMemoryMegabytes));
     gui.Label(Format("显卡标识: {0}", facts.graphicsId));
     gui.Label(Format("显卡供应商: {0}", facts.graphicsVendor));

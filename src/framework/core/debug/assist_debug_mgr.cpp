@@ -23,7 +23,9 @@ void AssistDebugMgr::AssistSetting() {
     SetAssistAppProfiler();
 }
 
-void AssistDebugMgr::EnableDebugLog() { LogUtil::EnableLog(AppConst::IsEnabledDebugLog, &SerializeUtil::ToJson<Json>); }
+void AssistDebugMgr::EnableDebugLog() {
+    LogUtil::EnableLog(AppConst::IsEnabledDebugLog, &SerializeUtil::ToJson<Json>);
+}
 
 void AssistDebugMgr::PrintDeviceInfo() {
     const DeviceFacts& facts = Device::Facts();
@@ -34,12 +36,12 @@ void AssistDebugMgr::PrintDeviceInfo() {
         Format("CPU核心数量:{0}", facts.processorCount),
         Format("CPU频率:{0}MHz", facts.processorMegahertz),
         Format("GPU硬件:{0}", DeviceConst::GraphicsDeviceName()),
-        Format("GPU渲染模式:{0}", facts.graphicsVersion),
+        Format("GPU渲染模式:{0}", DeviceConst::GraphicsDeviceTypeName()),
         Format("系统内存:{0}MB", facts.memoryMegabytes),
         Format("屏幕分辨率:{0}x{1}", Display::Width(), Display::Height()),
         Format("是否是小端字节序:{0}", NetConst::IsLittleEndian),
         Format("电池电量:{0}", battery),
-        Format("电池状态:{0}", Device::BatteryStatus()),
+        Format("电池状态:{0}", "Unknown"),
     };
     LogUtil::Log(Join(parts, "\n"));
 }

@@ -13,6 +13,7 @@ struct DeviceConst {
     static bool IsSupportsInstancing() { return Device::Facts().supportsInstancing; }
     static const std::string& GraphicsDeviceName() { return Device::Facts().graphicsName; }
     static int GraphicsDeviceType() { return Device::Facts().graphicsType; }
+    static std::string GraphicsDeviceTypeName() { return GraphicsDeviceType() == 0 ? "Software" : "Accelerated"; }
 
     static bool IsCanNetAvailable() { return Device::NetworkReachability() != Reachability::None; }
     static bool IsCarrierDataNetwork() { return Device::NetworkReachability() == Reachability::CarrierData; }
