@@ -22,7 +22,7 @@ enum class CloseCode : int {
     TlsHandshakeFailure = 1015,
 };
 
-/// The enumerator's name, or the number for a code without one.
+// The enumerator's name, or the number for a code without one.
 std::string CloseCodeName(CloseCode code);
 
 }  // namespace tarvexo

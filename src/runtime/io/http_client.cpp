@@ -35,7 +35,7 @@ struct FreeWith {
     }
 };
 
-/// The background half of one request.
+// The background half of one request.
 class Job final : public detail::Traffic {
 public:
     using Completion = std::function<void(HttpResponse)>;
@@ -120,7 +120,7 @@ private:
     const std::unique_ptr<CURL, FreeWith<curl_easy_cleanup>> easy_{curl_easy_init()};
 };
 
-/// The thread that drives all requests. It starts with the first one.
+// The thread that drives all requests. It starts with the first one.
 class HttpThread {
 public:
     static HttpThread& Instance() {

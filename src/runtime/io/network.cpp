@@ -21,6 +21,10 @@ bool Settle(std::chrono::milliseconds limit) {
     return NetworkHub::Instance().Settle(limit);
 }
 
+void ExpectUnaskedFrames() {
+    NetworkHub::Instance().ExpectUnaskedFrames();
+}
+
 void SetOnline(bool online) {
     NetworkHub::Instance().SetOnline(online);
 }

@@ -28,9 +28,9 @@ constexpr char kFarewellPing[] = "bye";
 
 class Peer;
 
-/// What a listener's connections share. Touched on the listener's thread only.
+// What a listener's connections share. Touched on the listener's thread only.
 struct Site {
-    /// False if `handler` threw.
+    // False if `handler` threw.
     bool Guard(const std::function<void()>& handler) const {
         try {
             handler();
@@ -48,7 +48,7 @@ struct Site {
     bool stopping = false;
 };
 
-/// One accepted client: a single HTTP exchange, or a WebSocket after its upgrade.
+// One accepted client: a single HTTP exchange, or a WebSocket after its upgrade.
 class Peer final : public WebLink {
 public:
     Peer(Tcp::socket socket, Site& site, ConnectionId id)
@@ -60,7 +60,7 @@ public:
         Stream().Handshake(asio::ssl::stream_base::server, Then([this] { ReadRequest(); }));
     }
 
-    /// Closing makes Beast discard whatever is still on its way, so the close waits for a pong behind those frames.
+    // Closing makes Beast discard whatever is still on its way, so the close waits for a pong behind those frames.
     void SayFarewell() {
         if (!IsOpen()) return Abort("the listener stops");
         Queue({FrameKind::Ping, kFarewellPing});

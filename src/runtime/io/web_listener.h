@@ -14,13 +14,13 @@
 
 namespace tarvexo {
 
-/// Names one WebSocket connection of a listener; never reused.
+// Names one WebSocket connection of a listener; never reused.
 using ConnectionId = std::uint64_t;
 
 struct WebRequest {
     std::string method;
-    std::string target;  ///< Path and query as sent, not decoded.
-    std::string host;    ///< The Host header: how the client reached us.
+    std::string target;  // Path and query as sent, not decoded.
+    std::string host;    // The Host header: how the client reached us.
     std::string body;
 };
 
@@ -31,47 +31,47 @@ struct WebReply {
 };
 
 struct WebListenerOptions {
-    /// Numeric addresses to bind, all on the same port.
+    // Numeric addresses to bind, all on the same port.
     std::vector<std::string> addresses = {"127.0.0.1"};
-    std::uint16_t port = 0;  ///< 0 picks a free one.
-    /// PEM files; with them the listener speaks TLS only.
+    std::uint16_t port = 0;  // 0 picks a free one.
+    // PEM files; with them the listener speaks TLS only.
     std::string certificateFile;
     std::string keyFile;
-    std::size_t maxMessageBytes = 1 << 20;    ///< A larger WebSocket message closes with TooBig; an HTTP body gets 413.
-    std::size_t maxConnections = 1024;        ///< Further clients are turned away.
-    std::chrono::seconds requestTimeout{10};  ///< For the TLS handshake, the HTTP request and its reply.
-    std::chrono::seconds idleTimeout{300};    ///< A peer that answers no ping for this long is dropped.
+    std::size_t maxMessageBytes = 1 << 20;    // A larger WebSocket message closes with TooBig; an HTTP body gets 413.
+    std::size_t maxConnections = 1024;        // Further clients are turned away.
+    std::chrono::seconds requestTimeout{10};  // For the TLS handshake, the HTTP request and its reply.
+    std::chrono::seconds idleTimeout{300};    // A peer that answers no ping for this long is dropped.
 };
 
-/// Any handler may be left empty. One that throws ends its connection (ServerError, or status 500) and nothing else.
+// Any handler may be left empty. One that throws ends its connection (ServerError, or status 500) and nothing else.
 struct WebListenerHandlers {
-    /// Whether to accept a WebSocket upgrade; a refusal is answered with 404. Empty accepts all.
+    // Whether to accept a WebSocket upgrade; a refusal is answered with 404. Empty accepts all.
     std::function<bool(const WebRequest&)> onUpgrade;
     std::function<void(ConnectionId, const WebRequest&)> onOpen;
-    /// A connection's next frame is not read until the replies queued for it are written, so a peer that does not
-    /// read cannot pile them up, and a pong tells it that everything sent before its ping has been answered.
+    // A connection's next frame is not read until the replies queued for it are written, so a peer that does not
+    // read cannot pile them up, and a pong tells it that everything sent before its ping has been answered.
     std::function<void(ConnectionId, std::string text)> onText;
     std::function<void(ConnectionId, std::string bytes)> onBinary;
-    /// Once for each opened connection, however it ended; never from inside Close() or Drop(), nor after Stop().
+    // Once for each opened connection, however it ended; never from inside Close() or Drop(), nor after Stop().
     std::function<void(ConnectionId)> onClose;
-    /// Empty answers 404.
+    // Empty answers 404.
     std::function<WebReply(const WebRequest&)> onRequest;
-    /// Told what a handler or a posted job threw.
+    // Told what a handler or a posted job threw.
     std::function<void(const std::string& what)> onError;
 };
 
 class WebListener {
 public:
-    /// Binds at once, so Port() is known, but serves nobody until Start(). Throws std::runtime_error, naming the
-    /// address or file, if one cannot be used.
+    // Binds at once, so Port() is known, but serves nobody until Start(). Throws std::runtime_error, naming the
+    // address or file, if one cannot be used.
     WebListener(WebListenerOptions options, WebListenerHandlers handlers);
     ~WebListener();
     WebListener(const WebListener&) = delete;
     WebListener& operator=(const WebListener&) = delete;
 
     void Start();
-    /// Gives connected peers a moment to have their last frames handled, closes them as Away and ends the thread.
-    /// No handler runs afterwards. Not to be called from a handler.
+    // Gives connected peers a moment to have their last frames handled, closes them as Away and ends the thread.
+    // No handler runs afterwards. Not to be called from a handler.
     void Stop();
 
     std::uint16_t Port() const;
@@ -79,15 +79,15 @@ public:
     // These may be called from any thread, and do nothing for a connection that has ended.
     void SendText(ConnectionId connection, std::string text);
     void SendBinary(ConnectionId connection, std::string bytes);
-    /// Closes after the queued frames are written.
+    // Closes after the queued frames are written.
     void Close(ConnectionId connection, CloseCode code = CloseCode::Normal);
-    /// Cuts the link without a closing handshake.
+    // Cuts the link without a closing handshake.
     void Drop(ConnectionId connection);
 
-    /// Runs `job` on the listener's thread, between handlers.
+    // Runs `job` on the listener's thread, between handlers.
     void Post(std::function<void()> job);
-    /// Like Post(), but waits for the job and rethrows what it throws. Runs it in place when called on the listener's
-    /// thread or while that thread is not running.
+    // Like Post(), but waits for the job and rethrows what it throws. Runs it in place when called on the listener's
+    // thread or while that thread is not running.
     void Call(const std::function<void()>& job);
 
 private:

@@ -21,7 +21,7 @@ using FrameKind = OutgoingFrame::Kind;
 constexpr std::size_t kMaxMessageBytes = 16 << 20;
 constexpr char kCancelled[] = "the connect was cancelled";
 
-/// The main-thread half of a socket, as its link sees it.
+// The main-thread half of a socket, as its link sees it.
 class LinkListener {
 public:
     virtual ~LinkListener() = default;
@@ -32,7 +32,7 @@ public:
 
 class ClientLink;
 
-/// The thread that all client sockets share. When the process ends it closes them, which sends what they still hold.
+// The thread that all client sockets share. When the process ends it closes them, which sends what they still hold.
 class ClientThread {
 public:
     static ClientThread& Instance() {
@@ -49,7 +49,7 @@ public:
     void Add(std::shared_ptr<ClientLink> link) { links_.insert(std::move(link)); }
     void Remove(const std::shared_ptr<ClientLink>& link) { links_.erase(link); }
 
-    /// Reading the system's certificates is slow, so each set of trust is loaded once.
+    // Reading the system's certificates is slow, so each set of trust is loaded once.
     asio::ssl::context& TlsContext(const std::string& trustedFile) {
         if (const auto found = tlsContexts_.find(trustedFile); found != tlsContexts_.end()) return found->second;
         asio::ssl::context tls(asio::ssl::context::tls_client);
@@ -68,7 +68,7 @@ private:
     std::thread thread_{[this] { context_.run(); }};
 };
 
-/// The background half of a socket. Its public operations may be called from any thread.
+// The background half of a socket. Its public operations may be called from any thread.
 class ClientLink final : public WebLink, public Traffic {
 public:
     ClientLink(ClientThread& thread, NetworkHub::Source source, std::weak_ptr<LinkListener> listener)
@@ -108,8 +108,8 @@ public:
         Run([this, busy = hub_.BeginWork()] { Abort(kOfflineError); });
     }
 
-    void AwaitAnswers() override {
-        if (!unanswered_.exchange(false)) return;
+    void AwaitAnswers(bool always) override {
+        if (!unanswered_.exchange(false) && !always) return;
         Run([this, busy = hub_.BeginWork()] {
             if (!IsOpen()) return;
             untilPong_ = busy;

@@ -12,9 +12,9 @@
 
 namespace tarvexo {
 
-/// A connect that fails or is cancelled reports `onError`, then `onClose` with CloseCode::Abnormal. A live link that
-/// ends, for whatever reason, reports `onClose` alone. `onClose` comes exactly once and last. A text or binary handler
-/// that throws ends the link as Abnormal. Nothing is reported once the WebSocket is destroyed, which a handler may do.
+// A connect that fails or is cancelled reports `onError`, then `onClose` with CloseCode::Abnormal. A live link that
+// ends, for whatever reason, reports `onClose` alone. `onClose` comes exactly once and last. A text or binary handler
+// that throws ends the link as Abnormal. Nothing is reported once the WebSocket is destroyed, which a handler may do.
 struct WebSocketEvents {
     std::function<void()> onOpen;
     std::function<void(const std::string& text)> onText;
@@ -28,25 +28,25 @@ public:
     static constexpr std::chrono::seconds kConnectTimeout{8};
 
     WebSocket(std::string url, WebSocketEvents events);
-    /// Closes normally. What was sent still goes out, even if the process is about to end.
+    // Closes normally. What was sent still goes out, even if the process is about to end.
     ~WebSocket();
     WebSocket(const WebSocket&) = delete;
     WebSocket& operator=(const WebSocket&) = delete;
 
-    /// Starts connecting and returns at once. Only the first call counts.
+    // Starts connecting and returns at once. Only the first call counts.
     void Connect(std::chrono::milliseconds timeout = kConnectTimeout);
-    /// Gives up a connect whose `onOpen` has not been reported yet; otherwise does nothing.
+    // Gives up a connect whose `onOpen` has not been reported yet; otherwise does nothing.
     void CancelConnect();
 
-    /// Queue one frame each; ignored unless IsOpen().
+    // Queue one frame each; ignored unless IsOpen().
     void SendText(std::string text);
     void SendBinary(std::string bytes);
 
-    /// Sends what is queued, then closes with CloseCode::Normal. Cancels a connect still under way.
+    // Sends what is queued, then closes with CloseCode::Normal. Cancels a connect still under way.
     void Close();
 
     bool IsOpen() const;
-    /// True once `onClose` has been reported.
+    // True once `onClose` has been reported.
     bool IsFinished() const;
 
 private:

@@ -49,7 +49,7 @@ bool AddEntry(zip_t* archive, const ZipEntry& entry, bool encrypted) {
            (!encrypted || zip_file_set_encryption(archive, index, ZIP_EM_AES_256, nullptr) == 0);
 }
 
-/// Runs `input` through a zlib stream that is already set up, and ends that stream.
+// Runs `input` through a zlib stream that is already set up, and ends that stream.
 std::string Pump(z_stream& stream, std::string_view input, int (*step)(z_streamp, int), int (*end)(z_streamp),
                  std::size_t maxBytes) {
     const std::unique_ptr<z_stream, int (*)(z_streamp)> ending(&stream, end);

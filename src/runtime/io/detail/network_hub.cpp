@@ -48,7 +48,8 @@ void NetworkHub::Deliver() {
 bool NetworkHub::Settle(std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     bool settled = WaitUntilIdle(deadline);
-    for (const auto& traffic : LiveTraffic()) traffic->AwaitAnswers();
+    const bool always = expectsUnasked_.exchange(false);
+    for (const auto& traffic : LiveTraffic()) traffic->AwaitAnswers(always);
     settled = WaitUntilIdle(deadline) && settled;
 
     std::lock_guard lock(mutex_);

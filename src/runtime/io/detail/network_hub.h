@@ -17,21 +17,21 @@ namespace tarvexo::detail {
 
 inline constexpr char kOfflineError[] = "the network is unreachable";
 
-/// The background half of one socket or request.
+// The background half of one socket or request.
 class Traffic {
 public:
     virtual ~Traffic() = default;
-    /// Ends it as a lost network would.
+    // Ends it as a lost network would.
     virtual void Cut() = 0;
-    /// Stays busy until the peer has answered everything sent so far.
-    virtual void AwaitAnswers() {}
+    // Stays busy until the peer has answered everything sent so far; `always` asks it even if that is nothing.
+    virtual void AwaitAnswers(bool /*always*/) {}
 };
 
 class NetworkHub {
 public:
-    /// Numbers sockets and requests in the order they were made.
+    // Numbers sockets and requests in the order they were made.
     using Source = std::uint64_t;
-    /// Work is under way while a copy of this lives. Post its event before letting go.
+    // Work is under way while a copy of this lives. Post its event before letting go.
     using Busy = std::shared_ptr<void>;
 
     static NetworkHub& Instance();
@@ -43,6 +43,7 @@ public:
 
     void Deliver();
     bool Settle(std::chrono::milliseconds limit);
+    void ExpectUnaskedFrames() { expectsUnasked_ = true; }
 
     void SetOnline(bool online);
     bool IsOnline() const { return online_; }
@@ -60,6 +61,7 @@ private:
 
     std::atomic<Source> nextSource_ = 0;
     std::atomic<bool> online_ = true;
+    std::atomic<bool> expectsUnasked_ = false;
     std::mutex mutex_;
     std::condition_variable idle_;
     int busy_ = 0;

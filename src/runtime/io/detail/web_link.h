@@ -33,7 +33,7 @@ public:
 
     virtual ~WebLink() = default;
 
-    /// Ignored unless the link is open and not closing.
+    // Ignored unless the link is open and not closing.
     void Queue(OutgoingFrame frame) {
         if (!IsOpen() || closing_) return;
         if (frame.kind == OutgoingFrame::Kind::Close) BeginClosing();
@@ -41,7 +41,7 @@ public:
         if (outgoing_.size() == 1) WriteNext();
     }
 
-    /// Ends the link now, without a closing handshake.
+    // Ends the link now, without a closing handshake.
     void Abort(const std::string& reason) { End(CloseCode::Abnormal, reason); }
 
     bool IsOpen() const { return opened_ && !ended_; }
@@ -60,7 +60,7 @@ protected:
     bool WasOpened() const { return opened_; }
     bool HasEnded() const { return ended_; }
 
-    /// The completion of one step: a failure aborts the link, and nothing follows once it has ended.
+    // The completion of one step: a failure aborts the link, and nothing follows once it has ended.
     WebStream::Completion Then(std::function<void()> next) {
         return [this, self = shared_from_this(), next = std::move(next)](ErrorCode error) {
             if (error) Abort(error.message());
@@ -76,7 +76,7 @@ protected:
         });
     }
 
-    /// To be called when the opening handshake is done; ReadNext() then starts the flow of messages.
+    // To be called when the opening handshake is done; ReadNext() then starts the flow of messages.
     void MarkOpen() {
         opened_ = true;
         deadline_.expires_at(asio::steady_timer::time_point::max());
@@ -148,7 +148,7 @@ private:
 
     asio::steady_timer deadline_;
     const Reading reading_;
-    std::deque<OutgoingFrame> outgoing_;  ///< The front one is being written.
+    std::deque<OutgoingFrame> outgoing_;  // The front one is being written.
     bool opened_ = false;
     bool closing_ = false;
     bool ended_ = false;

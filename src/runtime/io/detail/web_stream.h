@@ -36,10 +36,10 @@ public:
 
     Tcp::socket& Socket() { return socket_; }
 
-    /// Puts TLS on top; the returned session may be set up before Handshake().
+    // Puts TLS on top; the returned session may be set up before Handshake().
     SSL* UseTls(asio::ssl::context& context) { return tls_.emplace(socket_, context).native_handle(); }
 
-    /// Completes at once without TLS.
+    // Completes at once without TLS.
     void Handshake(asio::ssl::stream_base::handshake_type role, Completion done) {
         if (tls_) {
             tls_->async_handshake(role, std::move(done));
