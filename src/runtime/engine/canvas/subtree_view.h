@@ -40,6 +40,7 @@ public:
     void Inspect(Inspection& inspection) const;
 
 private:
+    void Unmark();
     Affine WorldToDesign() const;
     SceneObject* ObjectAt(Vec2 point) const;
     void Track(PointerEvent& event, Vec2 point) const;
@@ -49,6 +50,7 @@ private:
     void Select(SceneObject* object);
 
     Handle<SceneObject> root_;
+    Handle<ShownApart> mark_;
     Affine parentToDesign_;
     std::optional<PointerEvent> press_;  // one pointer at a time
     Handle<SceneObject> selected_;

@@ -10,8 +10,16 @@
 
 namespace tarvexo {
 
-// Marks an object that something else shows, such as a canvas: it is skipped unless it is itself the root.
-class ShownApart : public Component {};
+class SubtreeView;
+
+// While enabled, marks an object that a view of its own shows: it is skipped unless it is itself the root.
+// Clones do not get the mark.
+class ShownApart : public Component {
+public:
+    explicit ShownApart(const SubtreeView& owner) : view(&owner) {}
+
+    const SubtreeView* view;  // only to tell whose mark it is
+};
 
 struct PlacedVisual {
     Visual* visual;
@@ -24,6 +32,8 @@ struct PlacedVisual {
 std::vector<PlacedVisual> PlaceSubtree(const SceneObject& root, const Affine& worldToView);
 // The front one that covers the point, or null.
 const PlacedVisual* HitTest(const std::vector<PlacedVisual>& visuals, Vec2 point);
+// Its object, unless a group has made that one deaf.
+SceneObject* ObjectTakingInput(const std::vector<PlacedVisual>& visuals, Vec2 point);
 
 // `worldToView` leads to the painter's current space.
 void DrawSubtree(Painter& painter, const SceneObject& root, const Affine& worldToView, int layerMask = -1);
