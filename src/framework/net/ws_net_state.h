@@ -24,4 +24,24 @@ enum class WSNetState : std::int32_t {
     RequestConfiging = 14,
 };
 
+// As the enumerator is spelt.
+constexpr const char* StateName(WSNetState state) {
+    constexpr const char* kNames[] = {"None",
+                                      "NoNetwork",
+                                      "Connecting",
+                                      "Connected",
+                                      "Closed",
+                                      "Exception",
+                                      "Logining",
+                                      "LoginSuccess",
+                                      "LoginFailed_MustDelay",
+                                      "SendLoginError",
+                                      "PreferencesParseError",
+                                      "ConfigParseError",
+                                      "NeedUpdate",
+                                      "MustUpdate",
+                                      "RequestConfiging"};
+    return kNames[static_cast<int>(state)];
+}
+
 }  // namespace tarvexo

@@ -19,8 +19,8 @@ void Validate(const Deployment& deployment) {
         throw std::runtime_error("aesKey and aesIVector must be 16 ASCII characters each");
     }
     const auto& urls = deployment.webSocketUrls;
-    if (urls.empty() || std::set(urls.begin(), urls.end()).size() != urls.size()) {
-        throw std::runtime_error("webSocketUrls must list at least one address, and none twice");
+    if (std::set(urls.begin(), urls.end()).size() != urls.size()) {
+        throw std::runtime_error("webSocketUrls must not list an address twice");
     }
     for (const std::string& url : urls) {
         if (!(url.starts_with("ws://") || url.starts_with("wss://")) || url.ends_with('/')) {

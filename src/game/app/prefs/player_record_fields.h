@@ -65,8 +65,8 @@
     COLLECTION(std::vector<ChristmasTaskDate>, christmasTaskList, ChristmasTaskList) \
     VALUE(bool, isOpenRedeem, IsOpenRedeem, false) \
     VALUE(int, redeemTip, RedeemTip, 0) \
-    COLLECTION(std::vector<RedeemHistoryTime>, redeemHistoryTime, RedeemHistoryTime) \
-    COLLECTION(std::vector<RedeemHistoryTime>, newRedeemHistoryTime, NewRedeemHistoryTime) \
+    COLLECTION(std::vector<tarvexo::RedeemHistoryTime>, redeemHistoryTime, RedeemHistoryTime) \
+    COLLECTION(std::vector<tarvexo::RedeemHistoryTime>, newRedeemHistoryTime, NewRedeemHistoryTime) \
     VALUE(int, awsLoginDay, AwsLoginDay, 0) \
     VALUE(bool, todayRedeem, TodayRedeem, false) \
     COLLECTION(std::vector<int>, redeemSuccessDays, RedeemSuccessDays) \
@@ -136,6 +136,6 @@
     VALUE(int, spinTime, SpinTime, 0) \
     COLLECTION(std::vector<int>, ppCardSpinRedeemIds, PpCardSpinRedeemIds) \
     COLLECTION(std::vector<int>, newNewPPCardAlreadyRedeemIds, NewNewPPCardAlreadyRedeemIds) \
-    COLLECTION(std::vector<RedeemHistoryTime>, failOrder, FailOrder) \
-    COLLECTION(std::vector<RedeemHistoryTime>, nowFileailOrder, NowFileailOrder)
+    COLLECTION(std::vector<tarvexo::RedeemHistoryTime>, failOrder, FailOrder) \
+    COLLECTION(std::vector<tarvexo::RedeemHistoryTime>, nowFileailOrder, NowFileailOrder)
 // clang-format on

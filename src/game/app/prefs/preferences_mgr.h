@@ -1,0 +1,100 @@
+// The one owner of the player record and of the two balances that the server reports. Every write raises a change
+// event on the PreferencesDispatcher of its type and goes to the server with the next batch; a batch that cannot be
+// sent waits for the next try. The record holds its defaults until CtrlMsg::Preferences_Inited.
+//
+//     prefs.SetLevel(prefs.Level() + 1);   // an unchanged value costs nothing
+//     prefs.Skins().push_back(id);         // a collection is changed in place,
+//     prefs.SaveSkins();                   // then saved
+//
+// The fields and their accessor names are listed in player_record_fields.h.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/app/base_mgr.h"
+#include "framework/core/event/subscriber.h"
+#include "framework/core/util/big_integer.h"
+#include "game/app/prefs/preferences.h"
+
+namespace tarvexo {
+
+struct BaseVO;
+struct S2C_info;
+struct S2C_update_credit;
+struct S2C_update_usd;
+class TimerInfo;
+
+class PreferencesMgr final : public BaseMgr<PreferencesMgr>, private Subscriber {
+public:
+    static constexpr float AutoDelaySaveTimeInterval = 5;
+
+    void Init() override;
+    void StartUp() override;
+    void DisposeBefore() override;
+    void Dispose() override;
+
+    // Takes the record and the balances of the login reply, then sends Preferences_Inited.
+    void InitPreferences();
+    const Preferences& Record() const { return preferences; }
+    // Sends what has changed now instead of with the next timed batch.
+    void ImmediatelySendSave() { OnAutoDelaySave(); }
+
+#define TARVEXO_VALUE(Type, key, Name, initial) \
+    const Type& Name() const {                  \
+        return preferences.key;                 \
+    }                                           \
+    void Set##Name(Type value);
+#define TARVEXO_COLLECTION(Type, key, Name) \
+    Type& Name() {                          \
+        return preferences.key;             \
+    }                                       \
+    void Set##Name(Type replacement);       \
+    void Save##Name();
+#define TARVEXO_BIG_NUMBER(key, Name) \
+    BigInteger Name() const;          \
+    void Set##Name(const BigInteger& value);
+    TARVEXO_PLAYER_RECORD_FIELDS(TARVEXO_VALUE, TARVEXO_COLLECTION, TARVEXO_BIG_NUMBER)
+#undef TARVEXO_VALUE
+#undef TARVEXO_COLLECTION
+#undef TARVEXO_BIG_NUMBER
+
+    // Requests to change a balance. Each names the table cell (row `vo`, column `fieldName`) that justifies it and
+    // tells whether it left; the balance itself only changes when the server answers.
+    bool SaveCredit(int change, const BaseVO& vo, const std::string& fieldName);
+    bool SavePPSpecCoin(float change, const BaseVO& vo, const std::string& fieldName);
+    bool SaveUSD(float change, const BaseVO& vo, const std::string& fieldName, const BaseVO& limitVo,
+                 const std::string& limitFieldName);
+    bool UnsafeSaveCredit(int change, const BaseVO& vo);
+    // A cell as a request's `conf_pos`, [table, row index, column], and as its `from`, the three joined by "_".
+    static Json GetConfigPos(const BaseVO& vo, const std::string& fieldName);
+    static std::string GetConfigFrom(const BaseVO& vo, const std::string& fieldName);
+
+    // Take a balance from the server and announce it on ModelDispatcher.
+    void UpdateCredit(int value);
+    void UpdateUSD(double value);
+
+    int credit = 0;  // diamonds
+    double USD = 0;
+
+private:
+    template <class T>
+    void Write(const char* key, T& field, T value);
+    void WriteBigNumber(const char* key, std::string& field, const BigInteger& value);
+    void SaveCollection(const char* key);
+    void Queue(std::string_view key);
+    void OnAutoDelaySave();
+
+    void OnInfoResp(const S2C_info& message);
+    void OnCreditUpdate(const S2C_update_credit& message);
+    void OnUSDUpdate(const S2C_update_usd& message);
+
+    Preferences preferences;
+    // The keys written since the last batch that left, each once. Their values are read when a batch is made.
+    std::vector<std::string_view> autoDelaySaveList;
+    std::shared_ptr<TimerInfo> autoDelaySaveTimer;
+};
+
+}  // namespace tarvexo

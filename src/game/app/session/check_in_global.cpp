@@ -1,0 +1,68 @@
+#include "game/app/session/check_in_global.h"
+
+#include <algorithm>
+
+#include "framework/core/debug/log_util.h"
+#include "game/app/session/info_model.h"
+#include "game/app/session/or_empty.h"
+#include "game/app/tables/activity_tables.h"
+
+namespace tarvexo {
+namespace {
+
+constexpr int kDaysOfAWeek = 7;
+
+}  // namespace
+
+void CheckInGlobal::Init() {
+    infoModel = InfoModel::Instance();
+}
+
+BasicDailyCheckIn CheckInGlobal::DailyCheckIn() const {
+    return OrEmpty(OrEmpty(infoModel->basic()).daily_check_in);
+}
+
+int CheckInGlobal::GetCheckInAllDays() const {
+    return static_cast<int>(CheckInVOModel::Instance().GetList().size());
+}
+
+bool CheckInGlobal::IsOneWeek() const {
+    return GetSeverCheckInDays() < kDaysOfAWeek;
+}
+
+bool CheckInGlobal::IsNeedOpenUI() const {
+    const int daysLeft = GetCheckInAllDays() - GetSeverCheckInDays();
+    return daysLeft == 1 ? DailyCheckIn().next_time <= 0 : daysLeft != 0;
+}
+
+bool CheckInGlobal::TodayReceiveReward() const {
+    return !IsNeedOpenUI() || DailyCheckIn().next_time != 0;
+}
+
+int CheckInGlobal::GetCheckInDays() const {
+    return GetSeverCheckInDays() + (TodayReceiveReward() ? 1 : 0);
+}
+
+int CheckInGlobal::GetNowCheckInDays() const {
+    return std::min(GetSeverCheckInDays() + 1, GetCheckInAllDays());
+}
+
+int CheckInGlobal::RewardAhead(int days) const {
+    if (!IsNeedOpenUI()) return 0;
+    return CheckInVOModel::Instance().RequireVO(std::min(GetSeverCheckInDays() + days, GetCheckInAllDays())).reward;
+}
+
+int CheckInGlobal::GetAnyAds(int day) const {
+    const CheckInVO* row = CheckInVOModel::Instance().GetVO(day);
+    if (row && row->interstitial == 1 && row->video == 0) return kAdsInterstitial;
+    if (row && row->interstitial == 0 && row->video == 1) return kAdsVideo;
+    return kAdsBothOrNone;
+}
+
+int CheckInGlobal::GetAds() const {
+    const CheckInVO& row = CheckInVOModel::Instance().RequireVO(GetNowCheckInDays());
+    LogUtil::LogFormat("[CheckInGlobal]interstitial:{0} video:{1}", row.interstitial, row.video);
+    return GetAnyAds(row.id);
+}
+
+}  // namespace tarvexo

@@ -1,0 +1,60 @@
+#include "launcher/link_features.h"
+
+#include "framework/platform/channel/channel_game_services.h"
+#include "framework/platform/channel/channel_mgr.h"
+#include "game/app/login/login_model.h"
+#include "game/app/prefs/preferences_mgr.h"
+#include "game/app/session/common_global.h"
+#include "game/app/session/feature_links.h"
+#include "game/app/session/info_model.h"
+#include "game/app/session/or_empty.h"
+#include "game/app/tables/common_tables.h"
+
+// + includes: reward
+
+// + includes: puzzle
+
+// + includes: redeem
+
+// + includes: activities
+
+namespace tarvexo {
+namespace {
+
+class ChannelServices final : public ChannelGameServices {
+public:
+    bool IsNewUser() const override { return LoginModel::Instance().isNewUser; }
+    double InterstitialSwitch() const override { return OrEmpty(InfoModel::Instance().basic()).IDP; }
+    ShareLinkPair ShareLinks() const override {
+        const auto& links = OrEmpty(OrEmpty(OrEmpty(LoginModel::Instance().loginData).conf).share_links);
+        return {links.whatsapp, links.more};
+    }
+    float DailyInterstitialLimit() const override { return CommonVOModel::Value("InterstitialLimit"); }
+    int InterstitialsShownToday() const override { return PreferencesMgr::Instance().InterstitialLimit(); }
+    void SetInterstitialsShownToday(int count) override { PreferencesMgr::Instance().SetInterstitialLimit(count); }
+    void StartInterstitialCountdown() override { FeatureLinks::startInterstitialCountdown(); }
+    void ShowTips(const std::string& text) override { CommonGlobal::Instance().ShowTips(text); }
+};
+
+}  // namespace
+
+void LinkFeatures() {
+    ChannelMgr::SetGameServices(std::make_shared<ChannelServices>());
+
+    // + isBoardQuiet
+    // + canUseProp
+    // + hasCommonBlock
+    // + battleStage
+    // + battleScore
+    // + battleDiamondAnchor
+    // + initBattleMaxLevel
+
+    // + payCashCard
+    // + payGiftCard
+    // + ipCountry
+    // + startInterstitialCountdown
+
+    // + currentTasks
+}
+
+}  // namespace tarvexo

@@ -1,0 +1,73 @@
+#include "launcher/main_launcher.h"
+
+#include "framework/core/app/app.h"
+#include "framework/core/app/app_const.h"
+#include "framework/core/app/app_obj_const.h"
+#include "framework/core/app/app_project_info.h"
+#include "framework/core/app/deployment.h"
+#include "framework/core/app/engine_launcher.h"
+#include "framework/core/debug/log_util.h"
+#include "framework/core/util/encrypt_util.h"
+#include "framework/net/net_const.h"
+#include "framework/platform/sdk_global.h"
+#include "launcher/link_features.h"
+#include "launcher/project_application.h"
+#include "runtime/engine/scene/scene.h"
+#include "runtime/engine/scene/scene_object.h"
+#include "runtime/engine/time.h"
+
+namespace tarvexo {
+namespace {
+
+constexpr const char* kMainSceneName = "0_Main";
+constexpr const char* kBuiltInTablesVersion = "20210416144724";
+
+void RedirectionStaticField() {
+    const Deployment& deployment = Deployment::Current();
+    AppProjectInfo::AppName = "tarvexo";
+    AppProjectInfo::PackageName = "com.pelmora.tarvexo";
+    AppProjectInfo::AESKey = deployment.aesKey;
+    AppProjectInfo::AESIVector = deployment.aesIVector;
+    AppProjectInfo::ServerTag = deployment.serverTag;
+    AppProjectInfo::WebSocketUrl = "/8006/";
+    AppProjectInfo::WebSocketTestUrl = "/8066/";
+    AppProjectInfo::Domain = deployment.domain;
+    AppProjectInfo::SDKApiPrefix = "tarvexo";
+    AppProjectInfo::WebSocketUrls = deployment.webSocketUrls;
+
+    AppConst::PackageName = AppProjectInfo::PackageName;
+    EncryptConst::AES_Key = AppProjectInfo::AESKey;
+    EncryptConst::AES_IVector = AppProjectInfo::AESIVector;
+    NetConst::WebSocketReleaseUrl = AppProjectInfo::WebSocketUrl;
+    NetConst::WebSocketTestUrl = AppProjectInfo::WebSocketTestUrl;
+}
+
+void AppLauncher() {
+    SceneObject& frame = SceneObject::Make(AppObjConst::NorvelFrameGoName);
+    frame.AddComponent<NorvelFrame>();
+    frame.KeepAcrossScenes();
+    AppObjConst::NorvelFrameGo = frame;
+    AppObjConst::LauncherGo = SceneObject::Make(AppObjConst::LauncherGoName, &frame);
+}
+
+}  // namespace
+
+void MainLauncher::Main() {
+    if (Scene::Name() != kMainSceneName) return;
+    LinkFeatures();
+    EngineLauncher::SetEnterAppMainFunc(&AppMain::Main);
+    AppLauncher();
+    // The launcher component calls AppMain::Main as it is made.
+    SceneObject::Make(AppObjConst::LauncherGoName).AddComponent<EngineLauncher>();
+    SDKGlobal::InitPlatform();
+    // + ZqConfig::InitConfig
+}
+
+void AppMain::Main() {
+    LogUtil::LogFormat("[AppMain]Main Time:{0}", Time::UnscaledNow());
+    RedirectionStaticField();
+    AppConst::ConfigInternalVersion = kBuiltInTablesVersion;
+    if (ProjectApplication* application = ProjectApplication::Instance()) App::InitApplication(*application);
+}
+
+}  // namespace tarvexo

@@ -1,0 +1,196 @@
+// Every model, controller and screen controller of the game. A module adds its listeners when it is made, so the
+// order of these lists is the order in which the listeners of one message run.
+#include "framework/core/app/module_mgr.h"
+#include "game/app/dialogs/privacy_notice.h"
+#include "game/app/dialogs/reconnect_dialog.h"
+#include "game/app/dialogs/sign_in_dialog.h"
+#include "game/app/dialogs/update_dialog.h"
+#include "game/app/loading/loading_screen.h"
+#include "game/app/loading/wait_screen.h"
+#include "game/app/login/login_ctrl.h"
+#include "game/app/login/login_model.h"
+#include "game/app/session/channel_msg_common_ctrl.h"
+#include "game/app/session/heart_beat_ctrl.h"
+#include "game/app/session/info_ctrl.h"
+#include "game/app/session/info_model.h"
+#include "game/app/session/statistic_ctrl.h"
+#include "game/app/session/user_session_ctrl.h"
+#include "game/app/startup/game_start_ctrls.h"
+#include "launcher/app_register.h"
+
+// + includes: reward core
+
+// + includes: cash card
+
+// + includes: cash redeem
+
+// + includes: puzzle
+
+// + includes: battle
+
+// + includes: screens
+
+// + includes: redeem
+
+// + includes: activities
+
+namespace tarvexo {
+
+void ModuleMgrRegister::AutoRegisterModel() {
+    ModuleMgr& modules = ModuleMgr::Instance();
+    // + ChristmasActivityModel
+    modules.AddModel<PrivacyPolicyModel>();
+    // + BankHelpModel
+    // + BankLevelUpModel
+    // + BattleModel
+    // + DailyChallengeModel
+    // + GameOverModel
+    // + InputTipsModel
+    // + LeveltraModel
+    // + MainModel
+    // + OfferWallModel
+    // + OfflineModel
+    // + OpenSeverRewadsModel
+    // + PauseModel
+    // + PiggyBankModel
+    // + RankModel
+    // + ReceivePropModel
+    // + ReceiveSkinModel
+    // + ReceiveModel
+    // + RenewalModel
+    // + SkinModel
+    // + SpinModel
+    // + TreasureGiftModel
+    modules.AddModel<InfoModel>();
+    modules.AddModel<LoginModel>();
+    // + ActivityModel
+    // + RedeemMainModel
+    // + AWSWalletModel
+    // + BroadcastModel
+    // + CheckInModel
+    // + RaffleModel
+    // + GiftCardModel
+    // + PayPalCardModel
+    // + SignInModel
+    // + TaskAchievementConfigModel
+}
+
+void ModuleMgrRegister::AutoRegisterCtrl() {
+    ModuleMgr& modules = ModuleMgr::Instance();
+    modules.AddCtrl<TarvexGlobalInitCtrl>();
+    modules.AddCtrl<UserSessionCtrl>();
+    modules.AddCtrl<HeartBeatCtrl>();
+    modules.AddCtrl<InfoCtrl>();
+    modules.AddCtrl<LoginCtrl>();
+    modules.AddCtrl<StatisticCtrl>();
+    modules.AddCtrl<ChannelMsg_CommonCtrl>();
+    modules.AddCtrl<CommonInitCtrl>();
+    modules.AddCtrl<PreferencesDataReadyCtrl>();
+    // + RaffleCtrl
+    // + RedeemCtrl
+    // + TaskAchievementCtrl
+    // + AwsCardCtrl
+    // + ZqGlobalCtrl
+    // + ZqLoginInfoCtrl
+    // + ZqUIToolCtrl
+    // + PropLimitCtrl
+    // + GpCardCtrl
+    // + ZqInviteCtrl
+    // + PPCardCtrl
+    // + ZqRedeemCtrl
+    // + BalanceCtrl
+    // + PPCardWindowCtrl
+}
+
+void ModuleMgrRegister::AutoRegisterUICtrl() {
+    ModuleMgr& modules = ModuleMgr::Instance();
+    // + ChristmasActivityUICtrl
+    modules.AddUICtrl<PrivacyPolicyUICtrl>();
+    // + AWSUICtrl
+    // + BankGuidanceFourUICtrl
+    // + BankGuidanceOneUICtrl
+    // + BankGuidanceThreeUICtrl
+    // + BankGuidanceTwoUICtrl
+    // + BankHelpUICtrl
+    // + BankLevelUpUICtrl
+    // + BattleUICtrl
+    // + BigDiamonsUICtrl
+    // + BigPPUICtrl
+    // + CareerUICtrl
+    // + ComboUICtrl
+    // + ChallengeRuleUICtrl
+    // + DailyChallengeUICtrl
+    // + DiamonsUICtrl
+    // + GameOverUICtrl
+    // + HolderUICtrl
+    // + InputTipsUICtrl
+    // + IphoneUICtrl
+    // + LeveltraUICtrl
+    // + MainUICtrl
+    // + OfferWallUICtrl
+    // + OfflineUICtrl
+    // + OpenSeverRewadsUICtrl
+    // + PauseUICtrl
+    // + PiggyBankUICtrl
+    // + PPCardUICtrl
+    // + RankUICtrl
+    // + ReceivePropUICtrl
+    // + ReceiveSkinUICtrl
+    // + ReceiveUICtrl
+    // + RenewalUICtrl
+    // + LogicRewardTransitionUICtrl
+    // + SkinUICtrl
+    // + SlotUICtrl
+    // + SpinUICtrl
+    // + LogicTipsUICtrl
+    // + TreasureGiftUICtrl
+    // + ActivityUICtrl
+    // + AWSEmailUICtrl
+    // + AWSFailUICtrl
+    // + RedeemMainUICtrl
+    // + AWSOopsUICtrl
+    // + AWSRedeemSuccessUICtrl
+    // + AWSSuccessTipUICtrl
+    // + AWSWalletUICtrl
+    // + BasicInfoUICtrl
+    // + BroadcastUICtrl
+    // + CheckInUICtrl
+    // + CommonMaskUICtrl
+    // + CommonCongratulationUICtrl
+    // + CommonCongratulationRedeemUICtrl
+    modules.AddUICtrl<GameLoadingUICtrl>();
+    modules.AddUICtrl<LoginUICtrl>();
+    modules.AddUICtrl<ReconnectUICtrl>();
+    modules.AddUICtrl<UpdataUICtrl>();
+    // + WaterMaskUICtrl
+    // + InviteUICtrl
+    // + ReferralCodeUICtrl
+    modules.AddUICtrl<LoadingUICtrl>();
+    // + NewTipsUICtrl
+    // + AwsinputEmailUICtrl
+    // + DailyActivityUICtrl
+    // + EmailDescUICtrl
+    // + PaypalByTimerUICtrl
+    // + PaypalinputEmailUICtrl
+    // + RedeemFailUICtrl
+    // + RedeemSuccessUICtrl
+    // + LotteryRankUICtrl
+    // + RaffleRewardPopUICtrl
+    // + RaffleRulesUICtrl
+    // + RaffleUICtrl
+    // + TicketBannerUICtrl
+    // + FeedBackUICtrl
+    // + FullRateUICtrl
+    // + RateUsUICtrl
+    // + GiftWalletUICtrl
+    // + RedeemLoginUICtrl
+    // + RedeemUICtrl
+    // + RewardTransitionUICtrl
+    // + SignInUICtrl
+    // + TaskAchievenmentUICtrl
+    // + TipsUICtrl
+    // + WakeUpRuleUICtrl
+    // + WakeUpUICtrl
+}
+
+}  // namespace tarvexo

@@ -1,0 +1,101 @@
+// The UI packages: the binder of each, and those that are loaded at start-up for all screens to share.
+#include "framework/ui/ui_mgr.h"
+#include "launcher/app_register.h"
+
+// + include C501_invite
+// + include C502_wakeUp
+// + include C503_redeem
+// + include C504_raffle
+// + include C505_tips
+// + include C506_rewardAni
+// + include CS601_taskAchievements
+// + include CS602_rateUs
+#include "ui/CS603_gameWindows.h"
+// + include CS604_checkIn
+// + include CS605_congratulation
+// + include CS606_sprintActivity
+// + include CS607_broadcast
+#include "ui/CS608_loading.h"
+// + include CS609_basicInfo
+// + include G001_main
+// + include G002_career
+// + include G003_battle
+// + include G004_battleover
+// + include G008_dailychallenge
+// + include G009_luckyspin
+// + include G018_PPCard
+// + include G101_career
+// + include G102_skin
+// + include G103_rank
+// + include G104_battle
+// + include G107_help
+// + include G109_offlinegift
+// + include G110_gameguidance
+// + include G111_loginbonus
+// + include G112_offerwall
+// + include G114_leveltra
+#include "ui/G115_privacyNotice.h"
+// + include G505_tips
+// + include ZQ159_Slot
+// + include ZQ302_dailySignIn
+// + include ZQ507_commonMask
+// + include ZQ510_ChristmasActivity
+// + include ZQ511_NewTips
+// + include ZQ512_combo
+// + include ZQ666_PaypalByTimer
+// + include ZQ667_AWSRedeem
+
+namespace tarvexo {
+
+void UIMgrRegister::AutoRegisterBinder() {
+    // + ZQ667_AWSRedeemBinder
+    // + ZQ666_PaypalByTimerBinder
+    // + ZQ512_comboBinder
+    // + ZQ510_ChristmasActivityBinder
+    // + G505_tipsBinder
+    G115_privacyNotice::G115_privacyNoticeBinder::BindAll();
+    // + G114_leveltraBinder
+    // + G112_offerwallBinder
+    // + G111_loginbonusBinder
+    // + G110_gameguidanceBinder
+    // + G109_offlinegiftBinder
+    // + G107_helpBinder
+    // + G104_battleBinder
+    // + G103_rankBinder
+    // + G102_skinBinder
+    // + G101_careerBinder
+    // + G018_PPCardBinder
+    // + G009_luckyspinBinder
+    // + G008_dailychallengeBinder
+    // + G004_battleoverBinder
+    // + G003_battleBinder
+    // + G002_careerBinder
+    // + G001_mainBinder
+    // + ZQ511_NewTipsBinder
+    // + ZQ507_commonMaskBinder
+    // + ZQ302_dailySignInBinder
+    // + ZQ159_SlotBinder
+    // + CS609_basicInfoBinder
+    CS608_loading::CS608_loadingBinder::BindAll();
+    // + CS607_broadcastBinder
+    // + CS606_sprintActivityBinder
+    // + CS605_congratulationBinder
+    // + CS604_checkInBinder
+    CS603_gameWindows::CS603_gameWindowsBinder::BindAll();
+    // + CS602_rateUsBinder
+    // + CS601_taskAchievementsBinder
+    // + C506_rewardAniBinder
+    // + C505_tipsBinder
+    // + C504_raffleBinder
+    // + C503_redeemBinder
+    // + C502_wakeUpBinder
+    // + C501_inviteBinder
+}
+
+void UIMgrRegister::AutoRegisterCommonPackage() {
+    for (const char* package : {"A000_common", "A001_commonModule", "A002_bigBackground", "A003_offerwall"}) {
+        UIMgr::Instance().RegisterCommonPackage(package);
+    }
+}
+
+}  // namespace tarvexo
