@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "framework/ui/ui_layer.h"
 #include "runtime/engine/lifetime/payload.h"
 #include "runtime/engine/math.h"
+#include "runtime/engine/resources/asset.h"
 
 namespace tarvexo {
 
@@ -34,6 +36,8 @@ public:
     // Both before Init, which loads the packages.
     void RegisterCommonPackage(const std::string& packageName);
     void RegisterFont(const std::string& defaultFontName, const std::vector<std::string>& otherFontNames = {});
+    // The font registered under that name, or null.
+    std::shared_ptr<FontAsset> FindFont(const std::string& name) const;
 
     void Init() override;
     void DisposeBefore() override;
@@ -103,11 +107,13 @@ private:
     void OpenUIAnim(BaseUI& ui);
     void CloseUIAnim(BaseUI& ui);
     void DestroyUI(BaseUI& ui);
+    void CloseEach(bool (*selects)(const BaseUI&));
     void DisposeOrphanedObjects();
     bool IsTopRecordOf(const BaseUI& ui) const;
 
     Handle<SceneObject> uiGo_;
     std::vector<std::string> commonPackagePaths;
+    std::map<std::string, std::shared_ptr<FontAsset>> fonts_;
     std::vector<Handle<Window>> uiLayerWindowDict;
     std::deque<std::unique_ptr<Graph>> uiMaskPool;
     std::vector<UIParentInfo> tempGObjectParentDict;

@@ -5,6 +5,7 @@
 
 namespace tarvexo::channel_log {
 
+// Written in place of the account id, a token or a copied text.
 inline constexpr const char* kMasked = "***";
 
 void PhoneCheck();

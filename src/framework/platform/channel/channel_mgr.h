@@ -110,7 +110,7 @@ private:
     void OnCheckVideoAd();
     bool QueryVideoReady();
     void WaitForVideo();
-    void TellObserver(bool isReady);
+    void SetPolling(bool isPolling);
     void AnswerVideo(bool isRewarded);
 
     void OnInterstitialAdClose();

@@ -106,7 +106,7 @@ private:
     std::weak_ptr<BaseUICtrl*> ctrl_;
     std::unique_ptr<DynamicAssetLoader> m_loader;
     bool isOpen_ = false;
-    bool hasOpened_ = false;
+    bool hasOpened_ = false;  // its opening ran to the end
     bool holdsWorldRaycast_ = false;
 };
 

@@ -14,6 +14,7 @@ enum class UIType { NormalUI = 0, FullScreenUI = 1, ConfirmationUI = 2 };
 
 struct UIInfoConst {
     static constexpr Color DefaultUIMaskColor{0, 0, 0, 0.75f};
+    static constexpr const char* PackageFolder = "UI/";
 };
 
 struct UIInfo {

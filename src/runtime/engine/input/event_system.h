@@ -27,6 +27,9 @@ struct EventSystem {
     static SceneObject* Selected();
     static void SetSelected(SceneObject* object);
 
+    // While it is off no new press, wheel turn or selection event reaches the world.
+    static void SetEnabled(bool enabled);
+
     // For the input router.
     static void OnPointer(const PointerInput& input);
     static void OnWheel(Vec2 designPoint, float notches);

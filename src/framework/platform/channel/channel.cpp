@@ -1,0 +1,54 @@
+#include "framework/platform/channel/channel.h"
+
+#include <mutex>
+#include <stdexcept>
+#include <utility>
+
+#include "framework/core/app/app_info.h"
+#include "framework/core/app/app_obj_const.h"
+#include "framework/platform/channel/android_channel.h"
+
+namespace tarvexo {
+namespace {
+
+std::mutex currentMutex;
+std::shared_ptr<BaseChannel> current;
+
+void SetCurrent(std::shared_ptr<BaseChannel> channel) {
+    const std::scoped_lock lock(currentMutex);
+    current = std::move(channel);
+}
+
+}  // namespace
+
+void Channel::Init(std::shared_ptr<BaseChannel> customChannel) {
+    Dispose();
+    if (ChannelRoot) ChannelRoot->Destroy();
+    ChannelRoot = AppObjConst::ChannelGo = SceneObject::Make(AppObjConst::Channel);
+    ChannelRoot->KeepAcrossScenes();
+
+    SetCurrent(customChannel ? std::move(customChannel) : std::make_shared<AndroidChannel>());
+    Current().Init(*ChannelRoot);
+    Current().directorInitSuccess();
+
+    CurrType = Current().debug() ? ChannelType::LocalDebug : ChannelType::NetRelease;
+    IsRelease = CurrType == ChannelType::NetRelease;
+    AppInfoConst::ChannelType = CurrType;
+    AppConst::IsDebugVersion = Current().debug();
+}
+
+void Channel::Dispose() {
+    SetCurrent(nullptr);
+}
+
+BaseChannel& Channel::Current() {
+    if (!current) throw std::logic_error("Channel::Init has not run");
+    return *current;
+}
+
+std::shared_ptr<BaseChannel> Channel::Shared() {
+    const std::scoped_lock lock(currentMutex);
+    return current;
+}
+
+}  // namespace tarvexo
