@@ -1,0 +1,166 @@
+// Many loopback players, each sending what a game in progress sends, at its rate. Prints how long replies take.
+//
+//     server_bench [PLAYERS [SECONDS]]
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <queue>
+#include <random>
+#include <thread>
+
+#include "runtime/io/files.h"
+#include "runtime/io/json.h"
+#include "runtime/io/network.h"
+#include "runtime/io/text.h"
+#include "runtime/io/web_socket.h"
+#include "server/local_server.h"
+
+namespace tarvexo {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kDefaultPlayers = 1000;
+constexpr int kDefaultSeconds = 30;
+constexpr auto kLoginLimit = 60s;
+constexpr auto kDrainLimit = 5s;
+constexpr auto kPollStep = 100us;
+constexpr int kSavedBlocks = 25;
+
+struct Habit {
+    Clock::duration period;
+    std::string frame;
+    bool answered;
+};
+
+std::string Frame(const char* type, Json data) { return Json(Json::Object{{"type", type}, {"data", data}}).Dump(); }
+
+// A saved board that differs from the one before, so that storing it is a real write.
+std::string BoardFrame(std::mt19937& random) {
+    Json changes = Json::Object{{"customsScore", random() % 100'000}};
+    for (int i = 0; i < kSavedBlocks; ++i) {
+        changes["blockEntities"].Push(Json::Object{
+            {"x", random() % 8}, {"y", i / 4}, {"size", 1 + random() % 4}, {"type", 0}, {"color", random() % 5}});
+    }
+    return Frame("C2S_preferences", changes);
+}
+
+struct Results {
+    std::vector<double> replyMs;
+    int outstanding = 0;
+    int failures = 0;
+};
+
+class Player {
+public:
+    Player(const std::string& url, Results& results)
+        : results_(results),
+          socket_(url, {.onOpen = [this] { Send(Frame("C2S_reg_login", Json::Object()), true); },
+                        .onText = [this](const std::string& text) { OnReply(Json::Parse(text)["err"] == Json("")); },
+                        .onBinary = [this](const std::string&) { OnReply(true); },
+                        .onClose = [this](CloseCode, const std::string&) { ++results_.failures; }}) {
+        socket_.Connect(kLoginLimit);
+    }
+
+    void Send(std::string frame, bool answered) {
+        if (answered) {
+            sentAt_.push_back(Clock::now());
+            ++results_.outstanding;
+        }
+        socket_.SendText(std::move(frame));
+    }
+
+private:
+    void OnReply(bool accepted) {
+        if (!accepted || sentAt_.empty()) ++results_.failures;
+        if (sentAt_.empty()) return;
+        results_.replyMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sentAt_.front()).count());
+        sentAt_.pop_front();
+        --results_.outstanding;
+    }
+
+    Results& results_;
+    std::deque<Clock::time_point> sentAt_;
+    WebSocket socket_;
+};
+
+template <class Done>
+void PollUntil(Clock::time_point deadline, Done done) {
+    for (Network::Poll(); !done() && Clock::now() < deadline; Network::Poll()) std::this_thread::sleep_for(kPollStep);
+}
+
+void Play(std::deque<Player>& players, std::chrono::seconds duration) {
+    // An empty frame stands for a fresh board.
+    const Habit habits[] = {
+        {6s, Frame("C2S_heartbeat", Json::Object()), true},
+        {5s, "", false},
+        {10s, Frame("C2S_update_credit", Json::Object{{"change", 5}, {"from", "Level_0_diamondValue"}}), true},
+        {30s, Frame("C2S_update_spec_coin", Json::Object{{"type", "PP"}, {"change", 0.25}}), true},
+    };
+    using Due = std::tuple<Clock::time_point, Player*, const Habit*>;
+    std::priority_queue<Due, std::vector<Due>, std::greater<>> schedule;
+    std::mt19937 random(1);
+    const Clock::time_point start = Clock::now();
+    for (Player& player : players) {
+        for (const Habit& habit : habits) {
+            schedule.emplace(start + habit.period * (random() % 10'000) / 10'000, &player, &habit);
+        }
+    }
+    while (std::get<Clock::time_point>(schedule.top()) < start + duration) {
+        const auto [time, player, habit] = schedule.top();
+        schedule.pop();
+        PollUntil(time, [] { return false; });
+        player->Send(habit->frame.empty() ? BoardFrame(random) : habit->frame, habit->answered);
+        schedule.emplace(time + habit->period, player, habit);
+    }
+}
+
+int Run(int playerCount, std::chrono::seconds duration) {
+    const TempFolder folder;
+    const server::LocalServer server({.databaseFile = folder / "server.db"});
+    Results results;
+    std::deque<Player> players;
+
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < playerCount; ++i) players.emplace_back(server.Urls()[0] + "/8006/", results);
+    PollUntil(start + kLoginLimit, [&] { return std::ssize(results.replyMs) + results.failures >= playerCount; });
+    fmt::print("{} of {} players logged in within {:.2f} s\n", results.replyMs.size(), playerCount,
+               std::chrono::duration<double>(Clock::now() - start).count());
+    if (std::ssize(results.replyMs) != playerCount) return 1;
+
+    results.replyMs.clear();
+    Play(players, duration);
+    PollUntil(Clock::now() + kDrainLimit, [&] { return results.outstanding == 0; });
+    if (results.replyMs.empty()) return 1;
+
+    std::ranges::sort(results.replyMs);
+    const auto percentile = [&](std::size_t p) { return results.replyMs[(results.replyMs.size() - 1) * p / 100]; };
+    fmt::print("{} replies in {} s: median {:.2f} ms, 99th percentile {:.2f} ms, worst {:.2f} ms\n",
+               results.replyMs.size(), duration.count(), percentile(50), percentile(99), percentile(100));
+    fmt::print("{} failed, {} unanswered\n", results.failures, results.outstanding);
+    return results.failures + results.outstanding == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace tarvexo
+
+int main(int argc, char** argv) {
+    using namespace tarvexo;
+    const int players = argc > 1 ? ParseInt(argv[1]).value_or(0) : kDefaultPlayers;
+    const int seconds = argc > 2 ? ParseInt(argv[2]).value_or(0) : kDefaultSeconds;
+    if (argc > 3 || players < 1 || seconds < 1) {
+        fmt::print(stderr, "usage: server_bench [PLAYERS [SECONDS]]\n");
+        return 2;
+    }
+    // Both ends of every link are in this process.
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+    return Run(players, std::chrono::seconds(seconds));
+}

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "server/rules/catalogue.h"
+#include "server/service_fixture.h"
+
+namespace tarvexo::server {
+namespace {
+
+class MoneyTest : public ServiceFixture {
+protected:
+    Json ChangeCoin(const std::string& type, const Json& change) {
+        return Ask(player, "update_spec_coin", Json(Json::Object{{"type", type}, {"change", change}}).Dump());
+    }
+
+    static std::string CashCard(const std::string& members) {
+        return R"({"type":"PP","redeem_type":"PP","redeem_email":"a@b.c",)" + members + "}";
+    }
+
+    static std::string GiftOrder(int card, double amount, double cost) {
+        Json order = Json::Parse(R"({"type":"AWS","cost_type":"AWS","currency":"USD","redeem_email":"a@b.c"})");
+        order["gift_conf_id"] = card;
+        order["amount"] = amount;
+        order["cost"] = cost;
+        return order.Dump();
+    }
+
+    Json PlaceFreeOrder() { return Send(player, "create_order", GiftOrder(11, 0.1, 0)).at(2).data; }
+
+    Messages Confirm(const Player& who, const Json& order) {
+        return Send(who, "update_order_state", R"({"id_list":[{"state":"confirmed","id":)" + order["id"].Dump() + "}]}");
+    }
+
+    void UploadRow(const Json& order, int status, const Json& code = "") {
+        Json changes;
+        changes["awsOrder"].Push(Json::Object{{"iid", order["id"]}, {"status", status}, {"gift_code", code}});
+        Send(player, "preferences", changes.Dump());
+    }
+
+    // The orders that the server pushes when the game starts again.
+    Messages OrdersAtNextStart() {
+        Restart();
+        player = Start(player.uid);
+        Messages messages = Send(player, "get_counter", R"({"name":"AWS_Big_Redeem_1","type":"daily"})");
+        messages.erase(messages.begin());
+        return messages;
+    }
+
+    Player player = Start();
+};
+
+TEST_F(MoneyTest, SmallRewardsAddUpExactlyAndAFullDebitEndsAtZero) {
+    for (int i = 0; i < 500; ++i) ChangeCoin("PP", 0.1f);
+    EXPECT_EQ(AccountOf(player).cashCard, 50);
+
+    for (const float reward : {0.07f, 1234.56f, 99'998.99f}) {
+        ChangeCoin("AWS", 0.0037f);
+        const Json told = ChangeCoin("AWS", reward);
+        EXPECT_EQ(told["type"], "AWS");
+        EXPECT_EQ(ChangeCoin("AWS", -told["spec_coin"].AsFloat())["spec_coin"].Dump(), "0") << reward;
+    }
+    Restart();
+    EXPECT_EQ(LogIn(player.uid).login["basic"]["SPEC_COIN"], Json::Parse(R"({"PP":50,"CASH_P":0,"AWS":0})"));
+}
+
+TEST_F(MoneyTest, EveryListedGiftCanBeRedeemedAtItsPrice) {
+    EXPECT_EQ(Ask(player, "gift_list", R"({"country":"ZZ"})")["gift_list"].Size(), 0u);
+    const Json countries = Ask(player, "gift_country")["countries"];
+    ASSERT_THAT(countries.AsArray(), testing::Contains(Json("US")));
+    for (const Json& country : countries.AsArray()) {
+        const Json groups = Ask(player, "gift_list", R"({"country":)" + country.Dump() + "}")["gift_list"];
+        ASSERT_GT(groups.Size(), 0u);
+        for (const Json& group : groups.AsArray()) {
+            for (const Json& gift : group["gifts"].AsArray()) {
+                store->Edit(player.id, [&](Account& account) { account.credit = gift["credit"].AsInt() + 1; });
+                const Messages sent = Send(player, "redeem", R"({"redeem_email":"a@b.c","id":)" + gift["id"].Dump() + "}");
+                ASSERT_EQ(NamesOf(sent), (Names{"redeem", "update_credit", "info"}));
+                EXPECT_EQ(sent[1].data["credit"], 1);
+                const Json& newest = sent[2].data["gifts"][0];
+                EXPECT_EQ(newest["provider"], group["provider"]);
+                EXPECT_EQ(newest["amount"], gift["amount"]);
+                EXPECT_EQ(newest["country"], country);
+                EXPECT_EQ(newest["status"], 0);
+            }
+        }
+    }
+    now += kRedeemProcessingTime;
+    EXPECT_EQ(Block(player, "gifts")[0]["status"], 1);
+}
+
+TEST_F(MoneyTest, DiamondsBecomeCashAndCashIsRedeemed) {
+    Ask(player, "update_credit", R"({"change":3500})");
+    Messages sent = Send(player, "credit2USD", R"({"credit":3000})");
+    ASSERT_EQ(NamesOf(sent), (Names{"credit2USD", "update_credit", "info"}));
+    EXPECT_EQ(sent[1].data["credit"], 500);
+    EXPECT_EQ(sent[2].data["basic"]["USD"], 3);
+
+    sent = Send(player, "redeem_cash", R"({"amount":2.0,"USD":true,"redeem_email":"a@b.c","mobile":null})");
+    ASSERT_EQ(NamesOf(sent), (Names{"redeem_cash", "info"}));
+    EXPECT_EQ(sent[1].data["basic"]["USD"], 1);
+    EXPECT_EQ(sent[1].data["redeem_cashes"][0]["amount"], 2);
+    EXPECT_EQ(sent[1].data["redeem_cashes"][0]["status"], 0);
+}
+
+TEST_F(MoneyTest, OnlyACardIsDebitedAndEachCashOutHappensOnce) {
+    ChangeCoin("PP", 162.34);
+    const std::string card = CashCard(R"("item_id":1,"amount":50)");
+    const Messages sent = Send(player, "redeem_spec_coin", card);
+    ASSERT_EQ(NamesOf(sent), (Names{"redeem_spec_coin", "update_spec_coin"}));
+    EXPECT_EQ(sent[1].data["spec_coin"], 112.34);
+    ExpectRefused(player.session, "redeem_spec_coin", card);
+
+    for (const char* item : {R"("item_id":99,"redeem_amount":112.34)", R"("item_id":102,"redeem_amount":0.35)"}) {
+        EXPECT_EQ(NamesOf(Send(player, "redeem_spec_coin", CashCard(item))), Names{"redeem_spec_coin"});
+        ExpectRefused(player.session, "redeem_spec_coin", CashCard(item));
+    }
+    EXPECT_EQ(AccountOf(player).cashCard, 112.34);
+
+    const Json history = Ask(player, "redeem_history", R"({"type":""})");
+    std::map<int, double> amounts;
+    for (const Json& record : history["records"].AsArray()) {
+        amounts[record["item_id"].AsInt()] = record["amount"].AsDouble();
+    }
+    EXPECT_EQ(amounts, (std::map<int, double>{{1, 50}, {99, 112.34}, {102, 0.35}}));
+}
+
+TEST_F(MoneyTest, AnOrderIsPaidOnceAndItsCodeComesWithTheConfirmation) {
+    ChangeCoin("AWS", 30);
+    const Messages placed = Send(player, "create_order", GiftOrder(12, 25, 25));
+    ASSERT_EQ(NamesOf(placed), (Names{"create_order", "update_spec_coin", "push_gift_card_info"}));
+    EXPECT_EQ(placed[1].data["spec_coin"], 5);
+    const Json& order = placed[2].data;
+    EXPECT_EQ(order["gift_code"], "");
+    EXPECT_EQ(order["create_time"], "2027-01-15T12:00:00Z");
+
+    const Messages stolen = Confirm(Start(), order);
+    ASSERT_EQ(NamesOf(stolen), Names{"update_order_state"});
+    EXPECT_NE(stolen[0].data["id_list"][0]["err"], "");
+
+    now += kDay;
+    const Json completed = Confirm(player, order).at(1).data;
+    EXPECT_THAT(completed["gift_code"].AsString(), testing::StartsWith("PLAY-"));
+    EXPECT_EQ(completed["create_time"], order["create_time"]);
+    Restart(/*seed=*/8);
+    player = Start(player.uid);
+    EXPECT_EQ(Confirm(player, order).at(1).data, completed);
+    EXPECT_EQ(Ask(player, "get_order", R"({"state":"confirmed"})")["order_list"][0], completed);
+    EXPECT_EQ(Ask(player, "get_order", R"({"state":"created"})")["order_list"].Size(), 0u);
+    EXPECT_EQ(AccountOf(player).giftCard, 5);
+}
+
+TEST_F(MoneyTest, ADailyCardIsFreeOncePerTableRowAndOrdersNeverShareATime) {
+    EXPECT_NE(PlaceFreeOrder()["create_time"], PlaceFreeOrder()["create_time"]);
+    ExpectRefused(player.session, "create_order", GiftOrder(11, 0.1, 0));
+    Ask(player, "create_order", GiftOrder(13, 0.35, 0));
+    ExpectRefused(player.session, "create_order", GiftOrder(13, 0.35, 0));
+}
+
+TEST_F(MoneyTest, AMissedOrderOrCodeIsPushedUntilTheRecordHasIt) {
+    const Json order = PlaceFreeOrder();
+    EXPECT_EQ(OrdersAtNextStart().at(0).data, order);
+    UploadRow(order, 2);
+    EXPECT_TRUE(OrdersAtNextStart().empty());
+
+    const Json completed = Confirm(player, order).at(1).data;
+    EXPECT_EQ(OrdersAtNextStart().at(0).data, completed);
+    EXPECT_EQ(Received(LogIn(player.uid, /*relogin=*/true).session).at(0).data, completed);
+    UploadRow(order, 4, completed["gift_code"]);
+    EXPECT_TRUE(OrdersAtNextStart().empty());
+}
+
+TEST_F(MoneyTest, AQueuedOrderGetsItsCodeOnALaterDayAndAFailedOneStaysAway) {
+    const Json queued = PlaceFreeOrder();
+    UploadRow(PlaceFreeOrder(), 1);
+    now += 3 * kDay;
+    UploadRow(queued, 3);  // the book no longer lists the second order
+    EXPECT_TRUE(OrdersAtNextStart().empty());
+
+    now += kDay;
+    const Messages pushed = OrdersAtNextStart();
+    ASSERT_EQ(pushed.size(), 1u);
+    EXPECT_EQ(pushed[0].data["id"], queued["id"]);
+    EXPECT_NE(pushed[0].data["gift_code"], "");
+}
+
+}  // namespace
+}  // namespace tarvexo::server

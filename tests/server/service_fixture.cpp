@@ -1,0 +1,120 @@
+#include "server/service_fixture.h"
+
+#include <utility>
+
+#include "server/store/database.h"
+#include "support/time_zone.h"
+
+namespace tarvexo::server {
+namespace {
+
+constexpr const char* kDatabase = "server.db";
+
+constexpr const char* kTables = R"({
+    "AppCommon": [{"id": 1, "staticValue": 200}, {"id": 3, "staticValue": [1, 1000]}],
+    "CheckIn": [{"reward": 10}, {"reward": 20}, {"reward": 30}],
+    "CheckInDaily": [{"reward": 1}, {"reward": 2}, {"reward": 3}, {"reward": 4}, {"reward": 5}, {"reward": 6},
+                     {"reward": 7}],
+    "Redeem": [{"amount": 2}, {"amount": 5}],
+    "PpCard": [{"id": 1, "reward": 50}, {"id": 2, "reward": 100}],
+    "DailyMoney": [{"id": 1, "redeemMoney": 0.1}, {"id": 2, "redeemMoney": 0.35}],
+    "AzCard": [{"ServerId": 11, "reward": 0.1}, {"ServerId": 12, "reward": 25}, {"ServerId": 13, "reward": 0.35},
+               {"ServerId": 11, "reward": 0.1}]
+})";
+
+}  // namespace
+
+Names NamesOf(const Messages& messages) {
+    Names names;
+    for (const Envelope& message : messages) {
+        names.push_back(message.type.substr(message.type.find('_') + 1) + (message.err.empty() ? "" : "!"));
+    }
+    return names;
+}
+
+ServiceFixture::ServiceFixture() {
+    SetTimeZone("UTC");
+    Restart();
+}
+
+void ServiceFixture::Restart(std::uint64_t seed) {
+    service.reset();
+    store.reset();
+    store = std::make_unique<Store>(folder / kDatabase);
+    service = std::make_unique<GameService>(
+        *store, Settings{.tables = Tables::FromBundle(Json::Parse(kTables)), .bundleVersion = "1", .seed = seed},
+        [this] { return now; }, [](const std::string& what) { ADD_FAILURE() << what; });
+}
+
+SessionId ServiceFixture::Connect() {
+    service->Open(++lastSession_, "http://here");
+    return lastSession_;
+}
+
+Player ServiceFixture::LogIn(const std::string& uid, bool relogin) {
+    Player player{.session = Connect()};
+    Json request;
+    request["crypt_info"]["uid"] = uid.empty() ? Json() : Json(uid);
+    request["relogin"] = relogin;
+    Messages messages = Send(player, "reg_login", request.Dump());
+    player.login = messages.at(0).data;
+    inboxes_[player.session].assign(messages.begin() + 1, messages.end());
+    player.uid = player.login["uid"].AsString();
+    player.code = player.login["invite_code"].AsString();
+    player.id = store->FindByUid(player.uid).value().id;
+    return player;
+}
+
+Player ServiceFixture::Start(const std::string& uid) {
+    Player player = LogIn(uid);
+    Block(player, "basic");
+    return player;
+}
+
+Messages ServiceFixture::Send(SessionId session, const std::string& name, const std::string& json) {
+    return SendText(session, R"({"type":"C2S_)" + name + R"(","data":)" + json + "}");
+}
+
+Messages ServiceFixture::Send(const Player& player, const std::string& name, const std::string& json) {
+    return Send(player.session, name, json);
+}
+
+Messages ServiceFixture::SendText(SessionId session, const std::string& text) {
+    Deliver(service->HandleText(session, text));
+    return Received(session);
+}
+
+Json ServiceFixture::Ask(const Player& player, const std::string& name, const std::string& json) {
+    Received(player.session);
+    for (const Envelope& message : Send(player, name, json)) {
+        EXPECT_EQ(message.err, "") << name << ' ' << json;
+        if (message.type == "S2C_" + name) return message.data;
+    }
+    ADD_FAILURE() << "no reply to " << name;
+    return {};
+}
+
+Json ServiceFixture::Block(const Player& player, const std::string& name) {
+    return Ask(player, "info", R"({"fields":[")" + name + R"("]})")[name];
+}
+
+void ServiceFixture::Deliver(std::vector<Delivery> deliveries) {
+    for (Delivery& delivery : deliveries) inboxes_[delivery.to].push_back(std::move(delivery.message));
+}
+
+Messages ServiceFixture::Received(SessionId session) { return std::exchange(inboxes_[session], {}); }
+
+void ServiceFixture::ExpectRefused(SessionId session, const std::string& name, const std::string& json) {
+    SCOPED_TRACE(name + " " + json.substr(0, 200));
+    // Another connection's data version moves with every commit that changed something.
+    Database observer(folder / kDatabase);
+    const auto version = [&] { return observer.Value<int>("PRAGMA data_version"); };
+    const int before = version();
+    Received(session);
+    const Messages messages = Send(session, name, json);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].err, "");
+    EXPECT_EQ(version(), before);
+}
+
+}  // namespace tarvexo::server

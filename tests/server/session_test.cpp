@@ -1,0 +1,90 @@
+#include "server/rules/catalogue.h"
+#include "server/service_fixture.h"
+
+namespace tarvexo::server {
+namespace {
+
+using SessionTest = ServiceFixture;
+
+TEST_F(SessionTest, TheRecordComesBackWithItsTypesAndEachKeyIsReplacedWhole) {
+    const Player player = Start();
+    const Player other = Start();
+    const std::string kept = R"("big":9007199254740993,"_coin":"12","f":0.1,"on":true,"none":null,"text":"é\"\u0000")";
+    EXPECT_EQ(NamesOf(Send(player, "preferences", R"({"blocks":[{"x":1}],"life":{"a":1},)" + kept + "}")), Names{});
+    Send(player, "preferences", R"({"blocks":[],"life":{"b":2}})");
+    Restart();
+    EXPECT_EQ(LogIn(player.uid).login["preferences"].Dump(),
+              Json::Parse(R"({"blocks":[],"life":{"b":2},)" + kept + "}").Dump());
+    EXPECT_EQ(LogIn(other.uid).login["preferences"].Size(), 0u);
+}
+
+TEST_F(SessionTest, InfoHoldsJustTheBlocksAskedFor) {
+    const Json info = Ask(Start(), "info", R"({"fields":["invite_wakeup","gifts","rank_commision","msgs"]})");
+    EXPECT_EQ(info.Size(), 3u);
+    EXPECT_EQ(info["invite_wakeup"]["summary"]["pending"], 0);
+    EXPECT_TRUE(info["gifts"].IsArray() && info["rank_commision"].IsArray());
+}
+
+TEST_F(SessionTest, NullLeavesPersonalDataAlone) {
+    const Player player = Start();
+    Ask(player, "set_personal", R"({"nick":"Ann","email":"a@b.c","mobile":"1"})");
+    Ask(player, "set_personal", R"({"nick":null,"email":null,"mobile":"","firebase_token":"t"})");
+    const Json personal = LogIn(player.uid).login["personal"];
+    EXPECT_EQ(personal["nick"], "Ann");
+    EXPECT_EQ(personal["email"], "a@b.c");
+    EXPECT_EQ(personal["mobile"], "");
+}
+
+TEST_F(SessionTest, TheGiftSwitchIsPushedButNeverBeforeTheStartUpAnswer) {
+    const Player loading = LogIn();
+    const Player playing = Start();
+    Deliver(service->SetGiftSwitch(loading.id, false));
+    EXPECT_EQ(NamesOf(Send(loading, "heartbeat")), Names{"heartbeat"});
+    EXPECT_EQ(NamesOf(Received(playing.session)), Names{});
+    EXPECT_EQ(Block(loading, "basic")["gifts_switch"], false);
+
+    Deliver(service->SetGiftSwitch(playing.id, false));
+    EXPECT_EQ(Received(playing.session).at(0).data["basic"]["gifts_switch"], false);
+    EXPECT_EQ(NamesOf(Send(playing, "heartbeat")), Names{"heartbeat"});
+
+    store->Edit(playing.id, [](Account& account) { account.giftSwitch = true; });
+    EXPECT_EQ(Send(playing, "heartbeat").at(1).data["basic"]["gifts_switch"], true);
+    EXPECT_EQ(NamesOf(Send(playing, "heartbeat")), Names{"heartbeat"});
+}
+
+TEST_F(SessionTest, DailyCountersArePerPlayerAndStartAfreshEachDay) {
+    const Player player = Start();
+    const auto count = [&](const Player& who, const std::string& counter) {
+        return Ask(who, "get_counter", counter)["cnt"];
+    };
+    const std::string daily = R"({"name":"d","type":"daily","cnt":3})";
+    const std::string lasting = R"({"name":"l"})";
+    for (const std::string& counter : {daily, daily, lasting}) {
+        EXPECT_EQ(NamesOf(Send(player, "add_counter", counter)), Names{});
+    }
+    EXPECT_EQ(Ask(player, "get_counter", daily), Json::Parse(R"({"name":"d","cnt":6})"));
+    EXPECT_EQ(count(Start(), daily), 0);
+    now += kDay;
+    EXPECT_EQ(count(player, daily), 0);
+    Send(player, "add_counter", daily);
+    EXPECT_EQ(count(player, daily), 3);
+    EXPECT_EQ(count(player, lasting), 1);
+}
+
+TEST_F(SessionTest, RemindersAndAnEarlyReferrerAreKeptWithoutAReply) {
+    const SessionId session = Connect();
+    EXPECT_EQ(NamesOf(Send(session, "adwords", R"({"referrer":"a friend"})")), Names{});
+    Send(session, "reg_login");
+    for (const char* push : {R"({"type":"a","title":null})", R"({"type":"b"})", R"({"type":"b","interval":4})"}) {
+        EXPECT_EQ(NamesOf(Send(session, "push", push)), Names{});
+    }
+    EXPECT_EQ(NamesOf(Send(session, "clear_push", R"({"types":["a","a","unknown"]})")), Names{});
+
+    const AccountId id = store->Accounts().at(0).id;
+    ASSERT_EQ(store->Reminders(id).size(), 1u);
+    EXPECT_EQ(store->Reminders(id)[0].interval, 4);
+    EXPECT_EQ(store->Events(id).at(0).json, R"({"referrer":"a friend"})");
+}
+
+}  // namespace
+}  // namespace tarvexo::server
