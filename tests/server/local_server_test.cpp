@@ -127,12 +127,13 @@ TEST_F(LocalServerTest, FlipsTheGiftSwitchOfAConnectedPlayerAndDropsLinks) {
     client.Send("info");
 
     server.SetGiftSwitchForAll(true);
-    client.socket.SendText(R"({"type":"C2S_clear_push","data":{}})");  // unanswered: only a frame to wait behind
+    Network::ExpectUnaskedFrames();
     EXPECT_EQ(client.Latest()["data"]["basic"]["gifts_switch"], true);
     EXPECT_EQ(Client(server.Urls()[0]).LogIn()["basic"]["gifts_switch"], true);
 
     server.DropConnections();
-    client.Send("heartbeat");
+    Network::ExpectUnaskedFrames();
+    Settle();
     EXPECT_EQ(client.closedWith, CloseCode::Abnormal);
 }
 

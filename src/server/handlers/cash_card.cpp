@@ -12,6 +12,7 @@ namespace {
 
 // Lower ids are the cards of the table.
 constexpr int kWholeBalanceItem = 99;
+constexpr const char* kFirstRedeemKey = "firstRedeem";
 // Plus the day of the five-day ladder.
 constexpr int kDailyItemBase = 100;
 // The client rounds the whole balance to cents.
@@ -32,6 +33,12 @@ void RequireOffered(const Request& request, int item, float dollars) {
     }
 }
 
+// A client that missed the answer to its whole-balance cash-out has debited nothing and cannot get past the offer, so
+// its next try replaces the first.
+bool MayRepeat(Request& request, int item) {
+    return item == kWholeBalanceItem && request.store.RecordValue(request.player.id, kFirstRedeemKey) != Json(true);
+}
+
 // Only a card is paid for here: the client debits the whole balance itself, and daily cash-outs are free.
 void RedeemCashCard(Request& request, const C2S_redeem_spec_coin_data& data) {
     Require(data.type == SpecCoinType::kCashCard, "Unknown kind of coin");
@@ -40,11 +47,14 @@ void RedeemCashCard(Request& request, const C2S_redeem_spec_coin_data& data) {
     const bool isCard = data.item_id < kWholeBalanceItem;
     const float dollars = isCard ? data.amount : data.redeem_amount;
     RequireOffered(request, data.item_id, dollars);
-    const std::vector<Redeem> earlier = request.store.Redeems(request.player.id, Redeem::kCashCard);
-    Require(std::ranges::count(earlier, data.item_id, &Redeem::item) == 0, "Already redeemed");
+    const std::vector<Redeem> redeems = request.store.Redeems(request.player.id, Redeem::kCashCard);
+    const auto earlier = std::ranges::find(redeems, data.item_id, &Redeem::item);
+    const bool isRepeat = earlier != redeems.end();
+    Require(!isRepeat || MayRepeat(request, data.item_id), "Already redeemed");
 
     const double amount = ToDollars(dollars);
-    AddRedeem(request, {.kind = Redeem::kCashCard,
+    AddRedeem(request, {.id = isRepeat ? earlier->id : 0,
+.kind = Redeem::kCashCard,
                         .item = data.item_id,
                         .provider = data.redeem_type,
                         .country = kHomeCountry,

@@ -1,6 +1,4 @@
 // Logging in, and making an account for a player who has none.
-#include <algorithm>
-
 #include "game/app/protocol/records/login_records.h"
 #include "runtime/io/crypto.h"
 #include "server/handlers/check_in.h"

@@ -73,11 +73,10 @@ void RequireOffered(const Tables& tables, const C2S_create_order_data& data, con
 
 void CreateOrder(Request& request, const C2S_create_order_data& data) {
     RequireEmail(data.redeem_email);
-    const std::vector<Order> earlier = request.store.Orders(request.player.id);
-    RequireOffered(request.tables, data, earlier);
+    RequireOffered(request.tables, data, request.store.Orders(request.player.id));
 
     Order order{.account = request.player.id,
-                .createdAt = earlier.empty() ? request.now : std::max(request.now, earlier.back().createdAt + 1),
+                .createdAt = request.now,
                 .card = data.gift_conf_id,
                 .amount = ToDollars(data.amount),
                 .cost = ToDollars(data.cost),

@@ -103,7 +103,7 @@ void AddRedeem(Request& request, Redeem redeem) {
     request.player.redeemEmail = redeem.email;
     redeem.account = request.player.id;
     redeem.time = request.now;
-    request.store.Add(std::move(redeem));
+    request.store.Save(redeem);
 }
 
 void AddRedeemHandlers(Router& router) {

@@ -59,7 +59,6 @@ struct Redeem {
 struct Order {
     int id = 0;
     AccountId account = 0;
-    // Differs between the orders of one player, because the client tells them apart by it.
     Timestamp createdAt = 0;
     int card = 0;  // the `ServerId` of the card's table row
     double amount = 0;

@@ -183,7 +183,7 @@ int Store::RedeemCount(AccountId id) {
     return database_->Value<int>("SELECT count(*) FROM redeems WHERE account = ?", id);
 }
 
-void Store::Add(Redeem redeem) { database_->Save("redeems", redeem); }
+void Store::Save(Redeem& redeem) { database_->Save("redeems", redeem); }
 
 std::vector<Order> Store::Orders(AccountId id) {
     return database_->Select<Order>("FROM orders WHERE account = ? ORDER BY id", id);

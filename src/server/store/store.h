@@ -62,7 +62,7 @@ public:
     // Newest first.
     std::vector<Redeem> Redeems(AccountId id, const std::string& kind);
     int RedeemCount(AccountId id);
-    void Add(Redeem redeem);
+    void Save(Redeem& redeem);
 
     // Oldest first.
     std::vector<Order> Orders(AccountId id);
