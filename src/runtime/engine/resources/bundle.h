@@ -21,7 +21,7 @@ public:
     // Null, with an error in the log, when the file is missing or broken.
     static std::shared_ptr<Bundle> Open(const std::filesystem::path& file);
 
-    // Null when the bundle holds no such asset.
+    // Null when the bundle holds no such asset; throws when it is broken. Pictures are not loaded from bundles.
     AssetPtr Load(std::string_view path, AssetKind kind) const;
     std::vector<std::string> FileNames() const;
 

@@ -22,6 +22,8 @@ struct ResourceRequest final : Waitable {
 
 struct Resources {
     static AssetPtr Load(std::string_view path, AssetKind kind);
+    // The same, but a broken asset throws instead of logging.
+    static AssetPtr LoadOrThrow(std::string_view path, AssetKind kind);
 
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {

@@ -50,6 +50,8 @@ public:
     ClearMode clearMode = ClearMode::SolidColor;
     Color background = Color::Black();
     Rect viewport{0, 0, 1, 1};
+    // Raised after the clearing and before the world is drawn.
+    Event<Painter&> drawingBackdrop;
 };
 
 }  // namespace tarvexo

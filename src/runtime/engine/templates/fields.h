@@ -14,6 +14,7 @@
 // more.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,7 +60,19 @@ T ReadAttribute(const TemplateNode& node, std::string_view attribute, T fallback
 // From each object and component of a cloned tree to its copy; anything else maps to itself.
 using CloneMap = std::function<Tracked*(Tracked*)>;
 
+// The numbers of a float, vector or colour, as an animator sets them. One that is not a number leaves its part alone.
+using Channels = std::array<float, 4>;
+
 namespace field_detail {
+
+void Blend(const Channels& channels, float& value);
+void Blend(const Channels& channels, Vec2& value);
+void Blend(const Channels& channels, Vec3& value);
+void Blend(const Channels& channels, Color& value);
+template <class T>
+concept Animatable = requires(Channels channels, T& value) {
+    Blend(channels, value);
+};
 
 SceneObject& ResolveObject(SceneObject& from, std::string_view reference);
 AssetPtr RequireAsset(std::string_view path, AssetKind kind);
@@ -133,7 +146,8 @@ public:
         std::function<void(Component&, std::string_view text)> read = {};
         std::function<void(Component&, std::string_view name)> guess = {};
         std::function<void(Component& from, Component& to, const CloneMap&)> copy = {};
-        // In place of the three above, for an event.
+        std::function<void(Component&, const Channels&)> animate = {};
+        // In place of all the above, for an event.
         std::function<void(Component&, Action)> connect = {};
     };
     struct NamedOperation {
@@ -144,8 +158,7 @@ public:
     template <class C, class T>
     FieldList& Add(std::string name, T C::*member) {
         using Codec = field_detail::Codec<T>;
-        return Add(
-            {.name = std::move(name),
+        Add({.name = std::move(name),
              .read = [member](Component& c, std::string_view text) { Codec::Read(c.Object(), text, As<C>(c).*member); },
              .guess = [member](Component& c,
                                std::string_view field) { Codec::Guess(c.Object(), field, As<C>(c).*member); },
@@ -154,25 +167,39 @@ public:
                      As<C>(to).*member = As<C>(from).*member;
                      Codec::Remap(map, As<C>(to).*member);
                  }});
+        if constexpr (field_detail::Animatable<T>) {
+            fields.back().animate = [member](Component& c, const Channels& channels) {
+                field_detail::Blend(channels, As<C>(c).*member);
+            };
+        }
+        return *this;
     }
 
     // Through a getter and a setter. The setter runs before OnCreated, with the whole tree standing.
     template <class C, class Got, class Taken>
     FieldList& Add(std::string name, Got (C::*get)() const, void (C::*set)(Taken)) {
         using T = std::decay_t<Got>;
-        return Add({.name = std::move(name),
-                    .read =
-                        [get, set](Component& c, std::string_view text) {
-                            T value = (As<C>(c).*get)();
-                            field_detail::Codec<T>::Read(c.Object(), text, value);
-                            (As<C>(c).*set)(std::move(value));
-                        },
-                    .copy =
-                        [get, set](Component& from, Component& to, const CloneMap& map) {
-                            T value = (As<C>(from).*get)();
-                            field_detail::Codec<T>::Remap(map, value);
-                            (As<C>(to).*set)(std::move(value));
-                        }});
+        Add({.name = std::move(name),
+             .read =
+                 [get, set](Component& c, std::string_view text) {
+                     T value = (As<C>(c).*get)();
+                     field_detail::Codec<T>::Read(c.Object(), text, value);
+                     (As<C>(c).*set)(std::move(value));
+                 },
+             .copy =
+                 [get, set](Component& from, Component& to, const CloneMap& map) {
+                     T value = (As<C>(from).*get)();
+                     field_detail::Codec<T>::Remap(map, value);
+                     (As<C>(to).*set)(std::move(value));
+                 }});
+        if constexpr (field_detail::Animatable<T>) {
+            fields.back().animate = [get, set](Component& c, const Channels& channels) {
+                T value = (As<C>(c).*get)();
+                field_detail::Blend(channels, value);
+                (As<C>(c).*set)(value);
+            };
+        }
+        return *this;
     }
 
     // An enumeration numbered from 0, by the names of its members in order.

@@ -45,11 +45,12 @@ public:
 private:
     struct Clip;
     void ReadContent(const TemplateNode& node);
+    void ReadClip(const TemplateNode& node);
     void Finish();
 
     std::vector<std::shared_ptr<Clip>> clips_;
     std::shared_ptr<Clip> current_;
-    float time_ = 0.0f;
+    double time_ = 0.0;
     bool playing_ = false;
 };
 

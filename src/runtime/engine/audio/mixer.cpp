@@ -1,0 +1,98 @@
+#include "runtime/engine/audio/mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "runtime/engine/log.h"
+#include "runtime/engine/math.h"
+#include "runtime/engine/process_wide.h"
+
+namespace tarvexo {
+
+struct AudioClip::Samples {
+    std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk{nullptr, &Mix_FreeChunk};
+};
+
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kChannelCount = 32;
+
+struct Channel {
+    int voice = Mixer::kNoVoice;
+    // Keeps the samples while the device may read them.
+    std::shared_ptr<AudioClip> clip;
+};
+
+struct MixerState {
+    std::array<Channel, kChannelCount> channels;
+    int lastVoice = Mixer::kNoVoice;
+    bool isOpen = false;
+};
+
+MixerState& State() {
+    return ProcessWide<MixerState>();
+}
+
+std::optional<int> ChannelOf(int voice) {
+    const auto& channels = State().channels;
+    const auto found = std::ranges::find(channels, voice, &Channel::voice);
+    if (voice == Mixer::kNoVoice || found == channels.end()) return std::nullopt;
+    return static_cast<int>(found - channels.begin());
+}
+
+}  // namespace
+
+void Mixer::Open() {
+    State().isOpen = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+    if (State().isOpen) {
+        Mix_AllocateChannels(kChannelCount);
+    } else {
+        Log::Info(std::string("Playing without sound: ") + Mix_GetError());
+    }
+}
+
+void Mixer::Close() {
+    if (std::exchange(State().isOpen, false)) Mix_CloseAudio();
+    State().channels = {};
+}
+
+int Mixer::Start(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
+    MixerState& state = State();
+    if (!state.isOpen) return kNoVoice;
+    if (!clip->samples_) {
+        const std::string bytes = clip->read_(std::string::npos);
+        clip->samples_ = std::make_shared<AudioClip::Samples>();
+        clip->samples_->chunk.reset(
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+        if (!clip->samples_->chunk) Log::Error(clip->Path() + ": " + Mix_GetError());
+    }
+    const int channel = Mix_GroupAvailable(-1);
+    if (!clip->samples_->chunk || channel < 0) return kNoVoice;
+
+    // The channel takes its new samples before the old ones may be freed.
+    Mix_Volume(channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
+    Mix_PlayChannel(channel, clip->samples_->chunk.get(), loop ? -1 : 0);
+    state.channels.at(channel) = {++state.lastVoice, clip};
+    return state.lastVoice;
+}
+
+void Mixer::SetVolume(int voice, float volume) {
+    if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
+}
+
+void Mixer::SetPaused(int voice, bool paused) {
+    if (const auto channel = ChannelOf(voice)) paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
+}
+
+void Mixer::Stop(int voice) {
+    if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
+}
+
+}  // namespace tarvexo
