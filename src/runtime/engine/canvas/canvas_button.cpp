@@ -5,6 +5,7 @@
 namespace tarvexo {
 
 void CanvasButton::Describe(FieldList& fields) {
+    CanvasWidget::Describe(fields);
     fields.Add("onClick", &CanvasButton::onClick)
         .Add("interactable", &CanvasButton::interactable)
         .Add("greyWhenOff", &CanvasButton::greyWhenOff)

@@ -5,6 +5,7 @@
 namespace tarvexo {
 
 void CanvasDrag::Describe(FieldList& fields) {
+    CanvasWidget::Describe(fields);
     fields.Add("onBeginDrag", &CanvasDrag::onBeginDrag)
         .Add("onDrag", &CanvasDrag::onDrag)
         .Add("onEndDrag", &CanvasDrag::onEndDrag);

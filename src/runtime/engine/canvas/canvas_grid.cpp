@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "runtime/engine/canvas/canvas_rect.h"
 #include "runtime/engine/templates/fields.h"
 
 namespace tarvexo {
@@ -13,6 +12,7 @@ constexpr float kDefaultRowHeight = 96;
 }  // namespace
 
 void CanvasGrid::Describe(FieldList& fields) {
+    CanvasWidget::Describe(fields);
     fields.Add("columns", &CanvasGrid::columns)
         .Add("cell", &CanvasGrid::cell)
         .Add("spacing", &CanvasGrid::spacing)
@@ -22,7 +22,7 @@ void CanvasGrid::Describe(FieldList& fields) {
 
 void CanvasGrid::Arrange() {
     const int perRow = std::max(columns, 1);
-    const float total = CanvasRect::AreaOf(Object()).width;
+    const float total = Area().width;
     const float gaps = spacing.x * static_cast<float>(perRow - 1);
     const float width = cell.x > 0 ? cell.x : (total - 2 * padding.x - gaps) / static_cast<float>(perRow);
     const float left = std::max(padding.x, (total - gaps - width * static_cast<float>(perRow)) / 2);

@@ -1,12 +1,11 @@
 // Arranges its object's active children in rows of so many columns, at the end of every frame. One column is a list.
 #pragma once
 
-#include "runtime/engine/math.h"
-#include "runtime/engine/scene/component.h"
+#include "runtime/engine/canvas/canvas_rect.h"
 
 namespace tarvexo {
 
-class CanvasGrid : public Component {
+class CanvasGrid : public CanvasWidget {
 public:
     static void Describe(FieldList& fields);
 

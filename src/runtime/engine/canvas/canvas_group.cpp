@@ -5,6 +5,7 @@
 namespace tarvexo {
 
 void CanvasGroup::Describe(FieldList& fields) {
+    CanvasWidget::Describe(fields);
     fields.Add("alpha", &CanvasGroup::alpha)
         .Add("interactable", &CanvasGroup::interactable)
         .Add("blocks", &CanvasGroup::blocks);

@@ -1,11 +1,11 @@
 // Fades an object with all beneath it, and can take them out of reach.
 #pragma once
 
-#include "runtime/engine/visual/visual.h"
+#include "runtime/engine/canvas/canvas_rect.h"
 
 namespace tarvexo {
 
-class CanvasGroup : public Visual {
+class CanvasGroup : public CanvasWidget {
 public:
     static void Describe(FieldList& fields);
 

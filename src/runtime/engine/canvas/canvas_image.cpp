@@ -6,6 +6,7 @@ namespace tarvexo {
 
 void CanvasImage::Describe(FieldList& fields) {
     GraphicVisual::Describe(fields);
+    RectShorthand::Describe(fields);
     fields.Add("blocks", &CanvasImage::blocks);
 }
 

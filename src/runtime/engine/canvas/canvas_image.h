@@ -6,13 +6,14 @@
 
 namespace tarvexo {
 
-class CanvasImage : public GraphicVisual {
+class CanvasImage : public GraphicVisual, public RectShorthand {
 public:
     static void Describe(FieldList& fields);
 
     // Gives the rectangle the picture's own size; nothing for a shape.
     void SetNativeSize();
 
+    void OnCreated() override { MakeRect(Object()); }
     Rect Area() const override { return CanvasRect::AreaOf(Object()); }
     bool Covers(Vec2 point) const override { return blocks && Area().Contains(point); }
 

@@ -15,6 +15,7 @@ constexpr float kPromptAlpha = 0.45f;
 }  // namespace
 
 void CanvasInput::Describe(FieldList& fields) {
+    CanvasWidget::Describe(fields);
     AddTextStyleFields(fields, &CanvasInput::style);
     fields.Add("multiline", &CanvasInput::multiline)
         .Add("text", &CanvasInput::Text, &CanvasInput::SetText)

@@ -10,6 +10,10 @@ namespace {
 
 const Rect kScreenArea = Rect::Around({0, 0}, {kDesignWidth, kDesignHeight});
 
+std::vector<std::string_view> AnchorNames() {
+    return {"top-left", "top", "top-right", "left", "center", "right", "bottom-left", "bottom", "bottom-right"};
+}
+
 Vec2 Inwards(Vec2 anchorShare) {
     return {anchorShare.x == 1 ? -1 : 1, anchorShare.y == 1 ? -1 : 1};
 }
@@ -18,8 +22,7 @@ Vec2 Inwards(Vec2 anchorShare) {
 
 void CanvasRect::Describe(FieldList& fields) {
     fields.Add("rect", &CanvasRect::placement_)
-        .AddEnum("anchor", &CanvasRect::anchor_,
-                 {"top-left", "top", "top-right", "left", "center", "right", "bottom-left", "bottom", "bottom-right"})
+        .AddEnum("anchor", &CanvasRect::anchor_, AnchorNames())
         .Add("pivot", &CanvasRect::pivot_);
 }
 
@@ -57,6 +60,12 @@ void CanvasRect::SetPlacement(Rect placement, Anchor anchor) {
     Refresh();
 }
 
+void CanvasRect::SetPivot(Vec2 pivot) {
+    pivot_ = pivot;
+    laidOut_ = false;
+    Refresh();
+}
+
 void CanvasRect::SetSize(Vec2 size) {
     const Vec3 position = Object().LocalPosition();
     const Vec2 shift = (size - Size()) * (AnchorShare() - pivot_) * Inwards(AnchorShare());
@@ -80,10 +89,37 @@ void CanvasRect::Refresh() {
     if (std::exchange(position_, position) != position || first) {
         Object().SetLocalPosition({position.x, -position.y, Object().LocalPosition().z});
     }
-    if (std::exchange(size_, size) == size) return;
+    if (std::exchange(size_, size) == size && !first) return;
     for (CanvasRect* inner : Object().GetComponentsInChildren<CanvasRect>(true)) {
         if (inner != this && inner->laidOut_) inner->Refresh();
     }
+}
+
+void RectShorthand::Describe(FieldList& fields) {
+    // Nothing is copied to a clone, which gets the CanvasRect itself.
+    const auto add = [&fields](const char* name, void (*read)(RectShorthand&, std::string_view)) {
+        fields.Add({.name = name, .read = [read](Component& component, std::string_view text) {
+                        read(dynamic_cast<RectShorthand&>(component), text);
+                    }});
+    };
+    add("rect", [](RectShorthand& self, std::string_view text) { ParseValue(text, self.rect_.emplace()); });
+    add("pivot", [](RectShorthand& self, std::string_view text) { ParseValue(text, self.pivot_.emplace()); });
+    add("anchor", [](RectShorthand& self, std::string_view text) {
+        self.anchor_ = static_cast<CanvasRect::Anchor>(field_detail::IndexOfName(AnchorNames(), text));
+    });
+}
+
+void RectShorthand::MakeRect(SceneObject& object) const {
+    if (!rect_ && !anchor_ && !pivot_) return;
+    CanvasRect& rect = object.GetOrAddComponent<CanvasRect>();
+    if (pivot_) rect.SetPivot(*pivot_);
+    if (rect_) rect.SetPlacement(*rect_);
+    if (anchor_) rect.SetPlacement(rect.Placement(), *anchor_);
+}
+
+void CanvasWidget::Describe(FieldList& fields) {
+    Visual::Describe(fields);
+    RectShorthand::Describe(fields);
 }
 
 Vec2 CanvasWidget::ToArea(Vec3 worldPoint) const {

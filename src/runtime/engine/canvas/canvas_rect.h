@@ -2,6 +2,8 @@
 // the screen). It sets the object's local position, so code and tweens may still move the object from there.
 #pragma once
 
+#include <optional>
+
 #include "runtime/engine/visual/visual.h"
 
 namespace tarvexo {
@@ -20,6 +22,9 @@ public:
     Rect Placement() const { return placement_; }
     void SetPlacement(Rect placement, Anchor anchor);
     void SetPlacement(Rect placement) { SetPlacement(placement, anchor_); }
+
+    // The point about which it scales and turns, from (0, 0) at the top left to (1, 1).
+    void SetPivot(Vec2 pivot);
 
     Vec2 Size() const { return Area().Size(); }
     // About the pivot: the object does not move.
@@ -48,9 +53,29 @@ private:
     Vec2 size_{0, 0};
 };
 
-// The base of the widgets that fill their object's rectangle.
-class CanvasWidget : public Visual {
+// Lets a widget's element carry `rect`, `anchor` and `pivot` itself, in place of a <CanvasRect> beside it.
+class RectShorthand {
 public:
+    static void Describe(FieldList& fields);
+
+    virtual ~RectShorthand() = default;
+
+protected:
+    // For OnCreated.
+    void MakeRect(SceneObject& object) const;
+
+private:
+    std::optional<Rect> rect_;
+    std::optional<CanvasRect::Anchor> anchor_;
+    std::optional<Vec2> pivot_;
+};
+
+// The base of the widgets that fill their object's rectangle.
+class CanvasWidget : public Visual, public RectShorthand {
+public:
+    static void Describe(FieldList& fields);
+
+    void OnCreated() override { MakeRect(Object()); }
     Rect Area() const override { return CanvasRect::AreaOf(Object()); }
 
 protected:

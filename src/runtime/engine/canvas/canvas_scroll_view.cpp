@@ -7,6 +7,7 @@
 namespace tarvexo {
 
 void CanvasScrollView::Describe(FieldList& fields) {
+    CanvasWidget::Describe(fields);
     fields.Add("content", &CanvasScrollView::content)
         .Add("horizontal", &CanvasScrollView::horizontal)
         .Add("vertical", &CanvasScrollView::vertical);

@@ -15,6 +15,7 @@ constexpr float kTrackShareBesideKnob = 0.45f;
 }  // namespace
 
 void CanvasSlider::Describe(FieldList& fields) {
+    CanvasWidget::Describe(fields);
     fields.Add("onValueChanged", &CanvasSlider::onValueChanged)
         .Add("value", &CanvasSlider::value_)
         .Add("min", &CanvasSlider::minValue)

@@ -6,6 +6,7 @@ namespace tarvexo {
 
 void CanvasText::Describe(FieldList& fields) {
     TextVisual::Describe(fields);
+    RectShorthand::Describe(fields);
     fields.Add("fitHeight", &CanvasText::fitHeight);
 }
 

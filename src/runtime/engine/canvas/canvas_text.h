@@ -6,12 +6,13 @@
 
 namespace tarvexo {
 
-class CanvasText : public TextVisual {
+class CanvasText : public TextVisual, public RectShorthand {
 public:
     static void Describe(FieldList& fields);
 
     CanvasText() { style.wrap = true; }
 
+    void OnCreated() override { MakeRect(Object()); }
     Rect Area() const override { return CanvasRect::AreaOf(Object()); }
     void OnLateFrame() override;
 

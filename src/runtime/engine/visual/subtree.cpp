@@ -88,7 +88,10 @@ const PlacedVisual* HitTest(const std::vector<PlacedVisual>& visuals, Vec2 point
         const Inheritance& inherited = placed->inherited;
         if (!inherited.hittable || (inherited.clips && !inherited.clip.Contains(point))) continue;
         const std::optional<Affine> back = placed->toView.Inverse();
-        if (back && placed->visual->Covers(back->Apply(point))) return &*placed;
+        if (!back || !placed->visual->Covers(back->Apply(point))) continue;
+        // A card turned edge-on keeps a sliver of width from rounding.
+        const Rect seen = placed->toView.Bounds(placed->visual->Area());
+        if (seen.width >= 1 && seen.height >= 1) return &*placed;
     }
     return nullptr;
 }
