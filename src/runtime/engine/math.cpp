@@ -10,13 +10,10 @@ namespace tarvexo {
 namespace {
 
 constexpr std::pair<std::string_view, Color> kNamedColors[] = {
-    {"white", Color::White()},        {"black", Color::Black()},       {"clear", Color::Clear()},
-    {"grey", Color::Grey()},          {"gray", Color::Grey()},         {"red", Color::Red()},
-    {"green", Color::Green()},        {"blue", Color::Blue()},         {"yellow", Color::Yellow()},
-    {"orange", Color::Rgb(0xFFA500)}, {"cyan", Color::Rgb(0x00FFFF)},  {"magenta", Color::Rgb(0xFF00FF)},
-    {"coral", Color::Rgb(0xF2545B)},  {"sun", Color::Rgb(0xFFB92E)},   {"mint", Color::Rgb(0x2FC776)},
-    {"sky", Color::Rgb(0x3AA5F5)},    {"grape", Color::Rgb(0x9B62F0)}, {"cream", Color::Rgb(0xFFF1D6)},
-    {"night", Color::Rgb(0x231C63)},
+    {"white", Color::White()},        {"black", Color::Black()},      {"clear", Color::Clear()},
+    {"grey", Color::Grey()},          {"gray", Color::Grey()},        {"red", Color::Red()},
+    {"green", Color::Green()},        {"blue", Color::Blue()},        {"yellow", Color::Yellow()},
+    {"orange", Color::Rgb(0xFFA500)}, {"cyan", Color::Rgb(0x00FFFF)}, {"magenta", Color::Rgb(0xFF00FF)},
 };
 
 }  // namespace
