@@ -32,7 +32,7 @@ target_precompile_headers(test_support REUSE_FROM tarvexo_test_pch)
 
 tarvexo_tests(io_tests FOLDERS runtime/io USES tarvexo_io ${TARVEXO_IO_LIBRARIES})
 tarvexo_tests(engine_tests FOLDERS runtime/engine USES tarvexo_engine ${TARVEXO_ENGINE_LIBRARIES} RUNS tarvexo_assets)
-tarvexo_tests(toolkit_tests FOLDERS runtime/toolkit USES tarvexo_toolkit RUNS tarvexo_assets)
+tarvexo_tests(toolkit_tests FOLDERS runtime/toolkit USES tarvexo_toolkit RUNS tarvexo_assets tarvexo-binder)
 tarvexo_tests(framework_tests FOLDERS framework USES tarvexo_host PkgConfig::Theora RUNS tarvexo_assets)
 tarvexo_tests(host_tests FOLDERS host USES tarvexo_host RUNS tarvexo_assets)
 tarvexo_tests(server_tests FOLDERS server USES tarvexo_server RUNS tarvexo_assets tarvexo-server)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/engine/audio/audio_source.h"
+#include "runtime/engine/canvas/canvas_button.h"
 #include "runtime/engine/canvas/subtree_view.h"
 #include "runtime/engine/draw/scroller.h"
 #include "runtime/engine/draw/text_editor.h"
@@ -59,6 +60,7 @@ Stage::Stage() : Overlay(OverlayOrder::kStage), root_(std::make_unique<Panel>())
     root_->SetSize(kDesignRect.Size());
     object_->KeepAcrossScenes();
     input_ = object_->AddComponent<StageInput>();
+    CanvasButton::SoundHook() = {root_.get(), [this](const std::string& name) { PlaySound(name); }};
 }
 
 Stage::~Stage() = default;

@@ -45,7 +45,7 @@ bool Transition::Step::ChangesSameAs(const Step& other) const {
 void Transition::Step::Reset() {
     phase = Phase::Waiting;
     found_.reset();
-    if (description_.kind == StepKind::Move || description_.kind == StepKind::Resize) rest_ = Read();
+    if (description_.kind == StepKind::Move || description_.kind == StepKind::Resize) rest_ = Read() - Slot();
 }
 
 void Transition::Step::ShowOpening() const {
@@ -85,8 +85,8 @@ void Transition::Step::ShowProgress(float progress) const {
         const Vec2 angle = kShakeRadiansPerSecond * progress * description_.duration;
         return Write(to.value_or(kDefaultShake) * (1 - progress) * Vec2(std::sin(angle.x), std::sin(angle.y)));
     }
-    const Vec2 end = to.value_or(rest_);
-    Write(progress == 1 ? end : Lerp(from.value_or(found_.value_or(rest_)), end, ApplyEase(ease_, progress)));
+    const Vec2 end = to.value_or(Rest());
+    Write(progress == 1 ? end : Lerp(from.value_or(found_.value_or(Rest())), end, ApplyEase(ease_, progress)));
 }
 
 void Transition::Step::SkipToEnd() {
@@ -98,7 +98,11 @@ void Transition::Step::SkipToEnd() {
 }
 
 void Transition::Step::ShowRest() const {
-    Write(rest_);
+    Write(Rest());
+}
+
+Vec2 Transition::Step::Slot() const {
+    return target_ && description_.kind == StepKind::Move ? target_->slot_ : Vec2(0, 0);
 }
 
 Vec2 Transition::Step::Read() const {

@@ -38,6 +38,8 @@ public:
     Action endHook;
 
 private:
+    Vec2 Slot() const;
+    Vec2 Rest() const { return rest_ + Slot(); }
     Vec2 Read() const;
     void Write(Vec2 value) const;
     void ShowProgress(float progress) const;
@@ -46,7 +48,7 @@ private:
     StepDesc description_;
     Handle<Widget> target_;
     Ease ease_ = Ease::OutQuad;
-    Vec2 rest_{0, 0};
+    Vec2 rest_{0, 0};            // for a move, from the target's slot, which layout may shift during a play
     std::optional<Vec2> found_;  // where the target was when this play first reached the step
 };
 

@@ -1,5 +1,7 @@
 #include "runtime/toolkit/widgets/label.h"
 
+#include <algorithm>
+
 #include "runtime/engine/draw/markup.h"
 #include "runtime/engine/draw/painter.h"
 #include "runtime/toolkit/attribute_values.h"
@@ -35,6 +37,13 @@ bool SetStyleAttribute(TextStyle& style, std::string_view name, std::string_view
         return false;
     }
     return true;
+}
+
+// A number or a single word shrinks rather than breaks.
+TextStyle StyleFor(const std::string& text, TextStyle style) {
+    const auto mayBreak = [](unsigned char c) { return c == ' ' || c >= 0x80; };
+    style.wrap = style.wrap && std::ranges::any_of(text, mayBreak);
+    return style;
 }
 
 }  // namespace
@@ -75,7 +84,7 @@ void Label::SetAttribute(std::string_view name, std::string_view value) {
 }
 
 Vec2 Label::Measure(Vec2 room) {
-    TextStyle unshrunk = style_;
+    TextStyle unshrunk = StyleFor(text_, style_);
     unshrunk.shrink = false;
     const float width = std::max(1.0f, room.x - padding_.Total().x);
     return glm::min(MeasureText(text_, unshrunk, width) + padding_.Total(), room);
@@ -87,7 +96,7 @@ Rect Label::TextBox() const {
 }
 
 void Label::PaintContent(Painter& painter) const {
-    if (!text_.empty()) painter.DrawText(text_, style_, TextBox());
+    if (!text_.empty()) painter.DrawText(text_, StyleFor(text_, style_), TextBox());
 }
 
 }  // namespace tarvexo

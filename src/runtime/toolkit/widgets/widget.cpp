@@ -38,7 +38,12 @@ bool Widget::IsOnStage() const {
 void Widget::Dispose() {
     if (disposed_) return;
     OnDisposed();
-    if (const Handle<Panel> parent = Parent()) KeepUntilEndOfFrame(std::shared_ptr<Widget>(parent->RemoveChild(*this)));
+    const Handle<Panel> parent = Parent();
+    if (!parent) return;
+    for (const Handle<Widget>& sibling : parent->Children()) {
+        if (sibling->OwnGroup() == this) sibling->Dispose();
+    }
+    KeepUntilEndOfFrame(std::shared_ptr<Widget>(parent->RemoveChild(*this)));
 }
 
 void Widget::OnDisposed() {

@@ -145,6 +145,7 @@ protected:
     friend class Panel;
     friend class PageBinding;
     friend class Stage;
+    friend class Transition;
     friend class WidgetBuilder;
     friend class WidgetInspector;
 

@@ -1,0 +1,46 @@
+#include "runtime/toolkit/toolkit_fixture.h"
+
+#include <algorithm>
+
+#include "runtime/engine/draw/renderer.h"
+#include "runtime/engine/engine.h"
+#include "runtime/io/asset_paths.h"
+
+namespace tarvexo {
+
+ToolkitFixture::ToolkitFixture() {
+    UiPackage::AddFolder(SourceDir() / "tests/support/ui");
+    UiPackage::AddFolder(packages_.Path());
+}
+
+std::string ToolkitFixture::WritePackage(const std::string& content) {
+    static int written = 0;
+    const std::string name = "Written" + std::to_string(++written);
+    WriteFileAtomic(packages_ / (name + ".xml"), "<package>" + content + "</package>");
+    return name;
+}
+
+Handle<Panel> ToolkitFixture::Show(const std::string& children, const std::string& items) {
+    const std::string package = WritePackage("<component name='screen'>" + children + "</component>" + items);
+    return ShowScreen(UiPackage::CreateObject(package, "screen"));
+}
+
+std::optional<std::string> ToolkitFixture::TextAt(const std::string& path) {
+    for (const auto& text : Overlay::InspectAll().texts) {
+        if (text.path == path) return text.text;
+    }
+    return std::nullopt;
+}
+
+bool ToolkitFixture::CanTap(const std::string& path) {
+    return std::ranges::any_of(Overlay::InspectAll().targets,
+                               [&path](const auto& target) { return target.path == path && target.reachable; });
+}
+
+Bitmap ToolkitFixture::Capture() {
+    Painter painter;
+    Engine::Instance().Draw(painter);
+    return Renderer().Capture(painter.Commands());
+}
+
+}  // namespace tarvexo
