@@ -1,0 +1,22 @@
+#include "game/live_game.h"
+
+namespace tarvexo {
+
+void LiveGame::Start() {
+    Log::SetEcho(Log::Echo::Problems);
+    driver_ = std::make_unique<Driver>(GameOptions{.dataDir = folder_.Path(),
+                                                   .giftSwitch = giftSwitch,
+                                                   .tablesFolder = tables.Folder(),
+                                                   .seed = seed,
+                                                   .now = now});
+    WaitForStart();
+}
+
+void LiveGame::TearDown() {
+    if (!driver_) return;
+    driver_->Program().Quit();
+    FailOnUnprovokedErrors(driver_->Errors());
+    driver_.reset();
+}
+
+}  // namespace tarvexo
