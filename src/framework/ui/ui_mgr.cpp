@@ -122,11 +122,6 @@ void UIMgr::InitPlixLayers() {
 
 void UIMgr::DisposeBefore() {
     DisposeAllUI();
-    // The stage outlives a restart, so it must not go down with "[UI]".
-    if (Stage::Exists() && Stage::Instance().Object()) {
-        Stage::Instance().Object()->SetParent(nullptr, false);
-        Stage::Instance().Object()->KeepAcrossScenes();
-    }
 }
 
 void UIMgr::OnDestroyed() {
@@ -385,7 +380,7 @@ void UIMgr::EnableEventSystem(bool enable) {
 
 void UIMgr::SetWorldRaycasterEnabled(bool enabled) {
     closeWorldRaycastRefCount += enabled ? -1 : 1;
-    // At shutdown the cameras may have gone first.
+    // At shutdown the camera manager may have gone first.
     if (CameraMgr::HasInstance()) CameraMgr::Instance().SetWorldRaycasterEnabled(closeWorldRaycastRefCount <= 0);
 }
 

@@ -56,11 +56,19 @@ bool Stage::Exists() {
     return theStage != nullptr;
 }
 
-Stage::Stage() : Overlay(OverlayOrder::kStage), root_(std::make_unique<Panel>()), object_(SceneObject::Make("Stage")) {
+Stage::Stage() : Overlay(OverlayOrder::kStage), root_(std::make_unique<Panel>()) {
     root_->SetSize(kDesignRect.Size());
-    object_->KeepAcrossScenes();
-    input_ = object_->AddComponent<StageInput>();
     CanvasButton::SoundHook() = {root_.get(), [this](const std::string& name) { PlaySound(name); }};
+    Object();
+}
+
+Handle<SceneObject> Stage::Object() {
+    if (!object_ || object_->IsDoomed()) {
+        object_ = SceneObject::Make("Stage");
+        object_->KeepAcrossScenes();
+        input_ = object_->AddComponent<StageInput>();
+    }
+    return object_;
 }
 
 Stage::~Stage() = default;

@@ -30,8 +30,8 @@ public:
 
     // Always 720x1280.
     Panel& Root() { return *root_; }
-    // The scene object "Stage".
-    Handle<SceneObject> Object() const { return object_; }
+    // The scene object "Stage". It is made anew if it was destroyed, as when an application restarts.
+    Handle<SceneObject> Object();
 
     // The widget that a press at this point of the root would reach.
     Handle<Widget> HitTest(Vec2 point) const;

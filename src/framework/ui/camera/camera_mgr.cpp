@@ -114,8 +114,12 @@ Vec3 CameraMgr::UIPosToViewportPoint(Vec3 position) const {
 
 void CameraMgr::SetWorldRaycasterEnabled(bool enabled) {
     isEnabledWorldRaycast = enabled;
-    EventUtil::Set2DRaycasterEnabled(*mainCamera, enabled);
+    SwitchRaycaster(enabled);
     AppDispatcher::Instance().Dispatch(AppMsg::WorldRaycast_EnableChange, enabled);
+}
+
+void CameraMgr::SwitchRaycaster(bool enabled) {
+    if (mainCamera) EventUtil::Set2DRaycasterEnabled(*mainCamera, enabled);
 }
 
 void CameraMgr::ShakeGamePlayCamera() {

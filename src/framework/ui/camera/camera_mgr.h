@@ -33,6 +33,9 @@ public:
 
     // Sends AppMsg::WorldRaycast_EnableChange at every call. Screens go through UIMgr's counted hold.
     void SetWorldRaycasterEnabled(bool enabled);
+    // The bare switch, past the hold and without a message. Safe in a close hook: a restart destroys the camera
+    // before it closes the screens.
+    void SwitchRaycaster(bool enabled);
 
     // Ignored while a shake is running.
     void ShakeGamePlayCamera();

@@ -31,6 +31,7 @@ struct EventState {
     Handle<SceneObject> lastPressed;
     double lastPressTime = 0.0;
     int clickCount = 0;
+    bool enabled = true;
 };
 
 EventState& State() {
@@ -137,6 +138,7 @@ void EndPress(Press& press, bool cancelled) {
 
 std::vector<RaycastHit> EventSystem::RaycastAll(Vec2 screenPoint) {
     std::vector<RaycastHit> hits;
+    if (!State().enabled) return hits;
     for (const Raycaster* raycaster : Raycaster::AllRunning()) raycaster->Raycast(screenPoint, hits);
     std::ranges::stable_sort(hits, {}, [](const RaycastHit& hit) { return std::pair(-hit.cameraDepth, hit.distance); });
     return hits;
@@ -177,6 +179,10 @@ void EventSystem::SetSelected(SceneObject* object) {
     Send(object, EventKind::Select, {});
 }
 
+void EventSystem::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+
 void EventSystem::OnPointer(const PointerInput& input) {
     auto& presses = State().presses;
     const Vec2 position = FlipScreenY(input.position);
@@ -200,7 +206,7 @@ void EventSystem::OnWheel(Vec2 designPoint, float notches) {
 }
 
 void EventSystem::UpdateSelection() {
-    if (!Selected()) return;
+    if (!State().enabled || !Selected()) return;
     Send(Selected(), EventKind::UpdateSelected, {});
     if (Input::KeyWentDown(Key::Enter)) Send(Selected(), EventKind::Submit, {});
 }

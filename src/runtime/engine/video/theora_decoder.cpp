@@ -25,14 +25,12 @@ uint8_t ToByte(float value) {
 }
 
 // Studio-range Y'CbCr with the BT.601 weights, which both of the format's colour spaces use.
-void WriteRgba(uint8_t y, uint8_t cb, uint8_t cr, uint8_t* out) {
+uint32_t ToPixel(uint8_t y, uint8_t cb, uint8_t cr) {
     const float luma = 1.164f * (static_cast<float>(y) - 16);
     const float blue = static_cast<float>(cb) - 128;
     const float red = static_cast<float>(cr) - 128;
-    out[0] = ToByte(luma + 1.596f * red);
-    out[1] = ToByte(luma - 0.392f * blue - 0.813f * red);
-    out[2] = ToByte(luma + 2.017f * blue);
-    out[3] = 255;
+    return 0xFF000000 | ToByte(luma + 1.596f * red) << 16 | ToByte(luma - 0.392f * blue - 0.813f * red) << 8 |
+           ToByte(luma + 2.017f * blue);
 }
 
 }  // namespace
@@ -143,7 +141,7 @@ bool TheoraDecoder::NextFrame() {
     return true;
 }
 
-std::vector<uint8_t> TheoraDecoder::Pixels() const {
+Bitmap TheoraDecoder::Pixels() const {
     if (!stream_->hasFrame) return {};
     th_ycbcr_buffer planes;
     th_decode_ycbcr_out(stream_->decoder, planes);
@@ -155,15 +153,15 @@ std::vector<uint8_t> TheoraDecoder::Pixels() const {
         return planes[plane].data[static_cast<ptrdiff_t>(y) * planes[plane].stride + x];
     };
 
-    std::vector<uint8_t> pixels(static_cast<size_t>(Width()) * static_cast<size_t>(Height()) * 4);
-    uint8_t* out = pixels.data();
+    Bitmap pixels(Width(), Height());
     for (int row = 0; row < Height(); ++row) {
         const int y = row + static_cast<int>(info.pic_y);
-        for (int column = 0; column < Width(); ++column, out += 4) {
+        for (int column = 0; column < Width(); ++column) {
             const int x = column + static_cast<int>(info.pic_x);
             const int chromaX = x >> chromaShiftX;
             const int chromaY = y >> chromaShiftY;
-            WriteRgba(sample(0, x, y), sample(1, chromaX, chromaY), sample(2, chromaX, chromaY), out);
+            pixels.Row(row)[column] =
+                ToPixel(sample(0, x, y), sample(1, chromaX, chromaY), sample(2, chromaX, chromaY));
         }
     }
     return pixels;

@@ -1,10 +1,10 @@
-// Decodes the picture track of an Ogg Theora clip, frame by frame, into RGBA pixels. Other tracks are ignored.
+// Decodes the picture track of an Ogg Theora clip, frame by frame, into pixels. Other tracks are ignored.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "runtime/engine/draw/bitmap.h"
 
 namespace tarvexo {
 
@@ -20,8 +20,8 @@ public:
 
     // False at the end of the clip; throws std::runtime_error on a damaged frame.
     bool NextFrame();
-    // The last decoded frame: rows from the top, four bytes a pixel.
-    std::vector<uint8_t> Pixels() const;
+    // The last decoded frame; empty before the first.
+    Bitmap Pixels() const;
 
 private:
     struct Stream;
