@@ -1,0 +1,38 @@
+#include "framework/core/app/deployment.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/io/files.h"
+
+namespace tarvexo {
+namespace {
+
+TEST(DeploymentTest, TheDataFoldersFileOverridesOnlyWhatItNames) {
+    const TempFolder folder;
+    EXPECT_EQ(Deployment::Load(folder.Path()).webSocketUrls.size(), 3u);
+
+    WriteFileAtomic(folder / Deployment::kFileName, R"({"webSocketUrls": ["wss://a.example"], "pageUrls": {"help": "https://b.example"}})");
+    const Deployment deployment = Deployment::Load(folder.Path());
+    EXPECT_EQ(deployment.webSocketUrls, std::vector<std::string>{"wss://a.example"});
+    EXPECT_EQ(deployment.PageUrl("help"), "https://b.example");
+    EXPECT_EQ(deployment.PageUrl("other"), "");
+    EXPECT_EQ(deployment.aesKey, Deployment::Defaults().aesKey);
+}
+
+TEST(DeploymentTest, AnUnusableFileIsRefusedByName) {
+    const TempFolder folder;
+    const auto file = folder / Deployment::kFileName;
+    for (const char* text : {"{", R"({"aesKey": "short"})", R"({"webSocketUrls": []})", R"({"webSocketUrls": ["ws://a/"]})",
+                             R"({"webSocketUrls": ["ws://a", "ws://a"]})", R"({"webSocketUrls": ["http://a"]})"}) {
+        WriteFileAtomic(file, text);
+        try {
+            Deployment::Load(folder.Path());
+            ADD_FAILURE() << "accepted " << text;
+        } catch (const std::runtime_error& error) {
+            EXPECT_TRUE(std::string_view(error.what()).starts_with(file.string())) << error.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tarvexo
