@@ -115,6 +115,15 @@ float Device::BatteryLevel() {
     return percent < 0 ? -1.0f : static_cast<float>(percent) / 100.0f;
 }
 
+std::string_view Device::BatteryStatus() {
+    switch (HasWindow() ? SDL_GetPowerInfo(nullptr, nullptr) : SDL_POWERSTATE_UNKNOWN) {
+        case SDL_POWERSTATE_ON_BATTERY: return "Discharging";
+        case SDL_POWERSTATE_CHARGING: return "Charging";
+        case SDL_POWERSTATE_CHARGED: return "Full";
+        default: return "Unknown";
+    }
+}
+
 std::vector<std::string> Device::HardwareAddresses() {
     std::vector<std::string> addresses;
     std::error_code ignored;

@@ -56,6 +56,8 @@ struct Device {
     static MemoryUse Memory();
     // 0 to 1, or -1 without a battery.
     static float BatteryLevel();
+    // "Discharging", "Charging", "Full" or "Unknown".
+    static std::string_view BatteryStatus();
     // Of the network interfaces, loopback aside, as 12 upper-case hex digits each.
     static std::vector<std::string> HardwareAddresses();
 

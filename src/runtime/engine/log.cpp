@@ -1,7 +1,5 @@
 #include "runtime/engine/log.h"
 
-#include <execinfo.h>
-
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -12,11 +10,11 @@
 
 #include "runtime/engine/lifetime/payload.h"
 #include "runtime/engine/process_wide.h"
+#include "runtime/engine/stack_trace.h"
 
 namespace tarvexo {
 namespace {
 
-constexpr int kStackDepth = 24;
 // A listener that answers every entry with another would otherwise never return.
 constexpr int kDeepestReentry = 8;
 constexpr std::array<std::string_view, 5> kTypeNames{"error", "assert", "warning", "info", "exception"};
@@ -30,15 +28,6 @@ struct LogState {
 
 LogState& State() {
     return ProcessWide<LogState>();
-}
-
-std::string StackTrace() {
-    std::array<void*, kStackDepth> frames{};
-    const int count = backtrace(frames.data(), kStackDepth);
-    const std::unique_ptr<char*[], void (*)(void*)> names(backtrace_symbols(frames.data(), count), &std::free);
-    std::string text;
-    for (int i = 1; names && i < count; ++i) text.append(names[i]).push_back('\n');
-    return text;
 }
 
 std::string DescribeCurrentException() {
@@ -78,7 +67,7 @@ void Deliver(const Log::Listener& listener, const LogEntry& entry) {
 
 [[noreturn]] void OnTerminate() {
     const LogEntry entry{LogType::Exception, std::current_exception() ? DescribeCurrentException() : "terminated",
-                         StackTrace()};
+                         CurrentStackTrace()};
     EchoEntry(entry);
     std::unique_lock lock(State().mutex);
     const Log::Listener hook = State().unhandledHook;
@@ -91,7 +80,7 @@ void Deliver(const Log::Listener& listener, const LogEntry& entry) {
 
 void Log::Write(LogType type, std::string_view message) {
     LogEntry entry{type, std::string(message), {}};
-    if (entry.IsFailure()) entry.stackTrace = StackTrace();
+    if (entry.IsFailure()) entry.stackTrace = CurrentStackTrace();
     EchoEntry(entry);
 
     thread_local int depth = 0;

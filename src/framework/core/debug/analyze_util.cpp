@@ -7,7 +7,7 @@
 #include "framework/core/app/deployment.h"
 #include "framework/core/debug/log_util.h"
 #include "runtime/engine/device.h"
-#include "runtime/engine/log.h"
+#include "runtime/engine/stack_trace.h"
 
 namespace tarvexo {
 namespace {

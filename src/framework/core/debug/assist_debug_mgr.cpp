@@ -41,7 +41,7 @@ void AssistDebugMgr::PrintDeviceInfo() {
         Format("屏幕分辨率:{0}x{1}", Display::Width(), Display::Height()),
         Format("是否是小端字节序:{0}", NetConst::IsLittleEndian),
         Format("电池电量:{0}", battery),
-        Format("电池状态:{0}", "Unknown"),
+        Format("电池状态:{0}", Device::BatteryStatus()),
     };
     LogUtil::Log(Join(parts, "\n"));
 }
