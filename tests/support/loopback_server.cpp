@@ -79,6 +79,12 @@ void LoopbackServer::DropAll() {
     ForEachConnection([&](ConnectionId id) { listener_.Drop(id); });
 }
 
+int LoopbackServer::OpenConnections() {
+    int count = 0;
+    listener_.Call([&] { count = static_cast<int>(open_.size()); });
+    return count;
+}
+
 std::vector<std::string> LoopbackServer::Texts() {
     std::vector<std::string> copy;
     listener_.Call([&] { copy = texts_; });

@@ -32,6 +32,7 @@ public:
     void CloseAll(CloseCode code);
     void DropAll();
 
+    int OpenConnections();
     std::vector<std::string> Texts();
     std::vector<WebRequest> Requests();
     // The targets of all WebSocket connections so far.
