@@ -60,6 +60,8 @@ public:
     void OnReceiveText(const std::string& text);
     void OnReceiveBinary(const std::string& frame);
     void ClientSimulationSendServerMsg(std::unique_ptr<BaseS2CJsonProto> protoMsg);
+    // Only logs; for a socket that describes an error in words.
+    void OnWebSocketErrorDesc(const WebSocketProxy& socket, const std::string& reason) const;
 
 private:
     using DataWriter = Json (*)(const BaseC2SJsonProto&);

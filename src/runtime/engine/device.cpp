@@ -148,7 +148,8 @@ std::filesystem::path Device::PersistentFolder() {
     return Engine::Instance().Options().dataFolder;
 }
 std::filesystem::path Device::StreamingFolder() {
-    return BuiltAssetDir();
+    const auto& extraRoots = Engine::Instance().Options().assetRoots;
+    return extraRoots.empty() ? BuiltAssetDir() : extraRoots.front();
 }
 std::filesystem::path Device::InstallFolder() {
     return AssetDir();

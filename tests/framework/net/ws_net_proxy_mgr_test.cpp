@@ -1,9 +1,9 @@
 #include "framework/net/socket/ws_net_proxy_mgr.h"
 
-#include "support/network_fixture.h"
 #include "runtime/engine/settings.h"
 #include "runtime/io/json_record.h"
 #include "runtime/io/network.h"
+#include "support/network_fixture.h"
 
 namespace tarvexo {
 namespace {
@@ -23,7 +23,9 @@ protected:
     }
 
     static Json Stored() { return Json::Parse(Settings::GetString(AddressScores::PrefsKey)); }
-    static std::vector<int> ScoresOf(const std::string& url) { return FromJson<std::vector<int>>(Stored()[url]["sort"]); }
+    static std::vector<int> ScoresOf(const std::string& url) {
+        return FromJson<std::vector<int>>(Stored()[url]["sort"]);
+    }
 
     const RefusingPort refusing;
     const std::string dead = refusing.Url("ws");
@@ -46,7 +48,7 @@ TEST_F(AddressScoringTest, TheFirstAttemptRacesAllAddressesAndScoresTheFirstTwo)
     winner->SendText("still open");
     Step();
     EXPECT_EQ(server.Texts().size(), 1u);
-    EXPECT_EQ(server.OpenConnections(), 1);
+    StepUntil([&] { return server.OpenConnections() == 1; });
 }
 
 TEST_F(AddressScoringTest, OnlyADropCostsPointsAndBringsBackTheRaceAfterFiveMinutes) {
@@ -98,7 +100,7 @@ TEST_F(AddressScoringTest, AStoppedAttemptReportsNothingAndLeavesNoSocketOpen) {
         WSNetProxyMgr::Instance().Connection({a, b}, [] { FAIL(); });
         WSNetProxyMgr::Instance().Stop();
         Wait(6);
-        EXPECT_EQ(server.OpenConnections(), 0);
+        StepUntil([&] { return server.OpenConnections() == 0; });
     }
 }
 

@@ -1,10 +1,10 @@
 #include "framework/core/event/app_msg.h"
 #include "framework/core/event/dispatchers.h"
-#include "support/network_fixture.h"
 #include "framework/res/dynamic_asset_loader.h"
 #include "framework/res/load_pipeline_mgr.h"
 #include "framework/res/res_mgr.h"
 #include "runtime/engine/scene/scene.h"
+#include "support/network_fixture.h"
 
 namespace tarvexo {
 namespace {
@@ -42,7 +42,8 @@ protected:
 
 TEST_F(LoadersTest, ACallbackComesAtOnceOrLaterAndAlsoForAMissingAsset) {
     std::vector<std::string> texts;
-    const LoadedTextAssetFunc keep{&owner, [&](const std::shared_ptr<TextAsset>& text) { texts.push_back(text ? text->Text() : "null"); }};
+    const LoadedTextAssetFunc keep{
+        &owner, [&](const std::shared_ptr<TextAsset>& text) { texts.push_back(text ? text->Text() : "null"); }};
     ExpectError("[ResourcesLoader]Load Asset Is Null:Notes/absent");
     loader.LoadTextAsset("Notes/absent", keep);
     loader.LoadTextAsset("Notes/a", keep, true);
@@ -100,7 +101,8 @@ TEST_F(LoadersTest, AScreensLoaderFillsTheDynamicCacheOnly) {
 
 TEST_F(LoadersTest, APreloadStartsFiveLoadsAFrameAndReportsEach) {
     std::vector<int> progress;
-    pipeline.PreLoad(1, loader, Notes(12), {&owner, [&](int done, int total) { progress.push_back(done * 100 / total); }}, Count());
+    pipeline.PreLoad(1, loader, Notes(12),
+                     {&owner, [&](int done, int total) { progress.push_back(done * 100 / total); }}, Count());
     std::vector<std::size_t> started;
     for (int frame = 0; frame < 4; ++frame) {
         Step();
@@ -140,7 +142,7 @@ TEST_F(LoadersTest, ACompletionMayStartTheNextPreload) {
 }
 
 TEST_F(LoadersTest, PermanentAssetsAreAnnouncedEvenWhenOneIsMissing) {
-    AppDispatcher::Instance().AddListener(AppMsg::System_PermanentAssetsInitComplete, Count());
+    AppDispatcher::Instance().AddListener(AppMsg::System_PermanentAssetsInitComplete, {&owner, Count()});
     res.SetPermanentAssets({{"Notes/a", UAssetType::TextAsset}, {"Notes/absent", UAssetType::TextAsset}});
     ExpectError("Load Asset Is Null:Notes/absent");
     res.InitPermanentAssets();

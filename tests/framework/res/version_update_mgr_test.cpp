@@ -10,12 +10,12 @@
 #include "framework/core/event/dispatchers.h"
 #include "framework/core/util/prefs_util.h"
 #include "framework/net/net_const.h"
-#include "support/network_fixture.h"
 #include "framework/res/path_util.h"
 #include "framework/res/update/gzip_helper.h"
 #include "framework/res/update/version_mgr.h"
 #include "runtime/io/crypto.h"
 #include "runtime/io/zip.h"
+#include "support/network_fixture.h"
 
 namespace tarvexo {
 namespace {
@@ -46,18 +46,28 @@ protected:
                  {"www\\android\\changed", "old"}});
 
         AppDispatcher& app = AppDispatcher::Instance();
-        app.AddListener(AppMsg::UI_SetLoadingUIProgress, {&owner, [this](const Payload& p) { progress.push_back(p.Get<int>()); }});
-        app.AddListener(AppMsg::UI_SetLoadingUIInfo, {&owner, [this](const Payload& p) { info = p.Get<std::string>(); }});
+        app.AddListener(AppMsg::UI_SetLoadingUIProgress,
+                        {&owner, [this](const Payload& p) { progress.push_back(p.Get<int>()); }});
+        app.AddListener(AppMsg::UI_SetLoadingUIInfo,
+                        {&owner, [this](const Payload& p) { info = p.Get<std::string>(); }});
         app.AddListener(AppMsg::UI_ShowAffirmUI, {&owner, [this](const Payload& p) {
                                                       question = p.Get<AffirmRequest>().contentInfo;
                                                       p.Get<AffirmRequest>().affirmFunc();
                                                   }});
     }
 
-    static void Package(const std::vector<ZipEntry>& entries) { WriteZip(PathUtil::StreamingAssetsPath() + "www.zip", entries); }
-    void Offer(const std::string& path, const std::string& content) { server.Serve(kServerRoot + (kPlatformFolder + path), content); }
-    void OfferVersion(const std::string& version) { server.Serve(kServerRoot + std::string("version.txt"), "version=" + version + "\n"); }
-    static std::optional<std::string> Installed(const std::string& path) { return TryReadFile(PathUtil::PlatformDataPath() + path); }
+    static void Package(const std::vector<ZipEntry>& entries) {
+        WriteZip(PathUtil::StreamingAssetsPath() + "www.zip", entries);
+    }
+    void Offer(const std::string& path, const std::string& content) {
+        server.Serve(kServerRoot + (kPlatformFolder + path), content);
+    }
+    void OfferVersion(const std::string& version) {
+        server.Serve(kServerRoot + std::string("version.txt"), "version=" + version + "\n");
+    }
+    static std::optional<std::string> Installed(const std::string& path) {
+        return TryReadFile(PathUtil::PlatformDataPath() + path);
+    }
     static std::optional<std::string> InstalledVersion() { return TryReadFile(PathUtil::DataPath() + "version.txt"); }
 
     // Whether the path completed, once it has completed or logged `stopsWith`.
@@ -118,6 +128,7 @@ TEST_F(VersionUpdateTest, AFailedUpdateStopsAndLeavesTheOldFilesAndVersion) {
     OfferVersion("1.0.4");
     Offer("changed", "tampered");
     EXPECT_FALSE(Run("abfiles.txt Error: HTTP status 404"));
+    EXPECT_EQ(info, "下载失败，请检查网络状态。");
 
     const std::pair<std::string, const char*> cases[] = {
         {ListLine("changed", "new"), "does not match its listed digest"},
