@@ -176,6 +176,12 @@ void WSNetMgr::OnWebSocketError(WebSocketProxy& socket, const std::string& error
     Announce(AppMsg::WebSocketServer_Exception);
 }
 
+// For a socket that describes its errors in a separate event; ours does not.
+void WSNetMgr::OnWebSocketErrorDesc(const WebSocketProxy& socket, const std::string& reason) const {
+    const char* origin = &socket == webSocket.get() ? "" : "LastWebSocket ";
+    LogUtil::Log(Format("[WSNetMgr]{0}OnWebSocketErrorDesc\n{1}", origin, reason));
+}
+
 // Sending
 
 bool WSNetMgr::Send(const BaseC2SJsonProto& protoMsg) {
