@@ -87,6 +87,21 @@ TEST_F(Layouts, AGroupActsAsOneAndALiftedMemberComesBack) {
     EXPECT_EQ(screen->ChildCount(), 0);
 }
 
+TEST_F(Layouts, ALiftedGroupTakesItsMembersAlong) {
+    const auto screen = Show("<pill name='p' titleName='t' title='1' x='20' y='20'/><text name='other'/>");
+    const auto pill = screen->GetChild("p");
+    const auto text = screen->GetChild<Label>("t");
+    const Rect bounds = text->RootBounds();
+    const auto order = screen->Children();
+    Stage::Instance().Root().AddChild(*pill);
+    text->SetText("360");
+    screen->GetChild<Label>("other")->SetText("A change of layout");
+    EXPECT_EQ(text->Parent(), &Stage::Instance().Root());
+    screen->AddChildAt(*pill, 0);
+    EXPECT_EQ(screen->Children(), order);
+    EXPECT_EQ(text->RootBounds(), bounds);
+}
+
 TEST_F(Layouts, AnAnchoredPivotIsThePosition) {
     const auto mask = Show("")->AddChild(std::make_unique<Graph>());
     mask->SetPivot({0.5f, 0.5f}, true);

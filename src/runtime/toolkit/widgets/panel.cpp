@@ -50,10 +50,28 @@ void Panel::AddChildAt(Widget& child, int position) {
         if (outer == &child)
             throw std::invalid_argument("Panel::AddChild: '" + child.Name() + "' would contain itself");
     }
-    Adopt(parent->RemoveChild(child), position);
+    std::vector<std::unique_ptr<Widget>> moving;
+    {
+        const Layout::Hold source(*parent);
+        const Layout::Hold destination(*this);
+        for (Widget* member : parent->WithMembers(child)) moving.push_back(parent->RemoveChild(*member));
+        position = std::clamp(position, 0, ChildCount());
+        for (auto& widget : moving) Adopt(std::move(widget), position++);
+    }
+    for (Panel* panel : {parent.Get(), this}) {
+        if (panel->needsArranging_) panel->Relayout();
+    }
 }
 
-// The members of a group stay where they are, so that one which is only lifted for a while finds its place again.
+std::vector<Widget*> Panel::WithMembers(Widget& child) const {
+    std::vector<Widget*> family{&child};
+    for (const auto& sibling : children_) {
+        if (sibling->OwnGroup() == &child) std::ranges::copy(WithMembers(*sibling), std::back_inserter(family));
+    }
+    return family;
+}
+
+// The rest of its group stays where it is, so that a member which is only lifted for a while finds its place again.
 std::unique_ptr<Widget> Panel::RemoveChild(Widget& child) {
     const int position = GetChildIndex(child);
     if (position < 0) return nullptr;

@@ -32,6 +32,7 @@ public:
         return added;
     }
     // These take the child from the panel it is in, which may be this one. Its Position() stays the same number.
+    // A group brings its members.
     void AddChild(Widget& child) { AddChildAt(child, ChildCount()); }
     void AddChildAt(Widget& child, int position);
     // Null when it is not a child of this panel.
@@ -112,6 +113,7 @@ private:
     bool CanScroll() const;
     bool Clips() const { return clip_ || CanScroll(); }
     void Adopt(std::unique_ptr<Widget> child, int position);
+    std::vector<Widget*> WithMembers(Widget& child) const;
     Widget* FindChild(std::string_view name) const;
 
     std::string itemUrl_;
