@@ -11,6 +11,8 @@
 #include "game/app/tables/common_tables.h"
 
 // + includes: reward
+#include "game/reward/cashcard/gp_card_ctrl.h"
+#include "game/reward/core/zq_global_ctrl.h"
 
 // + includes: puzzle
 
@@ -50,8 +52,10 @@ void LinkFeatures() {
     // + initBattleMaxLevel
 
     // + payCashCard
+    FeatureLinks::payCashCard = [](float amount) { GpCardCtrl::Instance().FetchReward(amount); };
     // + payGiftCard
     // + ipCountry
+    FeatureLinks::ipCountry = [] { return ZqGlobalCtrl::Instance().IpCountry(); };
     // + startInterstitialCountdown
 
     // + currentTasks

@@ -10,6 +10,7 @@
 #include "framework/core/util/encrypt_util.h"
 #include "framework/net/net_const.h"
 #include "framework/platform/sdk_global.h"
+#include "game/reward/core/zq_config.h"
 #include "launcher/link_features.h"
 #include "launcher/project_application.h"
 #include "runtime/engine/scene/scene.h"
@@ -60,7 +61,7 @@ void MainLauncher::Main() {
     // The launcher component calls AppMain::Main as it is made.
     SceneObject::Make(AppObjConst::LauncherGoName).AddComponent<EngineLauncher>();
     SDKGlobal::InitPlatform();
-    // + ZqConfig::InitConfig
+    ZqConfig::InitConfig();
 }
 
 void AppMain::Main() {

@@ -19,8 +19,11 @@
 #include "launcher/app_register.h"
 
 // + includes: reward core
+#include "game/reward/core/zq_global_ctrl.h"
 
 // + includes: cash card
+#include "game/reward/cashcard/gp_card_ctrl.h"
+#include "game/reward/cashcard/prop_limit_ctrl.h"
 
 // + includes: cash redeem
 
@@ -91,10 +94,14 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
     // + TaskAchievementCtrl
     // + AwsCardCtrl
     // + ZqGlobalCtrl
+    modules.AddCtrl<ZqGlobalCtrl>();
     // + ZqLoginInfoCtrl
+    modules.AddCtrl<ZqLoginInfoCtrl>();
     // + ZqUIToolCtrl
     // + PropLimitCtrl
+    modules.AddCtrl<PropLimitCtrl>();
     // + GpCardCtrl
+    modules.AddCtrl<GpCardCtrl>();
     // + ZqInviteCtrl
     // + PPCardCtrl
     // + ZqRedeemCtrl
