@@ -22,8 +22,8 @@ struct Deployment {
     // The address of a named web page; empty when this deployment has none.
     std::string PageUrl(const std::string& name) const;
 
-    std::vector<std::string>
-        webSocketUrls;  // distinct base addresses, without a trailing slash; none for the embedded server
+    // Distinct base addresses, without a trailing slash; none for the embedded server.
+    std::vector<std::string> webSocketUrls;
     std::string assetServerUrl;
     std::string aesKey;      // 16 ASCII characters
     std::string aesIVector;  // 16 ASCII characters

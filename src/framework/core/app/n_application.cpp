@@ -17,6 +17,7 @@
 #include "framework/platform/platform_os.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/input/input.h"
+#include "runtime/engine/log.h"
 #include "runtime/engine/scene/scene.h"
 #include "runtime/engine/tween/tween.h"
 
@@ -24,7 +25,8 @@ namespace tarvexo {
 namespace {
 
 constexpr std::array<std::string_view, 4> kRootsSparedByRestart = {
-    AppObjConst::LauncherGoName, AppObjConst::EngineEventSystemGoName, AppObjConst::ApplicationGoName, AppObjConst::EngineSingletonGoName};
+    AppObjConst::LauncherGoName, AppObjConst::EngineEventSystemGoName, AppObjConst::ApplicationGoName,
+    AppObjConst::EngineSingletonGoName};
 
 // Without an instance there is no listener, and none must be made in the middle of a restart.
 void SendNextUpdate(MsgId id, bool state) {
@@ -82,12 +84,15 @@ bool NApplication::IsCanDestroyObj(SceneObject& object) {
 }
 
 void NApplication::CloseApp() {
-    ModuleMgr::Instance().DisposeAllModule();
+    // The managers must close whatever a module does: one of them sends the player's last changes.
+    RunGuarded([] { ModuleMgr::Instance().DisposeAllModule(); });
     GlobalMgr::Instance().DisposeAllMgr();
     GlobalMgr::Instance().Dispose();
 }
 
-void NApplication::Quit() { Engine::Instance().RequestQuit(); }
+void NApplication::Quit() {
+    Engine::Instance().RequestQuit();
+}
 
 void NApplication::OnFocusChanged(bool focus) {
     LogUtil::LogFormat("[Application]Focus: {0}", focus);

@@ -7,4 +7,7 @@ namespace tarvexo {
 
 class TickUpdateMgr final : public BaseMonoMgr<TickUpdateMgr> {};
 
+// The same, never registered: a place to try something out.
+class TestMgr final : public BaseMonoMgr<TestMgr> {};
+
 }  // namespace tarvexo

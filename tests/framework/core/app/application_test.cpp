@@ -62,7 +62,9 @@ struct NotingScene : BaseScene {
 struct SmallApplication : NApplication {
     void Enable() override {
         NApplication::Enable();
-        GlobalMgr::Instance().AddMgrs<PlainMgr, ObjectMgr, PlainMgr, DispatcherMgr, GameMgr, ModuleMgr, SceneMgr, SceneSwitchMgr, TimerMgr>();
+        GlobalMgr::Instance()
+            .AddMgrs<PlainMgr, ObjectMgr, PlainMgr, DispatcherMgr, GameMgr, ModuleMgr, SceneMgr, SceneSwitchMgr,
+                     TimerMgr>();
         SceneMgr::Instance().AddScene<NotingScene<1>, NotingScene<0>>();
         ModuleMgr::Instance().AddModel<SaveModel>();
         GlobalMgr::Instance().StartUp();
@@ -70,7 +72,9 @@ struct SmallApplication : NApplication {
     }
 };
 
-void EnterApplication() { App::InitApplication(SceneObject::Make(AppObjConst::ApplicationGoName).AddComponent<SmallApplication>()); }
+void EnterApplication() {
+    App::InitApplication(SceneObject::Make(AppObjConst::ApplicationGoName).AddComponent<SmallApplication>());
+}
 
 struct ApplicationTest : EngineFixture {
     static void Launch() {
@@ -85,7 +89,9 @@ struct ApplicationTest : EngineFixture {
         Wait(seconds);
         return journal.Take();
     }
-    static void Hear(MsgId id, const std::string& note) { AppDispatcher::Instance().AddListener(id, {&journal, journal.Noting(note)}); }
+    static void Hear(MsgId id, const std::string& note) {
+        AppDispatcher::Instance().AddListener(id, {&journal, journal.Noting(note)});
+    }
 };
 
 TEST_F(ApplicationTest, BootsInOrderInsideTheLaunchersCreation) {
@@ -140,10 +146,23 @@ TEST_F(ApplicationTest, QuittingClosesModulesThenManagersAndMakesNothingNew) {
     EXPECT_EQ(ObjectMgr::TryInstance(), nullptr);
 }
 
+struct BrokenModel : BaseModel {
+    void OnDispose() override { throw std::runtime_error("broken module"); }
+};
+
+TEST_F(ApplicationTest, AModuleThatFailsToCloseDoesNotKeepTheManagersFromClosing) {
+    LaunchAndSettle();
+    ModuleMgr::Instance().AddModel<BrokenModel>();
+    ExpectError("broken module");
+    GetEngine().Shutdown();
+    EXPECT_EQ(journal.Take(), "model.dispose p.before o.before p.dispose o.dispose");
+}
+
 TEST_F(ApplicationTest, LosingFocusAndPausingAreHeardAtOnceAndTheirEndsInTheNextUpdate) {
     LaunchAndSettle();
     DateTimeMgr::Instance().SetServerCurrTimestamp(5000);
-    AppDispatcher::Instance().AddListener(AppMsg::App_Focus_False, [] { journal.Note(Format("lost@{0}", App::CurrApplication().LastFocusFlaseTime)); });
+    AppDispatcher::Instance().AddListener(
+        AppMsg::App_Focus_False, [] { journal.Note(Format("lost@{0}", App::CurrApplication().LastFocusFlaseTime)); });
     Hear(AppMsg::App_Pause_True, "paused");
     MainThreadDispatcher::Instance().AddListener(MainThreadMsg::App_Focus_True, {&journal, journal.Noting("gained")});
     MainThreadDispatcher::Instance().AddListener(MainThreadMsg::App_Pause_False, {&journal, journal.Noting("resumed")});
@@ -170,7 +189,8 @@ TEST_F(ApplicationTest, HomeComesBeforeBackInOneFrame) {
 TEST_F(ApplicationTest, DelayedHidesOfTheLoadingScreenMergeIntoOne) {
     Hear(AppMsg::UI_HideLoadingUI, "hide");
     Hear(AppMsg::UI_SetLoadingUIInfo, "info");
-    AppDispatcher::Instance().AddListener(AppMsg::UI_SetLoadingUIProgress, [](const Payload& param) { journal.Note(ToText(param.Get<int>())); });
+    AppDispatcher::Instance().AddListener(AppMsg::UI_SetLoadingUIProgress,
+                                          [](const Payload& param) { journal.Note(ToText(param.Get<int>())); });
     App::SetLoadingUI("text", 20, true);
     EXPECT_EQ(journal.Take(), "info 20");
 

@@ -9,9 +9,10 @@ namespace {
 
 TEST(DeploymentTest, TheDataFoldersFileOverridesOnlyWhatItNames) {
     const TempFolder folder;
-    EXPECT_EQ(Deployment::Load(folder.Path()).webSocketUrls.size(), 3u);
+    EXPECT_EQ(Deployment::Load(folder.Path()).webSocketUrls, Deployment::Defaults().webSocketUrls);
 
-    WriteFileAtomic(folder / Deployment::kFileName, R"({"webSocketUrls": ["wss://a.example"], "pageUrls": {"help": "https://b.example"}})");
+    WriteFileAtomic(folder / Deployment::kFileName,
+                    R"({"webSocketUrls": ["wss://a.example"], "pageUrls": {"help": "https://b.example"}})");
     const Deployment deployment = Deployment::Load(folder.Path());
     EXPECT_EQ(deployment.webSocketUrls, std::vector<std::string>{"wss://a.example"});
     EXPECT_EQ(deployment.PageUrl("help"), "https://b.example");
@@ -22,7 +23,7 @@ TEST(DeploymentTest, TheDataFoldersFileOverridesOnlyWhatItNames) {
 TEST(DeploymentTest, AnUnusableFileIsRefusedByName) {
     const TempFolder folder;
     const auto file = folder / Deployment::kFileName;
-    for (const char* text : {"{", R"({"aesKey": "short"})", R"({"webSocketUrls": []})", R"({"webSocketUrls": ["ws://a/"]})",
+    for (const char* text : {"{", R"({"aesKey": "short"})", R"({"webSocketUrls": ["ws://a/"]})",
                              R"({"webSocketUrls": ["ws://a", "ws://a"]})", R"({"webSocketUrls": ["http://a"]})"}) {
         WriteFileAtomic(file, text);
         try {

@@ -141,13 +141,15 @@ TEST_F(DebugAidsTest, TheConsoleCollectsFiltersAndClearsProblems) {
     LogUtil::LogError("headline\nsecond line");
     std::jthread([] { LogUtil::LogWarning("from afar"); }).join();
     TapCaption("FPS");
-    EXPECT_THAT(Shown(), HasSubstr("Warning [1]\nError [1]\nFatal [0]\nClear\n[Error] [12:00:00] headline\n[Warning] [12:00:00] from afar\n"));
+    EXPECT_THAT(
+        Shown(),
+        HasSubstr(
+            "Warning [1]\nError [1]\nFatal [0]\nClear\n[Error] [12:00:00] headline\n[Warning] [12:00:00] from afar\n"));
 
     TapCaption("headline");
     TapCaption("Warning [1]");
     EXPECT_THAT(Shown(), HasSubstr("second line\r\n\r\n"));
     EXPECT_THAT(Shown(), Not(HasSubstr("from afar")));
-    if (const char* picture = std::getenv("PICTURE")) SavePicture(picture);
     TapCaption("Clear");
     EXPECT_THAT(Shown(), ::testing::EndsWith("Warning [0]\nError [0]\nFatal [0]\nClear\n"));
 }
