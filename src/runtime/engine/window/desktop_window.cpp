@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -50,6 +51,8 @@ SDL_Window* OpenWindow(const std::string& title) {
     if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0) {
         height = std::min(height, static_cast<int>(static_cast<float>(usable.h) * kShareOfDisplayHeight));
     }
+    // Exactly the design's proportions, so that no sliver of letterbox shows.
+    height -= height % (kDesignHeight / std::gcd(kDesignWidth, kDesignHeight));
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           height * kDesignWidth / kDesignHeight, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
