@@ -2,13 +2,17 @@
 
 namespace tarvexo {
 
-void LiveGame::Start() {
+void LiveGame::Launch() {
     Log::SetEcho(Log::Echo::Problems);
     driver_ = std::make_unique<Driver>(GameOptions{.dataDir = folder_.Path(),
                                                    .giftSwitch = giftSwitch,
                                                    .tablesFolder = tables.Folder(),
                                                    .seed = seed,
                                                    .now = now});
+}
+
+void LiveGame::Start() {
+    if (!driver_) Launch();
     WaitForStart();
 }
 

@@ -21,8 +21,11 @@ protected:
     bool giftSwitch = true;
     TableOverrides tables;
 
-    // Returns when loading is over.
+    // Starts the game; no frame has run yet.
+    void Launch();
+    // Launches if need be, and returns when loading is over.
     void Start();
+    const std::filesystem::path& DataDir() const { return folder_.Path(); }
     GameProgram& Program() { return driver_->Program(); }
 
     void TearDown() override;

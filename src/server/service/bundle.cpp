@@ -22,7 +22,9 @@ Json ReadJson(const std::filesystem::path& file, Decode decode) {
     }
 }
 
-Json ReadJson(const std::filesystem::path& file) { return ReadJson(file, std::identity()); }
+Json ReadJson(const std::filesystem::path& file) {
+    return ReadJson(file, std::identity());
+}
 
 std::string Unpack(const std::string& text, const CipherSettings& cipher) {
     const auto bytes = Base64Decode(text);
@@ -41,8 +43,10 @@ CipherSettings Overridden(CipherSettings cipher, const Json& deployment) {
 
 Bundle Bundle::Load(const ServerOptions& options, const CipherSettings& cipher) {
     const std::filesystem::path file = options.bundleFile.empty() ? BuiltAssetDir() / kBuiltBundle : options.bundleFile;
+    // The build packs its bundle with the default cipher, whatever this deployment uses.
+    const CipherSettings packedWith = options.bundleFile.empty() ? DefaultCipher() : cipher;
     Bundle bundle{.version = file.stem().string(),
-                  .tables = ReadJson(file, [&](const std::string& text) { return Unpack(text, cipher); })};
+                  .tables = ReadJson(file, [&](const std::string& text) { return Unpack(text, packedWith); })};
     if (!options.tablesFolder.empty()) {
         for (const auto& entry : std::filesystem::directory_iterator(options.tablesFolder)) {
             if (entry.path().extension() == ".json") bundle.tables[entry.path().stem().string()] = ReadJson(entry);
@@ -52,7 +56,9 @@ Bundle Bundle::Load(const ServerOptions& options, const CipherSettings& cipher) 
     return bundle;
 }
 
-CipherSettings DefaultCipher() { return Overridden({}, ReadJson(AssetDir() / kDeploymentFile)); }
+CipherSettings DefaultCipher() {
+    return Overridden({}, ReadJson(AssetDir() / kDeploymentFile));
+}
 
 CipherSettings ReadCipher(const std::filesystem::path& deploymentFile) {
     return Overridden(DefaultCipher(), ReadJson(deploymentFile));
