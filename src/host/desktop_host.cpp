@@ -32,6 +32,8 @@ constexpr const char* kAnalyticsFile = "analytics.log";
 constexpr int kSdkLevel = 30;
 constexpr const char* kLocalMobile = "10000000000";
 constexpr const char* kLocalEmail = "player@tarvexo.invalid";
+// The invitation speaks of cash, and whoever reads it has not seen the game's own footnote.
+constexpr const char* kShareFootnote = "\nPlay money. Nothing is paid out.";
 
 constexpr float kBannerHeight = kDesignHeight - DesktopHost::kBannerTop;
 constexpr Rect kBottomBanner{0, DesktopHost::kBannerTop, kDesignWidth, kBannerHeight};
@@ -248,7 +250,7 @@ void DesktopHost::Services::Share(const std::string& json) {
     const Json content = Json::TryParse(json).value_or(Json());
     const bool hasText = content["more"].IsString();
     if (hasText) {
-        Device::SetClipboard(content["more"].AsString());
+        Device::SetClipboard(content["more"].AsString() + kShareFootnote);
         toasts_.Show("Invitation copied. Paste it anywhere to share it.");
     }
     HostBridge::SendCallback(HostCallback::shareSuccess, hasText ? "true" : "false");

@@ -57,7 +57,8 @@ void DrawFace(Painter& painter, Vec2 center) {
         painter.Draw(Shape::Box(ink, Shape::kRound), Rect::Around(eye, {12, 16}));
         painter.Draw(Shape::Box(Color::White(), Shape::kRound), Rect::Around(eye + Vec2(-2, -3), {4, 4}));
     }
-    painter.Draw(Shape::Box(ink, Shape::kRound), Rect::Around(center + Vec2(0, 9), {18, 7}));
+    painter.Draw(Shape::Box(ink, Shape::kRound), Rect::Around(center + Vec2(0, 4), {24, 24}),
+                 {.fill = {.method = FillMethod::Vertical, .amount = 0.5f}});
 }
 
 // The "film": a row of blocks that hop one after another.

@@ -73,7 +73,7 @@ void CameraMgr::CreateMainCamera() {
 
 void CameraMgr::CreatePlixCamera() {
     // The stage draws itself as an overlay, so its camera looks at no layer.
-    plixCamera = MakeUiCamera("Stage Camera", 0);
+    plixCamera = MakeUiCamera("PlixCamera", 0);
     plixCameraGo = plixCamera->Object();
     Mount(*plixCameraGo, kUiMountName, CameraConst::UICameraPos);
 }

@@ -1,0 +1,227 @@
+#include "host/desktop_host.h"
+
+#include <gmock/gmock.h>
+
+#include "framework/core/event/app_msg.h"
+#include "framework/core/event/dispatchers.h"
+#include "framework/core/event/main_thread_dispatcher.h"
+#include "framework/net/net_const.h"
+#include "framework/platform/analytics/core_sdk.h"
+#include "framework/platform/channel/channel.h"
+#include "framework/platform/channel/channel_mgr.h"
+#include "framework/platform/channel/channel_msg.h"
+#include "framework/platform/channel/firebase_user_info.h"
+#include "framework/platform/text/check_mgr.h"
+#include "host/analytics_log.h"
+#include "runtime/engine/device.h"
+#include "runtime/engine/time.h"
+#include "runtime/toolkit/stage.h"
+#include "runtime/toolkit/widgets/button.h"
+#include "support/hosted_app_fixture.h"
+
+namespace tarvexo::host {
+namespace {
+
+using testing::ElementsAre;
+
+class DesktopHostTest : public HostedAppFixture {
+protected:
+    void SetUp() override { Boot(); }
+
+    static BaseChannel& Phone() { return Channel::Current(); }
+    void ReplaceHost(const HostOptions& options = {}) {
+        host.reset();
+        host = std::make_unique<DesktopHost>(options);
+    }
+    void ShowVideo() {
+        ChannelMgr::Instance().ShowVideoAd({&owner, [this](bool watched) { results.push_back(watched); }});
+        Step();
+    }
+    Handle<Button> AddButton(Rect rect) {
+        const Handle<Button> button = Stage::Instance().Root().AddChild(std::make_unique<Button>());
+        button->SetName("btn_game");
+        button->SetSize(rect.Size());
+        button->SetPosition(rect.Position());
+        button->OnClick({&owner, [this] { ++clicks; }});
+        return button;
+    }
+
+    std::vector<bool> results;
+    int clicks = 0;
+};
+
+// A method that the host lacks, or one that answers with the wrong kind of value, throws.
+TEST_F(DesktopHostTest, AnswersEveryOperationOfTheChannel) {
+    LogIn();
+    using C = BaseChannel;
+    for (auto fact : {&C::lang, &C::dev_fac, &C::dev_model, &C::ids, &C::pg, &C::ver, &C::os_ver, &C::channel, &C::aid,
+                      &C::umid, &C::network, &C::getFirebaseToken, &C::getAdWords}) {
+        EXPECT_NE((Phone().*fact)(), "");
+    }
+    for (auto fact : {&C::idfa, &C::imsi, &C::hash}) EXPECT_EQ((Phone().*fact)(), "");
+    for (auto fact : {&C::sdk_int, &C::ver_code}) EXPECT_GT((Phone().*fact)(), 0);
+    for (auto fact : {&C::isRoot, &C::isProxy, &C::isVPN, &C::debug, &C::firebaseIsLogin})
+        EXPECT_FALSE((Phone().*fact)());
+    EXPECT_TRUE(Json::Parse(Phone().ids()).IsObject());
+    EXPECT_TRUE(Phone().isPreLoadIntersititialAd("any"));
+    EXPECT_FALSE(Phone().checkAppInstalled("any"));
+
+    for (auto operation :
+         {&C::clearAdWords, &C::facebookLogin, &C::googleLogin, &C::firebaseSignOut, &C::hideSplashPage,
+          &C::openAppInGooglePlay, &C::showBannerAdView, &C::hideBannerAdView, &C::showCenterBannerAdView,
+          &C::hideCenterBannerAdView, &C::openFyber, &C::openIronsource, &C::openTayjor}) {
+        (Phone().*operation)();
+    }
+    for (auto operation : {&C::accountKitTokenCheck,
+                           &C::sendUID,
+                           &C::feedback,
+                           &C::share,
+                           &C::toast,
+                           &C::updateApp,
+                           &C::setAdConfig,
+                           &C::setAdLimitConfig,
+                           &C::preLoadInterstitialAd,
+                           &C::showInterstitialAd,
+                           &C::preLoadVideoAd,
+                           &C::openAppInGooglePlayByPg,
+                           &C::openWebPage,
+                           &C::openApp,
+                           &C::onEvent,
+                           &C::onProfileSignIn,
+                           &C::startLevel,
+                           &C::finishLevel,
+                           &C::failLevel,
+                           &C::reportError}) {
+        (Phone().*operation)("text");
+    }
+    Phone().setIntstitlAdInterval(1);
+    Phone().setPlayerLevel(1);
+    ChannelMgr::Instance().ZQContactUs("error", "mail");
+    CoreSDK::Current().logUserEvent("event", 1);
+    CoreSDK::Current().logUserStatus("name", "value");
+    Step(2);
+
+    EXPECT_THROW(host->Call("tarvexo_dance", {}), std::invalid_argument);
+    EXPECT_THROW(host->Call("toast", {"no prefix"}), std::invalid_argument);
+}
+
+TEST_F(DesktopHostTest, TheIdsAndTheSignInBelongToTheDataFolder) {
+    Payload user;
+    ChannelDispatcher::Instance().AddListener(ChannelMsg::OnLoginBindToken,
+                                              {&owner, [&user](const Payload& info) { user = info; }});
+    const std::string aid = Phone().aid();
+    EXPECT_EQ(aid.size(), 32u);
+    EXPECT_NE(aid, Phone().umid());
+    Phone().facebookLogin();
+    Step(2);
+    EXPECT_TRUE(user.Get<FirebaseUserInfo>().isSuccess);
+    EXPECT_TRUE(CheckMgr::IsEmail(user.Get<FirebaseUserInfo>().email.value()));
+
+    ReplaceHost();
+    EXPECT_EQ(Phone().aid(), aid);
+    EXPECT_TRUE(Phone().firebaseIsLogin());
+
+    WriteFileAtomic(DataFolder() / "host.json", "{junk");
+    ReplaceHost();
+    EXPECT_NE(Phone().aid(), aid);
+    EXPECT_EQ(Phone().aid().size(), 32u);
+}
+
+TEST_F(DesktopHostTest, AVideoBlocksTheGameAndForfeitsItsRewardWhenClosedEarly) {
+    LogIn();
+    AddButton({100, 1100, 200, 100});
+    int backKeys = 0;
+    AppDispatcher::Instance().AddListener(AppMsg::KeyCode_Escape, {&owner, [&backKeys] { ++backKeys; }});
+
+    ShowVideo();
+    EXPECT_EQ(TextAt("Host/video/countdown"), "Reward in 3");
+    Tap({150, 1150});
+    Wait(2.5);
+    Tap("Host/video/btn_close");
+    ShowVideo();
+    PressKey(Key::Back);
+    Step();
+    EXPECT_FALSE(host->IsShowingAd());
+    EXPECT_EQ(clicks + backKeys, 0);
+
+    Time::SetScale(0);
+    ShowVideo();
+    Wait(3.1);
+    EXPECT_THAT(results, ElementsAre(false, false, true));
+    Tap({150, 1150});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DesktopHostTest, AVideoWaitsBehindAnInterstitial) {
+    LogIn();
+    ChannelMgr::Instance().Interstitial("place");
+    ShowVideo();
+    Wait(2);
+    Tap("Host/interstitial/btn_close");
+    Wait(2.8);
+    EXPECT_TRUE(results.empty());
+    Wait(0.4);
+    EXPECT_THAT(results, ElementsAre(true));
+}
+
+TEST_F(DesktopHostTest, WithoutANetworkNothingIsLoaded) {
+    host->SetNetworkAvailable(false);
+    EXPECT_FALSE(NetConst::IsNetAvailable);
+    EXPECT_EQ(Phone().network(), "none");
+    EXPECT_FALSE(ChannelMgr::Instance().isPreLoadIntersititialAd());
+    ShowVideo();
+    EXPECT_THAT(results, ElementsAre(false));
+    host->SetNetworkAvailable(true);
+    EXPECT_TRUE(NetConst::IsNetAvailable);
+}
+
+TEST_F(DesktopHostTest, ToastsStackLetTapsThroughAndLeave) {
+    AddButton({0, 900, 720, 300});
+    for (const char* text : {"One", "Two", "One"}) Phone().toast(text);
+    EXPECT_EQ(TextAt("Host/toast"), "One");
+    EXPECT_EQ(TextAt("Host/toast2"), "Two");
+    EXPECT_EQ(TextAt("Host/toast3"), std::nullopt);
+    Tap({360, 1070});
+    EXPECT_EQ(clicks, 1);
+    Wait(3);
+    EXPECT_EQ(TextAt("Host/toast"), std::nullopt);
+}
+
+TEST_F(DesktopHostTest, TheBannerStepsAsideForAControl) {
+    const Handle<Button> button = AddButton({100, DesktopHost::kBannerTop - 100, 200, 100});
+    Phone().showBannerAdView();
+    Step();
+    EXPECT_TRUE(TextAt("Host/banner"));
+    button->SetY(DesktopHost::kBannerTop - 80);
+    Wait(0.6);
+    EXPECT_FALSE(TextAt("Host/banner"));
+    button->Dispose();
+    Wait(0.6);
+    EXPECT_TRUE(TextAt("Host/banner"));
+    Phone().hideBannerAdView();
+    EXPECT_FALSE(TextAt("Host/banner"));
+}
+
+TEST_F(DesktopHostTest, OnlyWebAddressesAreOpened) {
+    std::vector<std::string> opened;
+    Device::UrlOpened().Add({&owner, [&opened](const std::string& url) { opened.push_back(url); }});
+    for (const char* url : {"file:///etc/passwd", "--help", "https://terms.example/"}) Phone().openWebPage(url);
+    EXPECT_THAT(opened, ElementsAre("https://terms.example/"));
+    EXPECT_EQ(TextAt("Host/toast"), "That page cannot be opened.");
+}
+
+TEST_F(DesktopHostTest, TheAnalyticsFileStaysBoundedAcrossRuns) {
+    constexpr size_t kLimit = 500;
+    const auto file = DataFolder() / "bounded.log";
+    for (int run = 0; run < 20; ++run) {
+        AnalyticsLog log(file, kLimit);
+        for (int i = 0; i < 5; ++i) log.Append("onEventValue", {"key", run * 5 + i});
+        log.Append("reportError", {std::string(kLimit, 'x')});
+    }
+    EXPECT_LE(std::filesystem::file_size(file), kLimit);
+    EXPECT_LE(std::filesystem::file_size(file.string() + ".old"), kLimit);
+    EXPECT_THAT(ReadFile(file), testing::EndsWith("\"args\":[\"key\",99]}\n"));
+}
+
+}  // namespace
+}  // namespace tarvexo::host
