@@ -28,6 +28,7 @@
 // + include G102_skin
 // + include G103_rank
 // + include G104_battle
+#include "ui/G104_battle.h"
 // + include G107_help
 // + include G109_offlinegift
 // + include G110_gameguidance
@@ -61,6 +62,7 @@ void UIMgrRegister::AutoRegisterBinder() {
     // + G109_offlinegiftBinder
     // + G107_helpBinder
     // + G104_battleBinder
+    G104_battle::G104_battleBinder::BindAll();
     // + G103_rankBinder
     // + G102_skinBinder
     // + G101_careerBinder
