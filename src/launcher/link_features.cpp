@@ -17,6 +17,7 @@
 // + includes: puzzle
 
 // + includes: redeem
+#include "game/redeem/giftcard/aws_card_ctrl.h"
 
 // + includes: activities
 
@@ -54,6 +55,7 @@ void LinkFeatures() {
     // + payCashCard
     FeatureLinks::payCashCard = [](float amount) { GpCardCtrl::Instance().FetchReward(amount); };
     // + payGiftCard
+    FeatureLinks::payGiftCard = [](float amount) { AwsCardCtrl::Instance().AWSFetchReward(amount); };
     // + ipCountry
     FeatureLinks::ipCountry = [] { return ZqGlobalCtrl::Instance().IpCountry(); };
     // + startInterstitialCountdown

@@ -34,6 +34,7 @@
 // + includes: screens
 
 // + includes: redeem
+#include "game/redeem/giftcard/aws_card_ctrl.h"
 
 // + includes: activities
 
@@ -93,6 +94,7 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
     // + RedeemCtrl
     // + TaskAchievementCtrl
     // + AwsCardCtrl
+    modules.AddCtrl<AwsCardCtrl>();
     // + ZqGlobalCtrl
     modules.AddCtrl<ZqGlobalCtrl>();
     // + ZqLoginInfoCtrl
