@@ -12,7 +12,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pthre
 add_link_options(-pthread)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports false overlaps inside std::string.
-    add_compile_options(-Wno-restrict -fpch-preprocess)
+    add_compile_options(-Wno-restrict)
+    # Lets ccache see the precompiled header, and spares the collector a walk over it in every file.
+    add_compile_options(-fpch-preprocess --param=ggc-min-heapsize=600000)
 endif()
 
 if(TARVEXO_SANITIZERS)

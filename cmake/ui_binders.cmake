@@ -11,15 +11,23 @@ list(TRANSFORM ui_folders APPEND /*.xml OUTPUT_VARIABLE ui_patterns)
 file(GLOB ui_files CONFIGURE_DEPENDS ${ui_patterns})
 list(TRANSFORM ui_files REPLACE ".*/(.+)\\.xml$" "${ui_generated}/ui/\\1.h" OUTPUT_VARIABLE ui_headers)
 list(REMOVE_ITEM ui_headers ${ui_generated}/ui/theme.h)
+list(TRANSFORM ui_headers REPLACE "\\.h$" ".cpp" OUTPUT_VARIABLE ui_sources)
 
-# The headers are by-products: one that the generator leaves alone keeps its date and recompiles nothing.
-add_custom_command(OUTPUT ${ui_generated}/ui.stamp BYPRODUCTS ${ui_headers}
+# The files are by-products: one that the generator leaves alone keeps its date and recompiles nothing.
+add_custom_command(OUTPUT ${ui_generated}/ui.stamp BYPRODUCTS ${ui_headers} ${ui_sources}
     COMMAND tarvexo-binder ${ui_generated}/ui ${ui_folders}
     COMMAND ${CMAKE_COMMAND} -E touch ${ui_generated}/ui.stamp
     DEPENDS tarvexo-binder ${ui_files}
     COMMENT "Checking UI packages")
 add_custom_target(tarvexo_ui DEPENDS ${ui_generated}/ui.stamp)
 target_include_directories(tarvexo_common INTERFACE ${ui_generated})
+
+# An archive, so that a program holds only the packages that it uses.
+add_library(tarvexo_ui_classes STATIC ${ui_sources})
+target_link_libraries(tarvexo_ui_classes PRIVATE tarvexo_common)
+target_precompile_headers(tarvexo_ui_classes REUSE_FROM tarvexo_pch)
+add_dependencies(tarvexo_ui_classes tarvexo_ui)
+target_link_libraries(tarvexo_game INTERFACE tarvexo_ui_classes)
 
 # Deferred, because most of these targets are declared further down.
 function(tarvexo_wait_for_ui_headers)

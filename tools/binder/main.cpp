@@ -1,6 +1,6 @@
 // tarvexo-binder OUTPUT_FOLDER UI_FOLDER [FIXTURE_FOLDER]...
-// Checks every UI package and writes OUTPUT_FOLDER/<Package>.h for each. A header whose text would stay the same is
-// not touched, so that a change of layout recompiles nothing.
+// Checks every UI package and writes OUTPUT_FOLDER/<Package>.h and .cpp for each. A file whose text would stay the same
+// is not touched, so that a change of layout recompiles nothing.
 #include <fmt/core.h>
 
 #include <filesystem>
@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "binder/binder_header.h"
+#include "binder/binder_code.h"
 #include "runtime/toolkit/format/package_reader.h"
 
 namespace {
@@ -24,11 +24,13 @@ void WriteIfChanged(const fs::path& file, const std::string& text) {
 }
 
 // Goes on after a broken package, so that one run reports them all.
-std::set<std::string> WriteHeaders(tarvexo::PackageReader& reader, const fs::path& folder) {
+std::set<std::string> WriteAll(tarvexo::PackageReader& reader, const fs::path& folder) {
     std::set<std::string> problems;
     for (const std::string& name : reader.Names()) {
         try {
-            WriteIfChanged(folder / (name + ".h"), tarvexo::BinderHeader(*reader.Read(name)));
+            const tarvexo::BinderCode code = tarvexo::WriteBinderCode(*reader.Read(name));
+            WriteIfChanged(folder / (name + ".h"), code.header);
+            WriteIfChanged(folder / (name + ".cpp"), code.source);
         } catch (const tarvexo::PackageError& error) {
             problems.insert(error.what());
         }
@@ -45,7 +47,7 @@ int main(int argc, char** argv) try {
     }
     tarvexo::PackageReader reader(argv[2]);
     for (int i = 3; i < argc; ++i) reader.AddFolder(argv[i]);
-    const std::set<std::string> problems = WriteHeaders(reader, argv[1]);
+    const std::set<std::string> problems = WriteAll(reader, argv[1]);
     for (const std::string& problem : problems) fmt::print(stderr, "error: {}\n", problem);
     return problems.empty() ? 0 : 1;
 } catch (const std::exception& error) {

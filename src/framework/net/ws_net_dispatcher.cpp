@@ -11,6 +11,9 @@
 
 namespace tarvexo {
 
+WSNetDispatcher::WSNetDispatcher() = default;
+WSNetDispatcher::~WSNetDispatcher() = default;
+
 template class ListenerChains<std::string, const BaseS2CJsonProto&>;
 
 void WSNetDispatcher::Init(int handleCount, std::shared_ptr<const ProtoNames> ignoreList) {

@@ -24,6 +24,9 @@ class WSNetDispatcher final : public SingletonMono<WSNetDispatcher>,
 public:
     static constexpr int kMessagesPerFrame = 10;
 
+    WSNetDispatcher();
+    ~WSNetDispatcher() override;
+
     // The list is shared with the caller, so names added to it later count too.
     void Init(int handleCount, std::shared_ptr<const ProtoNames> ignoreList);
 

@@ -32,6 +32,9 @@ void Announce(MsgId id) {
 
 }  // namespace
 
+WSNetMgr::WSNetMgr() = default;
+WSNetMgr::~WSNetMgr() = default;
+
 void WSNetMgr::Init() {
     ChannelDispatcher::Instance().AddPriorityListener(ChannelRawMsg::NetworkStatusChanged_False,
                                                       {this, &WSNetMgr::OnNetworkStatusChangedFalse});

@@ -22,6 +22,9 @@ class WebSocketProxy;
 
 class WSNetMgr final : public BaseMgr<WSNetMgr> {
 public:
+    WSNetMgr();
+    ~WSNetMgr() override;
+
     void Init() override;
     void Dispose() override;
 

@@ -28,6 +28,9 @@ std::vector<std::string> PathsOf(const std::map<std::string, AssetPtr>& cache) {
 
 }  // namespace
 
+ResMgr::ResMgr() = default;
+ResMgr::~ResMgr() = default;
+
 AssetLoader& ResMgr::Loader() {
     if (!m_loader) m_loader = Create<AssetLoader>();
     return *m_loader;

@@ -20,6 +20,9 @@ public:
     static constexpr bool IsResourcesMode = true;
     static constexpr bool IsSyncMode = false;
 
+    ResMgr();
+    ~ResMgr() override;
+
     // The loader shared by the long-lived services.
     static AssetLoader& Loader();
     static void DisposeLoader();

@@ -4,6 +4,9 @@
 
 namespace tarvexo {
 
+BaseCtrl::BaseCtrl() = default;
+BaseCtrl::~BaseCtrl() = default;
+
 void BaseCtrl::Init() {
     Assignment();
     AddListener();

@@ -14,6 +14,9 @@ class WSNetDispatcher;
 
 class BaseCtrl : public Tracked, public Subscriber {
 public:
+    BaseCtrl();
+    ~BaseCtrl() override;
+
     void OnCreated() override { Init(); }
 
     // Assignment, AddListener, AddServerListener, OnInit. A controller behind a switch overrides it.

@@ -6,6 +6,9 @@
 
 namespace tarvexo {
 
+BaseModel::BaseModel() = default;
+BaseModel::~BaseModel() = default;
+
 void BaseModel::Init() {
     AddListener();
     OnInit();
@@ -32,10 +35,16 @@ const std::string& BaseModel::GetLocalStorageKey() {
     return localStorageKey;
 }
 
-void BaseModel::SetCustomLocalStorageKey(const std::string& customSuffixKey) { localStorageKey = modelName + "_" + customSuffixKey; }
+void BaseModel::SetCustomLocalStorageKey(const std::string& customSuffixKey) {
+    localStorageKey = modelName + "_" + customSuffixKey;
+}
 
-bool BaseModel::HasLocalStorage() { return PrefsUtil::HasKey(GetLocalStorageKey()); }
+bool BaseModel::HasLocalStorage() {
+    return PrefsUtil::HasKey(GetLocalStorageKey());
+}
 
-void BaseModel::DeleteLocalStorage() { PrefsUtil::DeleteKey(GetLocalStorageKey()); }
+void BaseModel::DeleteLocalStorage() {
+    PrefsUtil::DeleteKey(GetLocalStorageKey());
+}
 
 }  // namespace tarvexo

@@ -14,6 +14,9 @@ namespace tarvexo {
 
 class BaseModel : public Tracked, public Subscriber {
 public:
+    BaseModel();
+    ~BaseModel() override;
+
     void OnCreated() override { Init(); }
 
     void Init();

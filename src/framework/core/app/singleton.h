@@ -2,10 +2,7 @@
 // memory until the end of the frame, so Dispose may go on using it, but its delegates no longer fire.
 #pragma once
 
-#include <memory>
-#include <type_traits>
-#include <utility>
-
+#include "runtime/engine/lifetime/box.h"
 #include "runtime/engine/lifetime/tracked.h"
 
 namespace tarvexo {
@@ -14,21 +11,22 @@ template <class T>
 class Singleton : public Tracked {
 public:
     static T& Instance() {
-        if (!m_instance.object) {
-            m_instance.object = Create<T>();
-            static_cast<Singleton&>(*m_instance.object).New();
+        if (!HasInstance()) {
+            Singleton& made = m_instance.box.template Emplace<T>();
+            RunCreationHook(made);
+            made.New();
         }
-        return *m_instance.object;
+        return *static_cast<T*>(m_instance.box.Get());
     }
 
     // Whether an instance exists, without making one.
-    static bool HasInstance() { return m_instance.object != nullptr; }
+    static bool HasInstance() { return m_instance.box.Get() != nullptr; }
 
     // The next Instance() makes a new object. An override calls this first.
     virtual void Dispose() {
-        if (m_instance.object.get() == this) {
-            Retire(std::move(m_instance.object));
-        }
+        if (static_cast<T*>(m_instance.box.Get()) != this) return;
+        Expire();
+        KeepUntilEndOfFrame(m_instance.box.Release());
     }
 
 protected:
@@ -38,9 +36,9 @@ protected:
 private:
     // Never destroyed at exit: the order of static destructors is arbitrary, and singletons use one another.
     union Slot {
-        constexpr Slot() : object() {}
+        constexpr Slot() : box() {}
         ~Slot() {}
-        std::unique_ptr<T> object;
+        Box box;
     };
 
     static inline Slot m_instance;

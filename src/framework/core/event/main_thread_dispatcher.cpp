@@ -4,6 +4,9 @@
 
 namespace tarvexo {
 
+MainThreadQueue::MainThreadQueue() = default;
+MainThreadQueue::~MainThreadQueue() = default;
+
 void MainThreadQueue::AddPriorityListener(MsgId id, Listener listener) {
     listeners_.AddPriorityListener(id, std::move(listener));
     NoteWhetherHeard(id);

@@ -19,6 +19,9 @@ public:
     using Id = MsgId;
     using Listener = Delegate<void(const Payload&)>;
 
+    MainThreadQueue();
+    ~MainThreadQueue();
+
     void AddPriorityListener(MsgId id, Listener listener);
     void AddListener(MsgId id, Listener listener);
     void AddOnceListener(MsgId id, Listener listener);

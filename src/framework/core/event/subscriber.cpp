@@ -2,6 +2,12 @@
 
 namespace tarvexo {
 
+Subscriber::Subscriber() = default;
+
+Subscriber::~Subscriber() {
+    StopListening();
+}
+
 void Subscriber::StopListening() {
     for (const Subscription& subscription : std::exchange(subscriptions_, {})) {
         if (subscription.source) {

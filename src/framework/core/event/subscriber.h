@@ -17,10 +17,10 @@ namespace tarvexo {
 
 class Subscriber {
 public:
-    Subscriber() = default;
+    Subscriber();
     Subscriber(const Subscriber&) = delete;
     Subscriber& operator=(const Subscriber&) = delete;
-    ~Subscriber() { StopListening(); }
+    ~Subscriber();
 
     template <class D>
     void Listen(D& dispatcher, const typename D::Id& id, typename D::Listener listener) {

@@ -27,6 +27,9 @@ void StopAndForget(AudioSource& source) {
 
 }  // namespace
 
+AudioMgr::AudioMgr() = default;
+AudioMgr::~AudioMgr() = default;
+
 void AudioMgr::Init() {
     Object().AddComponent<AudioListener>();
     m_bgmSource = Object().AddComponent<AudioSource>();

@@ -18,6 +18,9 @@ class AudioMgr final : public BaseMonoMgr<AudioMgr> {
 public:
     static constexpr const char* ResourceDir = "Audio/";
 
+    AudioMgr();
+    ~AudioMgr() override;
+
     void Init() override;
     void InitPermanentAudioClip();
     // An empty name means "ui_ButtonDefault".

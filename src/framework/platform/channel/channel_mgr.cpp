@@ -89,6 +89,9 @@ void OnS2CPush(const BaseS2CJsonProto& message) {
 
 }  // namespace
 
+ChannelMgr::ChannelMgr() = default;
+ChannelMgr::~ChannelMgr() = default;
+
 void ChannelMgr::SetGameServices(std::shared_ptr<ChannelGameServices> services) {
     gameServices = std::move(services);
 }

@@ -27,6 +27,9 @@ public:
 
     static constexpr const char* VideoAdFailedInfo = "Watching video failed, Please try again.";
     static constexpr const char* VideoAdLoadingInfo = "Watch video loading, Please try again.";
+    ChannelMgr();
+    ~ChannelMgr() override;
+
     // The `maxSecond` that accepts any duration.
     static constexpr double kNoTimeLimit = 4294967295.0;
 

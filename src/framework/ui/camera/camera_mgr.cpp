@@ -38,6 +38,9 @@ Camera& MakeUiCamera(const char* name, int cullingMask) {
 
 }  // namespace
 
+CameraMgr::CameraMgr() = default;
+CameraMgr::~CameraMgr() = default;
+
 void CameraMgr::Init() {
     rootGo_ = AppObjConst::CameraGo = SceneObject::Make(AppObjConst::CameraGoName);
     rootGo_->KeepAcrossScenes();

@@ -21,6 +21,9 @@ struct CameraConst {
 
 class CameraMgr final : public BaseMgr<CameraMgr> {
 public:
+    CameraMgr();
+    ~CameraMgr() override;
+
     void Init() override;
     void Dispose() override;
 

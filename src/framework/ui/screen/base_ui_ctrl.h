@@ -12,6 +12,9 @@ namespace tarvexo {
 
 class BaseUICtrl : public BaseCtrl {
 public:
+    BaseUICtrl();
+    ~BaseUICtrl() override;
+
     virtual void OpenUI(const Payload& args = {}) = 0;
     virtual void CloseUI(const Payload& args = {}) = 0;
 

@@ -19,6 +19,9 @@
 
 namespace tarvexo {
 
+PreferencesMgr::PreferencesMgr() = default;
+PreferencesMgr::~PreferencesMgr() = default;
+
 void PreferencesMgr::Init() {
     WSNetDispatcher& server = WSNetDispatcher::Instance();
     Listen(server, S2C_info::kName, {this, &PreferencesMgr::OnInfoResp});

@@ -31,6 +31,9 @@ class PreferencesMgr final : public BaseMgr<PreferencesMgr>, private Subscriber 
 public:
     static constexpr float AutoDelaySaveTimeInterval = 5;
 
+    PreferencesMgr();
+    ~PreferencesMgr() override;
+
     void Init() override;
     void StartUp() override;
     void DisposeBefore() override;

@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "runtime/engine/lifetime/box.h"
 #include "runtime/engine/lifetime/tracked.h"
 
 namespace tarvexo {
@@ -24,33 +25,33 @@ namespace tarvexo {
 // Who a delegate belongs to and what makes two of them the same, whatever their signature.
 class DelegateBase {
 public:
+    DelegateBase() noexcept;
+    DelegateBase(const DelegateBase& other) noexcept;
+    DelegateBase(DelegateBase&& other) noexcept;
+    DelegateBase& operator=(const DelegateBase& other) noexcept;
+    DelegateBase& operator=(DelegateBase&& other) noexcept;
+    ~DelegateBase();
+
     // Set, and its owner (if it has one) still lives.
-    explicit operator bool() const { return callee_ && (!hasOwner_ || owner_); }
+    explicit operator bool() const;
     bool IsOwnedBy(const Tracked* owner) const { return owner && owner_ == owner; }
     const Handle<const Tracked>& Owner() const { return owner_; }
 
     // Closures are the same by identity, operations and free functions by name.
-    bool IsSame(const DelegateBase& other) const {
-        if (callee_ == other.callee_) return true;
-        return operation_ != OperationKey{} && operation_ == other.operation_ && *this && other &&
-               owner_ == other.owner_;
-    }
+    bool IsSame(const DelegateBase& other) const;
 
 protected:
     // Large enough for a pointer to a member function.
     using OperationKey = std::array<std::byte, 2 * sizeof(void*)>;
 
-    void SetOwner(const Tracked* owner) {
-        owner_ = owner;
-        hasOwner_ = true;
-    }
+    void SetOwner(const Tracked* owner);
     template <class Pointer>
     void SetOperation(Pointer operation) {
         static_assert(sizeof(Pointer) <= sizeof(OperationKey));
         std::memcpy(operation_.data(), &operation, sizeof(Pointer));
     }
 
-    std::shared_ptr<void> callee_;
+    Box callee_;
 
 private:
     Handle<const Tracked> owner_;
@@ -112,8 +113,8 @@ public:
     Result operator()(Args... args) const {
         if (!*this) return Result();
         // The callee may overwrite or destroy this very delegate.
-        const std::shared_ptr<void> callee = callee_;
-        return invoke_(callee.get(), std::forward<Args>(args)...);
+        const Box callee = callee_;
+        return invoke_(callee.Get(), std::forward<Args>(args)...);
     }
 
     bool operator==(const Delegate& other) const { return IsSame(other); }
@@ -126,16 +127,16 @@ private:
 
         Result operator()([[maybe_unused]] Args... args) const {
             if constexpr (std::is_invocable_v<Operation, OwnerType*, Args...>) {
-                return static_cast<Result>(std::invoke(operation, owner, std::forward<Args>(args)...));
+                return static_cast<Result>((owner->*operation)(std::forward<Args>(args)...));
             } else {
-                return static_cast<Result>(std::invoke(operation, owner));
+                return static_cast<Result>((owner->*operation)());
             }
         }
     };
 
     template <class Callee>
     void Store(Callee callee) {
-        callee_ = std::make_shared<Callee>(std::move(callee));
+        callee_.Emplace<Callee>(std::move(callee));
         invoke_ = [](void* stored, [[maybe_unused]] Args... args) -> Result {
             Callee& target = *static_cast<Callee*>(stored);
             if constexpr (std::is_invocable_v<Callee&, Args...>) {

@@ -11,34 +11,56 @@
 
 namespace tarvexo {
 
+// A share of one object's "still alive" mark. The templates below keep their work in plain classes like this one,
+// because nearly every file instantiates them dozens of times.
+class Liveness {
+public:
+    // Of nothing, and so never alive.
+    Liveness() noexcept;
+    Liveness(const Liveness& other) noexcept;
+    Liveness(Liveness&& other) noexcept;
+    Liveness& operator=(const Liveness& other) noexcept;
+    Liveness& operator=(Liveness&& other) noexcept;
+    ~Liveness();
+
+    bool IsAlive() const noexcept;
+
+private:
+    friend class Tracked;
+
+    std::shared_ptr<bool> alive_;
+};
+
 // The base of everything that can be watched by a handle or own a delegate.
 class Tracked {
 public:
-    Tracked() = default;
+    Tracked();
     // A copy is a new object: handles keep watching the original.
     Tracked(const Tracked&) : Tracked() {}
     Tracked& operator=(const Tracked&) { return *this; }
-    virtual ~Tracked() { Expire(); }
+    virtual ~Tracked();
 
-    bool IsAlive() const { return *alive_; }
+    bool IsAlive() const { return liveness_.IsAlive(); }
     // From now on handles are empty and delegates do nothing, although the memory is still there.
-    void Expire() { *alive_ = false; }
+    void Expire();
 
 protected:
     // Run by `Create` right after construction, when virtual calls reach the whole object.
     virtual void OnCreated() {}
 
 private:
-    template <class T>
-    friend class Handle;
+    friend Liveness LivenessOf(const Tracked* object);
     friend void RunCreationHook(Tracked& object);
 
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Liveness liveness_;
 };
+
+Liveness LivenessOf(const Tracked* object);
 
 class DeadHandleError : public std::logic_error {
 public:
-    DeadHandleError() : std::logic_error("use of an empty handle or of one whose target is gone") {}
+    DeadHandleError();
+    [[noreturn]] static void Throw();
 };
 
 // Watches an object without owning it. Using a handle whose target is gone throws instead of touching freed memory.
@@ -47,22 +69,20 @@ class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
-    Handle(T* target) : target_(target) {
-        if (target) alive_ = static_cast<const Tracked*>(target)->alive_;
-    }
+    Handle(T* target) : target_(target), liveness_(LivenessOf(target)) {}
     Handle(T& target) : Handle(&target) {}
     template <class U>
     requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Handle(const Handle<U>& other)
-        : target_(other.Get()), alive_(other.alive_) {}
+        : target_(other.Get()), liveness_(other.liveness_) {}
 
     // Null when empty or gone.
-    T* Get() const { return alive_ && *alive_ ? target_ : nullptr; }
-    explicit operator bool() const { return Get() != nullptr; }
-    T& operator*() const {
-        if (T* target = Get()) return *target;
-        throw DeadHandleError();
+    T* Get() const { return liveness_.IsAlive() ? target_ : nullptr; }
+    explicit operator bool() const { return liveness_.IsAlive(); }
+    T& operator*() const { return *operator->(); }
+    T* operator->() const {
+        if (!liveness_.IsAlive()) DeadHandleError::Throw();
+        return target_;
     }
-    T* operator->() const { return &**this; }
     void Reset() { *this = Handle(); }
 
     // Empty when the target is not a U.
@@ -82,7 +102,7 @@ private:
     friend class Handle;
 
     T* target_ = nullptr;
-    std::shared_ptr<const bool> alive_;
+    Liveness liveness_;
 };
 
 inline void RunCreationHook(Tracked& object) {

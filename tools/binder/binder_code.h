@@ -1,4 +1,4 @@
-// Writes the C++ header of a UI package: a class for each component and the binder that registers them.
+// Writes the C++ code of a UI package: a class for each component and the binder that registers them.
 #pragma once
 
 #include <string>
@@ -8,6 +8,11 @@
 namespace tarvexo {
 
 // The text depends only on what code can see (names, kinds, pages, URLs), never on geometry or looks.
-std::string BinderHeader(const PackageDesc& package);
+struct BinderCode {
+    std::string header;
+    std::string source;
+};
+
+BinderCode WriteBinderCode(const PackageDesc& package);
 
 }  // namespace tarvexo

@@ -1,4 +1,4 @@
-#include "binder/binder_header.h"
+#include "binder/binder_code.h"
 
 #include <fmt/core.h>
 
@@ -78,6 +78,8 @@ public:
     static constexpr const char* kPackage = "{3}";
     static constexpr const char* kComponent = "{4}";
     static std::unique_ptr<::tarvexo::{3}::{0}> CreateInstance();
+    {0}();
+    ~{0}() override;
 )",
                                    name, WidgetClassName(item.component->kind), item.url, package, item.name);
     for (const ControllerDesc& controller : item.component->controllers) {
@@ -89,17 +91,17 @@ public:
     for (const Field& field : FieldsOf(*item.component)) {
         text += fmt::format("    Handle<{}> {};\n", field.type, CppName(field.name));
     }
-    return text + "\nprotected:\n    inline void BindFields() override;\n};\n\n";
+    return text + "\nprotected:\n    void BindFields() override;\n};\n\n";
 }
 
 std::string MemberDefinitions(const std::string& package, const ItemDesc& item) {
     const std::string name = CppName(item.name);
-    std::string text = fmt::format("inline void {}::BindFields() {{\n", name);
+    std::string text = fmt::format("{0}::{0}() = default;\n{0}::~{0}() = default;\nvoid {0}::BindFields() {{\n", name);
     for (const Field& field : FieldsOf(*item.component)) {
         text += fmt::format("    {} = {}(\"{}\");\n", CppName(field.name), field.getter, field.name);
     }
     return text + fmt::format(R"(}}
-inline std::unique_ptr<{0}> {0}::CreateInstance() {{
+std::unique_ptr<{0}> {0}::CreateInstance() {{
     {1}Binder::BindAll();
     return UiPackage::CreateAs<::tarvexo::{1}::{0}>("{1}", "{2}");
 }}
@@ -110,7 +112,7 @@ inline std::unique_ptr<{0}> {0}::CreateInstance() {{
 
 }  // namespace
 
-std::string BinderHeader(const PackageDesc& package) {
+BinderCode WriteBinderCode(const PackageDesc& package) {
     std::vector<const ItemDesc*> components;
     std::set<ItemName> used;
     for (const ItemDesc& item : package.items) {
@@ -123,24 +125,27 @@ std::string BinderHeader(const PackageDesc& package) {
     for (const ItemName& item : used) otherPackages.insert(item.package);
     otherPackages.erase(package.name);
 
-    std::string text =
-        fmt::format("// Generated from {}.xml. Edit that file, not this one.\n#pragma once\n\n", package.name);
-    text += "#include \"runtime/toolkit/widgets.h\"\n";
-    for (const std::string& other : otherPackages) text += fmt::format("#include \"ui/{}.h\"\n", other);
-    text += fmt::format("\nnamespace tarvexo::{} {{\n\n", package.name);
-    for (const ItemDesc* item : components) text += fmt::format("class {};\n", CppName(item->name));
-    text += "\n";
-    for (const ItemDesc* item : components) text += ClassDefinition(package.name, *item);
+    const std::string notice = fmt::format("// Generated from {}.xml. Edit that file, not this one.\n", package.name);
+    const std::string opening = fmt::format("\nnamespace tarvexo::{} {{\n\n", package.name);
+    const std::string closing = fmt::format("}}  // namespace tarvexo::{}\n", package.name);
 
-    text += fmt::format("struct {}Binder {{\n    static void BindAll() {{\n", package.name);
+    std::string header = notice + "#pragma once\n\n#include \"runtime/toolkit/widgets.h\"\n";
+    for (const std::string& other : otherPackages) header += fmt::format("#include \"ui/{}.h\"\n", other);
+    header += opening;
+    for (const ItemDesc* item : components) header += fmt::format("class {};\n", CppName(item->name));
+    header += "\n";
+    for (const ItemDesc* item : components) header += ClassDefinition(package.name, *item);
+    header += fmt::format("struct {}Binder {{\n    static void BindAll();\n}};\n\n", package.name);
+
+    std::string source = notice + fmt::format("#include \"ui/{}.h\"\n", package.name) + opening;
+    source += fmt::format("void {}Binder::BindAll() {{\n", package.name);
     for (const std::string& other : otherPackages)
-        text += fmt::format("        ::tarvexo::{0}::{0}Binder::BindAll();\n", other);
-    for (const ItemDesc* item : components) {
-        text += fmt::format("        UiPackage::RegisterClass<{}>();\n", CppName(item->name));
-    }
-    text += "    }\n};\n\n";
-    for (const ItemDesc* item : components) text += MemberDefinitions(package.name, *item);
-    return text + fmt::format("}}  // namespace tarvexo::{}\n", package.name);
+        source += fmt::format("    ::tarvexo::{0}::{0}Binder::BindAll();\n", other);
+    for (const ItemDesc* item : components)
+        source += fmt::format("    UiPackage::RegisterClass<{}>();\n", CppName(item->name));
+    source += "}\n\n";
+    for (const ItemDesc* item : components) source += MemberDefinitions(package.name, *item);
+    return {header + closing, source + closing};
 }
 
 }  // namespace tarvexo
