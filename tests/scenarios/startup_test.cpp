@@ -134,7 +134,6 @@ TEST_F(SeparateServer, ADroppedLinkLogsInAgainByItself) {
 TEST_F(SeparateServer, RetryWorksOnceTheServerIsBack) {
     Serve();
     server.reset();
-    player.AllowError("WSNet");
     player.Launch();
     player.WaitFor("ReconnectUI");
     EXPECT_FALSE(player.CanTap(kRetry));
@@ -156,7 +155,6 @@ TEST_F(SeparateServer, ACertificateMustBeTrusted) {
     options.keyFile = certificate.KeyFile();
     Serve();
     ASSERT_TRUE(player.serverUrl.starts_with("wss://"));
-    player.AllowError("WSNet");
     player.Launch();
     player.WaitFor("ReconnectUI");
     EXPECT_TRUE(player.Messages("C2S_reg_login").empty());
@@ -193,6 +191,22 @@ TEST_F(SeparateServer, AnOptionalUpdateWaitsForLaterAndIsNotOfferedOnARelogin) {
     player.WaitUntil([&] { return player.Messages("S2C_reg_login").size() == 2; }, "the relogin");
     player.WaitForClosed("ReconnectUI");
     EXPECT_FALSE(player.IsOpen("UpdataUI"));
+}
+
+TEST_F(SeparateServer, ALinkLostBehindTheUpdateDialogCanStillBeRetried) {
+    LoginPolicy login;
+    login.update = UpdateNotice::Optional;
+    Serve(login);
+    player.Launch();
+    player.WaitFor("UpdataUI");
+    server.reset();
+    player.Wait(15);
+    player.Tap(kLater);
+    player.WaitUntil([&] { return player.CanTap(kRetry); }, "the retry button");
+
+    Serve(login);
+    player.Tap(kRetry);
+    player.WaitForStart();
 }
 
 TEST_F(SeparateServer, AForcedUpdateHasNoWayPast) {
@@ -254,7 +268,7 @@ TEST_F(NewBundle, IsDownloadedOnceAndKept) {
 
 TEST_F(NewBundle, ThatFailsTwiceIsFetchedLaterForTheNextStart) {
     Offer("/tables/2.json");
-    player.AllowError("HttpMgr");
+    player.AllowError("HTTP status 404");
     player.Start();
     EXPECT_EQ(web.Requests().size(), 2u);
     EXPECT_FALSE(exists(Stored("2.bytes")));

@@ -29,6 +29,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
         dup2(ends[1], STDIN_FILENO);
         dup2(ends[1], STDOUT_FILENO);
         dup2(open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600), STDERR_FILENO);
+        closefrom(STDERR_FILENO + 1);  // or a server that the test stops would keep its port through the child
         execv(argv[0], argv.data());
         _exit(127);
     }

@@ -224,6 +224,12 @@ void LoginCtrl::LoginSucceed() {
     } else {
         ctrlDispatcher->Dispatch(CtrlMsg::Login_ReloginSucceed, loginTimes);
     }
+    // The link can go while the update dialog or a download holds the login up, and nobody reports that twice.
+    if (!WSNetMgr::Instance().IsConnected()) {
+        WSNetMgr::Instance().SetState(WSNetState::Closed);
+        RestartReconnect();
+        UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::C_OpenReconnectUI);
+    }
 }
 
 // ---- The table bundle

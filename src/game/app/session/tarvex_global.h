@@ -98,6 +98,13 @@ public:
     // The tapped gift box opens its window at once.
     void MoveReward();
 
+    bool getSlot() const { return Slot; }
+    void SetSlot(bool shown) { Slot = shown; }
+    bool GetSlotUI() const { return SlotUI; }
+    void SetSlotUI(bool open) { SlotUI = open; }
+    bool GetLihe() const { return Lihe; }
+    void SetLihe(bool floating) { Lihe = floating; }
+
     bool Slot = true;           // the battle screen shows its slot display
     bool SlotUI = false;        // the slot machine is open
     bool Lihe = false;          // a gift box floats over the board
