@@ -26,6 +26,7 @@
 #include "game/reward/cashcard/prop_limit_ctrl.h"
 
 // + includes: cash redeem
+#include "game/reward/cashcard/pp_card_ctrl.h"
 
 // + includes: puzzle
 
@@ -106,6 +107,7 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
     modules.AddCtrl<GpCardCtrl>();
     // + ZqInviteCtrl
     // + PPCardCtrl
+    modules.AddCtrl<PPCardCtrl>();
     // + ZqRedeemCtrl
     // + BalanceCtrl
     // + PPCardWindowCtrl
