@@ -11,6 +11,7 @@
 #include "game/app/tables/common_tables.h"
 
 // + includes: reward
+#include "game/reward/overlay/pp_tips.h"
 #include "game/reward/cashcard/gp_card_ctrl.h"
 #include "game/reward/core/zq_global_ctrl.h"
 
@@ -59,6 +60,7 @@ void LinkFeatures() {
     // + ipCountry
     FeatureLinks::ipCountry = [] { return ZqGlobalCtrl::Instance().IpCountry(); };
     // + startInterstitialCountdown
+    FeatureLinks::startInterstitialCountdown = [] { PPTips::Instance().OtherInterstital(); };
 
     // + currentTasks
 }

@@ -11,6 +11,7 @@
 #include "framework/net/net_const.h"
 #include "framework/platform/sdk_global.h"
 #include "game/reward/core/zq_config.h"
+#include "game/reward/overlay/overlay_window.h"
 #include "launcher/link_features.h"
 #include "launcher/project_application.h"
 #include "runtime/engine/scene/scene.h"
@@ -56,6 +57,7 @@ void AppLauncher() {
 void MainLauncher::Main() {
     if (Scene::Name() != kMainSceneName) return;
     LinkFeatures();
+    OverlayWindow::Create();
     EngineLauncher::SetEnterAppMainFunc(&AppMain::Main);
     AppLauncher();
     // The launcher component calls AppMain::Main as it is made.

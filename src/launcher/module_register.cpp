@@ -22,6 +22,9 @@
 #include "game/reward/core/zq_global_ctrl.h"
 
 // + includes: cash card
+#include "game/reward/overlay/pp_card_window_ctrl.h"
+#include "game/reward/popups/cash_card_popups.h"
+#include "game/reward/popups/phone_popup.h"
 #include "game/reward/cashcard/gp_card_ctrl.h"
 #include "game/reward/cashcard/prop_limit_ctrl.h"
 
@@ -35,9 +38,11 @@
 // + includes: screens
 
 // + includes: redeem
+#include "game/redeem/popup/gift_card_popup.h"
 #include "game/redeem/giftcard/aws_card_ctrl.h"
 
 // + includes: activities
+#include "game/activities/slot/slot_show.h"
 
 namespace tarvexo {
 
@@ -111,6 +116,7 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
     // + ZqRedeemCtrl
     // + BalanceCtrl
     // + PPCardWindowCtrl
+    modules.AddCtrl<PPCardWindowCtrl>();
 }
 
 void ModuleMgrRegister::AutoRegisterUICtrl() {
@@ -118,6 +124,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + ChristmasActivityUICtrl
     modules.AddUICtrl<PrivacyPolicyUICtrl>();
     // + AWSUICtrl
+    modules.AddUICtrl<AWSUICtrl>();
     // + BankGuidanceFourUICtrl
     // + BankGuidanceOneUICtrl
     // + BankGuidanceThreeUICtrl
@@ -127,6 +134,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + BattleUICtrl
     // + BigDiamonsUICtrl
     // + BigPPUICtrl
+    modules.AddUICtrl<BigPPUICtrl>();
     // + CareerUICtrl
     // + ComboUICtrl
     // + ChallengeRuleUICtrl
@@ -136,6 +144,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + HolderUICtrl
     // + InputTipsUICtrl
     // + IphoneUICtrl
+    modules.AddUICtrl<IphoneUICtrl>();
     // + LeveltraUICtrl
     // + MainUICtrl
     // + OfferWallUICtrl
@@ -144,6 +153,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + PauseUICtrl
     // + PiggyBankUICtrl
     // + PPCardUICtrl
+    modules.AddUICtrl<PPCardUICtrl>();
     // + RankUICtrl
     // + ReceivePropUICtrl
     // + ReceiveSkinUICtrl
@@ -152,6 +162,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + LogicRewardTransitionUICtrl
     // + SkinUICtrl
     // + SlotUICtrl
+    modules.AddUICtrl<SlotUICtrl>();
     // + SpinUICtrl
     // + LogicTipsUICtrl
     // + TreasureGiftUICtrl

@@ -24,6 +24,7 @@
 // + include G008_dailychallenge
 // + include G009_luckyspin
 // + include G018_PPCard
+#include "ui/G018_PPCard.h"
 // + include G101_career
 // + include G102_skin
 // + include G103_rank
@@ -38,6 +39,7 @@
 #include "ui/G115_privacyNotice.h"
 // + include G505_tips
 // + include ZQ159_Slot
+#include "ui/ZQ159_Slot.h"
 // + include ZQ302_dailySignIn
 // + include ZQ507_commonMask
 // + include ZQ510_ChristmasActivity
@@ -67,6 +69,7 @@ void UIMgrRegister::AutoRegisterBinder() {
     // + G102_skinBinder
     // + G101_careerBinder
     // + G018_PPCardBinder
+    G018_PPCard::G018_PPCardBinder::BindAll();
     // + G009_luckyspinBinder
     // + G008_dailychallengeBinder
     // + G004_battleoverBinder
@@ -77,6 +80,7 @@ void UIMgrRegister::AutoRegisterBinder() {
     // + ZQ507_commonMaskBinder
     // + ZQ302_dailySignInBinder
     // + ZQ159_SlotBinder
+    ZQ159_Slot::ZQ159_SlotBinder::BindAll();
     // + CS609_basicInfoBinder
     CS608_loading::CS608_loadingBinder::BindAll();
     // + CS607_broadcastBinder

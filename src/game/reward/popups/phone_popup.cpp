@@ -1,0 +1,67 @@
+#include "game/reward/popups/phone_popup.h"
+
+#include "framework/core/debug/log_util.h"
+#include "framework/platform/channel/channel_mgr.h"
+#include "game/app/messages/ui_ctrl_msg.h"
+#include "game/app/prefs/preferences_mgr.h"
+#include "game/app/session/common_global.h"
+#include "game/reward/cashcard/gp_card_ctrl.h"
+#include "game/reward/popups/reward_popup_ui.h"
+
+namespace tarvexo {
+namespace {
+
+// The top bar's pages.
+constexpr int kMoneyPage = 0;
+constexpr int kPhonePage = 1;
+
+}  // namespace
+
+class IphoneUI final : public RewardPopupView<G018_PPCard::com_iphone, IphoneUICtrl> {
+public:
+    IphoneUI() : RewardPopupView({.isClosetWorldRaycast = true}, kSound) {}
+
+private:
+    void OnBind() override {
+        ui->btn_collect->OnClick({&Ctrl(), &IphoneUICtrl::FetchReward});
+        ui->text_pp->SetText(Format("+{0:0.00}", Ctrl().Offer().amount));
+    }
+};
+
+IphoneUICtrl::IphoneUICtrl() : RewardPopupCtrl(UICtrlMsg::IphoneUI_Open, UICtrlMsg::IphoneUI_Close) {}
+
+void IphoneUICtrl::OpenUI(const Payload& args) {
+    if (!CommonGlobal::Instance().GiftSwitch() || IsOpen()) return;
+    const float fragments = args.GetOr(0.0f);
+    if (fragments == 0) return LogUtil::LogError("IphoneValue = 0");
+    Present({.amount = fragments, .source = args});
+    RewardPopup::Greet();
+}
+
+void IphoneUICtrl::ShowVideo(Delegate<void(bool)> onEnded) { ChannelMgr::Instance().ShowVideoAd(std::move(onEnded), "NewCurrency"); }
+
+void IphoneUICtrl::OnVideoEnded(bool isWatched) {
+    if (isWatched) GpCardCtrl::Instance().VideoTime();
+}
+
+bool IphoneUICtrl::Pay(const OfferPtr& offer) {
+    const auto onLanded = [this, offer] {
+        PreferencesMgr& prefs = PreferencesMgr::Instance();
+        prefs.SetIphoneValue(prefs.IphoneValue() + offer->amount);
+        // A popup that closed earlier cannot turn the top bar back.
+        IsShowing(offer) ? CloseUI() : ctrlDispatcher->Dispatch(UICtrlMsg::ChangeBasicInfo, kMoneyPage);
+    };
+    const float before = PreferencesMgr::Instance().IphoneValue();
+    ctrlDispatcher->Dispatch(UICtrlMsg::ChangeBasicInfo, kPhonePage);
+    CommonGlobal::Instance().ShowRewardAni(RewardType::iphone, before, before + offer->amount, {this, onLanded});
+    return true;
+}
+
+void IphoneUICtrl::CloseUI(const Payload& /*args*/) {
+    if (!IsOpen()) return;
+    ctrlDispatcher->Dispatch(UICtrlMsg::ChangeBasicInfo, kMoneyPage);
+    RewardPopup::CloseSlotShow();
+    RewardPopupCtrl::CloseUI();
+}
+
+}  // namespace tarvexo
