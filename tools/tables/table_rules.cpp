@@ -19,6 +19,7 @@ constexpr int kWheelCells = 8;
 constexpr int kAmazonCard = 1;
 constexpr int kFirstShopCard = 2;
 constexpr int kLastShopCard = 7;
+constexpr int kLongestWaitDays = 7;
 
 constexpr const char* kFreeTables[] = {"Language",  "BlockRes",      "TreasureBlock", "Slot",
                                        "GiftCard",  "DiamondRedeem", "PPCost",        "Task",
@@ -257,6 +258,10 @@ private:
         Table("AzCard")
             .Counted(12, 98)
             .Positive("reward")
+            .Between("orderProcessingTime", 0, kLongestWaitDays)
+            .Between("orderPendingTime", 0, kLongestWaitDays)
+            .Between("orderPendingVideoReduceTime", 0, 24 * kLongestWaitDays)
+            .Between("InvalidTime", 1, 365)
             .Each("isServer", "be true, or the order can never finish",
                   [](const Json& row) { return row["isServer"].AsBool(); })
             .Each("reward", "differ from every DailyMoney amount on a shop card", [&](const Json& card) {
@@ -288,7 +293,14 @@ private:
             .Positive("paypalAccount")
             .Each("paypalBalance", "equal paypalAccount",
                   [](const Json& row) { return row["paypalBalance"] == row["paypalAccount"]; });
-        Table("OrderLine").Counted(1).Rising("time").Range("rankCount");
+        // An order can stay in the last bracket for good, so that one must not run empty.
+        Table("OrderLine")
+            .Counted(1)
+            .Rising("time")
+            .Range("rankCount")
+            .Each("cutCountPerHour", "be 0 in the last row", [&](const Json& row) {
+                return row["id"].AsInt() < static_cast<int>(tables_["OrderLine"].Size()) || row["cutCountPerHour"] == 0;
+            });
         Table("Redeem").Counted(1).Positive("amount");
     }
 

@@ -1,0 +1,19 @@
+#include "game/reward/core/return_to_game.h"
+
+#include "framework/core/event/dispatchers.h"
+#include "game/app/messages/ui_ctrl_msg.h"
+#include "game/app/session/tarvex_global.h"
+#include "game/puzzle/world/game_play_world.h"
+
+namespace tarvexo {
+
+void ReturnToGame(std::optional<GameType> mode) {
+    if (TarvexGlobal::Instance().BattleUI) return;
+    UICtrlDispatcher& screens = UICtrlDispatcher::Instance();
+    screens.Dispatch(UICtrlMsg_Logic::GameOverUI_Close);
+    mode ? GamePlayWorld::StartGame(*mode) : GamePlayWorld::StartGame();
+    screens.Dispatch(UICtrlMsg::BasicInfoUI_Close);
+    screens.Dispatch(UICtrlMsg_Logic::MainUI_Close);
+}
+
+}  // namespace tarvexo
