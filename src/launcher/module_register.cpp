@@ -36,6 +36,14 @@
 // + includes: battle
 
 // + includes: screens
+#include "game/screens/banners/banners.h"
+#include "game/screens/common/hint_offer.h"
+#include "game/screens/common/masks.h"
+#include "game/screens/common/toasts.h"
+#include "game/screens/main/home.h"
+#include "game/screens/reward/congratulation.h"
+#include "game/screens/reward/fly_in.h"
+#include "game/screens/top_bar/top_bar.h"
 
 // + includes: redeem
 #include "game/redeem/popup/gift_card_popup.h"
@@ -56,8 +64,11 @@ void ModuleMgrRegister::AutoRegisterModel() {
     // + DailyChallengeModel
     // + GameOverModel
     // + InputTipsModel
+    modules.AddModel<InputTipsModel>();
     // + LeveltraModel
+    modules.AddModel<LeveltraModel>();
     // + MainModel
+    modules.AddModel<MainModel>();
     // + OfferWallModel
     // + OfflineModel
     // + OpenSeverRewadsModel
@@ -137,15 +148,19 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     modules.AddUICtrl<BigPPUICtrl>();
     // + CareerUICtrl
     // + ComboUICtrl
+    modules.AddUICtrl<ComboUICtrl>();
     // + ChallengeRuleUICtrl
     // + DailyChallengeUICtrl
     // + DiamonsUICtrl
     // + GameOverUICtrl
     // + HolderUICtrl
+    modules.AddUICtrl<HolderUICtrl>();
     // + InputTipsUICtrl
+    modules.AddUICtrl<InputTipsUICtrl>();
     // + IphoneUICtrl
     modules.AddUICtrl<IphoneUICtrl>();
     // + LeveltraUICtrl
+    modules.AddUICtrl<LeveltraUICtrl>();
     // + MainUICtrl
     // + OfferWallUICtrl
     // + OfflineUICtrl
@@ -160,11 +175,13 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + ReceiveUICtrl
     // + RenewalUICtrl
     // + LogicRewardTransitionUICtrl
+    modules.AddUICtrl<LogicRewardTransitionUICtrl>();
     // + SkinUICtrl
     // + SlotUICtrl
     modules.AddUICtrl<SlotUICtrl>();
     // + SpinUICtrl
     // + LogicTipsUICtrl
+    modules.AddUICtrl<LogicTipsUICtrl>();
     // + TreasureGiftUICtrl
     // + ActivityUICtrl
     // + AWSEmailUICtrl
@@ -175,20 +192,26 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + AWSSuccessTipUICtrl
     // + AWSWalletUICtrl
     // + BasicInfoUICtrl
+    modules.AddUICtrl<BasicInfoUICtrl>();
     // + BroadcastUICtrl
     // + CheckInUICtrl
     // + CommonMaskUICtrl
+    modules.AddUICtrl<CommonMaskUICtrl>();
     // + CommonCongratulationUICtrl
+    modules.AddUICtrl<CommonCongratulationUICtrl>();
     // + CommonCongratulationRedeemUICtrl
+    modules.AddUICtrl<CommonCongratulationRedeemUICtrl>();
     modules.AddUICtrl<GameLoadingUICtrl>();
     modules.AddUICtrl<LoginUICtrl>();
     modules.AddUICtrl<ReconnectUICtrl>();
     modules.AddUICtrl<UpdataUICtrl>();
     // + WaterMaskUICtrl
+    modules.AddUICtrl<WaterMaskUICtrl>();
     // + InviteUICtrl
     // + ReferralCodeUICtrl
     modules.AddUICtrl<LoadingUICtrl>();
     // + NewTipsUICtrl
+    modules.AddUICtrl<NewTipsUICtrl>();
     // + AwsinputEmailUICtrl
     // + DailyActivityUICtrl
     // + EmailDescUICtrl
@@ -208,9 +231,11 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + RedeemLoginUICtrl
     // + RedeemUICtrl
     // + RewardTransitionUICtrl
+    modules.AddUICtrl<RewardTransitionUICtrl>();
     // + SignInUICtrl
     // + TaskAchievenmentUICtrl
     // + TipsUICtrl
+    modules.AddUICtrl<TipsUICtrl>();
     // + WakeUpRuleUICtrl
     // + WakeUpUICtrl
 }

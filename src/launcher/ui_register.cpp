@@ -7,17 +7,22 @@
 // + include C503_redeem
 // + include C504_raffle
 // + include C505_tips
+#include "ui/C505_tips.h"
 // + include C506_rewardAni
+#include "ui/C506_rewardAni.h"
 // + include CS601_taskAchievements
 // + include CS602_rateUs
 #include "ui/CS603_gameWindows.h"
 // + include CS604_checkIn
 // + include CS605_congratulation
+#include "ui/CS605_congratulation.h"
 // + include CS606_sprintActivity
 // + include CS607_broadcast
 #include "ui/CS608_loading.h"
 // + include CS609_basicInfo
+#include "ui/CS609_basicInfo.h"
 // + include G001_main
+#include "ui/G001_main.h"
 // + include G002_career
 // + include G003_battle
 // + include G004_battleover
@@ -36,15 +41,20 @@
 // + include G111_loginbonus
 // + include G112_offerwall
 // + include G114_leveltra
+#include "ui/G114_leveltra.h"
 #include "ui/G115_privacyNotice.h"
 // + include G505_tips
+#include "ui/G505_tips.h"
 // + include ZQ159_Slot
 #include "ui/ZQ159_Slot.h"
 // + include ZQ302_dailySignIn
 // + include ZQ507_commonMask
+#include "ui/ZQ507_commonMask.h"
 // + include ZQ510_ChristmasActivity
 // + include ZQ511_NewTips
+#include "ui/ZQ511_NewTips.h"
 // + include ZQ512_combo
+#include "ui/ZQ512_combo.h"
 // + include ZQ666_PaypalByTimer
 // + include ZQ667_AWSRedeem
 
@@ -54,10 +64,13 @@ void UIMgrRegister::AutoRegisterBinder() {
     // + ZQ667_AWSRedeemBinder
     // + ZQ666_PaypalByTimerBinder
     // + ZQ512_comboBinder
+    ZQ512_combo::ZQ512_comboBinder::BindAll();
     // + ZQ510_ChristmasActivityBinder
     // + G505_tipsBinder
+    G505_tips::G505_tipsBinder::BindAll();
     G115_privacyNotice::G115_privacyNoticeBinder::BindAll();
     // + G114_leveltraBinder
+    G114_leveltra::G114_leveltraBinder::BindAll();
     // + G112_offerwallBinder
     // + G111_loginbonusBinder
     // + G110_gameguidanceBinder
@@ -76,22 +89,29 @@ void UIMgrRegister::AutoRegisterBinder() {
     // + G003_battleBinder
     // + G002_careerBinder
     // + G001_mainBinder
+    G001_main::G001_mainBinder::BindAll();
     // + ZQ511_NewTipsBinder
+    ZQ511_NewTips::ZQ511_NewTipsBinder::BindAll();
     // + ZQ507_commonMaskBinder
+    ZQ507_commonMask::ZQ507_commonMaskBinder::BindAll();
     // + ZQ302_dailySignInBinder
     // + ZQ159_SlotBinder
     ZQ159_Slot::ZQ159_SlotBinder::BindAll();
     // + CS609_basicInfoBinder
+    CS609_basicInfo::CS609_basicInfoBinder::BindAll();
     CS608_loading::CS608_loadingBinder::BindAll();
     // + CS607_broadcastBinder
     // + CS606_sprintActivityBinder
     // + CS605_congratulationBinder
+    CS605_congratulation::CS605_congratulationBinder::BindAll();
     // + CS604_checkInBinder
     CS603_gameWindows::CS603_gameWindowsBinder::BindAll();
     // + CS602_rateUsBinder
     // + CS601_taskAchievementsBinder
     // + C506_rewardAniBinder
+    C506_rewardAni::C506_rewardAniBinder::BindAll();
     // + C505_tipsBinder
+    C505_tips::C505_tipsBinder::BindAll();
     // + C504_raffleBinder
     // + C503_redeemBinder
     // + C502_wakeUpBinder
