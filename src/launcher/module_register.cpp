@@ -22,11 +22,11 @@
 #include "game/reward/core/zq_global_ctrl.h"
 
 // + includes: cash card
+#include "game/reward/cashcard/gp_card_ctrl.h"
+#include "game/reward/cashcard/prop_limit_ctrl.h"
 #include "game/reward/overlay/pp_card_window_ctrl.h"
 #include "game/reward/popups/cash_card_popups.h"
 #include "game/reward/popups/phone_popup.h"
-#include "game/reward/cashcard/gp_card_ctrl.h"
-#include "game/reward/cashcard/prop_limit_ctrl.h"
 
 // + includes: cash redeem
 #include "game/reward/cashcard/pp_card_ctrl.h"
@@ -46,8 +46,8 @@
 #include "game/screens/top_bar/top_bar.h"
 
 // + includes: redeem
-#include "game/redeem/popup/gift_card_popup.h"
 #include "game/redeem/giftcard/aws_card_ctrl.h"
+#include "game/redeem/popup/gift_card_popup.h"
 
 // + includes: activities
 #include "game/activities/slot/slot_show.h"
@@ -192,7 +192,6 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + AWSSuccessTipUICtrl
     // + AWSWalletUICtrl
     // + BasicInfoUICtrl
-    modules.AddUICtrl<BasicInfoUICtrl>();
     // + BroadcastUICtrl
     // + CheckInUICtrl
     // + CommonMaskUICtrl

@@ -114,6 +114,42 @@ void GameControls::WaitForStart() {
     WaitForClosed("LoadingUI");
 }
 
+bool GameControls::DismissPopup(const Json& state) {
+    for (const Json& target : state["tappable"].AsArray()) {
+        const std::string& path = target.AsString();
+        if (path.ends_with("/btn_close") || path == "CommonCongratulationUI/btn_get") {
+            Do("tap " + path);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameControls::GoHome() {
+    const auto isHome = [this] {
+        const Json state = State();
+        const Json& tappable = state["tappable"];
+        if (!Holds(tappable, "PauseUI/btn_quit") && DismissPopup(state)) return false;
+        for (const char* wayOut : {"PauseUI/btn_quit", "GameOverUI/btn_home", "BattleUI/btn_pause"}) {
+            if (!Holds(tappable, wayOut)) continue;
+            Do(std::string("tap ") + wayOut);
+            return false;
+        }
+        return Holds(tappable, "MainUI/btn_play");
+    };
+    WaitUntil(isHome, "the home screen");
+}
+
+void GameControls::StartGame() {
+    const auto isReady = [this] {
+        const Json state = State();
+        if (DismissPopup(state)) return false;
+        if (Holds(state["tappable"], "MainUI/btn_play")) Do("tap MainUI/btn_play");
+        return !state["game"].IsNull() && state["game"]["ready"] == true;
+    };
+    WaitUntil(isReady, "a game to begin");
+}
+
 std::vector<Json> GameControls::Messages(const std::string& type) {
     Append(messages_, Do("wire")["messages"]);
     std::vector<Json> found = messages_;

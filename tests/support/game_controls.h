@@ -54,6 +54,11 @@ public:
     // Until the loading screen has gone.
     void WaitForStart();
 
+    // Brings a started game to the bare home screen as a player would: closes popups, quits a running game.
+    void GoHome();
+    // Returns when a drag would be accepted, in the running game or else in a new one.
+    void StartGame();
+
     // The whole envelopes of that name, sent or received, since the start or since ForgetTraffic.
     std::vector<Json> Messages(const std::string& type);
     // The arguments of each such call to the host, likewise.
@@ -67,6 +72,8 @@ protected:
     void FailOnUnprovokedErrors(const Json& errors) const;
 
 private:
+    // Taps the way out of a popup, if one shows.
+    bool DismissPopup(const Json& state);
     [[noreturn]] void GiveUp(const std::string& why);
 
     std::vector<Json> messages_;

@@ -85,9 +85,12 @@ Json Player::Record(const std::string& key) {
 }
 
 void Player::Arrange(const AccountChange& change, const Json::Object& record) {
-    if (!driver_ && !exists(DataDir() / kDatabaseFile)) Start();
+    const bool isNew = !driver_ && !exists(DataDir() / kDatabaseFile);
+    if (isNew) Start();
     Quit();
     const server::AccountId id = Account().id;
+    // The run that only made the account does not count as the player's first visit to the home screen.
+    if (isNew) Store().SetRecordValue(id, "isFirstToMain", false);
     if (change) Store().Edit(id, change);
     for (const auto& [key, value] : record) Store().SetRecordValue(id, key, value);
     Start();
