@@ -16,6 +16,7 @@
 #include "game/reward/core/zq_global_ctrl.h"
 
 // + includes: puzzle
+#include "game/puzzle/world/board_links.h"
 
 // + includes: redeem
 #include "game/redeem/giftcard/aws_card_ctrl.h"
@@ -45,13 +46,7 @@ public:
 void LinkFeatures() {
     ChannelMgr::SetGameServices(std::make_shared<ChannelServices>());
 
-    // + isBoardQuiet
-    // + canUseProp
-    // + hasCommonBlock
-    // + battleStage
-    // + battleScore
-    // + battleDiamondAnchor
-    // + initBattleMaxLevel
+    LinkBoard();
 
     // + payCashCard
     FeatureLinks::payCashCard = [](float amount) { GpCardCtrl::Instance().FetchReward(amount); };

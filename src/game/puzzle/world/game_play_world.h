@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/core/app/ecs.h"
-#include "game/puzzle/board/block_types.h"
+#include "game/puzzle/rules/block.h"
 #include "runtime/engine/lifetime/delegate.h"
 
 namespace tarvexo {
@@ -44,6 +44,8 @@ public:
     // ---- For the board's own systems
 
     BoardSystems& Systems() const { return *systems_; }
+    // The blocks as plain data, in the order of blockEntities. One that is being dragged is where it was picked up.
+    BoardLayout Layout() const;
     // Runs the board's next step after a delay, unless the game ends or restarts first.
     void After(float seconds, Action step);
 
@@ -54,7 +56,10 @@ public:
     void BeginTurn();
     // The same without saving, for a board that has just been laid out.
     void OpenTurn();
+    // Takes the board from the player for something other than a move.
+    void InterruptTurn();
     void Fail();
+    void Revive();
     void Restart();
 
     void OnStart() override;
@@ -68,12 +73,12 @@ public:
     Handle<SceneObject> bg;
 
 private:
-    void CreateBackground();
+    void StartTimers();
     void CheckMaps();
+    bool ResumeSavedGame();
     void SaveFocusBlock() const;
     void RiseOneRow();
     void BlockDown();
-    void PlaySkelanimAnima();
     void Shutdown();
 
     int createCount = 0;

@@ -23,6 +23,7 @@ struct Press {
     // The object under it and that object's ancestors.
     std::vector<Handle<SceneObject>> entered;
     bool mayClick = true;
+    float dragThreshold = EventSystem::kDragThreshold;
 };
 
 struct EventState {
@@ -115,8 +116,7 @@ void MovePress(Press& press, Vec2 position) {
     event.currentRaycast = NearestHit(position);
     Enter(press, event.currentRaycast.object.Get());
     if (!event.pointerDrag || event.delta == Vec2()) return;
-    if (!event.dragging && glm::distance(position, event.pressPosition) >= EventSystem::kDragThreshold)
-        BeginDrag(press);
+    if (!event.dragging && glm::distance(position, event.pressPosition) >= press.dragThreshold) BeginDrag(press);
     if (event.dragging) Send(event.pointerDrag, EventKind::Drag, event);
 }
 
@@ -167,6 +167,11 @@ SceneObject* EventSystem::FindReceiver(SceneObject* object, EventKind kind) {
 bool EventSystem::IsPointerOverObject(int pointerId) {
     const auto press = State().presses.find(pointerId);
     return press != State().presses.end() && press->second.event.currentRaycast.object;
+}
+
+void EventSystem::SkipDragThreshold(int pointerId) {
+    const auto press = State().presses.find(pointerId);
+    if (press != State().presses.end()) press->second.dragThreshold = 0.0f;
 }
 
 SceneObject* EventSystem::Selected() {

@@ -22,6 +22,8 @@ struct EventSystem {
     // `object` or its nearest ancestor that receives `kind`, or null.
     static SceneObject* FindReceiver(SceneObject* object, EventKind kind);
     static bool IsPointerOverObject(int pointerId = 0);
+    // That pointer's press becomes a drag with its first movement. For a listener of PotentialDrag.
+    static void SkipDragThreshold(int pointerId);
 
     // A press selects the nearest object that receives Select. It gets UpdateSelected each frame, and Submit on Enter.
     static SceneObject* Selected();

@@ -1,0 +1,30 @@
+// The short-lived effects on the board. Each removes itself when its time is up.
+#pragma once
+
+#include <vector>
+
+#include "game/puzzle/world/board_system.h"
+#include "runtime/engine/math.h"
+
+namespace tarvexo {
+
+class EffectSystem final : public BoardSystem {
+public:
+    using BoardSystem::BoardSystem;
+
+    // The skin's burst along a cleared row.
+    void CreateRemoveEffect(int row);
+    // A light that flies from the row to the battle screen's reward bar, if that is shown.
+    void RemoveEffectUp(int row);
+    // Lightning on a block.
+    void CreateFunctionEffect(const BlockEntity& block);
+    // Ends them all early.
+    void Clear();
+
+private:
+    SceneObject& Show(const char* path, Vec3 position);
+
+    std::vector<Handle<SceneObject>> effects_;
+};
+
+}  // namespace tarvexo

@@ -1,0 +1,19 @@
+// Builds what lies behind the blocks: the skin's scenery and frame, and the empty cells.
+#pragma once
+
+#include "game/puzzle/world/board_system.h"
+
+namespace tarvexo {
+
+class MapBlockSystem final : public BoardSystem {
+public:
+    using BoardSystem::BoardSystem;
+
+    // Sets the world's `bg`.
+    void Init() override;
+
+private:
+    void ShowSprite(const char* child, int spriteID) const;
+};
+
+}  // namespace tarvexo
