@@ -34,6 +34,11 @@
 // + includes: puzzle
 
 // + includes: battle
+#include "game/activities/revive/revive_offer.h"
+#include "game/puzzle/battle/battle_ctrl.h"
+#include "game/puzzle/battle/battle_model.h"
+#include "game/puzzle/game_over/game_over_screen.h"
+#include "game/puzzle/pause/pause_screen.h"
 
 // + includes: screens
 #include "game/screens/banners/banners.h"
@@ -61,8 +66,10 @@ void ModuleMgrRegister::AutoRegisterModel() {
     // + BankHelpModel
     // + BankLevelUpModel
     // + BattleModel
+    modules.AddModel<BattleModel>();
     // + DailyChallengeModel
     // + GameOverModel
+    modules.AddModel<GameOverModel>();
     // + InputTipsModel
     modules.AddModel<InputTipsModel>();
     // + LeveltraModel
@@ -73,12 +80,14 @@ void ModuleMgrRegister::AutoRegisterModel() {
     // + OfflineModel
     // + OpenSeverRewadsModel
     // + PauseModel
+    modules.AddModel<PauseModel>();
     // + PiggyBankModel
     // + RankModel
     // + ReceivePropModel
     // + ReceiveSkinModel
     // + ReceiveModel
     // + RenewalModel
+    modules.AddModel<RenewalModel>();
     // + SkinModel
     // + SpinModel
     // + TreasureGiftModel
@@ -143,6 +152,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + BankHelpUICtrl
     // + BankLevelUpUICtrl
     // + BattleUICtrl
+    modules.AddUICtrl<BattleUICtrl>();
     // + BigDiamonsUICtrl
     // + BigPPUICtrl
     modules.AddUICtrl<BigPPUICtrl>();
@@ -153,6 +163,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + DailyChallengeUICtrl
     // + DiamonsUICtrl
     // + GameOverUICtrl
+    modules.AddUICtrl<GameOverUICtrl>();
     // + HolderUICtrl
     modules.AddUICtrl<HolderUICtrl>();
     // + InputTipsUICtrl
@@ -166,6 +177,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + OfflineUICtrl
     // + OpenSeverRewadsUICtrl
     // + PauseUICtrl
+    modules.AddUICtrl<PauseUICtrl>();
     // + PiggyBankUICtrl
     // + PPCardUICtrl
     modules.AddUICtrl<PPCardUICtrl>();
@@ -174,6 +186,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + ReceiveSkinUICtrl
     // + ReceiveUICtrl
     // + RenewalUICtrl
+    modules.AddUICtrl<RenewalUICtrl>();
     // + LogicRewardTransitionUICtrl
     modules.AddUICtrl<LogicRewardTransitionUICtrl>();
     // + SkinUICtrl

@@ -25,7 +25,9 @@
 #include "ui/G001_main.h"
 // + include G002_career
 // + include G003_battle
+#include "ui/G003_battle.h"
 // + include G004_battleover
+#include "ui/G004_battleover.h"
 // + include G008_dailychallenge
 // + include G009_luckyspin
 // + include G018_PPCard
@@ -86,7 +88,9 @@ void UIMgrRegister::AutoRegisterBinder() {
     // + G009_luckyspinBinder
     // + G008_dailychallengeBinder
     // + G004_battleoverBinder
+    G004_battleover::G004_battleoverBinder::BindAll();
     // + G003_battleBinder
+    G003_battle::G003_battleBinder::BindAll();
     // + G002_careerBinder
     // + G001_mainBinder
     G001_main::G001_mainBinder::BindAll();

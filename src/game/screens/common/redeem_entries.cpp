@@ -4,13 +4,13 @@
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/tables/card_tables.h"
+#include "game/redeem/giftcard/gift_card_offer.h"
 #include "game/reward/cashcard/cash_card_offer.h"
 #include "game/reward/cashcard/gp_card_ctrl.h"
+#include "game/reward/cashcard/pp_card_ctrl.h"
 #include "game/reward/core/zq_global_ctrl.h"
 #include "game/reward/overlay/pp_tips.h"
-#include "game/reward/cashcard/pp_card_ctrl.h"
 #include "game/reward/pages/zq_ui_tool_ctrl.h"
-#include "game/redeem/giftcard/gift_card_offer.h"
 
 namespace tarvexo {
 namespace {
@@ -36,12 +36,14 @@ void RedeemEntries::CashEvent() {
     CashCardOffer::IsRunning() ? OpenCountdown("PP") : ShowGpCardWindow();
 }
 
+void RedeemEntries::OpenPPTip() {
+    if (ZqGlobalCtrl::Instance().giftSwitch() && HasReachedCashThreshold())
+        PreferencesMgr::Instance().SetIsOpenRedeem(true);
+}
+
 void RedeemEntries::ShowGpCardWindow() {
-    PreferencesMgr& prefs = PreferencesMgr::Instance();
-    if (!prefs.IsOpenRedeem() && ZqGlobalCtrl::Instance().giftSwitch() && HasReachedCashThreshold()) {
-        prefs.SetIsOpenRedeem(true);
-    }
-    if (!prefs.IsOpenRedeem()) return PPTips::Instance().Open();
+    OpenPPTip();
+    if (!PreferencesMgr::Instance().IsOpenRedeem()) return PPTips::Instance().Open();
     if (PPCardCtrl* cashCards = PPCardCtrl::TryInstance()) cashCards->SetStageEventSystem(false);
     ZqUIToolCtrl::Instance().OpenPpCardRedeem();
 }

@@ -10,6 +10,8 @@ struct RedeemEntries {
     static void CashEvent();
     // The redeem page once the balance has reached the threshold; before that, the panel that says how far it is.
     static void ShowGpCardWindow();
+    // Unlocks that redeem page for good once the balance has reached the threshold.
+    static void OpenPPTip();
 };
 
 }  // namespace tarvexo
