@@ -173,6 +173,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + LeveltraUICtrl
     modules.AddUICtrl<LeveltraUICtrl>();
     // + MainUICtrl
+    modules.AddUICtrl<MainUICtrl>();
     // + OfferWallUICtrl
     // + OfflineUICtrl
     // + OpenSeverRewadsUICtrl
@@ -205,6 +206,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + AWSSuccessTipUICtrl
     // + AWSWalletUICtrl
     // + BasicInfoUICtrl
+    modules.AddUICtrl<BasicInfoUICtrl>();
     // + BroadcastUICtrl
     // + CheckInUICtrl
     // + CommonMaskUICtrl
