@@ -5,7 +5,7 @@ list(GET fuzzer_runtime -1 fuzzer_runtime)
 
 file(GLOB_RECURSE covered src/server/handlers/*.cpp src/server/service/*.cpp src/server/rules/*.cpp
     src/framework/net/ws_net_*.cpp src/framework/core/config/*.cpp src/game/app/tables/*.cpp
-    src/game/app/protocol/*.cpp src/game/app/session/info_*.cpp src/game/puzzle/rules/*.cpp src/game/redeem/*_ctrl.cpp
+    src/game/app/protocol/*.cpp src/game/app/session/info_*.cpp src/game/puzzle/rules/*.cpp src/game/puzzle/save/*.cpp src/game/redeem/*_ctrl.cpp
     src/game/reward/*_ctrl.cpp src/runtime/engine/draw/markup.cpp src/runtime/engine/draw/text_layout.cpp)
 set_source_files_properties(${covered} PROPERTIES COMPILE_OPTIONS -fsanitize-coverage=trace-pc SKIP_PRECOMPILE_HEADERS ON)
 add_link_options(-Wl,--wrap=__sanitizer_cov_trace_pc)

@@ -8,6 +8,10 @@
 #include "framework/core/config/json_config_parser.h"
 #include "framework/core/util/encrypt_util.h"
 #include "framework/net/ws_net_mgr.h"
+#include "game/app/tables/board_tables.h"
+#include "game/puzzle/rules/board_rules.h"
+#include "game/puzzle/rules/move_hint.h"
+#include "game/puzzle/save/saved_board.h"
 #include "launcher/game_program.h"
 #include "runtime/engine/draw/text_layout.h"
 #include "runtime/engine/log.h"
@@ -115,6 +119,26 @@ class Markup final : public FuzzTarget {
     }
 };
 
+// The blocks of a saved board. Whatever passes the check must be a board that the rules can play on.
+class SavedBoard final : public FuzzTarget {
+    void Feed(std::string_view input) override {
+        SavedGame save;
+        try {
+            save.blocks = FromJsonText<std::vector<SaveBlockData>>(input);
+        } catch (const JsonError&) {
+            return;
+        }
+        if (FindFault(save, looks_, 1)) return;
+        BoardLayout blocks;
+        for (const SaveBlockData& record : save.blocks) blocks.push_back(FromSaveRecord(record));
+        if (!IsWellFormed(blocks) || !IsAtRest(blocks)) throw std::logic_error("an unplayable save was accepted");
+        FindMoveHint(blocks);
+    }
+
+    std::vector<BlockResNewVO> looks_ =
+        FromJsonText<std::vector<BlockResNewVO>>(ReadFile(AssetDir() / "tables/BlockResNew.json"));
+};
+
 template <class T>
 std::unique_ptr<FuzzTarget> MakeTarget() {
     return std::make_unique<T>();
@@ -125,6 +149,7 @@ const std::map<std::string, std::unique_ptr<FuzzTarget> (*)()>& Targets() {
         {"bundle", &MakeTarget<Bundle>},
         {"client_frames", &MakeTarget<ClientFrames>},
         {"markup", &MakeTarget<Markup>},
+        {"saved_board", &MakeTarget<SavedBoard>},
         {"server_frames", &MakeTarget<ServerFrames>},
     };
     return targets;
