@@ -51,7 +51,7 @@ protected:
     // No rewards get in the way, and a move costs exactly one row.
     PlayWorld() {
         giftSwitch = false;
-        tables.SetCommon("FixedValue", kRow / GameConst::MAX_COLUMNS);
+        tables.SetCommon("FixedValue", kRow / GameConst::MAX_COLMUNS);
         for (const char* limit : {"giftBlockMax", "diamondBlockMax", "combodiamondLimit"}) tables.SetCommon(limit, 0);
         tables.SetColumn("Level", "paddedNumber", 1);
         tables.SetColumn("Level", "passCondition", 100000);
@@ -170,7 +170,7 @@ TEST_F(PlayWorld, AScoreChangeGainsOneLevelAtMostAndNoneAfterTheLast) {
     EXPECT_EQ(battle.CurLevel(), 1);
     battle.ChangeCurScore(500);
     EXPECT_EQ(battle.CurLevel(), 2);
-    EXPECT_EQ(battle.fixedValue * GameConst::MAX_COLUMNS, 2 * kRow);
+    EXPECT_EQ(battle.fixedValue * GameConst::MAX_COLMUNS, 2 * kRow);
     EXPECT_EQ(PreferencesMgr::Instance().Max_score(), 500);
     EXPECT_THAT(HostCalls("finishLevel"), testing::ElementsAre(Json::Array{"1"}));
 
