@@ -42,6 +42,15 @@ Vec2 PointOf(std::string_view path) {
     throw std::runtime_error(fmt::format("{} {}", exists ? "a tap would not reach" : "nothing to tap is called", path));
 }
 
+// Where to release: a target that was pressed while its screen scales in has moved on by then.
+Vec2 Follow(std::string_view path, Vec2 pressed) {
+    const Inspection inspection = Overlay::InspectAll();
+    for (auto target = inspection.targets.rbegin(); target != inspection.targets.rend(); ++target) {
+        if (target->path == path && target->reachable) return target->point;
+    }
+    return pressed;
+}
+
 }  // namespace
 
 class Driver::Arguments {
@@ -169,7 +178,7 @@ Json Driver::Tap(const Arguments& arguments) {
     if (arguments.StartsWithNumber()) arguments.Expect(2);
     const Vec2 point = arguments.StartsWithNumber() ? arguments.Point(0) : PointOf(arguments.Text());
     MovePointer(PointerPhase::Down, point);
-    MovePointer(PointerPhase::Up, point);
+    MovePointer(PointerPhase::Up, arguments.StartsWithNumber() ? point : Follow(arguments.Text(), point));
     // One more frame, in which whatever the tap made starts and the server's answer arrives.
     Engine::Instance().Step();
     return {};

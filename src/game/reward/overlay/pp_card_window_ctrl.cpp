@@ -1,5 +1,6 @@
 #include "game/reward/overlay/pp_card_window_ctrl.h"
 
+#include "framework/core/app/module_mgr.h"
 #include "framework/core/event/main_thread_dispatcher.h"
 #include "framework/net/ws_net_dispatcher.h"
 #include "framework/platform/channel/base_channel.h"
@@ -13,12 +14,14 @@
 #include "game/app/session/common_global.h"
 #include "game/app/session/statistic_ctrl.h"
 #include "game/app/tables/reward_tables.h"
+#include "game/puzzle/battle/battle_ctrl.h"
 #include "game/reward/cashcard/gp_card_ctrl.h"
 #include "game/reward/core/zq_global_ctrl.h"
 #include "game/reward/core/zq_tools.h"
 #include "game/reward/overlay/overlay_window.h"
 #include "game/reward/overlay/pp_card_window_ui.h"
 #include "game/reward/popups/reward_popup.h"
+#include "game/screens/top_bar/top_bar.h"
 #include "runtime/engine/random.h"
 #include "runtime/engine/scene/scene_object.h"
 
@@ -28,6 +31,11 @@ namespace {
 PPCardWindowUI& Ui() { return OverlayWindow::Root().Require<PPCardWindowUI>("ppcard_window"); }
 
 const GpCardVO* AmountRow() { return GpCardCtrl::Instance().CurLevelConfData(); }
+
+template <class Ctrl>
+Ctrl* FindUICtrl() {
+    return dynamic_cast<Ctrl*>(ModuleMgr::Instance().GetUICtrl(TypeName<Ctrl>()));
+}
 
 }  // namespace
 
@@ -97,7 +105,8 @@ void PPCardWindowCtrl::FetchReward() {
         RewardPopup::FlyCash(CurReward(), CurReward() + nextReward);
         engine.AddToHeldBalance(nextReward);
         AnnounceBalance();
-        // TODO: BattleUICtrl::RefreshPP and BasicInfoUICtrl::RefreshPP.
+        if (auto* battle = FindUICtrl<BattleUICtrl>()) battle->RefreshPP(CurReward());
+        if (auto* topBar = FindUICtrl<BasicInfoUICtrl>()) topBar->RefreshPP();
         Channel::Current().toast(Format("Get ${0:0.00}", nextReward));
         nextReward = 0;
     }

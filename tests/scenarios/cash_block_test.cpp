@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "support/board_bot.h"
+#include "support/board_picture.h"
+#include "support/player.h"
+
+namespace tarvexo {
+namespace {
+
+class CashBlock : public testing::Test {
+protected:
+    // The first row of the cash table pays 1.25 for nothing, the others for a video.
+    CashBlock() {
+        player.tables.Edit("GpCard", [](Json& rows) {
+            for (size_t i = 0; i < rows.Size(); ++i) {
+                rows[i]["rewardRange"] = Json::Array{1.25, 1.25};
+                rows[i]["isVideo"] = i == 0 ? 0 : 1;
+            }
+            rows[0]["level"] = 1;
+        });
+        player.tables.SetCommon("paypalSpreedLimit", 0);
+        player.tables.SetConstant("NewModel", "isPaypalNewModelOpen", 0);
+    }
+
+    // Resumes a game in which one move completes the row of that block, and makes the move.
+    void ClearBlock(char block) {
+        player.Arrange(SavedGameRecord({"cc....a.", std::string("aaaabb") + block + "."}));
+        ASSERT_TRUE(bot.WaitForTurn());
+        bot.Slide(6, 1, 1);
+    }
+
+    std::string CashCounter() { return player.Text("BattleUI/com_pp_5/text_battleDiamond"); }
+
+    Player player;
+    BoardBot bot{player};
+};
+
+TEST_F(CashBlock, PaysFreeThenForAVideoAndTheServerAgreesWithTheScreen) {
+    ClearBlock('P');
+    player.WaitForText("FREE");
+    player.Tap("PPCardUI/btn_collect");
+    player.WaitForClosed("PPCardUI");
+    ASSERT_TRUE(bot.WaitForTurn());
+    EXPECT_EQ(CashCounter(), "$1.25");
+    EXPECT_EQ(player.Account().cashCard, 1.25);
+
+    ClearBlock('P');
+    player.Videos("skip");
+    player.Tap("PPCardUI/btn_collect");
+    player.Wait(4);
+    EXPECT_EQ(player.Account().cashCard, 1.25);
+    player.Videos("complete");
+    player.Tap("PPCardUI/btn_collect");
+    player.WaitForClosed("PPCardUI");
+    ASSERT_TRUE(bot.WaitForTurn());
+    EXPECT_EQ(CashCounter(), "$2.50");
+    EXPECT_EQ(player.Account().cashCard, 2.5);
+    EXPECT_TRUE(bot.Move());
+}
+
+TEST_F(CashBlock, ASlotBlockSpinsPaysAndGivesTheBoardBack) {
+    player.tables.SetColumn("NewSlot", "slotType", Json::Array{2, 2, 2});
+    player.tables.SetColumn("NewSlot", "rewardType", 2);
+    player.tables.SetColumn("GpCard", "slotType2", 3.5);
+    ClearBlock('S');
+    player.Tap("SlotUI/btn_an");
+    player.Tap("PPCardUI/btn_collect");
+    player.WaitForClosed("SlotUI");
+    EXPECT_EQ(CashCounter(), "$3.50");
+    EXPECT_EQ(player.Account().cashCard, 3.5);
+    EXPECT_TRUE(bot.Move());
+}
+
+}  // namespace
+}  // namespace tarvexo
