@@ -30,6 +30,10 @@
 
 // + includes: cash redeem
 #include "game/reward/cashcard/pp_card_ctrl.h"
+#include "game/reward/cashout/cash_out_results.h"
+#include "game/reward/cashout/daily_email.h"
+#include "game/reward/cashout/offer_countdown.h"
+#include "game/reward/cashout/offer_email.h"
 
 // + includes: puzzle
 
@@ -52,9 +56,14 @@
 
 // + includes: redeem
 #include "game/redeem/giftcard/aws_card_ctrl.h"
+#include "game/redeem/orders/order_email.h"
+#include "game/redeem/orders/order_list.h"
+#include "game/redeem/orders/order_notices.h"
+#include "game/redeem/orders/order_records.h"
 #include "game/redeem/popup/gift_card_popup.h"
 
 // + includes: activities
+#include "game/activities/five_day/five_day_panel.h"
 #include "game/activities/slot/slot_show.h"
 
 namespace tarvexo {
@@ -95,7 +104,9 @@ void ModuleMgrRegister::AutoRegisterModel() {
     modules.AddModel<LoginModel>();
     // + ActivityModel
     // + RedeemMainModel
+    modules.AddModel<RedeemMainModel>();
     // + AWSWalletModel
+    modules.AddModel<AWSWalletModel>();
     // + BroadcastModel
     // + CheckInModel
     // + RaffleModel
@@ -199,12 +210,19 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + TreasureGiftUICtrl
     // + ActivityUICtrl
     // + AWSEmailUICtrl
+    modules.AddUICtrl<AWSEmailUICtrl>();
     // + AWSFailUICtrl
+    modules.AddUICtrl<AWSFailUICtrl>();
     // + RedeemMainUICtrl
+    modules.AddUICtrl<RedeemMainUICtrl>();
     // + AWSOopsUICtrl
+    modules.AddUICtrl<AWSOopsUICtrl>();
     // + AWSRedeemSuccessUICtrl
+    modules.AddUICtrl<AWSRedeemSuccessUICtrl>();
     // + AWSSuccessTipUICtrl
+    modules.AddUICtrl<AWSSuccessTipUICtrl>();
     // + AWSWalletUICtrl
+    modules.AddUICtrl<AWSWalletUICtrl>();
     // + BasicInfoUICtrl
     modules.AddUICtrl<BasicInfoUICtrl>();
     // + BroadcastUICtrl
@@ -227,12 +245,19 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + NewTipsUICtrl
     modules.AddUICtrl<NewTipsUICtrl>();
     // + AwsinputEmailUICtrl
+    modules.AddUICtrl<AwsinputEmailUICtrl>();
     // + DailyActivityUICtrl
+    modules.AddUICtrl<DailyActivityUICtrl>();
     // + EmailDescUICtrl
+    modules.AddUICtrl<EmailDescUICtrl>();
     // + PaypalByTimerUICtrl
+    modules.AddUICtrl<PaypalByTimerUICtrl>();
     // + PaypalinputEmailUICtrl
+    modules.AddUICtrl<PaypalinputEmailUICtrl>();
     // + RedeemFailUICtrl
+    modules.AddUICtrl<RedeemFailUICtrl>();
     // + RedeemSuccessUICtrl
+    modules.AddUICtrl<RedeemSuccessUICtrl>();
     // + LotteryRankUICtrl
     // + RaffleRewardPopUICtrl
     // + RaffleRulesUICtrl

@@ -58,13 +58,17 @@
 // + include ZQ512_combo
 #include "ui/ZQ512_combo.h"
 // + include ZQ666_PaypalByTimer
+#include "ui/ZQ666_PaypalByTimer.h"
 // + include ZQ667_AWSRedeem
+#include "ui/ZQ667_AWSRedeem.h"
 
 namespace tarvexo {
 
 void UIMgrRegister::AutoRegisterBinder() {
     // + ZQ667_AWSRedeemBinder
+    ZQ667_AWSRedeem::ZQ667_AWSRedeemBinder::BindAll();
     // + ZQ666_PaypalByTimerBinder
+    ZQ666_PaypalByTimer::ZQ666_PaypalByTimerBinder::BindAll();
     // + ZQ512_comboBinder
     ZQ512_combo::ZQ512_comboBinder::BindAll();
     // + ZQ510_ChristmasActivityBinder

@@ -115,12 +115,10 @@ bool AwsCardCtrl::DoAWSRedeem(const RedeemMainItemData& data, const std::string&
 
 bool AwsCardCtrl::DoAWSRedeem(float amount, const std::string& /*email*/) {
     if (!AWSFetchReward(-amount)) return false;
-    OrderBook::Add(OrderBook::NewOrder(OrderBook::kWholeBalanceCard, Dollars::InCents(amount), false));
+    PreferencesMgr::Instance().SetAwsFirstRedeem(true);
+    OrderBook::AddLocal(OrderBook::NewOrder(OrderBook::kWholeBalanceCard, Dollars::InCents(amount), false));
     SetResult(CashOutResult::WholeBalance, CommonGlobal::Instance().AWS(), NewModelVOStatic::newGiftCardProcessingTime);
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::PaypalSuccess_Open);
-    PreferencesMgr::Instance().SetAwsFirstRedeem(true);
-    // Only the record knows of this order, and the balance is already spent.
-    PreferencesMgr::Instance().ImmediatelySendSave();
     return true;
 }
 

@@ -38,6 +38,11 @@ void OrderBook::Add(const RedeemMainItemData& order) {
     Save();
 }
 
+void OrderBook::AddLocal(const RedeemMainItemData& order) {
+    Add(order);
+    PreferencesMgr::Instance().ImmediatelySendSave();
+}
+
 void OrderBook::Remove(const RedeemMainItemData& order) {
     auto& book = PreferencesMgr::Instance().AwsOrder();
     if (const RedeemMainItemData* row = Find(order)) book.erase(book.begin() + (row - book.data()));

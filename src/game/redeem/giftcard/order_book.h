@@ -27,6 +27,8 @@ struct OrderBook {
 
     // These save the book.
     static void Add(const RedeemMainItemData& order);
+    // For an order that was paid for but of which the server knows nothing: the record leaves at once.
+    static void AddLocal(const RedeemMainItemData& order);
     static void Remove(const RedeemMainItemData& order);
     static void Save();
 };

@@ -25,6 +25,7 @@ public:
     void Stop();
 
     static std::int64_t Now();
+    static double DaysFromNow(int days) { return static_cast<double>(Now() + std::int64_t{days} * Seconds::kPerDay); }
     // "26:5:09"
     static std::string PlainText(std::int64_t seconds);
     // "26:05:09"

@@ -1,0 +1,149 @@
+#include "game/reward/cashout/offer_email.h"
+
+#include <utility>
+
+#include "framework/core/event/app_msg.h"
+#include "framework/platform/channel/base_channel.h"
+#include "framework/platform/channel/channel.h"
+#include "framework/ui/screen/screen_view.h"
+#include "game/app/messages/ui_ctrl_msg.h"
+#include "game/app/prefs/preferences_mgr.h"
+#include "game/app/tables/card_tables.h"
+#include "game/redeem/giftcard/dollars.h"
+#include "game/redeem/giftcard/order_book.h"
+#include "game/reward/cashcard/gp_card_ctrl.h"
+#include "game/reward/cashcard/pp_card_ctrl.h"
+#include "game/reward/cashout/email_form.h"
+#include "game/reward/core/countdown.h"
+#include "game/reward/core/modal_dialog.h"
+#include "game/reward/pages/zq_ui_tool_ctrl.h"
+#include "ui/ZQ666_PaypalByTimer.h"
+
+namespace tarvexo {
+namespace {
+
+constexpr int kGiftCardPage = 1;
+
+void ShowOutOfStock() {
+    ZqUIToolCtrl::Instance().OpenPrefab(ZqPrefabPathConst::PpCardRedeemWaitPrefab);
+}
+
+}  // namespace
+
+class PaypalinputEmailUI final : public ScreenView<ZQ666_PaypalByTimer::com_paypalinputEmail, PaypalinputEmailUICtrl> {
+public:
+    PaypalinputEmailUI() : ScreenView(ModalDialog()) {}
+
+private:
+    void OnOpenBefore(const Payload& /*args*/) override {
+        if (FirstRedeemOffer::IsForGiftCard()) ui->isAuto->SetSelectedIndex(kGiftCardPage);
+        ui->btn_close->OnClick({this, &PaypalinputEmailUI::CtrlCloseUI});
+        EmailForm::Bind(*ui, {&Ctrl(), &PaypalinputEmailUICtrl::Submit});
+    }
+};
+
+class EmailDescUI final : public ScreenView<ZQ666_PaypalByTimer::com_emailDesc, EmailDescUICtrl> {
+public:
+    EmailDescUI() : ScreenView(ModalDialog()) {}
+
+private:
+    void OnOpenBefore(const Payload& /*args*/) override {
+        const float balance = FirstRedeemOffer::Balance();
+        if (FirstRedeemOffer::IsForGiftCard()) {
+            ui->isInputEmail->SetSelectedIndex(kGiftCardPage);
+            ui->inputFinish->SetText(
+                Format("You Have Earned ${0} Amazon,\n\n Please Confirem your Amazon Account:", balance));
+        } else {
+            ui->inputFinish->SetText(Format("You Have Earned {0} Paypal,\n\n Please Confirem your Paypal Account:",
+                                            Dollars::InCents(balance)));
+        }
+        ui->emailValue->SetText(FirstRedeemOffer::Email());
+        ui->btn_close->OnClick({this, &EmailDescUI::CtrlCloseUI});
+        ui->btn_email->OnClick({&Ctrl(), &EmailDescUICtrl::ChangeEmail});
+        ui->btn_cashOut->OnClick({&Ctrl(), &EmailDescUICtrl::CashOut});
+    }
+};
+
+PaypalinputEmailUICtrl::PaypalinputEmailUICtrl()
+    : ScreenCtrl(UICtrlMsg::PaypalinputEmailUI_Open, UICtrlMsg::PaypalinputEmailUI_Close) {}
+
+void PaypalinputEmailUICtrl::OpenUI(const Payload& args) {
+    finishTask = args.GetOr(finishTask);
+    ScreenCtrl::OpenUI(args);
+}
+
+void PaypalinputEmailUICtrl::Submit(const std::string& email) {
+    FirstRedeemOffer::SetEmail(email);
+    uiCtrlDispatcher->Dispatch(UICtrlMsg::EmailDescUI_Open, finishTask);
+    CloseUI();
+}
+
+EmailDescUICtrl::EmailDescUICtrl() : ScreenCtrl(UICtrlMsg::EmailDescUI_Open, UICtrlMsg::EmailDescUI_Close) {}
+
+void EmailDescUICtrl::AddListener() {
+    Listen(uiCtrlDispatcher, UICtrlMsg::UpdateUI_PpCardRedeemStatus,
+           {this, &EmailDescUICtrl::On_UpdateUI_PpCardRedeemStatus});
+    // No answer comes over a new link.
+    Listen(AppDispatcher::Instance(), AppMsg::WebSocketServer_Disconnect, {this, [this] { awaitedOrder_.reset(); }});
+}
+
+void EmailDescUICtrl::OpenUI(const Payload& args) {
+    finishTask = args.GetOr(finishTask);
+    ScreenCtrl::OpenUI(args);
+}
+
+void EmailDescUICtrl::CloseUI(const Payload& args) {
+    ScreenCtrl::CloseUI(args);
+    uiCtrlDispatcher->Dispatch(UICtrlMsg::PaypalinputUpdateState);
+}
+
+void EmailDescUICtrl::ChangeEmail() {
+    CloseUI();
+    uiCtrlDispatcher->Dispatch(UICtrlMsg::PaypalinputEmailUI_Open, finishTask);
+}
+
+void EmailDescUICtrl::CashOut() {
+    if (finishTask == OfferProgress::TargetNotMet)
+        return Channel::Current().toast("wait until countdown is over or get enough cash");
+
+    const float balance = FirstRedeemOffer::Balance();
+    if (!FirstRedeemOffer::IsForGiftCard()) {
+        SendCashOrder({.kind = CashOutResult::WholeBalance,
+                       .id = OrderBook::kWholeBalanceCard,
+                       .amount = balance,
+                       .processingDays = NewModelVOStatic::newGiftCardProcessingTime},
+                      FirstRedeemOffer::Email());
+    } else if (!AwsCardCtrl::Instance().DoAWSRedeem(balance, FirstRedeemOffer::Email())) {
+        uiCtrlDispatcher->Dispatch(UICtrlMsg::AWSOops_Open);
+    }
+    CloseUI();
+}
+
+bool EmailDescUICtrl::SendCashOrder(const CashOrder& order, const std::string& email) {
+    if (awaitedOrder_) return false;
+    const RedeemHistoryTime record{.id = order.id,
+                                   .time = static_cast<int>(Countdown::Now()),
+                                   .type = PpCardType::kCash,
+                                   .reward = Dollars::InCents(order.amount)};
+    if (!PPCardCtrl::Instance().DoRedeem(email, record)) {
+        ShowOutOfStock();
+        return false;
+    }
+    awaitedOrder_ = order;
+    return true;
+}
+
+void EmailDescUICtrl::On_UpdateUI_PpCardRedeemStatus(const Payload& isAccepted) {
+    const std::optional<CashOrder> order = std::exchange(awaitedOrder_, std::nullopt);
+    if (!order) return;
+    if (!isAccepted.GetOr(false)) return ShowOutOfStock();
+
+    CloseUI();
+    AwsCardCtrl::Instance().SetResult(order->kind, order->amount, order->processingDays);
+    uiCtrlDispatcher->Dispatch(UICtrlMsg::PaypalSuccess_Open);
+    if (order->kind != CashOutResult::WholeBalance) return;
+    PreferencesMgr::Instance().SetFirstRedeem(true);
+    GpCardCtrl::Instance().FetchReward(-order->amount);
+}
+
+}  // namespace tarvexo
