@@ -12,7 +12,7 @@
 #include "game/redeem/giftcard/aws_card_ctrl.h"
 #include "game/redeem/giftcard/gift_card_offer.h"
 #include "game/reward/core/zq_tools.h"
-#include "game/reward/popups/reward_popup_ui.h"
+#include "game/reward/popups/reward_popup_view.h"
 
 namespace tarvexo {
 namespace {

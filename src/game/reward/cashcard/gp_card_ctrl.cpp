@@ -12,6 +12,7 @@
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/protocol/info_messages.h"
 #include "game/app/protocol/money_messages.h"
+#include "game/app/session/common_global.h"
 #include "game/app/session/or_empty.h"
 #include "game/app/session/statistic_ctrl.h"
 #include "game/app/tables/reward_tables.h"
@@ -26,7 +27,6 @@ namespace tarvexo {
 namespace {
 
 constexpr int kFixedAmountRowId = 3;
-constexpr int kVideosForActiveDay = 10;
 constexpr int kOrderPending = 2;
 
 SPEC_COIN_Basic* HeldCoins() {
@@ -190,11 +190,8 @@ Json GpCardCtrl::GetConfigPos(const BaseVO& vo, const std::string& fieldName) {
 }
 
 void GpCardCtrl::VideoTime() {
+    CommonGlobal::Instance().VideoAdd();
     PreferencesMgr& prefs = PreferencesMgr::Instance();
-    prefs.SetTodayVideo(prefs.TodayVideo() + 1);
-    prefs.SetAllVideo(prefs.AllVideo() + 1);
-    if (prefs.TodayVideo() == kVideosForActiveDay) prefs.SetAllActiveDays(prefs.AllActiveDays() + 1);
-
     for (RedeemMainItemData& order : prefs.AwsOrder()) {
         ++order.videoTime;
         if (order.status == kOrderPending) ++order.Pending;

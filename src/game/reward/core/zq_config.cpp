@@ -6,7 +6,6 @@
 #include "game/app/tables/card_tables.h"
 #include "game/reward/core/zq_global_ctrl.h"
 #include "game/reward/core/zq_language.h"
-#include "runtime/engine/resources/resources.h"
 #include "runtime/io/text_format.h"
 
 namespace tarvexo {
@@ -51,7 +50,6 @@ void ZqConfig::InitConfig() {
     customConfig = std::make_unique<ZqFacade>();
     AdsConfig::InterstitialAd_GameBack = customConfig->InterstitialAd_GameBack;
     AdsConfig::VideoAd_IndexReward = customConfig->VideoAd_IndexReward;
-    ZqFontTools::InitZqFont(Resources::Load<FontAsset>(customConfig->GLX_FontPath));
 }
 
 }  // namespace tarvexo

@@ -33,7 +33,6 @@ public:
 
     std::string VideoAd_IndexReward = "INDEX_REWARD";
     std::string InterstitialAd_GameBack = "interstitial_game_back";
-    std::string GLX_FontPath = "Font/ZqGLXFont";
     // Where a collected card flies; zero means to the page's gift-card button.
     glm::vec3 FlyGiftCardEndPos{0};
 };

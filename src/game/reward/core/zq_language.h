@@ -1,11 +1,8 @@
 // The texts of the reward layer's pages, and how they get onto a label. There is one language, so a key is its text.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
-
-#include "runtime/engine/resources/asset.h"
 
 namespace tarvexo {
 
@@ -65,22 +62,11 @@ struct GameStringConst {
     static constexpr const char* Input_referral_code_to_get_x_coins = "Input referral code to get {0} coins.";
 };
 
-struct ZqFontTools {
-    // A missing font leaves the one that is held.
-    static void InitZqFont(std::shared_ptr<FontAsset> font);
-    // Without a held font the label keeps its own.
-    static void SetZqFont(TextVisual& text);
-
-    static inline std::shared_ptr<FontAsset> ZqGLXFont;
-};
-
 struct ZqLanguageTools {
     static std::string Get(std::string_view Key) { return std::string(Key); }
-    // Both give the label the key's text and the page font.
+    // Both give the label the key's text.
     static TextVisual& Translate(TextVisual& Value, std::string_view Key);
     static TextVisual& SetText(TextVisual& Value, std::string_view Key) { return Translate(Value, Key); }
-    // The text only.
-    static TextVisual& TranslatePlain(TextVisual& Value, std::string_view Key);
 };
 
 }  // namespace tarvexo

@@ -18,7 +18,7 @@
 #include "game/reward/cashcard/pp_card_ctrl.h"
 #include "game/reward/core/local_save.h"
 #include "game/reward/core/zq_tools.h"
-#include "game/reward/popups/reward_popup_ui.h"
+#include "game/reward/popups/reward_popup_view.h"
 #include "runtime/engine/random.h"
 
 namespace tarvexo {

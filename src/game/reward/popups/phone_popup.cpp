@@ -6,7 +6,7 @@
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/session/common_global.h"
 #include "game/reward/cashcard/gp_card_ctrl.h"
-#include "game/reward/popups/reward_popup_ui.h"
+#include "game/reward/popups/reward_popup_view.h"
 
 namespace tarvexo {
 namespace {

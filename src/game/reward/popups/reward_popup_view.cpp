@@ -1,4 +1,4 @@
-#include "game/reward/popups/reward_popup_ui.h"
+#include "game/reward/popups/reward_popup_view.h"
 
 #include "game/app/loading/main_scene.h"
 #include "runtime/engine/scene/scene_object.h"
