@@ -1,9 +1,12 @@
 #include "game/live_game.h"
 
+#include "game/app/startup/game_start_ctrls.h"
+
 namespace tarvexo {
 
 void LiveGame::Launch() {
     Log::SetEcho(Log::Echo::Problems);
+    GameStartConst::SetAll(startPopups);
     driver_ = std::make_unique<Driver>(GameOptions{.dataDir = folder_.Path(),
                                                    .giftSwitch = giftSwitch,
                                                    .tablesFolder = tables.Folder(),

@@ -19,6 +19,8 @@ protected:
     int seed = 1;
     int64_t now = kTestStartTime;
     bool giftSwitch = true;
+    // Whether the check-in and the other popups of a start show.
+    bool startPopups = false;
     TableOverrides tables;
 
     // Starts the game; no frame has run yet.

@@ -30,6 +30,7 @@ void Player::Launch() {
     } else {
         arguments.insert(arguments.end(), {"--server", serverUrl});
     }
+    arguments.insert(arguments.end(), {"--start-popups", startPopups ? "on" : "off"});
     arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
     driver_ = std::make_unique<ChildProcess>("tarvexo-drive", arguments, folder_ / kLogFile);
 }

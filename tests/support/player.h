@@ -30,6 +30,8 @@ public:
     int seed = 1;
     int64_t now = kTestStartTime;
     bool giftSwitch = true;
+    // Whether the check-in and the other popups of a start show.
+    bool startPopups = false;
     // Empty for the embedded server.
     std::string serverUrl;
     std::vector<std::string> moreArguments;

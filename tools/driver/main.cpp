@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "driver/driver.h"
+#include "game/app/startup/game_start_ctrls.h"
 #include "launcher/command_line.h"
 #include "runtime/io/text.h"
 
@@ -31,6 +32,7 @@ int Drive(GameOptions options) {
 int main(int argc, char** argv) {
     using namespace tarvexo;
     GameOptions options;
+    std::string startPopups = "on";
     CLI::App command("Plays Tarvexo without a window, on a virtual clock, by commands on standard input.",
                      "tarvexo-drive");
     AddGameOptions(command, options, "a temporary folder");
@@ -38,6 +40,12 @@ int main(int argc, char** argv) {
     command.add_option("--now", options.now, "Where the calendar starts")->type_name("UNIX_SECONDS");
     command.add_option("--tables", options.tablesFolder, "Files that replace the built-in tables of the same name")
         ->check(CLI::ExistingDirectory);
+    command.add_option("--start-popups", startPopups, "Whether the check-in and the other popups of a start show")
+        ->check(CLI::IsMember({"on", "off"}))
+        ->envname("TARVEXO_START_POPUPS");
     command.footer("Commands:\n" + Driver::Help());
-    return RunCommandLine(command, argc, argv, [&] { return Drive(options); });
+    return RunCommandLine(command, argc, argv, [&] {
+        GameStartConst::SetAll(startPopups == "on");
+        return Drive(options);
+    });
 }

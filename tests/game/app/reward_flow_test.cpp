@@ -165,6 +165,7 @@ TEST_F(RewardFlow, DiamondsArePaidAfterTheFlyInThoughTheAskingScreenHasGone) {
 }
 
 TEST_F(RewardFlow, TheStartUpPopupsComeOneAtATimeAndOnlyWhenDue) {
+    startPopups = true;
     const auto popupsOfThisStart = [this] {
         MessageLog popups(CtrlDispatcher::Instance(),
                           {CtrlMsg::OpenCheckIn, CtrlMsg::OpenOffline, CtrlMsg::OpenReferralCode, CtrlMsg::OpenRaffle,

@@ -15,6 +15,9 @@ struct GameStartConst {
     static inline bool openOffine = true;
     static inline bool OpenReferralCode = true;
     static inline bool OpenRaffle = true;
+    static inline bool openSignIn = true;
+
+    static void SetAll(bool on) { openCheckIn = openOffine = OpenReferralCode = OpenRaffle = openSignIn = on; }
 };
 
 // Starts the session state.
