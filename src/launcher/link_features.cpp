@@ -1,5 +1,6 @@
 #include "launcher/link_features.h"
 
+#include "framework/core/app/module_mgr.h"
 #include "framework/platform/channel/channel_game_services.h"
 #include "framework/platform/channel/channel_mgr.h"
 #include "game/app/login/login_model.h"
@@ -11,9 +12,9 @@
 #include "game/app/tables/common_tables.h"
 
 // + includes: reward
-#include "game/reward/overlay/pp_tips.h"
 #include "game/reward/cashcard/gp_card_ctrl.h"
 #include "game/reward/core/zq_global_ctrl.h"
+#include "game/reward/overlay/pp_tips.h"
 
 // + includes: puzzle
 #include "game/puzzle/world/board_links.h"
@@ -22,6 +23,7 @@
 #include "game/redeem/giftcard/aws_card_ctrl.h"
 
 // + includes: activities
+#include "game/activities/tasks/task_achievement_ctrl.h"
 
 namespace tarvexo {
 namespace {
@@ -58,6 +60,7 @@ void LinkFeatures() {
     FeatureLinks::startInterstitialCountdown = [] { PPTips::Instance().OtherInterstital(); };
 
     // + currentTasks
+    FeatureLinks::currentTasks = [] { return ModuleMgr::Model<TaskAchievementConfigModel>().CurrentTasks(); };
 }
 
 }  // namespace tarvexo

@@ -64,19 +64,33 @@
 
 // + includes: activities
 #include "game/activities/five_day/five_day_panel.h"
+#include "game/activities/challenge/challenge_rule_popup.h"
+#include "game/activities/challenge/daily_challenge_ctrl.h"
+#include "game/activities/christmas/christmas_ctrl.h"
+#include "game/activities/christmas/christmas_model.h"
+#include "game/activities/piggybank/bank_guidance.h"
+#include "game/activities/piggybank/bank_level_up.h"
+#include "game/activities/piggybank/piggy_bank.h"
 #include "game/activities/slot/slot_show.h"
+#include "game/activities/spin/spin.h"
+#include "game/activities/tasks/task_achievement_ctrl.h"
+#include "game/activities/tasks/task_screen.h"
 
 namespace tarvexo {
 
 void ModuleMgrRegister::AutoRegisterModel() {
     ModuleMgr& modules = ModuleMgr::Instance();
     // + ChristmasActivityModel
+    modules.AddModel<ChristmasActivityModel>();
     modules.AddModel<PrivacyPolicyModel>();
     // + BankHelpModel
+    modules.AddModel<BankHelpModel>();
     // + BankLevelUpModel
+    modules.AddModel<BankLevelUpModel>();
     // + BattleModel
     modules.AddModel<BattleModel>();
     // + DailyChallengeModel
+    modules.AddModel<DailyChallengeModel>();
     // + GameOverModel
     modules.AddModel<GameOverModel>();
     // + InputTipsModel
@@ -91,6 +105,7 @@ void ModuleMgrRegister::AutoRegisterModel() {
     // + PauseModel
     modules.AddModel<PauseModel>();
     // + PiggyBankModel
+    modules.AddModel<PiggyBankModel>();
     // + RankModel
     // + ReceivePropModel
     // + ReceiveSkinModel
@@ -99,6 +114,7 @@ void ModuleMgrRegister::AutoRegisterModel() {
     modules.AddModel<RenewalModel>();
     // + SkinModel
     // + SpinModel
+    modules.AddModel<SpinModel>();
     // + TreasureGiftModel
     modules.AddModel<InfoModel>();
     modules.AddModel<LoginModel>();
@@ -114,6 +130,7 @@ void ModuleMgrRegister::AutoRegisterModel() {
     // + PayPalCardModel
     // + SignInModel
     // + TaskAchievementConfigModel
+    modules.AddModel<TaskAchievementConfigModel>();
 }
 
 void ModuleMgrRegister::AutoRegisterCtrl() {
@@ -130,6 +147,7 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
     // + RaffleCtrl
     // + RedeemCtrl
     // + TaskAchievementCtrl
+    modules.AddCtrl<TaskAchievementCtrl>();
     // + AwsCardCtrl
     modules.AddCtrl<AwsCardCtrl>();
     // + ZqGlobalCtrl
@@ -153,15 +171,22 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
 void ModuleMgrRegister::AutoRegisterUICtrl() {
     ModuleMgr& modules = ModuleMgr::Instance();
     // + ChristmasActivityUICtrl
+    modules.AddUICtrl<ChristmasActivityUICtrl>();
     modules.AddUICtrl<PrivacyPolicyUICtrl>();
     // + AWSUICtrl
     modules.AddUICtrl<AWSUICtrl>();
     // + BankGuidanceFourUICtrl
+    modules.AddUICtrl<BankGuidanceFourUICtrl>();
     // + BankGuidanceOneUICtrl
+    modules.AddUICtrl<BankGuidanceOneUICtrl>();
     // + BankGuidanceThreeUICtrl
+    modules.AddUICtrl<BankGuidanceThreeUICtrl>();
     // + BankGuidanceTwoUICtrl
+    modules.AddUICtrl<BankGuidanceTwoUICtrl>();
     // + BankHelpUICtrl
+    modules.AddUICtrl<BankHelpUICtrl>();
     // + BankLevelUpUICtrl
+    modules.AddUICtrl<BankLevelUpUICtrl>();
     // + BattleUICtrl
     modules.AddUICtrl<BattleUICtrl>();
     // + BigDiamonsUICtrl
@@ -171,7 +196,9 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + ComboUICtrl
     modules.AddUICtrl<ComboUICtrl>();
     // + ChallengeRuleUICtrl
+    modules.AddUICtrl<ChallengeRuleUICtrl>();
     // + DailyChallengeUICtrl
+    modules.AddUICtrl<DailyChallengeUICtrl>();
     // + DiamonsUICtrl
     // + GameOverUICtrl
     modules.AddUICtrl<GameOverUICtrl>();
@@ -191,6 +218,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + PauseUICtrl
     modules.AddUICtrl<PauseUICtrl>();
     // + PiggyBankUICtrl
+    modules.AddUICtrl<PiggyBankUICtrl>();
     // + PPCardUICtrl
     modules.AddUICtrl<PPCardUICtrl>();
     // + RankUICtrl
@@ -205,6 +233,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + SlotUICtrl
     modules.AddUICtrl<SlotUICtrl>();
     // + SpinUICtrl
+    modules.AddUICtrl<SpinUICtrl>();
     // + LogicTipsUICtrl
     modules.AddUICtrl<LogicTipsUICtrl>();
     // + TreasureGiftUICtrl
@@ -273,6 +302,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     modules.AddUICtrl<RewardTransitionUICtrl>();
     // + SignInUICtrl
     // + TaskAchievenmentUICtrl
+    modules.AddUICtrl<TaskAchievenmentUICtrl>();
     // + TipsUICtrl
     modules.AddUICtrl<TipsUICtrl>();
     // + WakeUpRuleUICtrl

@@ -11,6 +11,7 @@
 // + include C506_rewardAni
 #include "ui/C506_rewardAni.h"
 // + include CS601_taskAchievements
+#include "ui/CS601_taskAchievements.h"
 // + include CS602_rateUs
 #include "ui/CS603_gameWindows.h"
 // + include CS604_checkIn
@@ -29,7 +30,9 @@
 // + include G004_battleover
 #include "ui/G004_battleover.h"
 // + include G008_dailychallenge
+#include "ui/G008_dailychallenge.h"
 // + include G009_luckyspin
+#include "ui/G009_luckyspin.h"
 // + include G018_PPCard
 #include "ui/G018_PPCard.h"
 // + include G101_career
@@ -38,8 +41,10 @@
 // + include G104_battle
 #include "ui/G104_battle.h"
 // + include G107_help
+#include "ui/G107_help.h"
 // + include G109_offlinegift
 // + include G110_gameguidance
+#include "ui/G110_gameguidance.h"
 // + include G111_loginbonus
 // + include G112_offerwall
 // + include G114_leveltra
@@ -53,6 +58,7 @@
 // + include ZQ507_commonMask
 #include "ui/ZQ507_commonMask.h"
 // + include ZQ510_ChristmasActivity
+#include "ui/ZQ510_ChristmasActivity.h"
 // + include ZQ511_NewTips
 #include "ui/ZQ511_NewTips.h"
 // + include ZQ512_combo
@@ -72,6 +78,7 @@ void UIMgrRegister::AutoRegisterBinder() {
     // + ZQ512_comboBinder
     ZQ512_combo::ZQ512_comboBinder::BindAll();
     // + ZQ510_ChristmasActivityBinder
+    ZQ510_ChristmasActivity::ZQ510_ChristmasActivityBinder::BindAll();
     // + G505_tipsBinder
     G505_tips::G505_tipsBinder::BindAll();
     G115_privacyNotice::G115_privacyNoticeBinder::BindAll();
@@ -80,8 +87,10 @@ void UIMgrRegister::AutoRegisterBinder() {
     // + G112_offerwallBinder
     // + G111_loginbonusBinder
     // + G110_gameguidanceBinder
+    G110_gameguidance::G110_gameguidanceBinder::BindAll();
     // + G109_offlinegiftBinder
     // + G107_helpBinder
+    G107_help::G107_helpBinder::BindAll();
     // + G104_battleBinder
     G104_battle::G104_battleBinder::BindAll();
     // + G103_rankBinder
@@ -90,7 +99,9 @@ void UIMgrRegister::AutoRegisterBinder() {
     // + G018_PPCardBinder
     G018_PPCard::G018_PPCardBinder::BindAll();
     // + G009_luckyspinBinder
+    G009_luckyspin::G009_luckyspinBinder::BindAll();
     // + G008_dailychallengeBinder
+    G008_dailychallenge::G008_dailychallengeBinder::BindAll();
     // + G004_battleoverBinder
     G004_battleover::G004_battleoverBinder::BindAll();
     // + G003_battleBinder
@@ -116,6 +127,7 @@ void UIMgrRegister::AutoRegisterBinder() {
     CS603_gameWindows::CS603_gameWindowsBinder::BindAll();
     // + CS602_rateUsBinder
     // + CS601_taskAchievementsBinder
+    CS601_taskAchievements::CS601_taskAchievementsBinder::BindAll();
     // + C506_rewardAniBinder
     C506_rewardAni::C506_rewardAniBinder::BindAll();
     // + C505_tipsBinder

@@ -309,7 +309,7 @@ private:
         Table("CheckInDaily").Counted(7, 7).Positive("reward");
         Table("ChristmasSign").Counted(7, 7);
         Table("ChristmasTask").Counted(5, 5).Positive("passLevel");
-        Table("ChristmasSpin").Counted(kWheelCells, kWheelCells).Range("reward").Has("type", 1);
+        Table("ChristmasSpin").Counted(kWheelCells, kWheelCells).Range("reward").Has("type", 1).Has("type", 2);
         Table("ChristmasSpinData").Brackets("phone").Range("rewardRange");
         Table("DailyChallenge")
             .Counted(1, 5)
