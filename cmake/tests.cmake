@@ -3,6 +3,13 @@
 include(GoogleTest)
 tarvexo_precompiled_header(tarvexo_test_pch <gtest/gtest.h> <gmock/gmock.h>)
 
+# A test's own code runs once, so it is not worth optimising.
+target_compile_options(tarvexo_test_pch PRIVATE $<$<CONFIG:Release>:-O0>)
+function(tarvexo_compile_as_test name)
+    target_precompile_headers(${name} REUSE_FROM tarvexo_test_pch)
+    target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O0>)
+endfunction()
+
 # RUNS: the programs and asset steps that the tests need built.
 function(tarvexo_tests name)
     cmake_parse_arguments(ARG "" "" "FOLDERS;USES;RUNS" ${ARGN})
@@ -13,7 +20,7 @@ function(tarvexo_tests name)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_USES} test_support GTest::gmock_main)
-    target_precompile_headers(${name} REUSE_FROM tarvexo_test_pch)
+    tarvexo_compile_as_test(${name})
     foreach(program IN LISTS ARG_RUNS)
         if(TARGET ${program})
             add_dependencies(${name} ${program})
@@ -27,7 +34,7 @@ function(tarvexo_fixtures name)
     add_library(${name} STATIC ${ARGN})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/tests)
     target_link_libraries(${name} PRIVATE tarvexo_common)
-    target_precompile_headers(${name} REUSE_FROM tarvexo_test_pch)
+    tarvexo_compile_as_test(${name})
 endfunction()
 
 # Every test program gets the shared fixtures that need only io. Those that need a higher layer are libraries of their own.

@@ -11,8 +11,8 @@ set(TARVEXO_SANITIZERS "" CACHE STRING "Comma-separated list for -fsanitize")
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pthread)
 add_link_options(-pthread)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 reports false overlaps inside std::string.
-    add_compile_options(-Wno-restrict)
+    # GCC 12's optimiser reports impossible copies inside std::string; the sanitizers find the real ones.
+    add_compile_options(-Wno-restrict "$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
     # Lets ccache see the precompiled header, and spares the collector a walk over it in every file.
     add_compile_options(-fpch-preprocess --param=ggc-min-heapsize=600000)
 endif()
