@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <numeric>
 #include <stdexcept>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,9 +23,6 @@ constexpr double kLongestWait = 90;
 // After this long without a way to decline, any button of the top screen will do.
 constexpr double kInsistAfter = 6;
 constexpr int kLongestGame = 400;
-
-// Parts of the names of buttons that decline, the most certain first.
-constexpr std::string_view kWaysOut[] = {"close", "giveup", "give_up", "thank", "btn_no", "cancel", "skip", "back"};
 
 // The cells of each row as bits.
 using Rows = std::array<unsigned, kRows>;
@@ -114,14 +109,9 @@ std::vector<Candidate> MovesByMerit(const BoardLayout& blocks, BoardBot::Skill s
     return moves;
 }
 
-std::string LowerCaseName(const std::string& path) {
-    std::string name = path.substr(path.rfind('/') + 1);
-    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return name;
-}
-
 // The game's own buttons stay untouched, and so does a video, which ends by itself.
-bool BelongsToPopup(const std::string& path) {
+bool BelongsToPopup(const Json& target) {
+    const std::string& path = target.AsString();
     return !path.starts_with("BattleUI/") && !path.starts_with("[GamePlay]") && !path.starts_with("Host/video");
 }
 
@@ -156,25 +146,14 @@ void BoardBot::Slide(int column, int row, int columns) {
 }
 
 bool BoardBot::DismissPopup() {
-    return Dismiss(game_.State(), false);
+    return game_.DismissPopup(game_.State());
 }
 
-bool BoardBot::Dismiss(const Json& state, bool atAnyCost) {
-    std::vector<std::string> buttons;
-    for (const Json& path : state["tappable"].AsArray()) {
-        if (BelongsToPopup(path.AsString())) buttons.push_back(path.AsString());
-    }
-    // The topmost come last.
-    std::ranges::reverse(buttons);
-    auto chosen = buttons.end();
-    for (const std::string_view word : kWaysOut) {
-        if (chosen != buttons.end()) break;
-        chosen = std::ranges::find_if(
-            buttons, [&](const std::string& path) { return LowerCaseName(path).find(word) != std::string::npos; });
-    }
-    if (chosen == buttons.end() && atAnyCost) chosen = buttons.begin();
-    if (chosen == buttons.end()) return false;
-    game_.Do("tap " + *chosen);
+bool BoardBot::TapTopmostButton(const Json& state) {
+    const Json::Array& paths = state["tappable"].AsArray();
+    const auto button = std::find_if(paths.rbegin(), paths.rend(), &BelongsToPopup);
+    if (button == paths.rend()) return false;
+    game_.Do("tap " + button->AsString());
     return true;
 }
 
@@ -199,7 +178,7 @@ bool BoardBot::WaitForTurn() {
         }
         unchangedFor = game == std::exchange(lastGame, game) ? unchangedFor + kLookEvery : 0;
         const bool isStuck = unchangedFor > kInsistAfter;
-        const bool tapped = !game.IsNull() && Dismiss(state, isStuck);
+        const bool tapped = !game.IsNull() && (game_.DismissPopup(state) || (isStuck && TapTopmostButton(state)));
         if (isStuck && !tapped && RowsOf(ReadBlocks(game["blocks"])).back() != 0) return false;
         game_.Wait(kLookEvery);
     }

@@ -53,7 +53,7 @@ public:
     static double CellY(int row);
 
 private:
-    bool Dismiss(const Json& state, bool atAnyCost);
+    bool TapTopmostButton(const Json& state);
     bool HasStopped(const Json& state) const;
 
     GameControls& game_;

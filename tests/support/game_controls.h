@@ -54,6 +54,8 @@ public:
     // Until the loading screen has gone.
     void WaitForStart();
 
+    // Taps the way out of a popup, if `state` shows one.
+    bool DismissPopup(const Json& state);
     // Brings a started game to the bare home screen as a player would: closes popups, quits a running game.
     void GoHome();
     // Returns when a drag would be accepted, in the running game or else in a new one.
@@ -72,8 +74,6 @@ protected:
     void FailOnUnprovokedErrors(const Json& errors) const;
 
 private:
-    // Taps the way out of a popup, if one shows.
-    bool DismissPopup(const Json& state);
     [[noreturn]] void GiveUp(const std::string& why);
 
     std::vector<Json> messages_;

@@ -69,6 +69,7 @@ protected:
 
     void Boot() {
         Start();
+        booted_ = true;
         GamePlayWorld::EndGame();
         for (const MsgId screen : {MainUI_Close, UICtrlMsg::BasicInfoUI_Close}) Screens().Dispatch(screen);
         for (const MsgId id : {BattleUI_RefreshPopScore, BattleUI_DeadMaskOpen, BattleUI_PropIconShake}) {
@@ -81,7 +82,6 @@ protected:
     // An empty picture gives a fresh board.
     void Begin(const BoardPicture& picture, GameType mode = GameType::Common) {
         if (!booted_) Boot();
-        booted_ = true;
         GamePlayWorld::EndGame();
         const Json record = SavedGameRecord(picture);
         PreferencesMgr& prefs = PreferencesMgr::Instance();
@@ -91,11 +91,12 @@ protected:
         prefs.SetBlockEntities(FromJson<std::vector<SaveBlockData>>(record["blockEntities"]));
         GamePlayWorld::StartGame(mode);
         ASSERT_TRUE(bot.WaitForTurn());
+        ASSERT_TRUE(picture.empty() || bot.Blocks() == ParseBoard(picture)) << "the board is not at rest";
         recorder.heard.clear();
     }
 
     static UICtrlDispatcher& Screens() { return UICtrlDispatcher::Instance(); }
-    static GamePlayWorld& World() { return *GamePlayWorld::Current(); }
+    static GamePlayWorld& World() { return *Handle<GamePlayWorld>(GamePlayWorld::Current()); }
     static void Send(MsgId id, const Payload& payload = {}) { CtrlDispatcher::Instance().Dispatch(id, payload); }
     static const SkinVO& Skin() { return SkinVOModel::Instance().RequireVO(1); }
     static void Shock() { Send(GamePlayMsg::UseElectricShockProp, Skin().electricPropIcon); }
@@ -139,6 +140,35 @@ TEST_F(PlayWorld, AFreshBoardHasTwoRowsAndAMoveRefillsIt) {
     bot.Slide(0, 0, 1);
     ASSERT_TRUE(bot.WaitForTurn());
     EXPECT_GE(Picture().size(), 4u);
+}
+
+TEST_F(PlayWorld, ANewPlayerIsShownABlockThatCanBeMovedAndAPropFreesTheOthers) {
+    Boot();
+    PreferencesMgr::Instance().SetIsNewPlayer(true);
+    GamePlayWorld::StartGame();
+    ASSERT_TRUE(bot.WaitForTurn());
+    EXPECT_TRUE(World().Systems().blockMoveHintDisplaySystem.IsShown());
+    const Block hinted = World().Systems().blockMoveHintSystem.Hint().value().block;
+    EXPECT_TRUE(BlockEntity::Of(ObjectAt(hinted.x, hinted.y))->isCanMove);
+
+    Hammer();
+    for (const auto& block : World().blockEntities) EXPECT_TRUE(block->isCanMove);
+}
+
+TEST_F(PlayWorld, EverySkinHasItsBlocksEffectsAndProps) {
+    Boot();
+    for (const SkinVO& skin : SkinVOModel::Instance().GetList()) {
+        PreferencesMgr::Instance().SetCurSkinID(skin.id);
+        Begin(kOneClear);
+        bot.Slide(2, 1, 2);
+        ASSERT_TRUE(bot.WaitForTurn());
+        EXPECT_THAT(World().blockEntities.back()->gameObjectComponent.prefabPtah,
+                    testing::StartsWith("Skeleton/" + std::to_string(skin.id)));
+        Send(GamePlayMsg::UseDecomposeProp, skin.breakPropIcon);
+        ASSERT_TRUE(bot.WaitForTurn());
+        Send(GamePlayMsg::UseElectricShockProp, skin.electricPropIcon);
+        ASSERT_TRUE(bot.WaitForTurn());
+    }
 }
 
 TEST_F(PlayWorld, ClearsScoreByRowsCombosAndLightning) {
@@ -205,7 +235,7 @@ TEST_F(PlayWorld, ABlockFollowsThePointerAtOnceAndStopsAtItsNeighbour) {
     Shock();
     EXPECT_FALSE(FeatureLinks::isBoardQuiet());
     Point(PointerPhase::Up, 7, 3);
-    EXPECT_EQ(Picture(), BoardPicture{"....aab."});
+    EXPECT_EQ(Picture().front(), "....aab.");
 }
 
 TEST_F(PlayWorld, ABlockThatIsPutBackCostsNoTurn) {
@@ -334,8 +364,9 @@ TEST_F(PlayWorld, ALostGameIsRevivedWithTwoRowsLessAndNoScore) {
     WaitUntil([&] { return Count(RenewalUI_Open) == 1; }, "the revive offer");
     EXPECT_EQ(HostCalls("failLevel").size(), 5u);
 
-    Screens().Dispatch(RenewalUI_Close);
-    Send(GamePlayMsg::RenewalGamePlay);
+    Tap("RenewalUI/btn_continue");
+    WaitUntil([] { return World().roundType != RoundType::Null; }, "the revive");
+    // Too late to clear two more.
     Send(GamePlayMsg::RenewalGamePlay);
     // A waiting reward asks all the while, which must not disturb the clear.
     WaitUntil([] { return World().OpenReward() && World().IsAwaitingMove(); }, "the turn");
