@@ -12,10 +12,12 @@
 #include "framework/platform/sdk_global.h"
 #include "game/reward/core/zq_config.h"
 #include "game/reward/overlay/overlay_window.h"
+#include "game/reward/pages/zq_prefab_path_const.h"
 #include "launcher/link_features.h"
 #include "launcher/project_application.h"
 #include "runtime/engine/scene/scene.h"
 #include "runtime/engine/scene/scene_object.h"
+#include "runtime/engine/templates/template.h"
 #include "runtime/engine/time.h"
 
 namespace tarvexo {
@@ -58,6 +60,7 @@ void MainLauncher::Main() {
     if (Scene::Name() != kMainSceneName) return;
     LinkFeatures();
     OverlayWindow::Create();
+    Instantiate(ZqPrefabPathConst::ZqCanvas);
     EngineLauncher::SetEnterAppMainFunc(&AppMain::Main);
     AppLauncher();
     // The launcher component calls AppMain::Main as it is made.

@@ -34,6 +34,7 @@
 #include "game/reward/cashout/daily_email.h"
 #include "game/reward/cashout/offer_countdown.h"
 #include "game/reward/cashout/offer_email.h"
+#include "game/reward/pages/zq_ui_tool_ctrl.h"
 
 // + includes: puzzle
 
@@ -60,6 +61,9 @@
 #include "game/redeem/orders/order_list.h"
 #include "game/redeem/orders/order_notices.h"
 #include "game/redeem/orders/order_records.h"
+#include "game/redeem/pages/balance_ctrl.h"
+#include "game/redeem/pages/zq_invite_ctrl.h"
+#include "game/redeem/pages/zq_redeem_ctrl.h"
 #include "game/redeem/popup/gift_card_popup.h"
 
 // + includes: activities
@@ -155,15 +159,19 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
     // + ZqLoginInfoCtrl
     modules.AddCtrl<ZqLoginInfoCtrl>();
     // + ZqUIToolCtrl
+    modules.AddCtrl<ZqUIToolCtrl>();
     // + PropLimitCtrl
     modules.AddCtrl<PropLimitCtrl>();
     // + GpCardCtrl
     modules.AddCtrl<GpCardCtrl>();
     // + ZqInviteCtrl
+    modules.AddCtrl<ZqInviteCtrl>();
     // + PPCardCtrl
     modules.AddCtrl<PPCardCtrl>();
     // + ZqRedeemCtrl
+    modules.AddCtrl<ZqRedeemCtrl>();
     // + BalanceCtrl
+    modules.AddCtrl<BalanceCtrl>();
     // + PPCardWindowCtrl
     modules.AddCtrl<PPCardWindowCtrl>();
 }

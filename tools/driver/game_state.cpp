@@ -6,7 +6,9 @@
 #include "framework/ui/ui_mgr.h"
 #include "game/puzzle/world/battle_data_mgr.h"
 #include "game/puzzle/world/board_systems.h"
+#include "game/reward/pages/zq_ui_tool_ctrl.h"
 #include "runtime/engine/overlay.h"
+#include "runtime/io/text.h"
 #include "runtime/toolkit/widgets/panel.h"
 
 namespace tarvexo {
@@ -18,7 +20,9 @@ Json OpenScreenNames() {
             if (screen->baseUI && screen->baseUI->Visible()) names.emplace_back(screen->uiName);
         }
     }
-    // TODO: the reward layer's open pages.
+    if (const SceneObject* pages = ZqUIToolCtrl::GetZqCanvas()) {
+        for (const SceneObject* page : pages->Children()) names.emplace_back(ReplaceAll(page->Name(), "(Clone)", ""));
+    }
     return names;
 }
 

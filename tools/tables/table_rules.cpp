@@ -131,6 +131,7 @@ private:
         common
             .That(values["orderProcessingTime"] < values["orderPendingTime"], "orderProcessingTime",
                   "be below orderPendingTime")
+            .That(values["orderPendingTime"] <= 7, "orderPendingTime", "be at most 7, as it counts days")
             .That(values["PiggyBankNum"] < 1, "PiggyBankNum", "be below 1")
             .That(IsOne(values["continueOneProbability"] + values["continueTwoProbability"] +
                         values["continueThreeProbability"]),

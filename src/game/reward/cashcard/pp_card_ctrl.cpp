@@ -77,6 +77,10 @@ void PPCardCtrl::OnInit() {
     instance = this;
 }
 
+void PPCardCtrl::OnDispose() {
+    if (stageInput_) stageInput_->SetEnabled(true);
+}
+
 void PPCardCtrl::AddServerListener() {
     Listen(wsNetDispatcher, S2C_get_counter::kName, {this, &PPCardCtrl::On_S2C_get_counter});
     Listen(wsNetDispatcher, S2C_redeem_spec_coin::kName, {this, &PPCardCtrl::On_S2C_redeem_spec_coin});

@@ -86,6 +86,7 @@ private:
     };
 
     void OnInit() override;
+    void OnDispose() override;
     void AddServerListener() override;
 
     PpCardList RedeemableCards() const;

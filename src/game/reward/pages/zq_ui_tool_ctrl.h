@@ -21,7 +21,7 @@ public:
     // Throws when there is none.
     static ZqUIToolCtrl& Instance() { return *instance; }
 
-    void InitZqRootUI(SceneObject& canvas);
+    static void InitZqRootUI(SceneObject& canvas);
     // The root of the pages, or null.
     static SceneObject* GetZqCanvas() { return zqCanvas.Get(); }
 
@@ -47,6 +47,7 @@ public:
 
 private:
     void OnInit() override;
+    void OnDispose() override;
     void AddListener() override;
     void CloseAllPages();
 
