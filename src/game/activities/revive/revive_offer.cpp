@@ -8,16 +8,15 @@
 #include "framework/platform/channel/channel.h"
 #include "framework/platform/channel/channel_mgr.h"
 #include "framework/ui/screen/screen_view.h"
+#include "game/activities/bonus_video.h"
 #include "game/app/messages/game_play_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
-#include "game/app/session/common_global.h"
 #include "game/app/session/tarvex_global.h"
 #include "game/app/tables/common_tables.h"
 #include "game/puzzle/battle/battle_ctrl.h"
 #include "game/puzzle/battle/prop_stock.h"
 #include "game/puzzle/world/battle_data_mgr.h"
-#include "game/reward/cashcard/prop_limit_ctrl.h"
 #include "runtime/engine/random.h"
 #include "runtime/io/text_format.h"
 #include "ui/G104_battle.h"
@@ -95,13 +94,11 @@ void RenewalUICtrl::AddListener() {
 void RenewalUICtrl::RenewalGamePlay() {
     LogUtil::Log("RenewalGamePlay()");
     Report("continue_ui_ad_click");
-    ChannelMgr::Instance().ShowVideoAd({this, &RenewalUICtrl::OnVideoEnd}, "INGAME_REVIVAL");
+    ShowBonusVideo("INGAME_REVIVAL", {this, &RenewalUICtrl::Revive});
 }
 
-void RenewalUICtrl::OnVideoEnd(bool watched) {
-    if (!watched || !IsOpen()) return;
-    CommonGlobal::Instance().VideoAdd();
-    PropLimitCtrl::Instance().addPropUseCount();
+void RenewalUICtrl::Revive() {
+    if (!IsOpen()) return;
     Channel::Current().startLevel(ToText(BattleDataMgr::Instance().battleData.CurLevel()));
     TarvexGlobal::Instance().UseRenewal();
     ctrlDispatcher->Dispatch(GamePlayMsg::RenewalGamePlay);

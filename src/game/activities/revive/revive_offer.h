@@ -34,7 +34,7 @@ public:
 
 private:
     void AddListener() override;
-    void OnVideoEnd(bool watched);
+    void Revive();
 };
 
 }  // namespace tarvexo

@@ -6,11 +6,11 @@
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/session/common_global.h"
 #include "game/app/tables/board_tables.h"
-#include "game/app/tables/card_tables.h"
 #include "game/puzzle/battle/battle_model.h"
 #include "game/puzzle/battle/gift_reward_box.h"
 #include "game/puzzle/battle/prop_stock.h"
 #include "game/puzzle/world/battle_data_mgr.h"
+#include "game/reward/cashout/first_redeem.h"
 #include "game/screens/common/redeem_entries.h"
 #include "runtime/engine/random.h"
 #include "runtime/io/text_format.h"
@@ -173,7 +173,9 @@ void BattleUI::DisPlayNewPlayerBlock(bool shown) {
 
 void BattleUI::OpenDeadMask(bool shown) {
     ui->gp_deadMask->SetVisible(shown);
-    if (shown) ui->tra_dead->Play();
+    if (!shown) return;
+    DisPlayNewPlayerBlock(false);
+    ui->tra_dead->Play();
 }
 
 void BattleUI::RefreshDiamond() {
@@ -235,11 +237,7 @@ void BattleUI::StoreAnchors() {
 }
 
 void BattleUI::UpdateTime() {
-    PreferencesMgr& prefs = PreferencesMgr::Instance();
-    if (prefs.FirstLoginTime() == 0) {
-        prefs.SetFirstLoginTime(static_cast<int>(Countdown::Now()));
-    }
-    firstRedeem_.Start(static_cast<double>(prefs.FirstLoginTime()) + NewModelVOStatic::newModelTime,
+    firstRedeem_.Start(FirstRedeemOffer::End(),
                        {this, [this](std::int64_t left) { ShowRedeemTime(Countdown::PaddedText(left)); }},
                        {this, [this] { ShowRedeemTime("REDEEM"); }});
 }

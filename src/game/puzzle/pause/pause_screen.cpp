@@ -9,6 +9,7 @@
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/session/tarvex_global.h"
 #include "game/puzzle/world/game_play_world.h"
+#include "game/reward/core/modal_dialog.h"
 #include "runtime/io/text_format.h"
 #include "runtime/toolkit/stage.h"
 #include "ui/G104_battle.h"
@@ -17,7 +18,7 @@ namespace tarvexo {
 
 class PauseUI final : public ScreenView<G104_battle::com_pause, PauseUICtrl> {
 public:
-    PauseUI() : ScreenView(UIInfo::Dialog()) { uiInfo.isClosetWorldRaycast = true; }
+    PauseUI() : ScreenView(ModalDialog()) {}
 
 private:
     using Switch = G104_battle::btn_setting;

@@ -296,8 +296,8 @@ TEST_F(PauseDialog, RestartKeepsOnlyTheBestScore) {
     BattleDataMgr::Instance().battleData.SetCurScore(250);
     Tap("BattleUI/btn_pause");
     Tap("PauseUI/btn_restar");
-    ASSERT_TRUE(bot.WaitForTurn());
     EXPECT_EQ(bot.Score(), 0);
+    ASSERT_TRUE(bot.WaitForTurn());
     EXPECT_NE(DrawBoard(bot.Blocks()), kCalmBoard);
     EXPECT_EQ(Text("BattleUI/text_scorenumber"), "250");
 }

@@ -52,8 +52,8 @@ TEST_F(GameOver, FollowsTheDeadMaskAndEndsAndCountsTheGame) {
 
     Press("btn_play");
     WaitFor("BattleUI");
-    ASSERT_TRUE(bot.WaitForTurn());
     EXPECT_EQ(Text("BattleUI/text_curnumber"), "0");
+    ASSERT_TRUE(bot.WaitForTurn());
     EXPECT_FALSE(IsOpen("GameOverUI"));
     EXPECT_FALSE(IsOpen("BasicInfoUI"));
 }
