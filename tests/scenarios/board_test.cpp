@@ -51,12 +51,13 @@ TEST(BoardJourney, AGameIsResumedAfterARestart) {
 }
 
 TEST(BoardJourney, ACorruptSaveGivesAFreshGameAndAWarning) {
-    const std::pair<const char*, Json> faults[] = {{"x", 7}, {"prefabPtah", "Prefabs/lihe"}};
+    const std::pair<const char*, Json> faults[] = {{"x", 7}, {"prefabPtah", "Prefabs/lihe"}, {"y", "low"}};
     for (const auto& [key, value] : faults) {
         Player player;
         Json record = SavedGameRecord({"..aa....", "bbbc..dd"}, 1250, 4);
         record["blockEntities"][size_t{0}][key] = value;
         player.Arrange(record.AsObject());
+        player.StartGame();
         BoardBot bot(player);
         ASSERT_TRUE(bot.WaitForTurn());
         EXPECT_EQ(bot.Level(), 1) << key;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/core/util/big_integer.h"
+#include "runtime/engine/log.h"
 #include "runtime/io/text_format.h"
 
 namespace tarvexo {
@@ -28,7 +29,12 @@ Preferences Preferences::Read(const Json& record) {
         try {
             FromJson(record[key], field);
         } catch (const JsonError& error) {
-            throw JsonError(Format("{0}: {1}", key, error.what()));
+            // An unreadable board costs one game; it must not lock the player out.
+            if (std::string_view(key) != PreferencesMsg::blockEntities) {
+                throw JsonError(Format("{0}: {1}", key, error.what()));
+            }
+            Log::Warning(Format("The saved board is dropped: {0}", error.what()));
+            field = {};
         }
     });
     // Parsed here, so that bad digits are refused with the rest instead of failing some later read.
