@@ -16,6 +16,7 @@
 #include "game/app/session/statistic_ctrl.h"
 #include "game/app/session/user_session_ctrl.h"
 #include "game/app/startup/game_start_ctrls.h"
+#include "game/app/startup/start_popup_queue.h"
 #include "launcher/app_register.h"
 
 // + includes: reward core
@@ -46,6 +47,15 @@
 #include "game/puzzle/pause/pause_screen.h"
 
 // + includes: screens
+#include "game/screens/broadcast/broadcast_bar.h"
+#include "game/screens/broadcast/broadcast_model.h"
+#include "game/screens/diamonds/diamond_popups.h"
+#include "game/screens/ranking/ranking_screen.h"
+#include "game/screens/rate_us/rate_us.h"
+#include "game/screens/receive/level_up_popups.h"
+#include "game/screens/receive/prop_offer.h"
+#include "game/screens/settings/settings_screen.h"
+#include "game/screens/skins/skin_screen.h"
 #include "game/screens/banners/banners.h"
 #include "game/screens/common/hint_offer.h"
 #include "game/screens/common/masks.h"
@@ -67,6 +77,13 @@
 #include "game/redeem/popup/gift_card_popup.h"
 
 // + includes: activities
+#include "game/activities/check_in/check_in.h"
+#include "game/activities/hub/activity_hub.h"
+#include "game/activities/login_bonus/login_bonus.h"
+#include "game/activities/offer_wall/offer_wall.h"
+#include "game/activities/offline/offline_income.h"
+#include "game/activities/sign_in/sign_in.h"
+#include "game/activities/treasure/treasure_gift.h"
 #include "game/activities/five_day/five_day_panel.h"
 #include "game/activities/challenge/challenge_rule_popup.h"
 #include "game/activities/challenge/daily_challenge_ctrl.h"
@@ -104,35 +121,48 @@ void ModuleMgrRegister::AutoRegisterModel() {
     // + MainModel
     modules.AddModel<MainModel>();
     // + OfferWallModel
+    modules.AddModel<OfferWallModel>();
     // + OfflineModel
+    modules.AddModel<OfflineModel>();
     // + OpenSeverRewadsModel
+    modules.AddModel<OpenSeverRewadsModel>();
     // + PauseModel
     modules.AddModel<PauseModel>();
     // + PiggyBankModel
     modules.AddModel<PiggyBankModel>();
     // + RankModel
+    modules.AddModel<RankModel>();
     // + ReceivePropModel
+    modules.AddModel<ReceivePropModel>();
     // + ReceiveSkinModel
+    modules.AddModel<ReceiveSkinModel>();
     // + ReceiveModel
+    modules.AddModel<ReceiveModel>();
     // + RenewalModel
     modules.AddModel<RenewalModel>();
     // + SkinModel
+    modules.AddModel<SkinModel>();
     // + SpinModel
     modules.AddModel<SpinModel>();
     // + TreasureGiftModel
+    modules.AddModel<TreasureGiftModel>();
     modules.AddModel<InfoModel>();
     modules.AddModel<LoginModel>();
     // + ActivityModel
+    modules.AddModel<ActivityModel>();
     // + RedeemMainModel
     modules.AddModel<RedeemMainModel>();
     // + AWSWalletModel
     modules.AddModel<AWSWalletModel>();
     // + BroadcastModel
+    modules.AddModel<BroadcastModel>();
     // + CheckInModel
+    modules.AddModel<CheckInModel>();
     // + RaffleModel
     // + GiftCardModel
     // + PayPalCardModel
     // + SignInModel
+    modules.AddModel<SignInModel>();
     // + TaskAchievementConfigModel
     modules.AddModel<TaskAchievementConfigModel>();
 }
@@ -147,6 +177,7 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
     modules.AddCtrl<StatisticCtrl>();
     modules.AddCtrl<ChannelMsg_CommonCtrl>();
     modules.AddCtrl<CommonInitCtrl>();
+    modules.AddCtrl<StartPopupQueue>();
     modules.AddCtrl<PreferencesDataReadyCtrl>();
     // + RaffleCtrl
     // + RedeemCtrl
@@ -198,9 +229,11 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + BattleUICtrl
     modules.AddUICtrl<BattleUICtrl>();
     // + BigDiamonsUICtrl
+    modules.AddUICtrl<BigDiamonsUICtrl>();
     // + BigPPUICtrl
     modules.AddUICtrl<BigPPUICtrl>();
     // + CareerUICtrl
+    modules.AddUICtrl<CareerUICtrl>();
     // + ComboUICtrl
     modules.AddUICtrl<ComboUICtrl>();
     // + ChallengeRuleUICtrl
@@ -208,6 +241,7 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + DailyChallengeUICtrl
     modules.AddUICtrl<DailyChallengeUICtrl>();
     // + DiamonsUICtrl
+    modules.AddUICtrl<DiamonsUICtrl>();
     // + GameOverUICtrl
     modules.AddUICtrl<GameOverUICtrl>();
     // + HolderUICtrl
@@ -221,8 +255,11 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + MainUICtrl
     modules.AddUICtrl<MainUICtrl>();
     // + OfferWallUICtrl
+    modules.AddUICtrl<OfferWallUICtrl>();
     // + OfflineUICtrl
+    modules.AddUICtrl<OfflineUICtrl>();
     // + OpenSeverRewadsUICtrl
+    modules.AddUICtrl<OpenSeverRewadsUICtrl>();
     // + PauseUICtrl
     modules.AddUICtrl<PauseUICtrl>();
     // + PiggyBankUICtrl
@@ -230,14 +267,19 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + PPCardUICtrl
     modules.AddUICtrl<PPCardUICtrl>();
     // + RankUICtrl
+    modules.AddUICtrl<RankUICtrl>();
     // + ReceivePropUICtrl
+    modules.AddUICtrl<ReceivePropUICtrl>();
     // + ReceiveSkinUICtrl
+    modules.AddUICtrl<ReceiveSkinUICtrl>();
     // + ReceiveUICtrl
+    modules.AddUICtrl<ReceiveUICtrl>();
     // + RenewalUICtrl
     modules.AddUICtrl<RenewalUICtrl>();
     // + LogicRewardTransitionUICtrl
     modules.AddUICtrl<LogicRewardTransitionUICtrl>();
     // + SkinUICtrl
+    modules.AddUICtrl<SkinUICtrl>();
     // + SlotUICtrl
     modules.AddUICtrl<SlotUICtrl>();
     // + SpinUICtrl
@@ -245,7 +287,9 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + LogicTipsUICtrl
     modules.AddUICtrl<LogicTipsUICtrl>();
     // + TreasureGiftUICtrl
+    modules.AddUICtrl<TreasureGiftUICtrl>();
     // + ActivityUICtrl
+    modules.AddUICtrl<ActivityUICtrl>();
     // + AWSEmailUICtrl
     modules.AddUICtrl<AWSEmailUICtrl>();
     // + AWSFailUICtrl
@@ -263,7 +307,9 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + BasicInfoUICtrl
     modules.AddUICtrl<BasicInfoUICtrl>();
     // + BroadcastUICtrl
+    modules.AddUICtrl<BroadcastUICtrl>();
     // + CheckInUICtrl
+    modules.AddUICtrl<CheckInUICtrl>();
     // + CommonMaskUICtrl
     modules.AddUICtrl<CommonMaskUICtrl>();
     // + CommonCongratulationUICtrl
@@ -301,14 +347,18 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + RaffleUICtrl
     // + TicketBannerUICtrl
     // + FeedBackUICtrl
+    modules.AddUICtrl<FeedBackUICtrl>();
     // + FullRateUICtrl
+    modules.AddUICtrl<FullRateUICtrl>();
     // + RateUsUICtrl
+    modules.AddUICtrl<RateUsUICtrl>();
     // + GiftWalletUICtrl
     // + RedeemLoginUICtrl
     // + RedeemUICtrl
     // + RewardTransitionUICtrl
     modules.AddUICtrl<RewardTransitionUICtrl>();
     // + SignInUICtrl
+    modules.AddUICtrl<SignInUICtrl>();
     // + TaskAchievenmentUICtrl
     modules.AddUICtrl<TaskAchievenmentUICtrl>();
     // + TipsUICtrl

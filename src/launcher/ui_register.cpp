@@ -13,18 +13,23 @@
 // + include CS601_taskAchievements
 #include "ui/CS601_taskAchievements.h"
 // + include CS602_rateUs
+#include "ui/CS602_rateUs.h"
 #include "ui/CS603_gameWindows.h"
 // + include CS604_checkIn
+#include "ui/CS604_checkIn.h"
 // + include CS605_congratulation
 #include "ui/CS605_congratulation.h"
 // + include CS606_sprintActivity
+#include "ui/CS606_sprintActivity.h"
 // + include CS607_broadcast
+#include "ui/CS607_broadcast.h"
 #include "ui/CS608_loading.h"
 // + include CS609_basicInfo
 #include "ui/CS609_basicInfo.h"
 // + include G001_main
 #include "ui/G001_main.h"
 // + include G002_career
+#include "ui/G002_career.h"
 // + include G003_battle
 #include "ui/G003_battle.h"
 // + include G004_battleover
@@ -36,17 +41,23 @@
 // + include G018_PPCard
 #include "ui/G018_PPCard.h"
 // + include G101_career
+#include "ui/G101_career.h"
 // + include G102_skin
+#include "ui/G102_skin.h"
 // + include G103_rank
+#include "ui/G103_rank.h"
 // + include G104_battle
 #include "ui/G104_battle.h"
 // + include G107_help
 #include "ui/G107_help.h"
 // + include G109_offlinegift
+#include "ui/G109_offlinegift.h"
 // + include G110_gameguidance
 #include "ui/G110_gameguidance.h"
 // + include G111_loginbonus
+#include "ui/G111_loginbonus.h"
 // + include G112_offerwall
+#include "ui/G112_offerwall.h"
 // + include G114_leveltra
 #include "ui/G114_leveltra.h"
 #include "ui/G115_privacyNotice.h"
@@ -55,6 +66,7 @@
 // + include ZQ159_Slot
 #include "ui/ZQ159_Slot.h"
 // + include ZQ302_dailySignIn
+#include "ui/ZQ302_dailySignIn.h"
 // + include ZQ507_commonMask
 #include "ui/ZQ507_commonMask.h"
 // + include ZQ510_ChristmasActivity
@@ -85,17 +97,23 @@ void UIMgrRegister::AutoRegisterBinder() {
     // + G114_leveltraBinder
     G114_leveltra::G114_leveltraBinder::BindAll();
     // + G112_offerwallBinder
+    G112_offerwall::G112_offerwallBinder::BindAll();
     // + G111_loginbonusBinder
+    G111_loginbonus::G111_loginbonusBinder::BindAll();
     // + G110_gameguidanceBinder
     G110_gameguidance::G110_gameguidanceBinder::BindAll();
     // + G109_offlinegiftBinder
+    G109_offlinegift::G109_offlinegiftBinder::BindAll();
     // + G107_helpBinder
     G107_help::G107_helpBinder::BindAll();
     // + G104_battleBinder
     G104_battle::G104_battleBinder::BindAll();
     // + G103_rankBinder
+    G103_rank::G103_rankBinder::BindAll();
     // + G102_skinBinder
+    G102_skin::G102_skinBinder::BindAll();
     // + G101_careerBinder
+    G101_career::G101_careerBinder::BindAll();
     // + G018_PPCardBinder
     G018_PPCard::G018_PPCardBinder::BindAll();
     // + G009_luckyspinBinder
@@ -107,6 +125,7 @@ void UIMgrRegister::AutoRegisterBinder() {
     // + G003_battleBinder
     G003_battle::G003_battleBinder::BindAll();
     // + G002_careerBinder
+    G002_career::G002_careerBinder::BindAll();
     // + G001_mainBinder
     G001_main::G001_mainBinder::BindAll();
     // + ZQ511_NewTipsBinder
@@ -114,18 +133,23 @@ void UIMgrRegister::AutoRegisterBinder() {
     // + ZQ507_commonMaskBinder
     ZQ507_commonMask::ZQ507_commonMaskBinder::BindAll();
     // + ZQ302_dailySignInBinder
+    ZQ302_dailySignIn::ZQ302_dailySignInBinder::BindAll();
     // + ZQ159_SlotBinder
     ZQ159_Slot::ZQ159_SlotBinder::BindAll();
     // + CS609_basicInfoBinder
     CS609_basicInfo::CS609_basicInfoBinder::BindAll();
     CS608_loading::CS608_loadingBinder::BindAll();
     // + CS607_broadcastBinder
+    CS607_broadcast::CS607_broadcastBinder::BindAll();
     // + CS606_sprintActivityBinder
+    CS606_sprintActivity::CS606_sprintActivityBinder::BindAll();
     // + CS605_congratulationBinder
     CS605_congratulation::CS605_congratulationBinder::BindAll();
     // + CS604_checkInBinder
+    CS604_checkIn::CS604_checkInBinder::BindAll();
     CS603_gameWindows::CS603_gameWindowsBinder::BindAll();
     // + CS602_rateUsBinder
+    CS602_rateUs::CS602_rateUsBinder::BindAll();
     // + CS601_taskAchievementsBinder
     CS601_taskAchievements::CS601_taskAchievementsBinder::BindAll();
     // + C506_rewardAniBinder

@@ -13,8 +13,8 @@ constexpr const char* kDatabase = "server.db";
 constexpr const char* kTables = R"({
     "AppCommon": [{"id": 1, "staticValue": 200}, {"id": 3, "staticValue": [1, 1000]}],
     "CheckIn": [{"reward": 10}, {"reward": 20}, {"reward": 30}],
-    "CheckInDaily": [{"reward": 1}, {"reward": 2}, {"reward": 3}, {"reward": 4}, {"reward": 5}, {"reward": 6},
-                     {"reward": 7}],
+    "CheckInDaily": [{"rewardBlackList": 1}, {"rewardBlackList": 2}, {"rewardBlackList": 3}, {"rewardBlackList": 4}, {"rewardBlackList": 5}, {"rewardBlackList": 6},
+                     {"rewardBlackList": 7}],
     "Redeem": [{"amount": 2}, {"amount": 5}],
     "PpCard": [{"id": 1, "reward": 50}, {"id": 2, "reward": 100}],
     "DailyMoney": [{"id": 1, "redeemMoney": 0.1}, {"id": 2, "redeemMoney": 0.35}],

@@ -35,7 +35,7 @@ std::map<int, float> ColumnById(const Json& bundle, const std::string& table, co
 
 Tables Tables::FromBundle(const Json& bundle) {
     Tables tables{.checkInRewards = Column(bundle, "CheckIn", "reward"),
-                  .signInRewards = Column(bundle, "CheckInDaily", "reward"),
+                  .signInRewards = Column(bundle, "CheckInDaily", "rewardBlackList"),
                   .cashAmounts = Column(bundle, "Redeem", "amount"),
                   .cashCardDollars = ColumnById(bundle, "PpCard", "reward"),
                   .dailyDollars = ColumnById(bundle, "DailyMoney", "redeemMoney")};

@@ -1,0 +1,156 @@
+#include "game/activities/check_in/check_in.h"
+
+#include "framework/core/event/red_dot.h"
+#include "framework/net/ws_net_dispatcher.h"
+#include "framework/platform/channel/channel_mgr.h"
+#include "framework/ui/screen/screen_view.h"
+#include "game/activities/bonus_video.h"
+#include "game/app/constants/common_const.h"
+#include "game/app/constants/common_ui_config.h"
+#include "game/app/messages/ctrl_msg.h"
+#include "game/app/messages/red_dot_msg.h"
+#include "game/app/messages/ui_ctrl_msg.h"
+#include "game/app/protocol/activity_messages.h"
+#include "game/app/protocol/info_messages.h"
+#include "game/app/session/check_in_global.h"
+#include "game/app/session/common_global.h"
+#include "game/app/tables/activity_tables.h"
+#include "runtime/io/text_format.h"
+#include "ui/CS604_checkIn.h"
+
+namespace tarvexo {
+namespace {
+
+using CS604_checkIn::com_bottomStatus;
+using CS604_checkIn::com_box;
+using CS604_checkIn::com_map;
+
+bool NeedsVideo(int day) { return CheckInGlobal::Instance().GetAnyAds(day) == CheckInGlobal::kAdsVideo; }
+
+// A day that needs a video shows the bigger picture.
+template <class Prize>
+void ShowPrizeOf(int day, Prize& prize) {
+    prize.cont_reward->SetSelectedIndex(NeedsVideo(day) ? Prize::Reward_more : Prize::Reward_less);
+}
+
+std::string Times(int diamonds) { return CommonConst::default_X + ToText(diamonds); }
+
+void SetDaysInfo(com_box& box, int day) {
+    const CheckInVO* row = CheckInVOModel::Instance().GetVO(day);
+    box.SetVisible(row != nullptr);
+    if (!row) return;
+    const bool isClaimed = CheckInGlobal::Instance().GetCheckInDays() >= day;
+    box.text_day->SetText(Format("Days {0}", day));
+    box.text_diamondNum->SetText(Times(row->reward));
+    box.cont_showStatus->SetSelectedIndex(isClaimed ? com_box::Showstatus_claim : com_box::Showstatus_noClaim);
+    ShowPrizeOf(day, box);
+}
+
+}  // namespace
+
+class CheckInUI final : public ScreenView<CS604_checkIn::com_checkIn, CheckInUICtrl> {
+public:
+    CheckInUI() : ScreenView({.layerType = UILayerType::Top, .isNeedUIMask = true}) {}
+
+private:
+    void OnBind() override {
+        ui->btn_close->OnClick({&Ctrl(), &CheckInUICtrl::Dismiss});
+        ui->com_bottomStatus->btn_get->OnClick({&Ctrl(), &CheckInUICtrl::CheckInEvent});
+    }
+
+    void AddListener() override { Listen(ctrlDispatcher, CtrlMsg::Info_Updated, {this, &CheckInUI::ShowUI}); }
+
+    void OnOpen(const Payload&) override {
+        ShowUI();
+        const int today = CheckInGlobal::Instance().GetNowCheckInDays();
+        ShowPrizeOf(today, *ui->com_bottomStatus->com_rewardToday);
+        ShowPrizeOf(today + 1, *ui->com_bottomStatus->com_rewardTomorrow);
+    }
+
+    void ShowUI() {
+        ShowMap(*ui->com_map);
+        ShowBottom(*ui->com_bottomStatus);
+    }
+
+    static void ShowMap(com_map& map) {
+        const bool isFirstWeek = CheckInGlobal::Instance().IsOneWeek();
+        const CheckInModel::DayList& days = isFirstWeek ? CheckInModel::oneWeekList : CheckInModel::specialList;
+        const std::array boxDayList{map.com_box0, map.com_box1, map.com_box2, map.com_box3, map.com_box4, map.com_box5, map.com_box6};
+        for (size_t box = 0; box < days.size(); ++box) SetDaysInfo(*boxDayList.at(box), days[box]);
+        map.cont_showStatus->SetSelectedIndex(isFirstWeek ? com_map::Showstatus_fristWeek : com_map::Showstatus_noFristWeek);
+    }
+
+    static void ShowBottom(com_bottomStatus& bottom) {
+        const CheckInGlobal& checkIn = CheckInGlobal::Instance();
+        const bool isLastDay = checkIn.GetCheckInAllDays() == checkIn.GetSeverCheckInDays() + 1;
+        bottom.text_todayReward->SetText(Times(checkIn.GetTodayReward()));
+        bottom.text_tomorrowReward->SetText(Times(checkIn.GetTomorrowReward()));
+        bottom.cont_lastDay->SetSelectedIndex(isLastDay ? com_bottomStatus::Lastday_lastDay : com_bottomStatus::Lastday_normalDay);
+        bottom.btn_get->SetEnabled(!checkIn.TodayReceiveReward());
+        bottom.btn_get->cont_getStatus->SetSelectedPage(checkIn.GetAds() == CheckInGlobal::kAdsVideo ? "video" : "interstitial");
+    }
+};
+
+CheckInUICtrl::CheckInUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenCheckInUI, UICtrlMsg::C_CloseCheckInUI) {}
+
+void CheckInUICtrl::Init() {
+    if (CommonUIConfig::CheckInUI) ScreenCtrl::Init();
+}
+
+void CheckInUICtrl::OnInit() {
+    RedDotDispatcher& dots = RedDotDispatcher::Instance();
+    dots.GetRedDot(RedDotMsg::CheckInRedDot).SetParentRoot(dots.GetRedDot(RedDotMsg::ActivityRedDot));
+}
+
+void CheckInUICtrl::AddListener() { Listen(ctrlDispatcher, CtrlMsg::OpenCheckIn, {this, &CheckInUICtrl::OpenUI}); }
+
+void CheckInUICtrl::AddServerListener() {
+    Listen(wsNetDispatcher, S2C_daily_check_in::kName, {this, &CheckInUICtrl::OnS2C_CheckIn});
+}
+
+void CheckInUICtrl::OpenUI(const Payload& args) {
+    ScreenCtrl::OpenUI(args);
+    // The day may have turned since it was taken.
+    if (CheckInGlobal::Instance().DailyCheckIn().next_time != 0) RequestDailyCheckInInfo();
+}
+
+void CheckInUICtrl::RequestDailyCheckInInfo() {
+    C2S_info request;
+    request.data.fields = {C2S_info::field_basic};
+    request.Send();
+}
+
+void CheckInUICtrl::Dismiss() {
+    ctrlDispatcher->Dispatch(CtrlMsg::NextGameStartProcess);
+    CloseUI();
+}
+
+void CheckInUICtrl::CheckInEvent() {
+    ChannelMgr::Instance().SendStatisticEvent("checkin_ui_checkin_btn_click");
+    if (CheckInGlobal::Instance().GetAds() != CheckInGlobal::kAdsVideo) return RequsetCheckIn();
+    ShowBonusVideo("CHECKIN", {this, &CheckInUICtrl::RequsetCheckIn}, {this, &CheckInUICtrl::OnVideoFailed});
+}
+
+void CheckInUICtrl::OnVideoFailed() {
+    CommonGlobal::Instance().ShowTips("Play video fail,Can't check in");
+    ChannelMgr::Instance().SendStatisticEventWithParam("checkin_ui_checkin_btn_click_video_failed", "CheckIn");
+}
+
+void CheckInUICtrl::RequsetCheckIn() { C2S_daily_check_in().Send(); }
+
+void CheckInUICtrl::OnS2C_CheckIn(const S2C_daily_check_in& message) {
+    if (message.HasError()) return ChannelMgr::Instance().SendStatisticEvent("checkin_ui_checkin_btn_click_failed");
+    CloseUI();
+    // The server's new record follows this reply, so these are still the figures of the day just taken.
+    const CheckInGlobal& checkIn = CheckInGlobal::Instance();
+    CommonGlobal::Instance().CongratulationToRewardAniFlow(
+        checkIn.GetTodayReward(), CheckInVOModel::Instance().RequireVO(checkIn.GetNowCheckInDays()), "reward",
+        {this, &CheckInUICtrl::SendCheckInBroadcast});
+}
+
+void CheckInUICtrl::SendCheckInBroadcast() {
+    CommonGlobal& common = CommonGlobal::Instance();
+    common.SendBroadcastToSever(Format("Check In/{0}", common.GetUserName()));
+}
+
+}  // namespace tarvexo

@@ -1,0 +1,94 @@
+#include "game/activities/treasure/treasure_gift.h"
+
+#include <algorithm>
+
+#include "framework/core/app/module_mgr.h"
+#include "framework/platform/channel/channel_mgr.h"
+#include "game/activities/bonus_video.h"
+#include "game/app/messages/game_play_msg.h"
+#include "game/app/messages/ui_ctrl_msg.h"
+#include "game/app/session/common_global.h"
+#include "game/app/tables/board_tables.h"
+#include "game/app/tables/common_tables.h"
+#include "game/app/tables/reward_tables.h"
+#include "game/puzzle/world/battle_data_mgr.h"
+#include "game/reward/popups/board_dialog_view.h"
+#include "game/reward/popups/credit_in_steps.h"
+#include "game/reward/popups/reward_popup.h"
+#include "runtime/io/text_format.h"
+#include "ui/G104_battle.h"
+
+namespace tarvexo {
+
+class TreasureGiftUI final : public BoardDialog<G104_battle::com_gift, TreasureGiftUICtrl> {
+    void OnOpenBefore(const Payload&) override {
+        ui->text_number->SetText(ToText(BattleDataMgr::Instance().giftCount));
+        ui->gld_gift->SetUrl(UiPackage::ItemUrl("A000_common", Ctrl().data.name));
+        ui->btn_close->OnClick({this, [this] { Ctrl().Decline(GiftPosition()); }});
+        ui->btn_free->OnClick({this, [this] { Ctrl().WatchVideo(GiftPosition()); }});
+    }
+
+    glm::vec3 GiftPosition() const { return {ui->gld_gift->Position(), 0}; }
+};
+
+TreasureGiftUICtrl::TreasureGiftUICtrl() : ScreenCtrl(kNoMessage) {}
+
+void TreasureGiftUICtrl::AddListener() {
+    Listen(ctrlDispatcher, UICtrlMsg_Logic::TreasureGiftUI_Open, {this, &TreasureGiftUICtrl::OpenUI});
+}
+
+void TreasureGiftUICtrl::OpenUI(const Payload& args) {
+    if (IsOpen()) return;
+    BattleDataMgr& battle = BattleDataMgr::Instance();
+    const int level = std::max(battle.battleData.CurLevel(), 1);  // 0 before the first game
+    ModuleMgr::Model<TreasureGiftModel>().treasureBlockVO = &TreasureBlockNewVOModel::Instance().RequireVO(level);
+    data = args.GetOr(RewardData{"icon_moreDiamond", battle.giftPos, GiftType::Diamind});
+    if (!args.Is<RewardData>()) battle.giftCount = static_cast<int>(CommonVOModel::Value("comboDiamond"));
+    battle.isCheckShowGiftUI = false;
+    ScreenCtrl::OpenUI(args);
+}
+
+void TreasureGiftUICtrl::CloseUI(const Payload& /*args*/) {
+    if (!IsOpen()) return;
+    ScreenCtrl::CloseUI();
+    ctrlDispatcher->Dispatch(UICtrlMsg_Logic::UIEvent_RefreshRedPoint);
+}
+
+void TreasureGiftUICtrl::Decline(glm::vec3 shownAt) {
+    ChannelMgr::Instance().SendStatisticEvent("gift_ui_close_click");
+    uiCtrlDispatcher->Dispatch(UICtrlMsg_Logic::BattleUI_BlockRewardInitPos, shownAt);
+    uiCtrlDispatcher->Dispatch(UICtrlMsg_Logic::BattleUI_BlockRewardAni, data);
+    CloseUI();
+}
+
+void TreasureGiftUICtrl::WatchVideo(glm::vec3 shownAt) {
+    const auto reward = [this, shownAt] {
+        ChannelMgr::Instance().SendStatisticEvent("gift_ui_get_click_suc");
+        data.giftType == GiftType::Diamind ? FlyDiamonds() : FlyProp(shownAt);
+        CloseUI();
+    };
+    ChannelMgr::Instance().SendStatisticEvent("gift_ui_get_click");
+    ShowBonusVideo("TREASURE_GIFT", {this, reward});
+}
+
+// The battle screen grants the prop when it lands.
+void TreasureGiftUICtrl::FlyProp(glm::vec3 shownAt) {
+    const BattleDataMgr& battle = BattleDataMgr::Instance();
+    if (data.giftType == GiftType::OneProp) data.pos = battle.onePropPos;
+    if (data.giftType == GiftType::TwoProp) data.pos = battle.twoPropPos;
+    if (data.giftType == GiftType::ThreeProp) data.pos = battle.threePropPos;
+    uiCtrlDispatcher->Dispatch(UICtrlMsg_Logic::BattleUI_BlockRewardInitPos, shownAt);
+    uiCtrlDispatcher->Dispatch(UICtrlMsg_Logic::BattleUI_RewardPropPos, data);
+}
+
+void TreasureGiftUICtrl::FlyDiamonds() {
+    const int diamonds = BattleDataMgr::Instance().giftCount;
+    const auto credit = [this, diamonds, row = ModuleMgr::Model<TreasureGiftModel>().treasureBlockVO] {
+        CreditInSteps(diamonds, row->diamindNum, *row, "diamindNum");
+        ctrlDispatcher->Dispatch(GamePlayMsg::CheckGiftTimeDown, false);
+    };
+    const double balance = CommonGlobal::Instance().Diamonds();
+    RewardPopup::FlyToDiamondCounter(RewardType::diamond, balance, balance + diamonds, {this, credit});
+}
+
+}  // namespace tarvexo
