@@ -6,9 +6,9 @@
 
 namespace tarvexo {
 
-void ShowBonusVideo(const std::string& placement, Action onReward) {
-    const auto finish = [onReward = std::move(onReward)](bool watched) {
-        if (!watched) return;
+void ShowBonusVideo(const std::string& placement, Action onReward, Action onFailure) {
+    const auto finish = [onReward = std::move(onReward), onFailure = std::move(onFailure)](bool watched) {
+        if (!watched) return onFailure();
         CommonGlobal::Instance().VideoAdd();
         PropLimitCtrl::Instance().addPropUseCount();
         onReward();

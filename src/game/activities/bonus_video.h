@@ -8,7 +8,7 @@
 namespace tarvexo {
 
 // A video that was watched to its end is counted, for the day and as a bonus video, and then `onReward` runs. Any
-// other outcome does nothing.
-void ShowBonusVideo(const std::string& placement, Action onReward);
+// other outcome runs `onFailure`.
+void ShowBonusVideo(const std::string& placement, Action onReward, Action onFailure = {});
 
 }  // namespace tarvexo

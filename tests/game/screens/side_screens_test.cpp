@@ -1,0 +1,169 @@
+// Skins on the board, the settings, the rating, the ranking's odd answers, the broadcast bar and the activity hub.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "framework/core/app/app_obj_const.h"
+#include "framework/platform/audio/audio_mgr.h"
+#include "game/app/app_fixture.h"
+#include "game/app/constants/common_const.h"
+#include "game/app/session/info_model.h"
+#include "game/screens/broadcast/broadcast_model.h"
+#include "runtime/engine/device.h"
+#include "runtime/engine/scene/scene.h"
+#include "runtime/engine/scene/scene_object.h"
+#include "runtime/engine/visual/sprite_renderer.h"
+#include "runtime/io/text_format.h"
+#include "runtime/toolkit/stage.h"
+
+namespace tarvexo {
+namespace {
+
+using testing::ElementsAre;
+
+class SideScreens : public AppFixture {
+protected:
+    void Announce(const std::string& text, int priority = 0) {
+        Receive("S2C_broadcast", Json(Json::Object{{"pri", priority}, {"msg", Json::Object{{"def", text}}}}).Dump());
+    }
+
+    // The lines in the order in which they scroll in, until the bar has closed.
+    std::vector<std::string> WatchTheBar() {
+        std::vector<std::string> seen;
+        const auto isOver = [&] {
+            for (const char* line : {"text_broadcast1", "text_broadcast2"}) {
+                const std::string text = Text(std::string("BroadcastUI/com_broad/") + line);
+                if (!text.empty() && std::ranges::count(seen, text) == 0) seen.push_back(text);
+            }
+            return !IsOpen("BroadcastUI");
+        };
+        WaitUntil(isOver, "the bar's end", 60);
+        return seen;
+    }
+};
+
+TEST_F(SideScreens, TheChosenSkinDressesTheBoard) {
+    Start();
+    Tap("MainUI/btn_skin");
+    Tap("SkinUI/list_skin/2/btn_number");
+    Tap("SkinUI/btn_exit");
+    Tap("MainUI/btn_play");
+    WaitUntil([&] { return !State()["game"].IsNull() && State()["game"]["ready"].AsBool(); }, "the board");
+    const auto isIcing = [](const SpriteRenderer* sprite) {
+        return sprite->graphic.picture && sprite->graphic.picture->Name().starts_with("skins/cake/icing");
+    };
+    const auto icings = std::ranges::count_if(
+        Scene::Find(AppObjConst::GamePlayGoName)->GetComponentsInChildren<SpriteRenderer>(), isIcing);
+    EXPECT_EQ(static_cast<size_t>(icings), State()["game"]["blocks"].Size());
+    EXPECT_GT(icings, 0);
+}
+
+TEST_F(SideScreens, OnlyFiveStarsLeadToTheStore) {
+    Start();
+    Open("RateUsUI");
+    Tap("RateUsUI/list_star/3");
+    Tap("FeedBackUI/btn_feedback");
+    Tap("FeedBackUI/btn_close");
+    EXPECT_EQ(HostCalls("feedback").size(), 1u);
+
+    Open("RateUsUI");
+    Tap("RateUsUI/list_star/4");
+    Tap("FullRateUI/btn_rateUs");
+    Tap("FullRateUI/btn_rateUs");
+    EXPECT_EQ(HostCalls("openAppInGooglePlay").size(), 2u);
+    EXPECT_FALSE(IsOpen("RateUsUI") || IsOpen("FeedBackUI"));
+}
+
+TEST_F(SideScreens, TheRankingBearsAnUnrankedPlayerAForeignPictureAndNoSeason) {
+    Start();
+    Open("RankUI");
+    Open("RankUI");
+    Wait(0.2);
+    EXPECT_EQ(Sent("C2S_ranking_v2").size(), 1u);
+
+    Receive("S2C_ranking_v2", R"({"cur_season": {"personal_ranking": {"num": 0, "name": "other"},
+        "ranking": [{"num": 4, "name": "[size=9]Ada", "score": 70, "icon": "file:///etc/passwd"}]}})");
+    Wait(0.2);
+    EXPECT_EQ(Text("RankUI/list_rank/0/text_list"), "4");
+    EXPECT_EQ(Text("RankUI/list_rank/0/text_name"), "[size=9]Ada");
+    EXPECT_EQ(Text("RankUI/com_myRank/text_list"), "-");
+    EXPECT_EQ(Text("RankUI/com_myRank/text_name"), InfoModel::Instance().GetUserName());
+
+    Receive("S2C_ranking_v2", "{}");
+    EXPECT_FALSE(Shows("Ada"));
+}
+
+TEST_F(SideScreens, AnnouncementsWaitForTheSwitchAndScrollByPriority) {
+    Start();
+    for (const auto& [text, priority] : {std::pair{"low", 1}, {"high", 3}, {"", 9}, {"first", 2}, {"second", 2}})
+        Announce(text, priority);
+    Receive("S2C_broadcast", "{}");
+    EXPECT_FALSE(IsOpen("BroadcastUI"));
+
+    CommonConst::SetOpenBroadcastFunc(true);
+    EXPECT_THAT(WatchTheBar(), ElementsAre("high", "first", "second", "low"));
+    Announce("again");
+    EXPECT_THAT(WatchTheBar(), ElementsAre("again"));
+}
+
+TEST(Broadcast, OnlyACheckInWithANameIsReworded) {
+    EXPECT_EQ(BroadcastModel::CheckInBroadCastTest("Check In/Ada", true), "Congratulations on Ada get $1 cash gift");
+    EXPECT_EQ(BroadcastModel::CheckInBroadCastTest("Check In/Ada", false), "Congratulations on Ada get 18000 diamonds");
+    for (const char* text : {"Check In", "Check in/Ada"})
+        EXPECT_EQ(BroadcastModel::CheckInBroadCastTest(text, true), text);
+}
+
+TEST_F(SideScreens, TheHubLeadsToItsActivitiesAndStopsCountingAtTheEndOfTheCheckIn) {
+    tables.Edit("ShareConfig", [](Json& rows) {
+        rows = Json::Parse(R"([{"id": 1, "jump": "Twitter", "androidLink": "https://example.org/news"}])");
+    });
+    Start();
+    std::vector<std::string> pages;
+    Device::UrlOpened().Add({this, [&](const std::string& url) { pages.push_back(url); }});
+    const int days = static_cast<int>(ShippedTable("CheckIn").Size());
+    Open("ActivityUI");
+    EXPECT_EQ(Text("ActivityUI/list_activity/0/text_downTime"), Format("In {0} Days", days));
+    Tap("ActivityUI/list_activity/2/btn_letGo");
+    EXPECT_THAT(pages, ElementsAre("https://example.org/news"));
+    Tap("ActivityUI/list_activity/0/btn_letGo");
+    Tap("CheckInUI/btn_close");
+    Tap("ActivityUI/btn_close");
+
+    InfoModel::Instance().EditBasic().daily_check_in = BasicDailyCheckIn{.day = days};
+    Open("ActivityUI");
+    EXPECT_EQ(Text("ActivityUI/list_activity/0/text_downTime"), "In 0 Days");
+    EXPECT_FALSE(CanTap("ActivityUI/list_activity/0/btn_letGo"));
+}
+
+TEST_F(SideScreens, EachOfferWallButtonAsksTheHostForItsOwn) {
+    Start();
+    Open("OfferWallUI");
+    for (const auto& [button, call] : {std::pair{"1", "openFyber"}, {"2", "openTayjor"}, {"3", "openIronsource"}}) {
+        Tap(std::string("OfferWallUI/btn_offerwall") + button);
+        EXPECT_EQ(HostCalls(call).size(), 1u) << call;
+    }
+    Tap("OfferWallUI/btn_close");
+    WaitForClosed("OfferWallUI");
+}
+
+TEST_F(SideScreens, TheSoundSwitchesHoldOverARestart) {
+    Start();
+    Tap("BasicInfoUI/com_Info/com_user/btn_lv");
+    EXPECT_TRUE(Shows(InfoModel::Instance().invite().value().code));
+    Tap("CareerUI/btn_sound");
+    EXPECT_EQ(Stage::Instance().SoundVolume(), 0);
+    EXPECT_TRUE(AudioMgr::Instance().IsOpenBGM());
+    Tap("CareerUI/btn_music");
+
+    RestartApplication();
+    Start();
+    EXPECT_FALSE(AudioMgr::Instance().IsOpenEffect() || AudioMgr::Instance().IsOpenBGM());
+    Open("CareerUI");
+    Tap("CareerUI/btn_sound");
+    EXPECT_TRUE(AudioMgr::Instance().IsOpenEffect());
+    EXPECT_EQ(Stage::Instance().SoundVolume(), 1);
+    EXPECT_FALSE(AudioMgr::Instance().IsOpenBGM());
+}
+
+}  // namespace
+}  // namespace tarvexo
