@@ -36,6 +36,11 @@ private:
 // `date` is the seed in decimal: "yyyyMMdd" for a day's own challenge.
 DailyChallenge CreateDailyChallenge(const std::string& date);
 
+// The stored target times the difficulty. A game is measured against `param` alone.
+inline int GetTargetValue(const DailyChallenge& challenge) {
+    return challenge.coefficient * challenge.param;
+}
+
 // Drops what is older than the month before `lastLogin`. Then gives a challenge to each day that has none, in the month
 // before `serverNow` and in `lastLogin`'s month up to that day, but not before the day of registration.
 void UpdateCalendar(DailyChallenges& calendar, const DateTime& lastLogin, const DateTime& serverNow,

@@ -159,6 +159,11 @@ void ChristmasActivityUI::SetBtnSpin(bool isActive) {
     ui->activityLIst->SetTouchable(isActive);
 }
 
+void ChristmasActivityUI::SetBtnEnable(bool isActive) {
+    sign->btn_sign->SetEnabled(isActive);
+    for (const auto& item : Tasks(*task)) item->btn_get->SetEnabled(isActive);
+}
+
 void ChristmasActivityUI::UpdateSpinBtnState() {
     louck->btn_spin->spinContrl->SetSelectedPage(ChristmasActivityUICtrl::CanSpin() ? "open" : "done");
     louck->btn_spin->IsFree->SetSelectedPage(ChristmasActivityUICtrl::IsSpinFree() ? "free" : "video");

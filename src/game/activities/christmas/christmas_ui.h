@@ -20,6 +20,8 @@ public:
 
     // While it is off, nothing on the page takes a tap.
     void SetBtnSpin(bool isActive);
+    // The sign button and the tasks' buttons.
+    void SetBtnEnable(bool isActive);
     // Runs the highlight to the cell that the model has drawn, then has the controller pay.
     void PlaySpin();
 

@@ -2,7 +2,7 @@
 
 #include "framework/ui/screen/screen_view.h"
 #include "framework/ui/ui_mgr.h"
-#include "game/activities/piggybank/bank_dialog.h"
+#include "game/reward/core/modal_dialog.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/puzzle/world/battle_data_mgr.h"
 #include "ui/G107_help.h"
@@ -33,7 +33,7 @@ void PutBackHand(const Handle<Widget>& hand) {
 
 class BankHelpUI final : public ScreenView<G107_help::com_help_pigbank> {
 public:
-    BankHelpUI() : ScreenView(BankDialog()) {}
+    BankHelpUI() : ScreenView(ModalDialog()) {}
 
 private:
     void OnBind() override { ui->btn_closehelp->OnClick({this, &BankHelpUI::CtrlCloseUI}); }

@@ -6,7 +6,7 @@
 #include "framework/platform/channel/channel_mgr.h"
 #include "framework/ui/screen/screen_view.h"
 #include "game/activities/bonus_video.h"
-#include "game/activities/piggybank/bank_dialog.h"
+#include "game/reward/core/modal_dialog.h"
 #include "game/activities/piggybank/piggy_bank.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
@@ -51,14 +51,14 @@ int BankLevelUpModel::Saving() const {
 
 class BankLevelUpUI final : public ScreenView<G104_battle::com_levelup, BankLevelUpUICtrl> {
 public:
-    BankLevelUpUI() : ScreenView(BankDialog()) {}
+    BankLevelUpUI() : ScreenView(ModalDialog()) {}
 
     void RefreshDisplay() {
         const BankLevelUpModel& bank = Model();
         ui->text_number1->SetText(ToText(bank.getDiamond));
         ui->text_number->SetText(ToText(bank.nextGetDiamond));
-        ui->text_level01->SetText(BankLevelText(bank.level));
-        ui->text_level02->SetText(BankLevelText(bank.level + 1));
+        ui->text_level01->SetText(Format("Lv.{0}", bank.level));
+        ui->text_level02->SetText(Format("Lv.{0}", bank.level + 1));
         ui->btn_ads->text_diamondnumber->SetText("-" + ToText(bank.Saving()));
         ui->btn_ads->SetEnabled(bank.Saving() > 0 && !PiggyBankModel::IsTopLevel());
         ui->btn_diamond->text_number->SetText(ToText(std::abs(bank.upGradeDiamond)));

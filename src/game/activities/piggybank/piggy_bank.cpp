@@ -6,7 +6,7 @@
 #include "framework/platform/channel/channel_mgr.h"
 #include "framework/ui/screen/screen_view.h"
 #include "game/activities/bonus_video.h"
-#include "game/activities/piggybank/bank_dialog.h"
+#include "game/reward/core/modal_dialog.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/session/common_global.h"
@@ -43,11 +43,11 @@ void PiggyBankModel::InitBankData() {
 
 class PiggyBankUI final : public ScreenView<G104_battle::com_pigbank, PiggyBankUICtrl> {
 public:
-    PiggyBankUI() : ScreenView(BankDialog()) {}
+    PiggyBankUI() : ScreenView(ModalDialog()) {}
 
     void RefreshDisplay() {
         const PiggyBankModel& bank = Model();
-        ui->text_level->SetText(BankLevelText(bank.level));
+        ui->text_level->SetText(Format("Lv.{0}", bank.level));
         ui->text_diamondnumber->SetText(ToText(bank.diamond));
         ui->btn_piggybank->text_getnumber->SetText(ToText(bank.getDiamond));
         ui->btn_up->SetEnabled(!PiggyBankModel::IsTopLevel());

@@ -1,5 +1,5 @@
 // The piggy bank: a second diamond balance that is emptied in portions, each for a video. The bank's level sets the
-// portion. Withdrawals are capped per day, and several in a row start a cool-down that lasts until the game is left.
+// portion. Withdrawals are capped per day, and several in a row start a cool-down, which a restart forgets.
 #pragma once
 
 #include "framework/core/app/base_model.h"

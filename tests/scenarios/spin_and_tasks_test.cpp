@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "support/player.h"
+
+namespace tarvexo {
+namespace {
+
+constexpr double kUntilPaid = 2;
+
+// Leaves one row that can come up, under that state of the gift switch only.
+void RigWheel(Player& player, int index, int type) {
+    player.tables.Edit("ZQSpin", [&](Json& rows) {
+        for (Json& row : rows.AsArray()) {
+            row["weightGiftOpen"] = player.giftSwitch ? 0 : 5;
+            row["weightGiftClose"] = player.giftSwitch ? 5 : 0;
+        }
+        Json& prize = rows.AsArray()[index];
+        prize[player.giftSwitch ? "weightGiftOpen" : "weightGiftClose"] = 1;
+        prize["type"] = type;
+        prize["rewardDiamond"] = 77;
+        prize["rewardPpk"] = 7;
+        prize["rewardAzk"] = 9;
+    });
+}
+
+struct SpinCase {
+    const char* name;
+    bool giftSwitch;
+    int type;
+    const char* label;
+    const char* popup;
+    int diamonds;
+    double cashCard;
+    double giftCard;
+};
+
+class LuckySpin : public testing::TestWithParam<SpinCase> {};
+
+TEST_P(LuckySpin, PaysTheCellThatWasDrawn) {
+    const SpinCase& spin = GetParam();
+    Player player;
+    player.giftSwitch = spin.giftSwitch;
+    RigWheel(player, 5, spin.type);
+    player.Start();
+    const server::Account before = player.Account();
+
+    player.Tap("MainUI/btn_spin");
+    player.WaitFor("SpinUI");
+    EXPECT_EQ(player.Text("SpinUI/com_spinreward/item_5/text_redeemValue"), spin.label);
+    player.Tap("SpinUI/btn_free");
+    player.Tap("SpinUI/btn_close");
+    player.Tap("SpinUI/btn_free");
+    EXPECT_TRUE(player.IsOpen("SpinUI")) << "neither button counts while the wheel turns";
+    player.Tap(std::string(spin.popup) + "/btn_get");
+    player.WaitForClosed(spin.popup);
+    player.Wait(kUntilPaid);
+
+    const server::Account after = player.Account();
+    EXPECT_EQ(after.credit - before.credit, spin.diamonds);
+    EXPECT_DOUBLE_EQ(after.cashCard - before.cashCard, spin.cashCard);
+    EXPECT_DOUBLE_EQ(after.giftCard - before.giftCard, spin.giftCard);
+    EXPECT_EQ(player.HostCalls("showVideoAd").size(), 1u);
+    player.Tap("SpinUI/btn_close");
+    player.WaitForClosed("SpinUI");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prizes, LuckySpin,
+    testing::Values(SpinCase{"Diamonds", false, 2, "77", "CommonCongratulationUI", 77, 0, 0},
+                    SpinCase{"CashCard", true, 2, "$7", "CommonCongratulationRedeemUI", 0, 7, 0},
+                    SpinCase{"GiftCard", true, 4, "$9", "CommonCongratulationRedeemUI", 0, 0, 9}),
+    [](const auto& each) { return each.param.name; });
+
+TEST(LuckySpinVideo, ASkippedOneLeavesTheWheelStill) {
+    Player player;
+    player.Start();
+    player.Videos("skip");
+    player.Tap("MainUI/btn_spin");
+    player.Tap("SpinUI/btn_free");
+    player.Wait(8);
+    EXPECT_FALSE(player.IsOpen("CommonCongratulationRedeemUI"));
+    player.Tap("SpinUI/btn_close");
+    player.WaitForClosed("SpinUI");
+}
+
+class Tasks : public testing::Test {
+protected:
+    Tasks() {
+        player.tables.Edit("ZQTask", [](Json& rows) {
+            rows = Json::Parse(R"([
+                {"id": 1, "type": 1, "taskKey": "Use_N_Item", "value": 2, "reward": 5, "rewardPapal": 1},
+                {"id": 2, "type": 1, "taskKey": "Play_N_games", "value": 1, "reward": 11, "rewardPapal": 3},
+                {"id": 3, "type": 1, "taskKey": "Play_N_games", "value": 5, "reward": 12, "rewardPapal": 4},
+                {"id": 4, "type": 2, "taskKey": "Play_N_games", "value": 2, "reward": 50, "rewardPapal": 6}])");
+        });
+    }
+
+    void StartAfterThreeGames() {
+        const Json played = Json::Object{{"Play_N_games", 3}};
+        player.Arrange({{"date", "20260304"}, {"daily", played}, {"life", played}});
+        OpenTasks();
+    }
+
+    void OpenTasks() {
+        player.GoHome();
+        player.Tap("MainUI/btn_raffle");
+        player.WaitFor("TaskAchievenmentUI");
+    }
+
+    static std::string Row(int section, int row, const std::string& child) {
+        return "TaskAchievenmentUI/list_taskTreeList/" + std::to_string(section) + "/list_taskList/" +
+               std::to_string(row) + "/" + child;
+    }
+
+    void Claim(const std::string& button) {
+        player.Tap(button);
+        player.WaitFor("RewardTransitionUI");
+        player.WaitForClosed("RewardTransitionUI");
+        player.Wait(kUntilPaid);
+    }
+
+    Player player;
+};
+
+TEST_F(Tasks, AClaimHoldsOverARestartAndOnlyDailyOnesComeBack) {
+    player.giftSwitch = false;
+    StartAfterThreeGames();
+    const int before = player.Account().credit;
+    EXPECT_EQ(player.Text(Row(0, 0, "text_taskProgress")), "1/1") << "finished rows come first, capped at the target";
+    EXPECT_FALSE(player.CanTap(Row(0, 1, "btn_claim")));
+
+    Claim(Row(0, 0, "btn_claim"));
+    Claim(Row(1, 0, "btn_claim"));
+    EXPECT_EQ(player.Account().credit, before + 11 + 50);
+    EXPECT_FALSE(player.Shows("ACHIEVEMENT"));
+
+    player.Restart();
+    OpenTasks();
+    EXPECT_EQ(player.Text(Row(0, 1, "text_taskProgress")), "3/5");
+
+    player.Restart(kSecondsPerDay);
+    OpenTasks();
+    EXPECT_EQ(player.Text(Row(0, 1, "text_taskProgress")), "0/1");
+    EXPECT_FALSE(player.Shows("ACHIEVEMENT"));
+}
+
+TEST_F(Tasks, WithTheGiftSwitchOnAWatchedVideoPaysTheCashCard) {
+    StartAfterThreeGames();
+    const server::Account before = player.Account();
+    player.Videos("skip");
+    player.Tap(Row(0, 0, "btn_pp"));
+    player.Wait(5);
+    EXPECT_EQ(player.Text(Row(0, 0, "text_taskProgress")), "1/1");
+
+    player.Videos("complete");
+    Claim(Row(0, 0, "btn_pp"));
+    EXPECT_DOUBLE_EQ(player.Account().cashCard, before.cashCard + 3);
+    EXPECT_EQ(player.Account().credit, before.credit);
+}
+
+}  // namespace
+}  // namespace tarvexo
