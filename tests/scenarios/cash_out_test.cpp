@@ -45,6 +45,7 @@ protected:
     }
 
     void OpenList() {
+        player.Wait(0.5);  // for the server's answers to the game's start
         player.Open("RedeemMainUI:own");
         player.Wait(0.5);
     }
@@ -64,7 +65,7 @@ TEST_F(CashOut, AGiftCardGoesFromTheListToItsCodeAndExpires) {
     SetCardTerms(1, 3, 2);
     const double price = ShippedTable("AzCard")[1]["reward"].AsDouble();
     StartWith(0, price + 7.5, {{"awsFirstRedeem", true}, {"allVideo", 3}});
-    OpenList();
+    player.Tap("MainUI/btn_pp");
     player.Tap("RedeemMainUI/list_item/0/com_canRedeem/btn_redeem");
     player.Type("AWSEmailUI/text_input1", kEmail);
     player.Tap("AWSEmailUI/btn_cashOut");
@@ -72,6 +73,7 @@ TEST_F(CashOut, AGiftCardGoesFromTheListToItsCodeAndExpires) {
     player.Type("AWSEmailUI/text_input2", kEmail);
     player.Tap("AWSEmailUI/btn_cashOut");
     player.Tap("AWSRedeemSuccessUI/btn_ok");
+    player.Wait(2);
     EXPECT_EQ(player.Text("RedeemMainUI/text_value"), "7.50");
     EXPECT_THAT(FirstRow("btn_Processing/text_time"), StartsWith("23:59:"));
 
@@ -169,7 +171,7 @@ TEST_F(CashOut, ARefusedFirstCashOutKeepsTheBalanceAndTheOffer) {
 
 TEST_F(CashOut, AnOfferThatIsNotMetRunsOut) {
     StartWith(5, 19.99, {{"awsEmail", kEmail}});
-    player.Open("PaypalByTimerUI:gift");
+    player.Tap("MainUI/btn_pp");
     player.Tap("PaypalByTimerUI/btn_enterInput");
     player.Tap("EmailDescUI/btn_cashOut");
     player.WaitForText("wait until countdown is over or get enough cash");
@@ -198,7 +200,7 @@ TEST_F(CashOut, AnOfferThatIsNotMetRunsOut) {
 TEST_F(CashOut, TheLadderPaysOnceADayAfterThatDaysVideos) {
     SetCardTerms(0, 0, 0);
     StartWith(0, 0, {{"todayVideo", 1}});
-    player.Open("PaypalByTimerUI:ownFiveDays");
+    player.Tap("MainUI/btn_money");
     player.WaitForText("1 / 2 Vides");
     player.Tap("PaypalByTimerUI/com_1/btn_redeem");
     player.WaitForText("Please complete the task first");

@@ -65,6 +65,25 @@ protected:
     static std::vector<RedeemMainItemData>& Book() { return Prefs().AwsOrder(); }
 };
 
+TEST_F(GiftOrders, RewardsFollowTheBalanceThatTheServerReports) {
+    tables.Edit("AzCardCount", [](Json& rows) {
+        rows = Json::Parse(R"([{"id": 1, "level": 10, "rewardRange": [1, 1]}, {"id": 2, "level": 20, "rewardRange": [2, 2]}])");
+    });
+    StartWith(0);
+    AwsCardCtrl& engine = AwsCardCtrl::Instance();
+    for (const float expected : {1.0f, 2.0f, 0.0f}) {
+        engine.AWSFetchReward(10);
+        Wait(0.2);
+        EXPECT_EQ(engine.AWSNextReward(), expected);
+    }
+    EXPECT_EQ(Sent("C2S_update_spec_coin").at(0)["from"], "ZQGpCardConst_2_staticValue");
+
+    Receive("S2C_get_counter", R"({"name": "another", "cnt": 5})");
+    Receive("S2C_update_spec_coin", R"({"type": "PP", "spec_coin": 5})");
+    EXPECT_EQ(engine.aws_cut, 0);
+    EXPECT_EQ(CommonGlobal::Instance().AWS(), 30);
+}
+
 TEST_F(GiftOrders, PushesAreMatchedByOrderId) {
     StartWith(0);
     MessageLog log(UICtrlDispatcher::Instance(), {UICtrlMsg::OrderSuccess});
