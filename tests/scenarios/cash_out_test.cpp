@@ -38,6 +38,14 @@ protected:
             record);
     }
 
+    // A restart that ends on the home screen, where no game can put a reward in the way.
+    void ComeBack(int64_t secondsAway = 0, Json::Object record = {}) {
+        player.Quit();
+        player.now += secondsAway;
+        record["isFirstToMain"] = false;
+        player.Arrange(record);
+    }
+
     void EnterEmail(const std::string& screen) {
         player.Type(screen + "/intputEmailText", kEmail);
         player.Type(screen + "/intputEmailTextAgain", kEmail);
@@ -77,11 +85,11 @@ TEST_F(CashOut, AGiftCardGoesFromTheListToItsCodeAndExpires) {
     EXPECT_EQ(player.Text("RedeemMainUI/text_value"), "7.50");
     EXPECT_THAT(FirstRow("btn_Processing/text_time"), StartsWith("23:59:"));
 
-    player.Restart(kSecondsPerDay + kHour);
+    ComeBack(kSecondsPerDay + kHour);
     OpenList();
     EXPECT_THAT(FirstRow("btn_Pending/text_time"), StartsWith("22:59:"));
 
-    player.Restart(22 * kHour);
+    ComeBack(22 * kHour);
     OpenList();
     EXPECT_TRUE(player.Messages("C2S_update_order_state").empty());
     player.Skip(kHour);
@@ -90,14 +98,14 @@ TEST_F(CashOut, AGiftCardGoesFromTheListToItsCodeAndExpires) {
     EXPECT_THAT(code, StartsWith("PLAY-"));
     EXPECT_EQ(player.HostCalls("copy").at(0)[0], code);
 
-    player.Restart(6 * kSecondsPerDay);
+    ComeBack(6 * kSecondsPerDay);
     OpenList();
     EXPECT_FALSE(player.IsOpen("AWSSuccessTipUI"));
     EXPECT_EQ(FirstRow("btn_Success/text_time"), code);
     player.Skip(kSecondsPerDay);
     player.WaitUntil([&] { return !player.Shows(code); }, "the code to expire");
 
-    player.Restart();
+    ComeBack();
     OpenList();
     EXPECT_EQ(FirstRow("com_canRedeem/text_value"), "$" + ShippedTable("AzCard")[2]["reward"].Text());
     player.Tap("RedeemMainUI/btn_jilu");
@@ -121,7 +129,7 @@ TEST_F(CashOut, TheFirstOfferCashesOutTheWholeCashCard) {
     player.Tap("PaypalByTimerUI/btn_enterInput");
     EnterEmail("PaypalinputEmailUI");
 
-    player.Restart();
+    ComeBack();
     player.Open("PaypalByTimerUI");
     player.Tap("PaypalByTimerUI/btn_enterInput");
     player.WaitForText(kEmail);
@@ -150,7 +158,7 @@ TEST_F(CashOut, TheFirstOfferTurnsTheWholeGiftCardIntoAnOrderThatEndsInTheLine) 
     EXPECT_EQ(player.Account().giftCard, 0);
     EXPECT_EQ(player.Record("awsFirstRedeem"), true);
 
-    player.Restart(7 * kSecondsPerDay);
+    ComeBack(7 * kSecondsPerDay);
     OpenList();
     EXPECT_EQ(FirstRow("btn_InQueue/text_value"), "$20");
     EXPECT_THAT(FirstRow("btn_InQueue/text1"), StartsWith("People In Line"));
@@ -176,7 +184,7 @@ TEST_F(CashOut, AnOfferThatIsNotMetRunsOut) {
     player.Tap("EmailDescUI/btn_cashOut");
     player.WaitForText("wait until countdown is over or get enough cash");
 
-    player.Restart(3 * kSecondsPerDay - kHour);
+    ComeBack(3 * kSecondsPerDay - kHour);
     player.Open("PaypalByTimerUI:gift");
     player.WaitForText("00:59:");
     player.Skip(kHour);
@@ -184,7 +192,7 @@ TEST_F(CashOut, AnOfferThatIsNotMetRunsOut) {
     player.Tap("RedeemFailUI/btn_ok");
     player.WaitUntil([&] { return player.CanTap("RedeemMainUI/list_item/0/com_canRedeem/btn_redeem"); }, "the shop");
 
-    player.Restart();
+    ComeBack();
     player.Open("PaypalByTimerUI");
     player.WaitForText("Sorry, you did not collect 20 Paypal in 3 days.");
     player.Tap("RedeemFailUI/btn_close");
@@ -205,7 +213,7 @@ TEST_F(CashOut, TheLadderPaysOnceADayAfterThatDaysVideos) {
     player.Tap("PaypalByTimerUI/com_1/btn_redeem");
     player.WaitForText("Please complete the task first");
 
-    player.Arrange({{"todayVideo", 2}});
+    ComeBack(0, {{"todayVideo", 2}});
     CashOutDay(1);
     player.Tap("RedeemSuccessUI/btn_ok");
     player.Tap("PaypalByTimerUI/com_2/btn_redeem");
@@ -214,26 +222,26 @@ TEST_F(CashOut, TheLadderPaysOnceADayAfterThatDaysVideos) {
     player.Tap("PaypalByTimerUI/com_1/btn_go");
     player.WaitForText("PLAY-");
 
-    player.Arrange({{"openRedeemEmail", true}});
+    ComeBack(0, {{"openRedeemEmail", true}});
     EXPECT_FALSE(player.IsOpen("PaypalByTimerUI"));
-    player.Restart(kSecondsPerDay);
+    ComeBack(kSecondsPerDay);
     player.WaitFor("PaypalByTimerUI");
     EXPECT_EQ(player.Text("PaypalByTimerUI/com_2/bp_video/valueText"), "0 / 2 Vides");
 
-    player.Arrange({{"todayVideo", 2}});
+    ComeBack(0, {{"todayVideo", 2}});
     CashOutDay(2);
     player.Tap("RedeemSuccessUI/btn_ok");
     player.WaitUntil([&] { return player.CanTap("PaypalByTimerUI/com_2/btn_go"); }, "the second day's shortcut");
     EXPECT_EQ(player.Messages("C2S_redeem_spec_coin").at(0)["data"]["item_id"], 102);
 
     // The server has paid that day, whatever the record says.
-    player.Arrange({{"todayRedeem", false}, {"redeemSuccessDays", Json::Array{1}}});
+    ComeBack(0, {{"todayRedeem", false}, {"redeemSuccessDays", Json::Array{1}}});
     CashOutDay(2);
     player.WaitForText("out of stock");
     player.Quit();
     EXPECT_EQ(player.Record("redeemSuccessDays"), Json(Json::Array{1}));
 
-    player.Arrange({{"awsLoginDay", 6}});
+    ComeBack(0, {{"awsLoginDay", 6}});
     EXPECT_FALSE(player.IsOpen("PaypalByTimerUI"));
     EXPECT_EQ(player.Account().cashCard + player.Account().giftCard, 0);
 }
@@ -245,11 +253,11 @@ TEST_F(CashOut, ACardOverTheDailyLimitWaitsInLineUntilALaterDay) {
     CashOutDay(1);
     player.WaitFor("RedeemSuccessUI");
 
-    player.Restart();
+    ComeBack();
     OpenList();
     EXPECT_THAT(FirstRow("btn_InQueue/text1"), StartsWith("People In Line"));
 
-    player.Restart(kSecondsPerDay);
+    ComeBack(kSecondsPerDay);
     OpenList();
     player.Tap("AWSSuccessTipUI/btn_close");
     EXPECT_THAT(FirstRow("btn_Success/text_time"), StartsWith("PLAY-"));
