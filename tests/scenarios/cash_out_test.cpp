@@ -172,6 +172,10 @@ TEST_F(CashOut, ARefusedFirstCashOutKeepsTheBalanceAndTheOffer) {
     player.Tap("EmailDescUI/btn_cashOut");
     player.WaitForText("out of stock");
     EXPECT_FALSE(player.IsOpen("RedeemSuccessUI"));
+    player.Tap("PpCardRedeemWaitPrefab/closeBtn");
+    player.Tap("PaypalByTimerUI/btn_enterInput");
+    player.Tap("EmailDescUI/btn_email");
+    player.WaitFor("PaypalinputEmailUI");
     player.Quit();
     EXPECT_EQ(player.Account().cashCard, 25);
     EXPECT_NE(player.Record("firstRedeem"), true);

@@ -67,7 +67,8 @@ protected:
 
 TEST_F(GiftOrders, RewardsFollowTheBalanceThatTheServerReports) {
     tables.Edit("AzCardCount", [](Json& rows) {
-        rows = Json::Parse(R"([{"id": 1, "level": 10, "rewardRange": [1, 1]}, {"id": 2, "level": 20, "rewardRange": [2, 2]}])");
+        rows = Json::Parse(
+            R"([{"id": 1, "level": 10, "rewardRange": [1, 1]}, {"id": 2, "level": 20, "rewardRange": [2, 2]}])");
     });
     StartWith(0);
     AwsCardCtrl& engine = AwsCardCtrl::Instance();
@@ -215,6 +216,20 @@ TEST_F(GiftOrders, LeavingStartsOneGameAndClosesTheGameOverScreenFirst) {
     Wait(0.5);
     EXPECT_TRUE(log.ids.empty());
     EXPECT_EQ(GamePlayWorld::Current(), world);
+}
+
+TEST_F(GiftOrders, TheLinksLeadToTheDeploymentsPages) {
+    StartWith(0);
+    Open("RedeemMainUI");
+    Tap("RedeemMainUI/list_item/0/btn_Success/btn_store");
+    Tap("RedeemMainUI/list_item/0/btn_Success/btn_copy");
+    Open("AwsinputEmailUI");
+    Tap("AwsinputEmailUI/btn_tos");
+    const std::vector<Json> pages = HostCalls("openWebPage");
+    ASSERT_EQ(pages.size(), 2u);
+    for (const Json& page : pages) EXPECT_THAT(page[0].Text(), testing::StartsWith("https://"));
+    EXPECT_NE(pages[0], pages[1]);
+    EXPECT_EQ(HostCalls("copy").at(0)[0], Book()[0].gift_code);
 }
 
 TEST_F(GiftOrders, ACashOutThatCannotBeSentChangesNothing) {

@@ -6,6 +6,7 @@
 #include "game/app/protocol/records/money_records.h"
 #include "game/app/tables/card_tables.h"
 #include "game/reward/cashcard/pp_card_ctrl.h"
+#include "game/reward/redeem/order_timeline.h"
 #include "runtime/io/text_format.h"
 
 namespace tarvexo {
@@ -25,7 +26,7 @@ std::string FiveDayLadder::RangeText(int day) {
 Reward FiveDayLadder::Request(int day) {
     return {.type = PaysGiftCard(day) ? SpecCoinType::kGiftCard : SpecCoinType::kCashCard,
             .reward = Row(day).redeemMoney,
-            .id = kOrderIdBase + day};
+            .id = kDailyMoneyOrderBase + day};
 }
 
 bool FiveDayLadder::IsOver() {

@@ -12,8 +12,6 @@ struct DailyMoneyVO;
 
 struct FiveDayLadder {
     static constexpr int kDays = 5;
-    // A day's order has this id plus the day.
-    static constexpr int kOrderIdBase = 100;
 
     static const DailyMoneyVO& Row(int day);
     static bool PaysGiftCard(int day);

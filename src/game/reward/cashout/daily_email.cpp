@@ -14,6 +14,7 @@
 #include "game/reward/cashout/offer_email.h"
 #include "game/reward/core/modal_dialog.h"
 #include "game/reward/core/return_to_game.h"
+#include "game/reward/redeem/order_timeline.h"
 #include "runtime/io/text_format.h"
 #include "ui/ZQ666_PaypalByTimer.h"
 
@@ -87,7 +88,7 @@ bool AwsinputEmailUICtrl::AwsRedeem(const std::string& email) {
 }
 
 bool AwsinputEmailUICtrl::CashRedeem(const std::string& email) const {
-    const int day = request.id - FiveDayLadder::kOrderIdBase;
+    const int day = request.id - kDailyMoneyOrderBase;
     return ModuleMgr::UICtrl<EmailDescUICtrl>().SendCashOrder(
         {.kind = CashOutResult::DailyCash,
          .id = request.id,

@@ -10,13 +10,13 @@
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/tables/card_tables.h"
 #include "game/redeem/giftcard/dollars.h"
-#include "game/redeem/giftcard/order_book.h"
 #include "game/reward/cashcard/gp_card_ctrl.h"
 #include "game/reward/cashcard/pp_card_ctrl.h"
 #include "game/reward/cashout/email_form.h"
 #include "game/reward/core/countdown.h"
 #include "game/reward/core/modal_dialog.h"
 #include "game/reward/pages/zq_ui_tool_ctrl.h"
+#include "game/reward/redeem/order_timeline.h"
 #include "ui/ZQ666_PaypalByTimer.h"
 
 namespace tarvexo {
@@ -109,7 +109,7 @@ void EmailDescUICtrl::CashOut() {
     const float balance = FirstRedeemOffer::Balance();
     if (!FirstRedeemOffer::IsForGiftCard()) {
         SendCashOrder({.kind = CashOutResult::WholeBalance,
-                       .id = OrderBook::kWholeBalanceCard,
+                       .id = kFirstRedeemOrderId,
                        .amount = balance,
                        .processingDays = NewModelVOStatic::newGiftCardProcessingTime},
                       FirstRedeemOffer::Email());
