@@ -1,0 +1,166 @@
+// The toasts, banners and masks, and the hint offer.
+#include "framework/platform/channel/channel.h"
+#include "game/app/messages/game_play_msg.h"
+#include "game/app/session/invited_wake_up_global.h"
+#include "game/puzzle/world/battle_data_mgr.h"
+#include "game/screens/common/toasts.h"
+#include "game/screens/screens_fixture.h"
+#include "runtime/engine/scene/scene_object.h"
+
+namespace tarvexo {
+namespace {
+
+using Overlays = ScreensFixture;
+using testing::ElementsAre;
+
+TEST_F(Overlays, OneToastShowsAtATimeAndTakesNoTouches) {
+    StartAtHome();
+    CommonGlobal::Instance().ShowTips("First");
+    CommonGlobal::Instance().ShowTips("Second");
+    Wait(0.3);
+    EXPECT_TRUE(Shows("First"));
+    EXPECT_TRUE(CanTap("MainUI/btn_play"));
+    WaitForClosed("TipsUI");
+    EXPECT_FALSE(Shows("Second"));
+    CommonGlobal::Instance().ShowTips("Third");
+    WaitForText("Third");
+}
+
+TEST_F(Overlays, ANewGameToastReplacesTheOldOneAndGetsItsOwnSecond) {
+    StartAtHome();
+    Send(CtrlMsg_Logic::OpenTipsUI, "First");
+    Wait(0.6);
+    Send(CtrlMsg_Logic::OpenTipsUI, "Second");
+    EXPECT_EQ(CountOpen("LogicTipsUI"), 1);
+    Wait(0.7);
+    EXPECT_TRUE(Shows("Second"));
+    Wait(0.4);
+    EXPECT_EQ(CountOpen("LogicTipsUI"), 0);
+}
+
+TEST_F(Overlays, ThePrizeTipConsumesThePrizeThatItShowsAndNoOther) {
+    StartAtHome();
+    TarvexGlobal& global = TarvexGlobal::Instance();
+    const auto announce = [&](int type, float amount) {
+        global.NewTipsType = type;
+        global.NewTipsNumber = amount;
+        Send(UICtrlMsg::NewTipsUI_Open, NewTipsUICtrl::kShowPrize);
+        Wait(0.6);
+    };
+    announce(NewTipsUICtrl::kPhonePrize, 2.5f);
+    EXPECT_TRUE(Shows("+2.50"));
+    EXPECT_TRUE(Shows("Collect More Puzzles"));
+    EXPECT_EQ(global.NewTipsNumber, 0);
+    announce(0, 4);
+    EXPECT_EQ(global.NewTipsNumber, 4);
+
+    Wait(0.7);
+    EXPECT_FALSE(IsOpen("NewTipsUI"));
+    announce(0, 4);
+    EXPECT_TRUE(Shows("Collect More To Redeem"));
+}
+
+TEST_F(Overlays, TheComboBannerPraisesByRowsForOneSecond) {
+    StartAtHome();
+    const auto clearRows = [](int rows) {
+        BattleDataMgr::Instance().battleData.curOneInputRemoveRow = rows;
+        Tell(UICtrlMsg_Logic::BattleUI_RefreshPopCombo);
+    };
+    clearRows(1);
+    EXPECT_FALSE(IsOpen("ComboUI"));
+
+    const struct {
+        int rows;
+        const char* count;
+        const char* praise;
+    } cases[] = {{2, "x2", "NICE"}, {3, "x3", "AMAZING"}, {4, "x4", "EXCELLENT"}, {12, "x9+", "EXCELLENT"}};
+    for (const auto& each : cases) {
+        clearRows(each.rows);
+        Wait(0.6);
+        clearRows(5);
+        EXPECT_TRUE(Shows(each.count) && Shows(each.praise)) << each.rows;
+        Wait(0.5);
+        EXPECT_FALSE(IsOpen("ComboUI"));
+    }
+}
+
+TEST_F(Overlays, TwoLevelBannersInARowLeaveNoneBehind) {
+    StartAtHome();
+    BattleData& battle = BattleDataMgr::Instance().battleData;
+    Send(UICtrlMsg_Logic::LeveltraUI_Open);
+    battle.SetCurLevel(3);
+    battle.fixedValue = 30;
+    Send(UICtrlMsg_Logic::LeveltraUI_Open);
+    Wait(0.6);
+    EXPECT_EQ(Text("LeveltraUI/com_levelNum/text_level"), "3");
+    EXPECT_EQ(Text("LeveltraUI/com_point/text_points"), "x30");
+    Send(UICtrlMsg_Logic::LeveltraUI_Close);
+    EXPECT_FALSE(IsOpen("LeveltraUI"));
+}
+
+TEST_F(Overlays, OnlyAWatchedVideoBuysAHint) {
+    StartAtHome();
+    MessageLog board(GamePlayDispatcher::Instance(),
+                     {GamePlayMsg::ShowBlockMoveHint, GamePlayMsg::BlockMoveHintCalculateFinish});
+    const int freeHints = Prefs().FreeHintCount();
+    Send(UICtrlMsg_Logic::InputTipsUI_Open);
+    for (const char* outcome : {"skip", "fail"}) {
+        Videos(outcome);
+        Tap("InputTipsUI/btn_free");
+        Wait(4);
+        EXPECT_TRUE(IsOpen("InputTipsUI")) << outcome;
+    }
+    EXPECT_TRUE(board.ids.empty());
+
+    Videos("complete");
+    Tap("InputTipsUI/btn_free");
+    WaitForClosed("InputTipsUI");
+    ASSERT_THAT(board.ids, ElementsAre(GamePlayMsg::ShowBlockMoveHint, GamePlayMsg::BlockMoveHintCalculateFinish));
+    EXPECT_FALSE(board.payloads.back().Get<bool>());
+    EXPECT_EQ(Prefs().AllVideo(), 1);
+    EXPECT_EQ(Prefs().PropUseCount(), 1);
+    EXPECT_EQ(Prefs().FreeHintCount(), freeHints);
+}
+
+TEST_F(Overlays, TheClickMaskCoversEverythingUntilItsFirstCloseMessage) {
+    StartAtHome();
+    Send(UICtrlMsg::ZQ_CommonMaskUI_Open);
+    Send(UICtrlMsg::ZQ_CommonMaskUI_Open);
+    EXPECT_FALSE(CanTap("MainUI/btn_play"));
+    EXPECT_FALSE(CanTap("BasicInfoUI/com_Info/btn_cash"));
+    Send(UICtrlMsg::ZQ_CommonMaskUI_Close);
+    EXPECT_TRUE(CanTap("MainUI/btn_play"));
+}
+
+TEST_F(Overlays, TheHolderMakesOneCardAndShowsItAgain) {
+    StartAtHome();
+    const Handle<Graph> holder = Find<Graph>("HolderUI", {"holder"});
+    Send(UICtrlMsg::Card);
+    const Handle<SceneObject> first = holder->Wrapper()->Target();
+    Wait(0.1);
+    first->Find("Card")->SetActive(false);
+    Send(UICtrlMsg::Card);
+    EXPECT_EQ(holder->Wrapper()->Target(), first);
+    EXPECT_TRUE(first->Find("Card")->IsActive());
+}
+
+TEST_F(Overlays, TheHolderStaysEmptyWithoutGifts) {
+    giftSwitch = false;
+    StartAtHome();
+    Send(UICtrlMsg::Card);
+    EXPECT_FALSE(Find<Graph>("HolderUI", {"holder"})->Wrapper());
+}
+
+TEST_F(Overlays, TheWatermarkIsTheInviteCodeAndMarksADebugBuild) {
+    StartAtHome();
+    const std::string code = InvitedWakeUpGlobal::Instance().InvitedCode();
+    EXPECT_FALSE(code.empty());
+    EXPECT_EQ(Text("WaterMaskUI/text_code"), code);
+    Send(UICtrlMsg::WaterMaskUI_Close);
+    Channel::CurrType = ChannelType::LocalDebug;
+    Send(UICtrlMsg::WaterMaskUI_Open);
+    EXPECT_EQ(Text("WaterMaskUI/text_code"), "TestServer_" + code);
+}
+
+}  // namespace
+}  // namespace tarvexo

@@ -1,0 +1,211 @@
+// The congratulation popups and the fly-in.
+#include "game/app/constants/common_const.h"
+#include "game/app/tables/common_tables.h"
+#include "game/puzzle/world/battle_data_mgr.h"
+#include "game/screens/reward/fly_in_defaults.h"
+#include "game/screens/screens_fixture.h"
+
+namespace tarvexo {
+namespace {
+
+constexpr const char* kPopup = "CommonCongratulationUI";
+constexpr const char* kCollect = "CommonCongratulationUI/btn_get";
+constexpr const char* kFlyIn = "RewardTransitionUI";
+
+class RewardScreens : public ScreensFixture {
+protected:
+    static CommonGlobal& Global() { return CommonGlobal::Instance(); }
+    Action CountCall() {
+        return {this, [this] { ++calls; }};
+    }
+    static Handle<Widget> BarChild(const char* name) { return Find("BasicInfoUI", {"com_Info", name}); }
+
+    int calls = 0;
+};
+
+TEST_F(RewardScreens, ARewardGoesFromItsPopupThroughTheFlyInToTheServerAndTheBarOnce) {
+    giftSwitch = false;
+    StartAtHome();
+    const int before = Prefs().credit;
+    Global().CongratulationToRewardAniFlow(120, CommonVOModel::Instance().GetList().front(), "value", CountCall());
+    EXPECT_EQ(Text("CommonCongratulationUI/text_content"), "You've got 120 Diamonds");
+    EXPECT_FALSE(CanTap(kCollect));
+
+    Tap(kCollect);
+    EXPECT_EQ(CountOpen(kFlyIn), 1);
+    // With the fly-in's mask out of the way, a second tap reaches the button.
+    UIMgr::Instance().GetDynamicUI(kFlyIn)->uiMask->SetTouchable(false);
+    Do(std::string("tap ") + kCollect);
+    EXPECT_EQ(CountOpen(kFlyIn), 1);
+
+    WaitUntil([&] { return Text(kBarDiamonds) != std::to_string(before); }, "the count");
+    EXPECT_LT(std::stoi(Text(kBarDiamonds)), before + 120);
+    EXPECT_TRUE(Sent("C2S_update_credit").empty());
+
+    WaitForClosed(kFlyIn);
+    Wait(0.2);
+    EXPECT_FALSE(IsOpen(kPopup));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Sent("C2S_update_credit").size(), 1u);
+    EXPECT_EQ(Prefs().credit, before + 120);
+    EXPECT_EQ(Text(kBarDiamonds), std::to_string(before + 120));
+}
+
+TEST_F(RewardScreens, ASecondRequestIsDroppedButALevelUpWaitsItsTurn) {
+    StartAtHome();
+    Prefs().SetLevel(7);
+    TarvexGlobal& global = TarvexGlobal::Instance();
+    global.isHasReward = true;
+    global.SpinCongratulationToRewardAniFlow(2, 3);
+    Global().ShowCongratulateView("congreatulation_diamond", 9, "Dropped {0}", CountCall());
+    global.CongratulationLevelUp();
+    EXPECT_TRUE(Shows("You've got 3 Magnets"));
+    EXPECT_EQ(Text(kCollect), "Claim");
+
+    Tap(kCollect);
+    EXPECT_TRUE(Shows("Congratulations on unlocking the new level"));
+    const Handle<Panel> star = Find<Loader>(kPopup, {"gld_reward"})->Component();
+    EXPECT_EQ(star->GetChild<Label>("text_level")->Text(), "7");
+    EXPECT_LT(star->GetChild<Image>("img_level")->FillAmount(), 0.5f);
+    Wait(2.1);
+    EXPECT_EQ(star->GetChild<Image>("img_level")->FillAmount(), 1);
+
+    Tap(kCollect);
+    EXPECT_FALSE(global.isHasReward);
+    EXPECT_FALSE(IsOpen(kPopup));
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(RewardScreens, TheRedeemPopupShowsDollarsAndTheCardOfItsKind) {
+    StartAtHome();
+    for (const bool isCashCard : {true, false}) {
+        Global().ShowCongratulateRedeemView(isCashCard ? "congreatulation_pp" : "congreatulation_aws", 5, "Got {0}");
+        Wait(0.5);
+        EXPECT_EQ(Text("CommonCongratulationRedeemUI/text_value"), "+$5.00");
+        EXPECT_EQ(Find("CommonCongratulationRedeemUI", {"icon_pp"})->Visible(), isCashCard);
+        EXPECT_EQ(Find("CommonCongratulationRedeemUI", {"icon_aws"})->Visible(), !isCashCard);
+        Tap("CommonCongratulationRedeemUI/btn_get");
+        EXPECT_FALSE(IsOpen("CommonCongratulationRedeemUI"));
+    }
+}
+
+TEST_F(RewardScreens, EachKindFliesToItsOwnIconAndCounter) {
+    StartAtHome();
+    const struct {
+        RewardType kind;
+        const char* icon;
+        const char* counter;
+        const char* text;
+    } cases[] = {{RewardType::diamond, "img_diamonds", "text_diamond", "12"},
+                 {RewardType::aws, "img_diamonds", "text_diamond", "12.25"},
+                 {RewardType::cash, "icon_paypal", "text_cash", "12.25"},
+                 {RewardType::iphone, "img_iphone", "text_iphone", "12.25"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.counter);
+        Vec2 arrival{0, 0};
+        std::string shown;
+        const auto look = [&] {
+            arrival = Find(kFlyIn, {"gld_reward7"})->Position();
+            shown = BarChild(each.counter).As<Label>()->Text();
+        };
+        Global().ShowRewardAni(each.kind, 0, 12.25);
+        Wait(1.11);
+        look();
+        EXPECT_LT(glm::distance(arrival, BarChild(each.icon)->RootCenter()), 1);
+        EXPECT_EQ(shown, each.text);
+        WaitForClosed(kFlyIn);
+    }
+
+    BattleDataMgr& battle = BattleDataMgr::Instance();
+    battle.diamondPos = {40, 50, 0};
+    battle.battleText = BarChild("text_iphone").As<Label>();
+    TarvexGlobal::Instance().BattleUI = true;
+    EXPECT_EQ(GetPossition({}), glm::vec2(40, 50));
+    EXPECT_EQ(GetGTextField({}), battle.battleText);
+    EXPECT_EQ(GetPossition({.target = {7, 8, 0}}), glm::vec2(7, 8));
+}
+
+TEST_F(RewardScreens, OfTwoCountsTheLaterWinsAndTheBarKeepsStillUntilBothAreOver) {
+    giftSwitch = false;
+    StartAtHome();
+    Global().ShowRewardAni(RewardType::diamond, 0, 9000, CountCall());
+    Wait(0.3);
+    Global().ShowRewardAni(RewardType::diamond, 10, 20, CountCall());
+    Receive("S2C_update_credit", R"({"credit":777})");
+    EXPECT_EQ(Text(kBarDiamonds), "10");
+
+    WaitUntil([&] { return calls == 1; }, "the first fly-in to end");
+    EXPECT_TRUE(CommonConst::RewardAniStatus());
+    EXPECT_LE(std::stoi(Text(kBarDiamonds)), 20);
+    WaitForClosed(kFlyIn);
+    EXPECT_FALSE(CommonConst::RewardAniStatus());
+    EXPECT_EQ(Text(kBarDiamonds), "20");
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(RewardScreens, ALiftedObjectIsBackBeforeTheCallbackRuns) {
+    StartAtHome();
+    const Handle<Widget> counters = Find("BasicInfoUI", {"com_Info"});
+    const Handle<Panel> home = counters->Parent();
+    Handle<Panel> parentAtCallback;
+    Global().ShowRewardAni(RewardType::cash, 0, 1, {}, {}, counters, "GetDiamond",
+                           {this, [&] { parentAtCallback = counters->Parent(); }});
+    EXPECT_EQ(counters->Parent().Get(), &UIMgr::Instance().LayerWindow(UILayerType::System));
+    WaitForClosed(kFlyIn);
+    EXPECT_EQ(parentAtCallback, home);
+    EXPECT_EQ(Text(kBarCash), "$0.00");
+}
+
+TEST_F(RewardScreens, AFlyInOutlivesTheScreenOfItsCounterAndStillCallsBackOnce) {
+    StartAtHome();
+    const BattleDataMgr& battle = BattleDataMgr::Instance();
+    const auto flyToTheBar = [&] {
+        Global().ShowRewardAni(RewardType::cash, 0, 5, battle.paypalPos, battle.paypalText, battle.paypalObject, {},
+                               CountCall());
+    };
+    int expected = 0;
+    for (const double closedAfter : {0.1, 0.8}) {
+        Send(UICtrlMsg::BasicInfoUI_Open);
+        flyToTheBar();
+        Wait(closedAfter);
+        Send(UICtrlMsg::BasicInfoUI_Close);
+        flyToTheBar();
+        WaitForClosed(kFlyIn);
+        flyToTheBar();
+        WaitForClosed(kFlyIn);
+        EXPECT_EQ(calls, expected += 3);
+        EXPECT_FALSE(battle.paypalObject);
+    }
+}
+
+TEST_F(RewardScreens, TheCloseMessageEndsOneFlyInEarlyAndARequestWithoutARewardOpensNone) {
+    StartAtHome();
+    Send(UICtrlMsg::C_OpenRewardTrasitionUI);
+    EXPECT_FALSE(IsOpen(kFlyIn));
+
+    Global().ShowRewardAni(RewardType::coin, 0, 5, CountCall());
+    Send(UICtrlMsg::C_CloseRewardTrasitionUI);
+    EXPECT_TRUE(IsOpen(kFlyIn));
+    Send(UICtrlMsg::C_CloseRewardTrasitionUI, Handle<BaseUI>(UIMgr::Instance().GetDynamicUI(kFlyIn)));
+    EXPECT_FALSE(CommonConst::RewardAniStatus());
+    Wait(1.5);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(RewardScreens, TheLogicFlyInCountsInShortFormAndLeavesTheScreensTouchable) {
+    StartAtHome();
+    const Handle<Label> counter = BarChild("text_diamond").As<Label>();
+    const Handle<Panel> home = counter->Parent();
+    Send(UICtrlMsg_Logic::OpenLogicRewardTrasitionUI, RewardTrasitionInfo{.newValue = 25000, .callback = CountCall()});
+    EXPECT_NE(counter->Parent(), home);
+    EXPECT_TRUE(CanTap("MainUI/btn_play"));
+    EXPECT_FALSE(CommonConst::RewardAniStatus());
+
+    WaitForClosed("LogicRewardTransitionUI");
+    EXPECT_EQ(counter->Parent(), home);
+    EXPECT_EQ(Text(kBarDiamonds), "25K");
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace tarvexo
