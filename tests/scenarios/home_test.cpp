@@ -94,11 +94,14 @@ TEST(HomeJourney, AWholeGameWithoutGiftsEndsInALevelUpAndAtHome) {
 
     player.WaitForText("Congratulations on unlocking the new level");
     player.Tap("CommonCongratulationUI/btn_get");
-    player.WaitFor("ReceiveUI");
+    player.Tap("ReceiveUI/btn_receive");
+    player.Tap("ReceiveSkinUI/btn_receive2");
+    player.Tap("GameOverUI/btn_home");
     player.GoHome();
     player.Wait(2);
     EXPECT_EQ(player.Text("MainUI/text_number"), std::to_string(score));
     EXPECT_EQ(player.Text("BasicInfoUI/com_Info/com_user/text_level"), "2");
+    EXPECT_GT(player.Account().credit, 0);
     EXPECT_EQ(player.Text(kBarDiamonds), std::to_string(player.Account().credit));
 
     player.StartGame();

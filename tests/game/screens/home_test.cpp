@@ -25,14 +25,14 @@ protected:
     }
     static float ButtonX(const char* name) { return Find("MainUI", {name})->X(); }
 
-    // Taps, and gives back the screen that it asked for to a bare home screen.
+    // Taps, and clears away what opened. Past the controllers: some of them answer a close by starting a game.
     void ExpectRoute(const std::string& button, MsgId open) {
         MessageLog log(UICtrlDispatcher::Instance(), {open});
         const std::vector<BaseUI*> before = UIMgr::Instance().OpenScreens();
         Tap(button);
         EXPECT_THAT(log.ids, ElementsAre(open)) << button;
         for (BaseUI* screen : UIMgr::Instance().OpenScreens()) {
-            if (std::ranges::count(before, screen) == 0) screen->CtrlCloseUI();
+            if (std::ranges::count(before, screen) == 0) screen->Close();
         }
     }
 };
