@@ -11,6 +11,7 @@ namespace tarvexo {
 namespace {
 
 constexpr double kLookEvery = 0.1;
+constexpr const char* kWaysOut[] = {"/btn_close", "/closeBtn", "/backBtn", "CommonCongratulationUI/btn_get"};
 
 bool Holds(const Json& list, const std::string& item) {
     return std::ranges::count(list.AsArray(), Json(item)) > 0;
@@ -117,7 +118,7 @@ void GameControls::WaitForStart() {
 bool GameControls::DismissPopup(const Json& state) {
     for (const Json& target : state["tappable"].AsArray()) {
         const std::string& path = target.AsString();
-        if (path.ends_with("/btn_close") || path == "CommonCongratulationUI/btn_get") {
+        if (std::ranges::any_of(kWaysOut, [&](const char* wayOut) { return path.ends_with(wayOut); })) {
             Do("tap " + path);
             return true;
         }
