@@ -8,6 +8,7 @@
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/session/common_global.h"
+#include "game/app/startup/start_popup_queue.h"
 #include "game/app/tables/card_tables.h"
 #include "game/reward/core/modal_dialog.h"
 #include "game/screens/common/redeem_entries.h"
@@ -81,11 +82,16 @@ void DailyActivityUICtrl::OpenUI(const Payload& args) {
     ScreenCtrl::OpenUI(args);
 }
 
+void DailyActivityUICtrl::CloseUI(const Payload& args) {
+    ScreenCtrl::CloseUI(args);
+    StartPopupQueue::Instance().EndTurn(*this);
+}
+
 void DailyActivityUICtrl::OnGameStart() {
     const PreferencesMgr& prefs = PreferencesMgr::Instance();
     if (prefs.OpenRedeemEmail() && CommonGlobal::Instance().GiftSwitch() && !prefs.TodayRedeem() &&
         !FiveDayLadder::IsOver())
-        OpenUI();
+        StartPopupQueue::Instance().Add(*this, {this, [this] { OpenUI(); }});
 }
 
 void DailyActivityUICtrl::OpenOrders(int day) {

@@ -12,6 +12,7 @@ class DailyActivityUICtrl final : public ScreenCtrl<DailyActivityUI> {
 public:
     DailyActivityUICtrl();
     void OpenUI(const Payload& args = {}) override;
+    void CloseUI(const Payload& args = {}) override;
 
     // Where a paid day's shortcut leads: the orders of its card.
     void OpenOrders(int day);

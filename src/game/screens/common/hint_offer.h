@@ -18,7 +18,7 @@ public:
     void OnFreeTips();
 
 private:
-    void OnVideoEnd(bool watched);
+    void OnVideoWatched();
 };
 
 }  // namespace tarvexo
