@@ -24,6 +24,17 @@ TEST(HomeJourney, OnlyTheFirstStartShowsTheHomeScreen) {
     EXPECT_FALSE(player.IsOpen("BasicInfoUI"));
 }
 
+TEST(HomeJourney, TheStartUpPopupsCanAllBeClosedOnTheWayHome) {
+    Player player;
+    player.startPopups = true;
+    player.Start();
+    player.GoHome();
+    player.Restart(kSecondsPerDay);
+    player.GoHome();
+    player.Wait(2);
+    EXPECT_TRUE(player.CanTap("MainUI/btn_play"));
+}
+
 TEST(HomeJourney, ASavedGameResumesAndGoingHomeForgetsIt) {
     const BoardPicture board{"aa......", "bbbc..dd"};
     Player player;
