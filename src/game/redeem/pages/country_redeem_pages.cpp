@@ -198,7 +198,7 @@ void RedeemInputEmailPrefab::setData(const Gifts& gift) {
 }
 
 void RedeemInputEmailPrefab::OnRedeemBtnClick() {
-    if (!gifts) return;
+    if (!gifts || !redeemBtn->interactable) return;
     const std::optional<std::string> email = CheckedEmail(*emailInputField, *emailConfirmInputField);
     if (!email) return;
     redeemBtn->interactable = false;

@@ -26,7 +26,6 @@ protected:
 
 void OnClick(const Handle<CanvasButton>& button, Action action);
 void ShowText(const Handle<CanvasText>& label, std::string text);
-// The key's text in the page font.
 void ShowKey(const Handle<CanvasText>& label, std::string_view key);
 // Activates or deactivates the widget's object.
 void SetShown(const Handle<Component>& widget, bool shown);
