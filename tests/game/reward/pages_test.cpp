@@ -1,6 +1,6 @@
 // The reward layer's canvas pages against made-up server answers and unlucky timing.
 #include "framework/core/timer/date_time_mgr.h"
-#include "framework/net/ws_net_mgr.h"
+#include "framework/net/app_global.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/reward/cashcard/gp_card_ctrl.h"
 #include "game/reward/redeem/pp_card_page.h"
@@ -114,8 +114,7 @@ TEST_F(Pages, ARedeemThatCannotBeSentEndsLikeARefusedOne) {
     Show(kConfirm);
     FillIn("ada@example.com");
     Widget<CanvasButton>("cashOutBtn").onClick();
-    WSNetMgr::Instance().Close();
-    Send(UICtrlMsg::UpdateUI_PpCardInventoryStatus, true);
+    AppGlobal::IsLoginSucceed = false;  // The stock check has left, but nothing more can.
     Wait(0.2);
     EXPECT_TRUE(IsOpen(kOutOfStock));
     EXPECT_FALSE(IsOpen(kConfirm));
