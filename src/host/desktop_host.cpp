@@ -185,7 +185,11 @@ void DesktopHost::Services::ServeSystem() {
     for (const char* name : {"feedback", "feedbackEmail"})
         Serve(name, [this](const HostArgs& args) { Feedback(args); });
     Serve("openWebPage", [this](const HostArgs& args) {
-        if (!Device::OpenUrl(TextAt(args, 0))) toasts_.Show("That page cannot be opened.");
+        if (TextAt(args, 0).empty()) {
+            toasts_.Show("There is no such web page. This game uses play money, and nothing is paid out.");
+        } else if (!Device::OpenUrl(TextAt(args, 0))) {
+            toasts_.Show("That page cannot be opened.");
+        }
     });
 
     AnswerWithToast("openAppInGooglePlay", "The desktop edition has no store page. Thank you for playing!");

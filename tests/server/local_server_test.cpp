@@ -1,6 +1,7 @@
 // The server over real sockets, on the shipped tables: embedded, and as its own program.
 #include "server/local_server.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -40,6 +41,14 @@ HttpResponse Get(const std::string& url) {
     const HttpTransfer transfer({.url = url});
     Settle();
     return transfer.Response();
+}
+
+int InheritableSockets() {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        if (entry.is_socket() && !(fcntl(std::stoi(entry.path().filename()), F_GETFD) & FD_CLOEXEC)) ++count;
+    }
+    return count;
 }
 
 class Client {
@@ -117,6 +126,14 @@ TEST_F(LocalServerTest, AnswersOnThreeAddressesAndMakesNoAccountBeforeALogin) {
     server.WithStore([](Store& store) { EXPECT_EQ(store.Accounts().size(), 1u); });
     EXPECT_EQ(std::filesystem::status(options.databaseFile).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(LocalServerTest, LeavesNoSocketToAProgramThatTheGameStarts) {
+    const int before = InheritableSockets();
+    LocalServer server(options);
+    Client client(server.Urls()[0]);
+    ASSERT_TRUE(client.socket.IsOpen());
+    EXPECT_EQ(InheritableSockets(), before);
 }
 
 TEST_F(LocalServerTest, FlipsTheGiftSwitchOfAConnectedPlayerAndDropsLinks) {

@@ -29,6 +29,8 @@ TEST(TableRules, ABadCellIsReportedWithItsTableRowAndColumn) {
         {"Prop", 3, "expend", 60},
         {"GpCard", 1, "rewardRange", Json::Array{3}},
         {"GpCard", shipped["GpCard"].Size(), "level", 5000},
+        {"DiamondOutput", shipped["DiamondOutput"].Size(), "diamondInterval", 5'000'000},
+        {"FlopData", shipped["FlopData"].Size(), "phone", 5000},
         {"AzCard", 2, "reward", shipped["DailyMoney"][0]["redeemMoney"]},
         {"Openseverrewads", 1, "date", "2027-1-1"},
     };

@@ -223,7 +223,7 @@ private:
                 return row["rewardType"] != 1 || (unit > 0 && row["rewardValue"].AsInt() % unit == 0);
             });
         Table("Prop").Has("id", 20001).Has("id", 20002).Has("id", 20003).Between("expend", -1e6, -1);
-        Table("PropConsume").Counted(1);
+        Table("PropConsume").Counted(1).Between("spin", -1e6, -1);
         TableCheck steps = Table("LongTermReward");
         steps.Counted(4)
             .Positive("topScore")

@@ -42,7 +42,8 @@ std::string DescribeCurrentException() {
 
 void EchoEntry(const LogEntry& entry) {
     const Log::Echo echo = State().echo;
-    if (echo == Log::Echo::Nothing || (echo == Log::Echo::Problems && entry.type == LogType::Info)) return;
+    // Ordinary play logs warnings too, so they do not count as problems.
+    if (echo == Log::Echo::Nothing || (echo == Log::Echo::Problems && !entry.IsFailure())) return;
     const std::string line =
         "[" + std::string(kTypeNames.at(static_cast<int>(entry.type))) + "] " + entry.message + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);

@@ -246,6 +246,7 @@ private:
         for (const std::string& address : site_.options.addresses) {
             try {
                 Tcp::acceptor acceptor(context_, Tcp::endpoint(asio::ip::make_address(address), port_));
+                detail::CloseOnExec(acceptor);
                 port_ = acceptor.local_endpoint().port();
                 doors_.push_back({std::move(acceptor), asio::steady_timer(context_)});
             } catch (const boost::system::system_error& error) {
@@ -265,6 +266,7 @@ private:
                 return door.pause.async_wait([this, &door](ErrorCode) { Accept(door); });
             }
             if (site_.peers.size() < site_.options.maxConnections) {
+                detail::CloseOnExec(socket);
                 const auto peer = std::make_shared<Peer>(std::move(socket), site_, ++lastId_);
                 site_.peers.emplace(lastId_, peer);
                 peer->Serve();

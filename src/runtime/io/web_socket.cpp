@@ -159,8 +159,10 @@ private:
     }
 
     void Dial(const std::vector<Tcp::endpoint>& endpoints) {
-        const auto connected =
-            Then([this] { Stream().Handshake(asio::ssl::stream_base::client, Then([this] { Upgrade(); })); });
+        const auto connected = Then([this] {
+            detail::CloseOnExec(Stream().Socket());
+            Stream().Handshake(asio::ssl::stream_base::client, Then([this] { Upgrade(); }));
+        });
         asio::async_connect(Stream().Socket(), endpoints,
                             [connected](ErrorCode error, const Tcp::endpoint&) { connected(error); });
     }

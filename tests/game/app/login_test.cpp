@@ -39,6 +39,13 @@ TEST_F(Login, LoadingGoesThroughItsStepsOnceAndInOrder) {
     EXPECT_TRUE(LoginModel::Instance().loginData->conf) << "the relogin's comes from the cache";
 }
 
+TEST_F(Login, AnOrdinaryStartPrintsNothing) {
+    testing::internal::CaptureStderr();
+    Start();
+    Wait(7);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(Login, LoadingGoesOnAfterALinkLostBeforeTheInfoReply) {
     Launch();
     CtrlDispatcher::Instance().AddPriorityListener(CtrlMsg::Login_Succeed,
@@ -83,6 +90,46 @@ TEST_F(Login, TheHeartbeatCarriesTheServersClock) {
     Receive("S2C_heartbeat", R"({"time":1900000000})");
     Receive("S2C_heartbeat", R"({"time":5})", "BUSY");
     EXPECT_NEAR(DateTimeMgr::Instance().GetServerCurrTimestamp(), 1900000000, 1);
+}
+
+TEST_F(Login, AnUnansweredHeartbeatIsTheLastUntilAnAnswerComes) {
+    Start();
+    AppGlobal::IsLoginSucceed = false;  // so that the next beat cannot leave
+    Wait(6.5);
+    AppGlobal::IsLoginSucceed = true;
+    ForgetTraffic();
+    Wait(13);
+    EXPECT_EQ(Sent("C2S_heartbeat").size(), 0u);
+    Receive("S2C_heartbeat", Json(Json::Object{{"time", now}}).Dump());
+    Wait(6);
+    EXPECT_EQ(Sent("C2S_heartbeat").size(), 1u);
+}
+
+TEST_F(Login, ADownloadThatTakesFiveSecondsBringsUpTheNetworkError) {
+    Start();
+    AppDispatcher::Instance().Dispatch(AppMsg::Http_RequestConfiging);
+    Wait(4);
+    CtrlDispatcher::Instance().Dispatch(CtrlMsg::Login_ReloginSucceed, 2);
+    Wait(2);
+    EXPECT_FALSE(IsOpen("ReconnectUI")) << "this one finished in time";
+    AppDispatcher::Instance().Dispatch(AppMsg::Http_RequestConfiging);
+    Wait(5.5);
+    EXPECT_TRUE(IsOpen("ReconnectUI"));
+}
+
+TEST_F(Login, AReplyNeedsAUserButNoBundleAddress) {
+    Start();
+    MessageLog logins(CtrlDispatcher::Instance(), {CtrlMsg::Login_ReloginSucceed});
+    Json reply = Messages("S2C_reg_login").at(0)["data"];
+    reply["game_settings_url"] = nullptr;
+    Receive("S2C_reg_login", reply.Dump());
+    EXPECT_EQ(logins.TakeIds().size(), 1u);
+
+    AllowError("the reply names no user");
+    reply["uid"] = nullptr;
+    Receive("S2C_reg_login", reply.Dump());
+    EXPECT_EQ(logins.TakeIds().size(), 0u);
+    EXPECT_TRUE(IsOpen("ReconnectUI"));
 }
 
 TEST_F(Login, TheCacheKeepsTheFirstUserAndDropsWhatIsStaleOrSpoilt) {

@@ -1,4 +1,5 @@
 // The order and conditions in which popups are asked for. The popups themselves are taken out of the way.
+#include "framework/core/app/deployment.h"
 #include "framework/core/app/module_mgr.h"
 #include "game/app/app_fixture.h"
 #include "game/app/dialogs/privacy_notice.h"
@@ -12,6 +13,7 @@
 #include "game/app/tables/board_tables.h"
 #include "game/app/tables/common_tables.h"
 #include "game/app/tables/reward_tables.h"
+#include "runtime/engine/device.h"
 
 namespace tarvexo {
 namespace {
@@ -182,6 +184,21 @@ TEST_F(RewardFlow, TheStartUpPopupsComeOneAtATimeAndOnlyWhenDue) {
     RestartApplication();
     EXPECT_THAT(popupsOfThisStart(), ElementsAre(CtrlMsg::OpenCheckIn, CtrlMsg::OpenOffline, CtrlMsg::OpenReferralCode,
                                                  CtrlMsg::OpenRaffle, CtrlMsg::GameStartProcessFinish));
+}
+
+TEST_F(RewardFlow, ThePrivacyPolicyIsShownInPlaceUnlessTheDeploymentHasAPage) {
+    Start();
+    std::vector<std::string> pages;
+    Device::UrlOpened().Add({this, [&](const std::string& url) { pages.push_back(url); }});
+    Open("PrivacyPolicyUI");
+    Tap("PrivacyPolicyUI/btn_policyLink");
+    WaitForText("No payment is ever sent");
+    Tap("PrivacyPolicyUI/btn_back");
+
+    Deployment::Current().pageUrls["privacyPolicy"] = "https://policy.example/";
+    Tap("PrivacyPolicyUI/btn_policyLink");
+    EXPECT_THAT(pages, ElementsAre("https://policy.example/"));
+    EXPECT_TRUE(CanTap("PrivacyPolicyUI/btn_agree"));
 }
 
 TEST_F(RewardFlow, ThePrivacyNoticeAsksUntilThePlayerAgrees) {

@@ -10,12 +10,14 @@
 #include "game/app/messages/red_dot_msg.h"
 #include "game/app/session/check_in_global.h"
 #include "game/app/session/common_global.h"
+#include "game/app/session/feature_links.h"
 #include "game/app/session/info_model.h"
 #include "game/app/session/statistic_ctrl.h"
 #include "game/app/session/tarvex_global.h"
 #include "game/app/session/task_achievement_global.h"
 #include "game/app/session/user_session_ctrl.h"
 #include "game/app/tables/activity_tables.h"
+#include "game/app/tables/board_tables.h"
 #include "game/app/tables/common_tables.h"
 #include "runtime/engine/settings.h"
 #include "runtime/engine/time.h"
@@ -104,6 +106,34 @@ TEST_F(Session, ASpendNeedsMoreThanItsCostAndAServerToTell) {
     Program().SetNetworkAvailable(false);
     EXPECT_FALSE(spend(10));
     EXPECT_FALSE(CommonGlobal::Instance().RaiseDiamondForAlone(-10, cell, "staticValue"));
+}
+
+TEST_F(Session, ASpinCostsMoreEachTimeUpToTheLastPrice) {
+    const auto& prices = PropConsumeVOModel::Instance();
+    const int last = static_cast<int>(prices.GetList().size());
+    const int cost = std::abs(prices.RequireVO(last - 1).spin) + 2 * std::abs(prices.RequireVO(last).spin);
+    Prefs().SetSpinConsumeCount(last - 1);
+    Prefs().SaveCredit(cost + 1 - Prefs().credit, prices.RequireVO(1), "spin");
+    Wait(0.1);
+    EXPECT_FALSE(TarvexGlobal::Instance().RaiseDiamond(1)) << "only a spin can be bought";
+    for (const bool affordable : {true, true, true, false}) {
+        EXPECT_EQ(TarvexGlobal::Instance().RaiseDiamond(2), affordable);
+        Wait(0.1);
+    }
+    EXPECT_EQ(Prefs().credit, 1);
+    EXPECT_EQ(Prefs().SpinConsumeCount(), last);
+}
+
+TEST_F(Session, ACongratulationEndsInAnInterstitialOnlyWhereTheServerAllowsThem) {
+    int countdowns = 0;
+    FeatureLinks::startInterstitialCountdown = {this, [&] { ++countdowns; }};
+    for (const double allowed : {0, 100}) {
+        InfoModel::Instance().EditBasic().IDP = allowed;
+        CommonGlobal::Instance().ShowInterstitialCongratulateView(CommonGlobal::kDiamondPicture, 5, "{0}");
+        Tap("CommonCongratulationUI/btn_get");
+        WaitForClosed("CommonCongratulationUI");
+        EXPECT_EQ(countdowns, allowed == 0 ? 0 : 1);
+    }
 }
 
 TEST_F(Session, TheRedeemOfferAndTheOfflineIncomeHaveThresholds) {

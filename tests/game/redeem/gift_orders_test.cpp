@@ -1,4 +1,5 @@
 // The gift-card engine and the cash-out windows against a server that misbehaves and a link that fails.
+#include "framework/core/app/deployment.h"
 #include "framework/core/app/module_mgr.h"
 #include "framework/net/app_global.h"
 #include "game/app/app_fixture.h"
@@ -220,6 +221,8 @@ TEST_F(GiftOrders, LeavingStartsOneGameAndClosesTheGameOverScreenFirst) {
 
 TEST_F(GiftOrders, TheLinksLeadToTheDeploymentsPages) {
     StartWith(0);
+    Deployment::Current().pageUrls = {{"giftCardStore", "https://a.example/"},
+                                      {"termsOfService", "https://b.example/"}};
     Open("RedeemMainUI");
     Tap("RedeemMainUI/list_item/0/btn_Success/btn_store");
     Tap("RedeemMainUI/list_item/0/btn_Success/btn_copy");
@@ -227,9 +230,13 @@ TEST_F(GiftOrders, TheLinksLeadToTheDeploymentsPages) {
     Tap("AwsinputEmailUI/btn_tos");
     const std::vector<Json> pages = HostCalls("openWebPage");
     ASSERT_EQ(pages.size(), 2u);
-    for (const Json& page : pages) EXPECT_THAT(page[0].Text(), testing::StartsWith("https://"));
-    EXPECT_NE(pages[0], pages[1]);
+    EXPECT_EQ(pages[0][0], "https://a.example/");
+    EXPECT_EQ(pages[1][0], "https://b.example/");
     EXPECT_EQ(HostCalls("copy").at(0)[0], Book()[0].gift_code);
+
+    Deployment::Current() = Deployment::Defaults();
+    Tap("AwsinputEmailUI/btn_tos");
+    WaitForText("There is no such web page");
 }
 
 TEST_F(GiftOrders, ACashOutThatCannotBeSentChangesNothing) {

@@ -22,7 +22,17 @@ private:
     void OnBind() override {
         ui->btn_agree->OnClick({&Ctrl(), &PrivacyPolicyUICtrl::OnAgreeClick});
         ui->btn_notNow->OnClick({&Ctrl(), &PrivacyPolicyUICtrl::OnNotNowClick});
-        ui->btn_policyLink->OnClick([] { Device::OpenUrl(Deployment::Current().PageUrl("privacyPolicy")); });
+        ui->btn_policyLink->OnClick({this, &PrivacyPolicyUI::OnPolicyLinkClick});
+    }
+
+    // A deployment without a policy page of its own shows the game's.
+    void OnPolicyLinkClick() {
+        const std::string address = Deployment::Current().PageUrl("privacyPolicy");
+        if (address.empty()) {
+            ui->cont_page->SetSelectedIndex(G115_privacyNotice::com_privacyNotice::Page_policy);
+        } else {
+            Device::OpenUrl(address);
+        }
     }
 };
 

@@ -6,6 +6,8 @@
 // Boost 1.81's Asio uses std::exchange without including it.
 #include <utility>
 
+#include <fcntl.h>
+
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
@@ -24,6 +26,12 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 using Tcp = asio::ip::tcp;
 using ErrorCode = beast::error_code;
+
+// Asio opens its sockets inheritable. A browser started from the game would keep their ports and links alive.
+template <class AnySocket>
+void CloseOnExec(AnySocket& socket) {
+    fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
+}
 
 class WebStream {
 public:
