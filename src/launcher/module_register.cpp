@@ -74,7 +74,15 @@
 #include "game/redeem/pages/balance_ctrl.h"
 #include "game/redeem/pages/zq_invite_ctrl.h"
 #include "game/redeem/pages/zq_redeem_ctrl.h"
+#include "game/redeem/invite/invite_screen.h"
+#include "game/redeem/invite/referral_code.h"
+#include "game/redeem/invite/wake_up.h"
 #include "game/redeem/popup/gift_card_popup.h"
+#include "game/redeem/server/gift_wallet.h"
+#include "game/redeem/server/redeem_ctrl.h"
+#include "game/redeem/server/redeem_login.h"
+#include "game/redeem/server/redeem_models.h"
+#include "game/redeem/server/redeem_screen.h"
 
 // + includes: activities
 #include "game/activities/check_in/check_in.h"
@@ -92,6 +100,10 @@
 #include "game/activities/piggybank/bank_guidance.h"
 #include "game/activities/piggybank/bank_level_up.h"
 #include "game/activities/piggybank/piggy_bank.h"
+#include "game/activities/raffle/raffle_ctrl.h"
+#include "game/activities/raffle/raffle_model.h"
+#include "game/activities/raffle/raffle_popups.h"
+#include "game/activities/raffle/raffle_screen.h"
 #include "game/activities/slot/slot_show.h"
 #include "game/activities/spin/spin.h"
 #include "game/activities/tasks/task_achievement_ctrl.h"
@@ -159,8 +171,11 @@ void ModuleMgrRegister::AutoRegisterModel() {
     // + CheckInModel
     modules.AddModel<CheckInModel>();
     // + RaffleModel
+    modules.AddModel<RaffleModel>();
     // + GiftCardModel
+    modules.AddModel<GiftCardModel>();
     // + PayPalCardModel
+    modules.AddModel<PayPalCardModel>();
     // + SignInModel
     modules.AddModel<SignInModel>();
     // + TaskAchievementConfigModel
@@ -180,7 +195,9 @@ void ModuleMgrRegister::AutoRegisterCtrl() {
     modules.AddCtrl<StartPopupQueue>();
     modules.AddCtrl<PreferencesDataReadyCtrl>();
     // + RaffleCtrl
+    modules.AddCtrl<RaffleCtrl>();
     // + RedeemCtrl
+    modules.AddCtrl<RedeemCtrl>();
     // + TaskAchievementCtrl
     modules.AddCtrl<TaskAchievementCtrl>();
     // + AwsCardCtrl
@@ -323,7 +340,9 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + WaterMaskUICtrl
     modules.AddUICtrl<WaterMaskUICtrl>();
     // + InviteUICtrl
+    modules.AddUICtrl<InviteUICtrl>();
     // + ReferralCodeUICtrl
+    modules.AddUICtrl<ReferralCodeUICtrl>();
     modules.AddUICtrl<LoadingUICtrl>();
     // + NewTipsUICtrl
     modules.AddUICtrl<NewTipsUICtrl>();
@@ -342,10 +361,15 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + RedeemSuccessUICtrl
     modules.AddUICtrl<RedeemSuccessUICtrl>();
     // + LotteryRankUICtrl
+    modules.AddUICtrl<LotteryRankUICtrl>();
     // + RaffleRewardPopUICtrl
+    modules.AddUICtrl<RaffleRewardPopUICtrl>();
     // + RaffleRulesUICtrl
+    modules.AddUICtrl<RaffleRulesUICtrl>();
     // + RaffleUICtrl
+    modules.AddUICtrl<RaffleUICtrl>();
     // + TicketBannerUICtrl
+    modules.AddUICtrl<TicketBannerUICtrl>();
     // + FeedBackUICtrl
     modules.AddUICtrl<FeedBackUICtrl>();
     // + FullRateUICtrl
@@ -353,8 +377,11 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + RateUsUICtrl
     modules.AddUICtrl<RateUsUICtrl>();
     // + GiftWalletUICtrl
+    modules.AddUICtrl<GiftWalletUICtrl>();
     // + RedeemLoginUICtrl
+    modules.AddUICtrl<RedeemLoginUICtrl>();
     // + RedeemUICtrl
+    modules.AddUICtrl<RedeemUICtrl>();
     // + RewardTransitionUICtrl
     modules.AddUICtrl<RewardTransitionUICtrl>();
     // + SignInUICtrl
@@ -364,7 +391,9 @@ void ModuleMgrRegister::AutoRegisterUICtrl() {
     // + TipsUICtrl
     modules.AddUICtrl<TipsUICtrl>();
     // + WakeUpRuleUICtrl
+    modules.AddUICtrl<WakeUpRuleUICtrl>();
     // + WakeUpUICtrl
+    modules.AddUICtrl<WakeUpUICtrl>();
 }
 
 }  // namespace tarvexo

@@ -3,9 +3,13 @@
 #include "launcher/app_register.h"
 
 // + include C501_invite
+#include "ui/C501_invite.h"
 // + include C502_wakeUp
+#include "ui/C502_wakeUp.h"
 // + include C503_redeem
+#include "ui/C503_redeem.h"
 // + include C504_raffle
+#include "ui/C504_raffle.h"
 // + include C505_tips
 #include "ui/C505_tips.h"
 // + include C506_rewardAni
@@ -157,9 +161,13 @@ void UIMgrRegister::AutoRegisterBinder() {
     // + C505_tipsBinder
     C505_tips::C505_tipsBinder::BindAll();
     // + C504_raffleBinder
+    C504_raffle::C504_raffleBinder::BindAll();
     // + C503_redeemBinder
+    C503_redeem::C503_redeemBinder::BindAll();
     // + C502_wakeUpBinder
+    C502_wakeUp::C502_wakeUpBinder::BindAll();
     // + C501_inviteBinder
+    C501_invite::C501_inviteBinder::BindAll();
 }
 
 void UIMgrRegister::AutoRegisterCommonPackage() {
