@@ -64,7 +64,6 @@ TEST_F(ServerRequests, OneOfEachKindIsInFlightAndNoneBlocksAfterALostLink) {
 }
 
 TEST_F(ServerRequests, ARequestThatNeverLeftBlocksNothing) {
-    AllowError("Send");
     StartQuiet();
     Network(false);
     Wait(1);
