@@ -47,9 +47,20 @@ std::optional<int> ChannelOf(int voice) {
     return static_cast<int>(found - channels.begin());
 }
 
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints a screenful of its own. SDL reports the same failure in one line.
+void QuietenAlsa() {
+    using Handler = decltype(&IgnoreAlsaMessage);
+    static void* const library = SDL_LoadObject("libasound.so.2");
+    void* const setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<int (*)(Handler)>(setHandler)(&IgnoreAlsaMessage);
+}
+
 }  // namespace
 
 void Mixer::Open() {
+    QuietenAlsa();
     State().isOpen = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
     if (State().isOpen) {
         Mix_AllocateChannels(kChannelCount);
