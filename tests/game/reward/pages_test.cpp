@@ -90,6 +90,7 @@ TEST_F(Pages, TheStockCheckGoesByCountryVersionAndDailyLimit) {
 }
 
 TEST_F(Pages, TheConfirmDialogRedeemsOnceAndOnlyWithTheAddressThatWasChecked) {
+    tables.SetColumn("PpCard", "giftCardType", PpCardType::kGiftCard);
     StartWith(400);
     Show("PpCardRedeemPrefab");
     CanvasButton& card = Widget<CanvasButton>("itemBtn");
@@ -107,6 +108,7 @@ TEST_F(Pages, TheConfirmDialogRedeemsOnceAndOnlyWithTheAddressThatWasChecked) {
     WaitFor("PpCardRedeemSuccessTipPrefab");
     ASSERT_EQ(Sent("C2S_redeem_spec_coin").size(), 1u);
     EXPECT_EQ(Sent("C2S_redeem_spec_coin")[0]["redeem_email"], "ada@example.com");
+    EXPECT_EQ(Sent("C2S_redeem_spec_coin")[0]["redeem_type"], "AWS");
 }
 
 TEST_F(Pages, ARedeemThatCannotBeSentEndsLikeARefusedOne) {
@@ -175,6 +177,16 @@ TEST_F(Pages, TheHistoryBecomesStoredOrdersAndRowsThatDoNotPileUp) {
     EXPECT_EQ(orders[0].reward, 10);
     EXPECT_EQ(orders[1].type, PpCardType::kGiftCard);
     EXPECT_EQ(Text("PpCardRedeemPrefab/CashOrder[1]/rewardNumber"), "1") << "the page behind was rebuilt";
+}
+
+TEST_F(Pages, AnOpenTaskBlinksAndThenLeadsToTheStepsOfItsCard) {
+    tables.SetColumn("PpCard", "score", 777);
+    Start();
+    Show("AmazonTaskPrefab");
+    EXPECT_EQ(Text("AmazonTaskPrefab/TaskItem[1]/titleText"), "Best Score Reach 0/777");
+    Tap("AmazonTaskPrefab/cashOutBtn");
+    EXPECT_FALSE(IsOpen("PpCardTipsPrefab"));
+    WaitForText("Best Score Reach 777");
 }
 
 TEST_F(Pages, ARedeemPageThatFailsToOpenGivesTheInputBack) {

@@ -48,6 +48,15 @@ public:
         Show(record.time, kind + record.currency + ToText(record.amount),
              getStatusStr(HistoryStatusOf(record), ZqLanguageKey::succeed));
     }
+
+    // Of the first card of that kind and value; 0 when there is none.
+    static int FindCardId(int giftCardType, int amount) {
+        if (giftCardType == 0 || amount == 0) return 0;
+        for (const PpCardVO& card : PpCardVOModel::Instance().GetList()) {
+            if (card.giftCardType == giftCardType && card.reward == amount) return card.id;
+        }
+        return 0;
+    }
 };
 TARVEXO_COMPONENT(PpCardBalanceItemPrefab);
 
@@ -77,6 +86,12 @@ public:
         ShowKey(statusText, ZqLanguageKey::Status);
         ShowKey(okText, ZqLanguageKey::Ok);
         ShowKey(titleText, ZqLanguageKey::Balance);
+    }
+
+    // The cards' ids run from 1; null for any other index.
+    static const PpCardVO* GetPPCardVo(int index) {
+        const PpCardVOModel& cards = PpCardVOModel::Instance();
+        return index >= 1 && index <= std::ssize(cards.GetList()) ? cards.GetVO(index) : nullptr;
     }
 
 private:
