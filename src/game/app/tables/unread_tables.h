@@ -9,6 +9,11 @@
 
 namespace tarvexo {
 
+// A row without columns. It has no table, so no bundle carries it.
+struct BasePpCardVO : BaseVO {
+    BasePpCardVO() { tableName = "BasePpCard"; }
+};
+
 struct BlockResVO : BaseVO {
     int skinID = 0;
     std::string color;
