@@ -3,6 +3,7 @@
 #include "framework/core/app/module_mgr.h"
 #include "framework/platform/channel/channel_game_services.h"
 #include "framework/platform/channel/channel_mgr.h"
+#include "game/activities/tasks/task_achievement_ctrl.h"
 #include "game/app/login/login_model.h"
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/session/common_global.h"
@@ -10,20 +11,11 @@
 #include "game/app/session/info_model.h"
 #include "game/app/session/or_empty.h"
 #include "game/app/tables/common_tables.h"
-
-// + includes: reward
+#include "game/puzzle/world/board_links.h"
+#include "game/redeem/giftcard/aws_card_ctrl.h"
 #include "game/reward/cashcard/gp_card_ctrl.h"
 #include "game/reward/core/zq_global_ctrl.h"
 #include "game/reward/overlay/pp_tips.h"
-
-// + includes: puzzle
-#include "game/puzzle/world/board_links.h"
-
-// + includes: redeem
-#include "game/redeem/giftcard/aws_card_ctrl.h"
-
-// + includes: activities
-#include "game/activities/tasks/task_achievement_ctrl.h"
 
 namespace tarvexo {
 namespace {
@@ -50,16 +42,11 @@ void LinkFeatures() {
 
     LinkBoard();
 
-    // + payCashCard
     FeatureLinks::payCashCard = [](float amount) { GpCardCtrl::Instance().FetchReward(amount); };
-    // + payGiftCard
     FeatureLinks::payGiftCard = [](float amount) { AwsCardCtrl::Instance().AWSFetchReward(amount); };
-    // + ipCountry
     FeatureLinks::ipCountry = [] { return ZqGlobalCtrl::Instance().IpCountry(); };
-    // + startInterstitialCountdown
     FeatureLinks::startInterstitialCountdown = [] { PPTips::Instance().OtherInterstital(); };
 
-    // + currentTasks
     FeatureLinks::currentTasks = [] { return ModuleMgr::Model<TaskAchievementConfigModel>().CurrentTasks(); };
 }
 
