@@ -1,5 +1,6 @@
 #include "runtime/io/web_listener.h"
 
+#include "runtime/io/detail/io_thread.h"
 #include "runtime/io/detail/web_link.h"
 
 #include <atomic>
@@ -12,7 +13,6 @@
 #include <future>
 #include <list>
 #include <map>
-#include <thread>
 
 namespace tarvexo {
 namespace {
@@ -190,20 +190,19 @@ public:
     }
 
     void Start() {
-        if (thread_.joinable() || site_.stopping) return;
+        if (thread_.IsRunning() || site_.stopping) return;
         for (Door& door : doors_) Accept(door);
-        thread_ = std::thread([this] { context_.run(); });
+        thread_.Start();
     }
 
     void Stop() {
-        if (!thread_.joinable()) return;
+        if (!thread_.IsRunning()) return;
         asio::post(context_, [this] {
             site_.stopping = true;
             for (Door& door : doors_) door.acceptor.close();
             for (const auto& [id, peer] : site_.peers) peer->SayFarewell();
         });
-        keepRunning_.reset();
-        thread_.join();
+        thread_.Finish();
     }
 
     std::uint16_t Port() const { return port_; }
@@ -213,7 +212,7 @@ public:
     }
 
     void Call(const std::function<void()>& job) {
-        if (IsOwnThread() || !thread_.joinable()) return job();
+        if (IsOwnThread() || !thread_.IsRunning()) return job();
         const auto task = std::make_shared<std::packaged_task<void()>>(job);
         auto result = task->get_future();
         asio::post(context_, [task] { (*task)(); });
@@ -280,8 +279,7 @@ private:
     std::list<Door> doors_;
     std::uint16_t port_ = 0;
     ConnectionId lastId_ = 0;
-    asio::executor_work_guard<asio::io_context::executor_type> keepRunning_{context_.get_executor()};
-    std::thread thread_;
+    detail::IoThread thread_{context_};
 };
 
 WebListener::WebListener(WebListenerOptions options, WebListenerHandlers handlers)

@@ -1,5 +1,6 @@
 #include "runtime/io/web_socket.h"
 
+#include "runtime/io/detail/io_thread.h"
 #include "runtime/io/detail/web_link.h"
 
 #include <boost/asio/connect.hpp>
@@ -7,7 +8,6 @@
 #include <boost/asio/post.hpp>
 #include <map>
 #include <set>
-#include <thread>
 
 #include "runtime/io/detail/network_hub.h"
 #include "runtime/io/web_address.h"
@@ -43,6 +43,7 @@ public:
         return thread;
     }
 
+    ClientThread() { thread_.Start(); }
     ~ClientThread();
 
     asio::io_context& Context() { return context_; }
@@ -64,8 +65,7 @@ private:
     std::map<std::string, asio::ssl::context> tlsContexts_;
     asio::io_context context_;
     std::set<std::shared_ptr<ClientLink>> links_;
-    asio::executor_work_guard<asio::io_context::executor_type> keepRunning_{context_.get_executor()};
-    std::thread thread_{[this] { context_.run(); }};
+    detail::IoThread thread_{context_};
 };
 
 // The background half of a socket. Its public operations may be called from any thread.
@@ -212,8 +212,7 @@ ClientThread::~ClientThread() {
     asio::post(context_, [this] {
         for (const auto& link : links_) link->Close();
     });
-    keepRunning_.reset();
-    thread_.join();
+    thread_.Finish();
 }
 
 }  // namespace
