@@ -16,6 +16,7 @@
 #include "game/reward/cashcard/gp_card_ctrl.h"
 #include "game/reward/core/zq_global_ctrl.h"
 #include "game/reward/overlay/pp_tips.h"
+#include "launcher/developer_hooks.h"
 
 namespace tarvexo {
 namespace {
@@ -40,6 +41,7 @@ public:
 void LinkFeatures() {
     ChannelMgr::SetGameServices(std::make_shared<ChannelServices>());
 
+    LinkDeveloperComponents();
     LinkBoard();
 
     FeatureLinks::payCashCard = [](float amount) { GpCardCtrl::Instance().FetchReward(amount); };

@@ -59,14 +59,18 @@ void AppLauncher() {
 void MainLauncher::Main() {
     if (Scene::Name() != kMainSceneName) return;
     LinkFeatures();
-    OverlayWindow::Create();
-    Instantiate(ZqPrefabPathConst::ZqCanvas);
+    CreateCanvases();
     EngineLauncher::SetEnterAppMainFunc(&AppMain::Main);
     AppLauncher();
     // The launcher component calls AppMain::Main as it is made.
     SceneObject::Make(AppObjConst::LauncherGoName).AddComponent<EngineLauncher>();
     SDKGlobal::InitPlatform();
     ZqConfig::InitConfig();
+}
+
+void MainLauncher::CreateCanvases() {
+    OverlayWindow::Create();
+    Instantiate(ZqPrefabPathConst::ZqCanvas);
 }
 
 void AppMain::Main() {

@@ -13,6 +13,7 @@
 #include "framework/res/bundles/ab_pak.h"
 #include "game/app/constants/color_const.h"
 #include "launcher/app_register.h"
+#include "launcher/main_launcher.h"
 #include "runtime/engine/display.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/scene/camera.h"
@@ -71,6 +72,7 @@ void ProjectApplication::Enable() {
     NApplication::Enable();
     // After a restart the session's timers must not run before there is a session again.
     AppGlobal::IsGameStart = false;
+    if (IsRestart) MainLauncher::CreateCanvases();
     SDKGlobal::Init();
     AppConst::Init();
     ABPakConst::Init();

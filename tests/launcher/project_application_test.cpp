@@ -4,6 +4,9 @@
 #include "framework/core/app/scene_mgr.h"
 #include "framework/core/util/encrypt_util.h"
 #include "game/app/app_fixture.h"
+#include "game/reward/overlay/overlay_window.h"
+#include "game/reward/pages/zq_prefab_path_const.h"
+#include "game/reward/pages/zq_ui_tool_ctrl.h"
 #include "runtime/engine/display.h"
 #include "runtime/engine/scene/camera.h"
 
@@ -34,6 +37,16 @@ TEST_F(Application, DisplayModesApplyAndSurviveARestartAsTheRecordDoes) {
 
     Program().Quit();
     EXPECT_EQ(ProjectApplication::Instance(), nullptr);
+}
+
+TEST_F(Application, ARestartBringsBackTheOverlayWindowAndThePages) {
+    Start();
+    RestartApplication();
+    Start();
+    EXPECT_NO_THROW(OverlayWindow::Root());
+    ZqUIToolCtrl::Instance().OpenPrefab(ZqPrefabPathConst::PpCardRedeemWaitPrefab);
+    Wait(0.5);
+    EXPECT_TRUE(IsOpen("PpCardRedeemWaitPrefab"));
 }
 
 TEST_F(Application, TheCipherComesFromTheDeploymentSettings) {

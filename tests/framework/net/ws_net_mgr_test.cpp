@@ -9,10 +9,11 @@
 #include "framework/net/app_global.h"
 #include "framework/net/codec/json_encrypt_util.h"
 #include "framework/net/net_const.h"
-#include "support/network_fixture.h"
+#include "framework/net/socket/ws_net_proxy_mgr.h"
 #include "framework/platform/channel/channel.h"
 #include "framework/platform/channel/channel_msg.h"
 #include "runtime/io/network.h"
+#include "support/network_fixture.h"
 
 namespace tarvexo {
 namespace {
@@ -32,7 +33,9 @@ TARVEXO_C2S(C2S_unlisted, Greeting);
 TARVEXO_S2C(S2C_greet, Greeting);
 TARVEXO_S2C(S2C_other, Json);
 
-std::string Greet(int count) { return R"({"type":"S2C_greet","data":{"count":)" + std::to_string(count) + "}}"; }
+std::string Greet(int count) {
+    return R"({"type":"S2C_greet","data":{"count":)" + std::to_string(count) + "}}";
+}
 
 struct QuietChannel : BaseChannel {
     bool debug() override { return isDebug; }
@@ -104,7 +107,8 @@ TEST_F(WSNetMgrTest, ConnectsLogsInAndHearsTextAndEncryptedReplies) {
     EXPECT_THAT(wire, ElementsAre(request, Greet(1), Greet(2)));
     EXPECT_THAT(module.counts, ElementsAre(1, 2));
     EXPECT_EQ(module.last.GetJson(), Greet(2));
-    EXPECT_THAT(module.announced, ElementsAre(AppMsg::WebSocketServer_ConnectStart, AppMsg::WebSocketServer_ConnectSucceed));
+    EXPECT_THAT(module.announced,
+                ElementsAre(AppMsg::WebSocketServer_ConnectStart, AppMsg::WebSocketServer_ConnectSucceed));
     EXPECT_EQ(net.State(), WSNetState::Connected);
     EXPECT_EQ(net.GetCurrUrl(), server.Url("ws", "/8006/"));
     EXPECT_EQ(CountLogged("[WSNetMgr]Can't Send Request: C2S_greet "), 1);
@@ -146,6 +150,17 @@ TEST_F(WSNetMgrTest, EveryEndOfTheLinkEndsTheLogin) {
     EXPECT_EQ(CountLogged("OnWebSocketClosed code:Away"), 1);
 }
 
+TEST_F(WSNetMgrTest, AnErrorOnTheLiveSocketIsADisconnectAndThenAnException) {
+    LogIn();
+    const WebSocketProxyPtr socket = WSNetProxyMgr::Instance().CurrWebSocket();
+    socket->onError(*socket, "broken");
+    Step();
+    EXPECT_THAT(module.announced, ElementsAre(AppMsg::WebSocketServer_Disconnect, AppMsg::WebSocketServer_Exception));
+    EXPECT_EQ(net.State(), WSNetState::Exception);
+    EXPECT_FALSE(AppGlobal::IsLoginSucceed);
+    EXPECT_EQ(server.OpenConnections(), 0);
+}
+
 TEST_F(WSNetMgrTest, ReconnectingClosesTheLiveLinkAndKeepsThePath) {
     channel->isDebug = true;
     LogIn();
@@ -178,7 +193,8 @@ TEST_F(WSNetMgrTest, JunkTextIsDroppedAndMarksTheStateOnlyBeforeTheGameStarts) {
     LogIn();
     for (const bool isGameStart : {false, true}) {
         AppGlobal::IsGameStart = isGameStart;
-        for (const char* junk : {"", "not json", "[]", R"({"type":5})", R"({"type":"S2C_greet","data":{"count":"x"}})"}) {
+        for (const char* junk :
+             {"", "not json", "[]", R"({"type":5})", R"({"type":"S2C_greet","data":{"count":"x"}})"}) {
             net.SetState(WSNetState::LoginSuccess);
             ExpectError("[WSNetMgr]OnReceiveResponse: ");
             server.PushText(junk);

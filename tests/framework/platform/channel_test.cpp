@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "framework/core/app/app_info.h"
+#include "framework/core/app/engine_launcher.h"
+#include "framework/core/debug/log_viewer.h"
 #include "framework/core/event/main_thread_dispatcher.h"
 #include "framework/net/net_const.h"
 #include "framework/platform/analytics/core_sdk.h"
@@ -43,12 +45,14 @@ TEST_F(ChannelTest, TheHostsDebugFlagDecidesTheChannelType) {
     EXPECT_EQ(Channel::GetChannelId(), ChannelType::NetRelease);
     EXPECT_EQ(AppInfoConst::ChannelType, ChannelType::NetRelease);
     EXPECT_FALSE(AppConst::IsDebugVersion);
+    EXPECT_EQ(EngineLauncher::Reporter()->gestureCount, 50);
 
     host.reset();
     host = std::make_unique<host::DesktopHost>(host::HostOptions{.debug = true});
     Channel::Init();
     EXPECT_EQ(Channel::GetChannelId(), ChannelType::LocalDebug);
     EXPECT_TRUE(AppConst::IsDebugVersion);
+    EXPECT_EQ(EngineLauncher::Reporter()->gestureCount, 10);
 }
 
 TEST_F(ChannelTest, TheIrregularOperationsReachTheHostAsItExpects) {

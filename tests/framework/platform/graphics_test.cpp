@@ -5,6 +5,7 @@
 #include "framework/platform/graphics/shake_position.h"
 #include "framework/platform/graphics/skelanim_helper.h"
 #include "framework/platform/graphics/tan30_sorting_order_2d.h"
+#include "framework/platform/graphics/world_space_mgr.h"
 #include "framework/res/res_mgr.h"
 #include "runtime/engine/visual/sprite_renderer.h"
 #include "support/hosted_app_fixture.h"
@@ -132,6 +133,21 @@ TEST_F(GraphicsTest, TheFloorLineSpansTheScaledSprite) {
     floor.m_floorHeight = 0.25f;
     Step();
     EXPECT_EQ(floor.FloorLine(), std::pair(Vec2(-2, -0.75f), Vec2(2, -0.75f)));
+}
+
+TEST_F(GraphicsTest, TheWorldRootKeepsLocalPlacementAndNeedsNoMask) {
+    Boot();
+    WorldSpaceMgr& world = WorldSpaceMgr::Instance();
+    AppObjConst::WorldSpaceGo->SetPosition({10, 0, 0});
+    SceneObject& tree = SceneObject::Make("tree");
+    tree.SetLocalPosition({1, 2, 0});
+    world.In(tree);
+    EXPECT_EQ(tree.Position(), Vec3(11, 2, 0));
+
+    EXPECT_NO_THROW(world.SetWorldMaskActive(false));
+    world.worldMask = tree;
+    world.SetWorldMaskActive(false);
+    EXPECT_FALSE(tree.IsActive());
 }
 
 }  // namespace

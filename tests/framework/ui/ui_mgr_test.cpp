@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/core/app/scene_mgr.h"
 #include "framework/core/event/app_msg.h"
 #include "framework/ui/camera/camera_mgr.h"
 #include "framework/ui/input/event_util.h"
@@ -70,6 +71,12 @@ public:
 class PageUI final : public ScreenView<Screens::com_page> {
 public:
     PageUI(const std::string& name, UIInfo info) : ScreenView(std::move(info)) { uiName = name; }
+};
+
+struct EmptyScene : BaseScene {
+    int SceneIdx() const override { return 0; }
+    int PreLoadId() const override { return 0; }
+    AssetLoader* GetLoader() override { return nullptr; }
 };
 
 class UIMgrTest : public HostedAppFixture {
@@ -270,7 +277,8 @@ TEST_F(UIMgrTest, BulkClosesCopeWithHooksThatCloseOthers) {
     const auto first = OpenPage("First");
     OpenPage("Scenic", {.isSwitchSceneCloseUI = true});
     Send(kOpen);
-    UIMgr::Instance().SwitchSceneCloseAllUI();
+    SceneMgr::Instance().AddScene<EmptyScene>();
+    SceneMgr::Instance().SwitchScene(0);
     EXPECT_THAT(ScreenNames(), ElementsAre("First", "PopupUI"));
 
     actions["close"] = [first](BaseUI&) { first->Close(); };
@@ -384,6 +392,25 @@ TEST_F(UIMgrTest, FlagsAndAvatarsFallBackToTheirDefaults) {
     EXPECT_THAT(TakeTrail(), ElementsAre(testing::EndsWith("icon_defaultHead"), "texture"));
     ask();
     EXPECT_THAT(TakeTrail(), ElementsAre("texture"));
+}
+
+TEST_F(UIMgrTest, AReusedCellShowsTheAvatarThatItAskedForLast) {
+    server.emplace();
+    server->Serve("/head.png", EncodePng(Bitmap(4, 4, 0xFFFF0000)));
+    const auto makeCell = [](Vec2 position) {
+        const Handle<Loader> cell =
+            UIMgr::Instance().LayerWindow(UILayerType::Top).AddChild(std::make_unique<Loader>());
+        cell->SetPosition(position);
+        cell->SetSize({100, 100});
+        return cell;
+    };
+    const Handle<Loader> kept = makeCell({0, 0});
+    const Handle<Loader> reused = makeCell({200, 0});
+    for (const auto& cell : {kept, reused}) CommonLoadMgr::Instance().ShowHead(*cell, server->Url("http", "/head.png"));
+    CommonLoadMgr::Instance().ShowHead(*reused, "");
+    Exchange();
+    EXPECT_EQ(PixelAt(50, 50), 0xFFFF0000);
+    EXPECT_NE(PixelAt(250, 50), 0xFFFF0000);
 }
 
 }  // namespace

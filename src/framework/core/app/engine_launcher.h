@@ -9,8 +9,13 @@
 
 namespace tarvexo {
 
+class LogViewer;
+
 struct LauncherConst {
     static constexpr bool IsEnabledDebugLog = true;
+    static constexpr bool IsShowLogsViewerReporter = true;
+    // How many circles open the log viewer.
+    static constexpr int ShowLogsViewerReporterCount = 10;
 };
 
 class EngineLauncher final : public SingletonMonoSimple<EngineLauncher> {
@@ -19,11 +24,18 @@ public:
     static inline Action EnterAppMainFunc;
     static void SetEnterAppMainFunc(Action func) { EnterAppMainFunc = std::move(func); }
 
+    // The on-screen log viewer; null when there is none.
+    static LogViewer* Reporter();
+
     void OnCreated() override;
 
     void StartLauncher();
+    void StartLauncherProcess() { StartLauncher(); }
     void ParseAppInfo();
     void EnterAppMain();
+
+private:
+    void CreateReporter();
 };
 
 // Marks the framework's own root object.

@@ -18,6 +18,7 @@ namespace tarvexo {
 namespace {
 
 constexpr const char* kConfigFolder = "Data/Config/";
+constexpr const char* kProjectResources = "Assets/_Res/Resources/";
 
 std::optional<Json> AllConfigDict;
 std::optional<std::filesystem::path> downloadedSource;  // set when AllConfigDict came from that file
@@ -27,6 +28,12 @@ Json ReadConfig(const std::string& plainText) {
     Json bundle = Json::Parse(plainText);
     if (!bundle.IsObject()) throw JsonError("expected an object of tables");
     return bundle;
+}
+
+Json DecodeBuilt(const std::string& text) {
+    const Deployment built = Deployment::Defaults();
+    const std::string cipher = Base64EncodeUtil::Base64DecodeBytes(text);
+    return ReadConfig(AESEncryptUtil::Decrypt(cipher, built.aesKey, built.aesIVector));
 }
 
 void Delete(const std::filesystem::path& file) {
@@ -54,9 +61,7 @@ void LoadBuiltInCopy() {
     const auto asset = ResMgr::Loader().SyncLoadTextAsset(path);
     if (!asset) return;  // the loader has logged it
     try {
-        const Deployment built = Deployment::Defaults();
-        const std::string cipher = Base64EncodeUtil::Base64DecodeBytes(asset->Text());
-        AllConfigDict = ReadConfig(AESEncryptUtil::Decrypt(cipher, built.aesKey, built.aesIVector));
+        AllConfigDict = DecodeBuilt(asset->Text());
     } catch (const std::runtime_error& error) {
         LogUtil::LogErrorFormat("[JsonConfigParser]Error: Cannot Decode {0}: {1}", path, error.what());
     }
@@ -64,7 +69,9 @@ void LoadBuiltInCopy() {
 
 }  // namespace
 
-std::string JsonConfigParser::BuiltInAssetPath() { return kConfigFolder + AppConst::ConfigInternalVersion; }
+std::string JsonConfigParser::BuiltInAssetPath() {
+    return kConfigFolder + AppConst::ConfigInternalVersion;
+}
 
 std::filesystem::path JsonConfigParser::DownloadedPath(const std::string& version) {
     // The name comes from the server, so only its last segment counts.
@@ -72,7 +79,8 @@ std::filesystem::path JsonConfigParser::DownloadedPath(const std::string& versio
 }
 
 const Json* JsonConfigParser::ParseConfig(const std::string& configName) {
-    if (const auto replaced = replacedTables.find(configName); replaced != replacedTables.end()) return &replaced->second;
+    if (const auto replaced = replacedTables.find(configName); replaced != replacedTables.end())
+        return &replaced->second;
 
     if (!AllConfigDict) LoadDownloadedCopy();
     if (!AllConfigDict) LoadBuiltInCopy();
@@ -89,7 +97,14 @@ void JsonConfigParser::DiscardDownloadedCopy() {
     AllConfigDict.reset();
 }
 
-void JsonConfigParser::ReplaceTable(const std::string& configName, Json rows) { replacedTables[configName] = std::move(rows); }
+void JsonConfigParser::IOLoadConfig() {
+    AllConfigDict = DecodeBuilt(ReadFile(kProjectResources + BuiltInAssetPath() + AppConst::ABExtName));
+    downloadedSource.reset();
+}
+
+void JsonConfigParser::ReplaceTable(const std::string& configName, Json rows) {
+    replacedTables[configName] = std::move(rows);
+}
 
 void JsonConfigParser::ReplaceTables(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {

@@ -20,6 +20,8 @@ struct JsonConfigParser {
     // After a table failed: deletes the bundle in use if it was downloaded, so that the next start does without it.
     static void DiscardDownloadedCopy();
 
+    // For development: takes the bundle from the project tree below the working folder. Throws when that fails.
+    static void IOLoadConfig();
     // For tools and tests: these rows take the place of the bundle's table from the next load on.
     static void ReplaceTable(const std::string& configName, Json rows);
     // The same for every "<table name>.json" in the folder. Throws, naming the file, for one that is no JSON array.

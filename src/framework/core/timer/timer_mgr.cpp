@@ -31,6 +31,21 @@ HeavyTimer& TimerMgr::GlobalHeavyTimer() {
     return *globalHeavyTimer_;
 }
 
+void TimerMgr::SetGlobalSimpleTimer(SimpleTimer& timer) {
+    InitGlobalTimers();
+    globalSimpleTimer_ = timer;
+}
+
+void TimerMgr::SetGlobalTimer(Timer& timer) {
+    InitGlobalTimers();
+    globalTimer_ = timer;
+}
+
+void TimerMgr::SetGlobalHeavyTimer(HeavyTimer& timer) {
+    InitGlobalTimers();
+    globalHeavyTimer_ = timer;
+}
+
 SimpleTimer& TimerMgr::CreateSimpleTimer() {
     InitGlobalTimers();
     return simpleTimersRoot->AddComponent<SimpleTimer>();

@@ -18,6 +18,10 @@ public:
     SimpleTimer& GlobalSimpleTimer();
     Timer& GlobalTimer();
     HeavyTimer& GlobalHeavyTimer();
+    // The timer that is replaced keeps its entries and goes on running.
+    void SetGlobalSimpleTimer(SimpleTimer& timer);
+    void SetGlobalTimer(Timer& timer);
+    void SetGlobalHeavyTimer(HeavyTimer& timer);
 
     SimpleTimer& CreateSimpleTimer();
     Timer& CreateTimer();

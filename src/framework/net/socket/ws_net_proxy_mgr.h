@@ -26,6 +26,8 @@ public:
     void Connection(const std::vector<std::string>& urls, Outcome connectionSuccessFunc, bool reset = false);
     void Stop();
     void LogDatas() const;
+    // The last attempt's winner, until it is closed normally or another attempt begins.
+    const WebSocketProxyPtr& CurrWebSocket() const { return currWebSocket; }
 
     // For the behaviours. A report from one that is no longer current is ignored.
     WebSocketProxyPtr GetWebSocket(int idx, const std::string& url);

@@ -6,10 +6,15 @@
 
 #include "framework/core/app/app_info.h"
 #include "framework/core/app/app_obj_const.h"
+#include "framework/core/app/engine_launcher.h"
+#include "framework/core/debug/log_viewer.h"
 #include "framework/platform/channel/android_channel.h"
 
 namespace tarvexo {
 namespace {
+
+// So many that no player opens the log viewer by chance.
+constexpr int kReleaseViewerCircles = 50;
 
 std::mutex currentMutex;
 std::shared_ptr<BaseChannel> current;
@@ -17,6 +22,14 @@ std::shared_ptr<BaseChannel> current;
 void SetCurrent(std::shared_ptr<BaseChannel> channel) {
     const std::scoped_lock lock(currentMutex);
     current = std::move(channel);
+}
+
+void InitChannelSetting() {
+    Channel::IsRelease = Channel::CurrType == ChannelType::NetRelease;
+    if (LogViewer* reporter = EngineLauncher::Reporter()) {
+        const bool isLocal = Channel::CurrType == ChannelType::LocalDebug;
+        reporter->gestureCount = isLocal ? LauncherConst::ShowLogsViewerReporterCount : kReleaseViewerCircles;
+    }
 }
 
 }  // namespace
@@ -32,7 +45,7 @@ void Channel::Init(std::shared_ptr<BaseChannel> customChannel) {
     Current().directorInitSuccess();
 
     CurrType = Current().debug() ? ChannelType::LocalDebug : ChannelType::NetRelease;
-    IsRelease = CurrType == ChannelType::NetRelease;
+    InitChannelSetting();
     AppInfoConst::ChannelType = CurrType;
     AppConst::IsDebugVersion = Current().debug();
 }

@@ -1,5 +1,8 @@
 #include "framework/platform/developer/test_components.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "framework/core/app/app_obj_const.h"
 #include "framework/platform/audio/audio_mgr.h"
 #include "framework/platform/channel/channel.h"
@@ -11,18 +14,29 @@ namespace {
 
 constexpr int kVideosToCount = 100;
 
+std::shared_ptr<GameHooks> gameHooks;
+
+GameHooks& Game() {
+    if (!gameHooks) throw std::logic_error("developer::SetGameHooks has not been called");
+    return *gameHooks;
+}
+
 }  // namespace
+
+void SetGameHooks(std::shared_ptr<GameHooks> hooks) {
+    gameHooks = std::move(hooks);
+}
 
 void Test::OnStart() {
     gamePlay = Scene::Find(AppObjConst::GamePlayGoName);
 }
 
 void test::test1() {
-    game_->OpenRedeemEmailScreen("AWS", game_->FirstDailyRedeemMoney(), true);
+    Game().OpenRedeemEmailScreen("AWS", Game().FirstDailyRedeemMoney(), true);
 }
 
 void test::test2() {
-    for (int i = 0; i < kVideosToCount; ++i) game_->CountWatchedVideo();
+    for (int i = 0; i < kVideosToCount; ++i) Game().CountWatchedVideo();
 }
 
 void testVideo::OpenVideo() {
@@ -46,7 +60,7 @@ void testVideo::destroyBanner() {
 }
 
 void testVideo::zanting() {
-    game_->OpenRewardFlyIn();
+    Game().OpenRewardFlyIn();
 }
 
 void testVideo::huifu() {

@@ -3,7 +3,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "runtime/engine/scene/component.h"
 
@@ -21,6 +20,9 @@ public:
     virtual void OpenRewardFlyIn() = 0;
 };
 
+// The launcher calls this once. Operations that need the game throw until it has.
+void SetGameHooks(std::shared_ptr<GameHooks> hooks);
+
 // A place for experiments on the board.
 class Test final : public Component {
 public:
@@ -31,21 +33,14 @@ public:
 
 class test final : public Component {
 public:
-    explicit test(std::shared_ptr<GameHooks> game) : game_(std::move(game)) {}
-
     // Opens the e-mail screen of a first gift-card order.
     void test1();
     // Counts a hundred watched videos.
     void test2();
-
-private:
-    std::shared_ptr<GameHooks> game_;
 };
 
 class testVideo final : public Component {
 public:
-    explicit testVideo(std::shared_ptr<GameHooks> game) : game_(std::move(game)) {}
-
     // These only log.
     void OpenVideo();
     void LoadInterstitial();
@@ -57,9 +52,6 @@ public:
     void zanting();
     // Restores the time scale and the volume.
     void huifu();
-
-private:
-    std::shared_ptr<GameHooks> game_;
 };
 
 }  // namespace tarvexo::developer

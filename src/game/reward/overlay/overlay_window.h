@@ -6,7 +6,7 @@ namespace tarvexo {
 class SceneObject;
 
 struct OverlayWindow {
-    // Once, at launch; it stays for the whole run.
+    // At launch, and again after a restart of the application has destroyed it.
     static void Create();
     // Throws before that.
     static SceneObject& Root();

@@ -37,9 +37,13 @@ struct ReadingModel : BaseModel {
     void OnReadData() override { journal.Note("read"); }
 };
 
-std::string Pack(const std::string& json) { return Base64EncodeUtil::Base64EncodeString(AESEncryptUtil::Encrypt(json)); }
+std::string Pack(const std::string& json) {
+    return Base64EncodeUtil::Base64EncodeString(AESEncryptUtil::Encrypt(json));
+}
 
-std::string BundleWithPrice(int price) { return Pack(R"({"Seed": [], "Fruit": [{"id": 1, "price": )" + ToText(price) + "}]}"); }
+std::string BundleWithPrice(int price) {
+    return Pack(R"({"Seed": [], "Fruit": [{"id": 1, "price": )" + ToText(price) + "}]}");
+}
 
 struct ConfigTest : EngineFixture {
     ConfigTest() {
@@ -48,7 +52,8 @@ struct ConfigTest : EngineFixture {
         AppConst::ConfigInternalVersion = "small";
         AppConst::ConfigServerVersion = "newer";
         ModuleMgr::Instance().AddModel<ReadingModel>();
-        AppDispatcher::Instance().AddListener(AppMsg::System_ConfigInitComplete, {&journal, journal.Noting("complete")});
+        AppDispatcher::Instance().AddListener(AppMsg::System_ConfigInitComplete,
+                                              {&journal, journal.Noting("complete")});
         AppDispatcher::Instance().AddListener(AppMsg::System_ConfigInitFailed, {&journal, journal.Noting("failed")});
     }
 
@@ -77,7 +82,8 @@ TEST_F(ConfigTest, IndexesRowsByPositionIdAndKeyWithTheLaterRowWinning) {
     EXPECT_EQ(fruit.RequireVO("").index, 2);
     EXPECT_EQ(fruit.RequireVO("fig").index, 0);
     EXPECT_EQ(fruit.GetVOByIndex(0)->price, 7);
-    EXPECT_FALSE(fruit.GetVOByIndex(-1) || fruit.GetVOByIndex(3) || fruit.GetVO(4) || SeedVOModel::Instance().GetVO("fig"));
+    EXPECT_FALSE(fruit.GetVOByIndex(-1) || fruit.GetVOByIndex(3) || fruit.GetVO(4) ||
+                 SeedVOModel::Instance().GetVO("fig"));
     EXPECT_THROW(fruit.RequireVO(4), std::out_of_range);
     EXPECT_THROW(ConfigMgr::Instance().AddConfigVOModels<SeedVOModel>(), std::logic_error);
 }
@@ -103,6 +109,17 @@ TEST_F(ConfigTest, TheBuiltInCopySurvivesAnOverriddenKeyAndTablesCanBeReplaced) 
     WriteFileAtomic(tables / "Fruit.json", R"([{"id": 1, "price": 50}])");
     JsonConfigParser::ReplaceTables(tables.Path());
     EXPECT_EQ(Load(), "price=50 seeds read complete");
+}
+
+TEST_F(ConfigTest, TheProjectTreesBundleReplacesTheOneInUse) {
+    BuildIn(BundleWithPrice(1));
+    Load();
+    const auto workingFolder = std::filesystem::current_path();
+    WriteFileAtomic(DataFolder() / "Assets/_Res/Resources/Data/Config/small.bytes", BundleWithPrice(4));
+    std::filesystem::current_path(DataFolder());
+    JsonConfigParser::IOLoadConfig();
+    std::filesystem::current_path(workingFolder);
+    EXPECT_EQ(Load(), "price=4 seeds read complete");
 }
 
 TEST_F(ConfigTest, AJunkBuiltInCopyFailsOnce) {
@@ -138,9 +155,12 @@ const BadDownload kBadDownloads[] = {
     {"RowMissing", [] { return Pack(R"({"Seed": [], "Fruit": []})"); }, "no row with id 1", "failed"},
     {"WrongCell", [] { return Pack(R"({"Seed": [], "Fruit": [{"price": "x"}]})"); }, "Parse Failed: Fruit", "failed"},
 };
-void PrintTo(const BadDownload& download, std::ostream* out) { *out << download.name; }
+void PrintTo(const BadDownload& download, std::ostream* out) {
+    *out << download.name;
+}
 
-INSTANTIATE_TEST_SUITE_P(Config, BadDownloadTest, ::testing::ValuesIn(kBadDownloads), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Config, BadDownloadTest, ::testing::ValuesIn(kBadDownloads),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace tarvexo

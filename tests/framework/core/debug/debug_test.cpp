@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
 
 #include "framework/core/app/app_const.h"
@@ -9,6 +10,7 @@
 #include "framework/core/debug/assist_debug_mgr.h"
 #include "framework/core/debug/log_mgr.h"
 #include "framework/core/debug/log_util.h"
+#include "framework/core/debug/log_viewer.h"
 #include "framework/core/journal.h"
 #include "framework/platform/channel/channel.h"
 #include "runtime/engine/device.h"
@@ -44,9 +46,10 @@ struct LogMgrTest : EngineFixture {
         AppConst::IsDebugVersion = debug;
         LogMgr::Instance().Init();
     }
-    std::string Received() const {
+    std::string Received() const { return FileEndingIn("_Received.log"); }
+    std::string FileEndingIn(std::string_view suffix) const {
         for (const auto& file : std::filesystem::directory_iterator(folder)) {
-            if (file.path().string().ends_with("_Received.log")) return ReadFile(file.path());
+            if (file.path().string().ends_with(suffix)) return ReadFile(file.path());
         }
         return "no file";
     }
@@ -95,6 +98,20 @@ TEST_F(LogMgrTest, LinesStayWholeWhileOtherThreadsLogThroughTheDisposal) {
     const std::vector<std::string> lines = Split(Trim(Received()), '\n');
     EXPECT_GE(lines.size(), 200u);
     EXPECT_THAT(lines, ::testing::Each("[12:00:00] [INFO] (Log): a whole line"));
+}
+
+TEST_F(LogMgrTest, AnExceptionThatEndsTheProcessIsWrittenToItsOwnFile) {
+    Start(true);
+    const auto die = [] {
+        try {
+            throw std::runtime_error("last words");
+        } catch (...) {
+            std::terminate();
+        }
+    };
+    EXPECT_DEATH(die(), "");
+    EXPECT_THAT(FileEndingIn("_Unhandled.log"),
+                MatchesRegex(R"(\[12:00:00] \[ERROR] \(UnresolvedException\): .*last words.)"));
 }
 
 TEST_F(LogMgrTest, TheSwitchSilencesOnlyInformation) {
@@ -183,6 +200,38 @@ TEST_F(DebugAidsTest, AnExceptionIsSearchedOnlyOnConfiguredSites) {
     Deployment::Current().pageUrls["search2"] = "https://search.example/?q={0}";
     SearchUtil::ExceptionSearch(error);
     EXPECT_EQ(journal.Take(), "https://search.example/?q=a%20b%26c");
+}
+
+TEST_F(DebugAidsTest, TheLogViewerOpensOnlyForEnoughCirclesInOneStroke) {
+    SceneObject::Make("Reporter").AddComponent<LogViewer>(3);
+    const auto drawCircles = [this](float circles) {
+        constexpr float kStepsPerCircle = 12;
+        const auto at = [](float step) {
+            const float angle = 2 * kPi * step / kStepsPerCircle;
+            return Vec2(360, 640) + 100.0f * Vec2(std::cos(angle), std::sin(angle));
+        };
+        Press(at(0));
+        for (float step = 1; step <= circles * kStepsPerCircle; ++step) MoveTo(at(step));
+        Release(at(0));
+    };
+    LogUtil::LogWarning("pushed out");
+    for (size_t line = 1; line < LogViewer::kEntriesKept; ++line) LogUtil::Log("chatter");
+    LogUtil::LogWarning("headline");
+
+    drawCircles(2.5f);
+    drawCircles(2.5f);
+    Press({100, 640});
+    for (int swing = 1; swing < 20; ++swing) MoveTo({swing % 2 == 0 ? 100 : 600, 640});
+    Release({600, 640});
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(Overlay::TopmostAt({360, 640}), nullptr);
+
+    drawCircles(3.25f);
+    EXPECT_THAT(Shown(), HasSubstr("Information\nheadline\nchatter\n"));
+    TapCaption("Information");
+    EXPECT_THAT(Shown(), ::testing::EndsWith("Information\nheadline\n"));
+    TapCaption("Close");
+    EXPECT_EQ(Shown(), "");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <locale>
+
 #include "framework/core/util/ini_data_parser.h"
 #include "framework/core/util/string_extend.h"
 #include "framework/core/util/txt_data_parser.h"
@@ -8,11 +10,19 @@
 namespace tarvexo {
 namespace {
 
+constexpr size_t kNotOwnedByTheLocale = 1;
+
 using Texts = std::vector<std::string>;
 using TextParsersTest = EngineFixture;
 
 TEST_F(TextParsersTest, AMalformedNumberIsZeroAndOnlyThePointSeparatesDecimals) {
-    const std::pair<const char*, int> integers[] = {{"12", 12}, {" +12 ", 12}, {"-3", -3}, {"1.5", 0}, {"abc", 0}, {"", 0}, {"+-1", 0}, {"2147483648", 0}};
+    const struct DecimalComma : std::numpunct<char> {
+        DecimalComma() : numpunct(kNotOwnedByTheLocale) { std::locale::global(std::locale(std::locale(), this)); }
+        ~DecimalComma() override { std::locale::global(std::locale::classic()); }
+        char do_decimal_point() const override { return ','; }
+    } commaLocale;
+    const std::pair<const char*, int> integers[] = {{"12", 12}, {" +12 ", 12}, {"-3", -3}, {"1.5", 0},
+                                                    {"abc", 0}, {"", 0},       {"+-1", 0}, {"2147483648", 0}};
     for (const auto& [text, number] : integers) EXPECT_EQ(StringExtend::ToInt(text), number) << text;
     const std::pair<const char*, float> floats[] = {{"0.5", 0.5f}, {"1e2", 100}, {"0,5", 0}, {"inf", 0}, {"1e99", 0}};
     for (const auto& [text, number] : floats) EXPECT_EQ(StringExtend::ToFloat(text), number) << text;
@@ -26,7 +36,8 @@ TEST_F(TextParsersTest, AMalformedNumberIsZeroAndOnlyThePointSeparatesDecimals) 
 TEST_F(TextParsersTest, SplitsBracketedLists) {
     EXPECT_EQ(SplitUtil::SplitOneArray("[1, 2,3,]"), (Texts{"1", "2", "3", ""}));
     EXPECT_EQ(SplitUtil::SplitTwoArray("[1,2],[3,4]"), (std::vector<Texts>{{"1", "2", ""}, {"3", "4"}}));
-    EXPECT_EQ(SplitUtil::SplitDictionary("{a,1}{lone}{b,2}"), (std::map<std::string, std::string>{{"a", "1"}, {"b", "2"}}));
+    EXPECT_EQ(SplitUtil::SplitDictionary("{a,1}{lone}{b,2}"),
+              (std::map<std::string, std::string>{{"a", "1"}, {"b", "2"}}));
     EXPECT_THROW(SplitUtil::SplitDictionary("{a,1}{a,2}"), std::invalid_argument);
 }
 
