@@ -156,6 +156,11 @@ void PreferencesMgr::UpdateUSD(double value) {
     ModelDispatcher::Instance().Dispatch(ModelMsg::Database_UpdateUSD);
 }
 
+void PreferencesMgr::UpdateCASH_P(float value) {
+    InfoModel::Instance().EditSpecCoin().CASH_P = value;
+    ModelDispatcher::Instance().Dispatch(ModelMsg::Database_UpdateCASH_P);
+}
+
 void PreferencesMgr::OnInfoResp(const S2C_info& message) {
     if (message.HasError() || !message.data.basic) return;
     // A balance that the server leaves out decodes as zero, so only the text can tell.

@@ -78,6 +78,7 @@ public:
     // Take a balance from the server and announce it on ModelDispatcher.
     void UpdateCredit(int value);
     void UpdateUSD(double value);
+    void UpdateCASH_P(float value);
 
     int credit = 0;  // diamonds
     double USD = 0;
