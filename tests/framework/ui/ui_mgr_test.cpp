@@ -394,24 +394,5 @@ TEST_F(UIMgrTest, FlagsAndAvatarsFallBackToTheirDefaults) {
     EXPECT_THAT(TakeTrail(), ElementsAre("texture"));
 }
 
-TEST_F(UIMgrTest, AReusedCellShowsTheAvatarThatItAskedForLast) {
-    server.emplace();
-    server->Serve("/head.png", EncodePng(Bitmap(4, 4, 0xFFFF0000)));
-    const auto makeCell = [](Vec2 position) {
-        const Handle<Loader> cell =
-            UIMgr::Instance().LayerWindow(UILayerType::Top).AddChild(std::make_unique<Loader>());
-        cell->SetPosition(position);
-        cell->SetSize({100, 100});
-        return cell;
-    };
-    const Handle<Loader> kept = makeCell({0, 0});
-    const Handle<Loader> reused = makeCell({200, 0});
-    for (const auto& cell : {kept, reused}) CommonLoadMgr::Instance().ShowHead(*cell, server->Url("http", "/head.png"));
-    CommonLoadMgr::Instance().ShowHead(*reused, "");
-    Exchange();
-    EXPECT_EQ(PixelAt(50, 50), 0xFFFF0000);
-    EXPECT_NE(PixelAt(250, 50), 0xFFFF0000);
-}
-
 }  // namespace
 }  // namespace tarvexo

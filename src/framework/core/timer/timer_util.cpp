@@ -7,24 +7,51 @@ namespace tarvexo {
 namespace {
 
 template <class Kind>
+Handle<Kind> gamePlayTimer;
+
+template <class Kind>
 Kind& GamePlay(Kind& (TimerMgr::*create)()) {
-    static Handle<Kind> timer;
+    Handle<Kind>& timer = gamePlayTimer<Kind>;
     if (!timer) timer = (TimerMgr::Instance().*create)();
     return *timer;
 }
 
 }  // namespace
 
-SimpleTimer& TimerUtil::GlobalSimpleTimer() { return TimerMgr::Instance().GlobalSimpleTimer(); }
+SimpleTimer& TimerUtil::GlobalSimpleTimer() {
+    return TimerMgr::Instance().GlobalSimpleTimer();
+}
 
-Timer& TimerUtil::GlobalTimer() { return TimerMgr::Instance().GlobalTimer(); }
+Timer& TimerUtil::GlobalTimer() {
+    return TimerMgr::Instance().GlobalTimer();
+}
 
-HeavyTimer& TimerUtil::GlobalHeavyTimer() { return TimerMgr::Instance().GlobalHeavyTimer(); }
+HeavyTimer& TimerUtil::GlobalHeavyTimer() {
+    return TimerMgr::Instance().GlobalHeavyTimer();
+}
 
-SimpleTimer& TimerUtil::GamePlaySimpleTimer() { return GamePlay(&TimerMgr::CreateSimpleTimer); }
+SimpleTimer& TimerUtil::GamePlaySimpleTimer() {
+    return GamePlay(&TimerMgr::CreateSimpleTimer);
+}
 
-Timer& TimerUtil::GamePlayTimer() { return GamePlay(&TimerMgr::CreateTimer); }
+Timer& TimerUtil::GamePlayTimer() {
+    return GamePlay(&TimerMgr::CreateTimer);
+}
 
-HeavyTimer& TimerUtil::GamePlayHeavyTimer() { return GamePlay(&TimerMgr::CreateHeavyTimer); }
+HeavyTimer& TimerUtil::GamePlayHeavyTimer() {
+    return GamePlay(&TimerMgr::CreateHeavyTimer);
+}
+
+void TimerUtil::SetGamePlaySimpleTimer(SimpleTimer& timer) {
+    gamePlayTimer<SimpleTimer> = timer;
+}
+
+void TimerUtil::SetGamePlayTimer(Timer& timer) {
+    gamePlayTimer<Timer> = timer;
+}
+
+void TimerUtil::SetGamePlayHeavyTimer(HeavyTimer& timer) {
+    gamePlayTimer<HeavyTimer> = timer;
+}
 
 }  // namespace tarvexo

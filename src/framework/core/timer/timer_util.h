@@ -17,6 +17,9 @@ struct TimerUtil {
     static SimpleTimer& GamePlaySimpleTimer();
     static Timer& GamePlayTimer();
     static HeavyTimer& GamePlayHeavyTimer();
+    static void SetGamePlaySimpleTimer(SimpleTimer& timer);
+    static void SetGamePlayTimer(Timer& timer);
+    static void SetGamePlayHeavyTimer(HeavyTimer& timer);
 };
 
 }  // namespace tarvexo
