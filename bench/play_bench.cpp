@@ -127,6 +127,7 @@ private:
         BoardBot bot(*this);
         bot.Play(goodMoves);
         bot.PlayToGameOver();
+        GoHome();
         StartGame();
         ForgetTraffic();
     }
@@ -141,7 +142,7 @@ private:
 }  // namespace
 }  // namespace tarvexo
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace tarvexo;
     const std::map<std::string, void (Bench::*)()> measures = {
         {"frames", &Bench::MeasureFrames}, {"logic", &Bench::MeasureLogic}, {"memory", &Bench::MeasureMemory}};
@@ -154,4 +155,7 @@ int main(int argc, char** argv) {
     Bench bench;
     (bench.*measure->second)();
     Engine::Instance().frameEnded.Clear();
+} catch (const std::exception& error) {
+    fmt::print(stderr, "play_bench: {}\n", error.what());
+    return 1;
 }
