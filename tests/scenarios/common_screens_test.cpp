@@ -1,4 +1,4 @@
-// Diamond rewards, skins and the ranking, as a player meets them.
+// Diamond rewards, skins, the sound switches and the ranking, as a player meets them.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -70,6 +70,25 @@ TEST(Skins, AreUnlockedByAVideoAndKeptOverARestart) {
     player.Quit();
     EXPECT_EQ(player.Record("curSkinID"), 1);
     EXPECT_EQ(player.Record("skins"), Json::Parse("[1, 2]"));
+}
+
+TEST(SoundSwitches, HoldOverARestart) {
+    constexpr int kOn = 1;
+    constexpr int kOff = 2;
+    Player player;
+    // A tap flips what the screen shows, so what it stores tells what the run began with.
+    const auto flipInANewRun = [&](std::initializer_list<const char*> switches) {
+        player.Start();
+        player.GoHome();
+        player.Tap("BasicInfoUI/com_Info/com_user/btn_lv");
+        for (const char* name : switches) player.Tap(std::string("CareerUI/") + name);
+        player.Quit();
+        const Json stored = Json::Parse(ReadFile(player.DataDir() / "device_settings.json"))["ints"];
+        return std::pair{stored["AudioMgr_isOpenEffect"].AsInt(), stored["AudioMgr_isOpenBGM"].AsInt()};
+    };
+    EXPECT_EQ(flipInANewRun({"btn_sound", "btn_music"}), std::pair(kOff, kOff));
+    EXPECT_EQ(flipInANewRun({"btn_sound"}), std::pair(kOn, kOff));
+    EXPECT_EQ(flipInANewRun({"btn_sound", "btn_music"}), std::pair(kOff, kOn));
 }
 
 TEST(Ranking, ShowsTwoPlayersOfOneServerToEachOther) {

@@ -1,6 +1,7 @@
 #include "host/overlay/banner_overlay.h"
 
 #include <algorithm>
+#include <array>
 
 #include "runtime/engine/draw/painter.h"
 #include "runtime/engine/time.h"
@@ -8,7 +9,13 @@
 namespace tarvexo::host {
 namespace {
 
-constexpr const char* kText = "Banner placeholder";
+constexpr const char* kText = "Just for fun: every prize is play money";
+// Narrower than the screen, whose corner holds the player's code.
+constexpr float kWidth = 520;
+// The little blocks on either side of the text, from the strip's edge inwards.
+constexpr std::array kBlockTones{"coral", "sun"};
+constexpr Vec2 kBlockSize{20, 20};
+constexpr float kBlockPitch = 26;
 // Looking at every control is too dear for each frame.
 constexpr double kCheckSeconds = 0.5;
 
@@ -33,10 +40,16 @@ bool BannerOverlay::CoversAControl() const {
 }
 
 void BannerOverlay::Draw(Painter& painter) {
-    painter.FillRect(area_, ThemeColor("ink/0.7"));
+    const Vec2 center = area_.Center();
+    painter.Draw(Shape::Box(ThemeColor("ink"), Shape::kRound), Rect::Around(center, {kWidth, area_.Size().y}));
+    float fromCenter = kWidth / 2;
+    for (const char* tone : kBlockTones) {
+        fromCenter -= kBlockPitch;
+        const Shape block = Shape::Slab(FindTone(tone).value());
+        for (const float x : {-fromCenter, fromCenter}) painter.Draw(block, Rect::Around(center + Vec2(x, 0), kBlockSize));
+    }
     painter.DrawText(
-        kText, {.size = 22, .color = ThemeColor("lilac/0.7"), .align = TextAlign::Center, .valign = TextVAlign::Middle},
-        area_);
+        kText, {.size = 22, .color = ThemeColor("lilac"), .align = TextAlign::Center, .valign = TextVAlign::Middle}, area_);
 }
 
 void BannerOverlay::Inspect(Inspection& inspection) {

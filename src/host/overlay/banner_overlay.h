@@ -1,5 +1,5 @@
-// A strip that stands in for a banner advertisement. It takes no input, and steps aside for as long as one of the
-// game's controls lies beneath it.
+// The desktop's banner: in place of an advertisement, a strip that says that the prizes are play money. It takes no
+// input, and steps aside for as long as one of the game's controls lies beneath it.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
 // The home screen and the top bar.
+#include "framework/core/app/module_mgr.h"
 #include "framework/core/event/red_dot.h"
 #include "game/app/messages/model_msg.h"
 #include "game/app/messages/red_dot_msg.h"
@@ -6,6 +7,7 @@
 #include "game/app/tables/card_tables.h"
 #include "game/puzzle/world/game_play_world.h"
 #include "game/redeem/server/redeem_type.h"
+#include "game/screens/main/home.h"
 #include "game/screens/screens_fixture.h"
 #include "game/screens/skins/skin_item_data.h"
 #include "runtime/engine/scene/scene_object.h"
@@ -65,6 +67,21 @@ TEST_F(Home, EveryButtonLeadsToItsFeature) {
     Send(UICtrlMsg_Logic::MainUI_Open);
     EXPECT_TRUE(CanTap("MainUI/btn_setting/btn_setting"));
     EXPECT_FALSE(CanTap("MainUI/btn_setting/btn_rank"));
+}
+
+TEST_F(Home, TheRoutesWithoutAButtonLeadToTheirScreensToo) {
+    StartAtHome();
+    MessageLog opened(UICtrlDispatcher::Instance(), {UICtrlMsg_Logic::CareerUI_Open, UICtrlMsg_Logic::PiggyBankUI_Open,
+                                                     UICtrlMsg::C_OpenRaffleUI, UICtrlMsg::C_OpenTipsUI});
+    MainUICtrl& home = ModuleMgr::UICtrl<MainUICtrl>();
+    home.OnOpenCareer();
+    home.OnOpenPig();
+    home.OnOpenLottery();
+    SetGiftSwitch(false);
+    home.OnOpenLottery();
+    EXPECT_THAT(opened.ids, ElementsAre(UICtrlMsg_Logic::CareerUI_Open, UICtrlMsg_Logic::PiggyBankUI_Open,
+                                        UICtrlMsg::C_OpenRaffleUI, UICtrlMsg::C_OpenTipsUI));
+    EXPECT_TRUE(TarvexGlobal::Instance().isMainUIPigbtn);
 }
 
 TEST_F(Home, TheCardButtonsLeadToTheOfferUntilItIsTaken) {

@@ -1,4 +1,6 @@
 // The congratulation popups and the fly-in.
+#include "framework/ui/camera/camera_mgr.h"
+#include "framework/ui/input/event_util.h"
 #include "game/app/constants/common_const.h"
 #include "game/app/tables/common_tables.h"
 #include "game/puzzle/world/battle_data_mgr.h"
@@ -10,6 +12,7 @@ namespace {
 
 constexpr const char* kPopup = "CommonCongratulationUI";
 constexpr const char* kCollect = "CommonCongratulationUI/btn_get";
+constexpr const char* kLevelUpText = "Congratulations on unlocking the new level";
 constexpr const char* kFlyIn = "RewardTransitionUI";
 
 class RewardScreens : public ScreensFixture {
@@ -63,7 +66,7 @@ TEST_F(RewardScreens, ASecondRequestIsDroppedButALevelUpWaitsItsTurn) {
     EXPECT_EQ(Text(kCollect), "Claim");
 
     Tap(kCollect);
-    EXPECT_TRUE(Shows("Congratulations on unlocking the new level"));
+    WaitForText(kLevelUpText);
     const Handle<Panel> star = Find<Loader>(kPopup, {"gld_reward"})->Component();
     EXPECT_EQ(star->GetChild<Label>("text_level")->Text(), "7");
     EXPECT_LT(star->GetChild<Image>("img_level")->FillAmount(), 0.5f);
@@ -74,6 +77,44 @@ TEST_F(RewardScreens, ASecondRequestIsDroppedButALevelUpWaitsItsTurn) {
     EXPECT_FALSE(global.isHasReward);
     EXPECT_FALSE(IsOpen(kPopup));
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(RewardScreens, ALevelUpNeitherCutsIntoAnotherRewardsPopupsNorIsClosedByThem) {
+    StartAtHome();
+    TarvexGlobal& global = TarvexGlobal::Instance();
+    global.isHasReward = true;
+    const auto goOn = [] {
+        Send(UICtrlMsg::CongratulationUI_Close);
+        Global().ShowCongratulateView("congreatulation_diamond", 2, "Step {0}");
+    };
+    Global().ShowCongratulateView("congreatulation_diamond", 1, "Step {0}", goOn);
+    global.CongratulationLevelUp();
+    Tap(kCollect);
+    Wait(0.5);
+    EXPECT_TRUE(Shows("Step 2"));
+    Tap(kCollect);
+    WaitForText(kLevelUpText);
+
+    Send(UICtrlMsg::CongratulationUI_Close);
+    Tap(kCollect);
+    EXPECT_FALSE(global.isHasReward);
+    EXPECT_FALSE(IsOpen(kPopup));
+}
+
+TEST_F(RewardScreens, DiamondsAreNeverCountedOnTheGiftCardBalance) {
+    StartAtHome();
+    const auto expectStill = [this](const std::string& counter, const auto& fly) {
+        fly();
+        for (; IsOpen(kFlyIn); Wait(0.2)) EXPECT_EQ(Text(counter), "$0.00") << counter;
+    };
+    expectStill(kBarDiamonds, [this] { Global().ShowRewardAni(RewardType::diamond, 5, 50, CountCall()); });
+    StartGame();
+    const BattleDataMgr& battle = BattleDataMgr::Instance();
+    expectStill("BattleUI/com_diamond_4/text_battleDiamond", [&] {
+        Global().ShowRewardAni(RewardType::diamond, 5, 50, battle.diamondPos, battle.battleText, {}, {}, CountCall());
+    });
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(GetGTextField({.gText = battle.comGiftRewardText}));
 }
 
 TEST_F(RewardScreens, TheRedeemPopupShowsDollarsAndTheCardOfItsKind) {
@@ -96,7 +137,7 @@ TEST_F(RewardScreens, EachKindFliesToItsOwnIconAndCounter) {
         const char* icon;
         const char* counter;
         const char* text;
-    } cases[] = {{RewardType::diamond, "img_diamonds", "text_diamond", "12"},
+    } cases[] = {{RewardType::diamond, "img_diamonds", "text_diamond", "$0.00"},
                  {RewardType::aws, "img_diamonds", "text_diamond", "12.25"},
                  {RewardType::cash, "icon_paypal", "text_cash", "12.25"},
                  {RewardType::iphone, "img_iphone", "text_iphone", "12.25"}};
@@ -121,7 +162,7 @@ TEST_F(RewardScreens, EachKindFliesToItsOwnIconAndCounter) {
     battle.battleText = BarChild("text_iphone").As<Label>();
     TarvexGlobal::Instance().BattleUI = true;
     EXPECT_EQ(GetPossition({}), glm::vec2(40, 50));
-    EXPECT_EQ(GetGTextField({}), battle.battleText);
+    EXPECT_EQ(GetGTextField({.RewardType = RewardType::aws}), battle.battleText);
     EXPECT_EQ(GetPossition({.target = {7, 8, 0}}), glm::vec2(7, 8));
 }
 
@@ -143,7 +184,7 @@ TEST_F(RewardScreens, OfTwoCountsTheLaterWinsAndTheBarKeepsStillUntilBothAreOver
     EXPECT_EQ(calls, 2);
 }
 
-TEST_F(RewardScreens, ALiftedObjectIsBackBeforeTheCallbackRuns) {
+TEST_F(RewardScreens, EachIconSoundsAndALiftedObjectIsBackBeforeTheCallbackRuns) {
     StartAtHome();
     const Handle<Widget> counters = Find("BasicInfoUI", {"com_Info"});
     const Handle<Panel> home = counters->Parent();
@@ -153,6 +194,7 @@ TEST_F(RewardScreens, ALiftedObjectIsBackBeforeTheCallbackRuns) {
     EXPECT_EQ(counters->Parent().Get(), &UIMgr::Instance().LayerWindow(UILayerType::System));
     WaitForClosed(kFlyIn);
     EXPECT_EQ(parentAtCallback, home);
+    EXPECT_EQ(TimesHeard("GetDiamond"), 7);
     EXPECT_EQ(Text(kBarCash), "$0.00");
 }
 
@@ -192,18 +234,22 @@ TEST_F(RewardScreens, TheCloseMessageEndsOneFlyInEarlyAndARequestWithoutARewardO
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(RewardScreens, TheLogicFlyInCountsInShortFormAndLeavesTheScreensTouchable) {
+TEST_F(RewardScreens, TheLogicFlyInCountsInShortFormAndKeepsOnlyTheBoardFromTouches) {
+    giftSwitch = false;
     StartAtHome();
+    const Raycaster2D& board = EventUtil::Get2DRaycaster(*CameraMgr::Instance().mainCamera);
     const Handle<Label> counter = BarChild("text_diamond").As<Label>();
     const Handle<Panel> home = counter->Parent();
     Send(UICtrlMsg_Logic::OpenLogicRewardTrasitionUI, RewardTrasitionInfo{.newValue = 25000, .callback = CountCall()});
     EXPECT_NE(counter->Parent(), home);
     EXPECT_TRUE(CanTap("MainUI/btn_play"));
+    EXPECT_FALSE(board.IsEnabled());
     EXPECT_FALSE(CommonConst::RewardAniStatus());
 
     WaitForClosed("LogicRewardTransitionUI");
     EXPECT_EQ(counter->Parent(), home);
     EXPECT_EQ(Text(kBarDiamonds), "25K");
+    EXPECT_TRUE(board.IsEnabled());
     EXPECT_EQ(calls, 1);
 }
 

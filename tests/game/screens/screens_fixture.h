@@ -8,6 +8,7 @@
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/session/common_global.h"
 #include "game/app/session/tarvex_global.h"
+#include "runtime/engine/audio/audio_source.h"
 #include "runtime/toolkit/widgets.h"
 
 namespace tarvexo {
@@ -20,6 +21,7 @@ protected:
     void StartAtHome() {
         Start();
         GoHome();
+        Audio::ClipStarted().Add({this, [this](const AudioClip& clip) { heard_.push_back(clip.Name()); }});
     }
 
     static void Send(MsgId id, const Payload& payload = {}) { UICtrlDispatcher::Instance().Dispatch(id, payload); }
@@ -34,6 +36,11 @@ protected:
     }
 
     int CountOpen(const std::string& screen) { return static_cast<int>(std::ranges::count(Screens(), screen)); }
+    // Since StartAtHome.
+    int TimesHeard(const std::string& sound) const { return static_cast<int>(std::ranges::count(heard_, sound)); }
+
+private:
+    std::vector<std::string> heard_;
 };
 
 }  // namespace tarvexo

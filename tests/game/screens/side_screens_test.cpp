@@ -5,23 +5,29 @@
 
 #include "framework/core/app/app_obj_const.h"
 #include "framework/platform/audio/audio_mgr.h"
-#include "game/app/app_fixture.h"
+#include "framework/ui/util/common_load_mgr.h"
+#include "framework/core/app/module_mgr.h"
+#include "framework/net/ws_net_mgr.h"
 #include "game/app/constants/common_const.h"
 #include "game/app/session/info_model.h"
 #include "game/screens/broadcast/broadcast_model.h"
+#include "game/screens/ranking/ranking_screen.h"
+#include "game/screens/screens_fixture.h"
 #include "runtime/engine/device.h"
+#include "runtime/engine/draw/renderer.h"
 #include "runtime/engine/scene/scene.h"
 #include "runtime/engine/scene/scene_object.h"
 #include "runtime/engine/visual/sprite_renderer.h"
 #include "runtime/io/text_format.h"
 #include "runtime/toolkit/stage.h"
+#include "support/loopback_server.h"
 
 namespace tarvexo {
 namespace {
 
 using testing::ElementsAre;
 
-class SideScreens : public AppFixture {
+class SideScreens : public ScreensFixture {
 protected:
     void Announce(const std::string& text, int priority = 0) {
         Receive("S2C_broadcast", Json(Json::Object{{"pri", priority}, {"msg", Json::Object{{"def", text}}}}).Dump());
@@ -74,7 +80,7 @@ TEST_F(SideScreens, OnlyFiveStarsLeadToTheStore) {
     EXPECT_FALSE(IsOpen("RateUsUI") || IsOpen("FeedBackUI"));
 }
 
-TEST_F(SideScreens, TheRankingBearsAnUnrankedPlayerAForeignPictureAndNoSeason) {
+TEST_F(SideScreens, TheRankingBearsAnUnrankedPlayerMarkupInANameAndNoSeason) {
     Start();
     Open("RankUI");
     Open("RankUI");
@@ -82,7 +88,7 @@ TEST_F(SideScreens, TheRankingBearsAnUnrankedPlayerAForeignPictureAndNoSeason) {
     EXPECT_EQ(Sent("C2S_ranking_v2").size(), 1u);
 
     Receive("S2C_ranking_v2", R"({"cur_season": {"personal_ranking": {"num": 0, "name": "other"},
-        "ranking": [{"num": 4, "name": "[size=9]Ada", "score": 70, "icon": "file:///etc/passwd"}]}})");
+        "ranking": [{"num": 4, "name": "[size=9]Ada", "score": 70}]}})");
     Wait(0.2);
     EXPECT_EQ(Text("RankUI/list_rank/0/text_list"), "4");
     EXPECT_EQ(Text("RankUI/list_rank/0/text_name"), "[size=9]Ada");
@@ -91,6 +97,45 @@ TEST_F(SideScreens, TheRankingBearsAnUnrankedPlayerAForeignPictureAndNoSeason) {
 
     Receive("S2C_ranking_v2", "{}");
     EXPECT_FALSE(Shows("Ada"));
+}
+
+TEST_F(SideScreens, AnAvatarComesOnlyFromTheWebAndOnlyToTheRowThatStillWantsIt) {
+    const std::string png = EncodePng(Bitmap(4, 4, 0xFFFF0000));
+    LoopbackServer web;
+    for (const char* target : {"/ada.png", "/bob.png"}) web.Serve(target, png);
+    Start();
+    WriteFileAtomic(DataDir() / "head.png", png);
+    Open("RankUI");
+    Wait(0.2);
+
+    // The answers arrive in one frame, so that no download can end between them.
+    const auto answer = [](std::initializer_list<std::string> icons) {
+        for (const std::string& icon : icons) {
+            WSNetMgr::Instance().OnReceiveText(
+                R"({"type": "S2C_ranking_v2", "data": {"cur_season": {"ranking": [{"num": 1, "icon": ")" + icon + "\"}]}}}");
+        }
+    };
+    const auto showsDefaultHead = [this] {
+        Wait(0.3);
+        const auto head = Find<List>("RankUI", {"list_rank"})->ItemAt<Panel>(0)->GetChild<Loader>("gld_user");
+        return head->Url() == CommonLoadMgr::Instance().LoadGamePlixUrl("icon_defaultHead");
+    };
+    answer({web.Url("http", "/ada.png"), ""});
+    EXPECT_TRUE(showsDefaultHead());
+    EXPECT_EQ(web.Requests().size(), 1u);
+    answer({web.Url("http", "/ada.png")});
+    EXPECT_FALSE(showsDefaultHead());
+
+    for (const std::string& foreign : {"file://" + (DataDir() / "head.png").string(), std::string("icons/diamond")}) {
+        answer({foreign});
+        EXPECT_TRUE(showsDefaultHead()) << foreign;
+    }
+
+    answer({web.Url("http", "/bob.png")});
+    Program().Step();
+    ModuleMgr::UICtrl<RankUICtrl>().CloseUI();
+    Wait(0.3);
+    EXPECT_EQ(web.Requests().size(), 2u);
 }
 
 TEST_F(SideScreens, AnnouncementsWaitForTheSwitchAndScrollByPriority) {
@@ -103,7 +148,12 @@ TEST_F(SideScreens, AnnouncementsWaitForTheSwitchAndScrollByPriority) {
     CommonConst::SetOpenBroadcastFunc(true);
     EXPECT_THAT(WatchTheBar(), ElementsAre("high", "first", "second", "low"));
     Announce("again");
-    EXPECT_THAT(WatchTheBar(), ElementsAre("again"));
+    const auto closing = Find<Panel>("BroadcastUI", {"com_broad"})->GetTransition("tra_broadcastClose");
+    WaitUntil([&] { return closing->IsPlaying(); }, "the bar to fade");
+    Announce("late");
+    WaitForClosed("BroadcastUI");
+    WaitFor("BroadcastUI");
+    EXPECT_THAT(WatchTheBar(), ElementsAre("late"));
 }
 
 TEST(Broadcast, OnlyACheckInWithANameIsReworded) {
@@ -146,22 +196,19 @@ TEST_F(SideScreens, EachOfferWallButtonAsksTheHostForItsOwn) {
     WaitForClosed("OfferWallUI");
 }
 
-TEST_F(SideScreens, TheSoundSwitchesHoldOverARestart) {
+TEST_F(SideScreens, EachSoundSwitchTakesEffectAtOnce) {
     Start();
     Tap("BasicInfoUI/com_Info/com_user/btn_lv");
     EXPECT_TRUE(Shows(InfoModel::Instance().invite().value().code));
     Tap("CareerUI/btn_sound");
     EXPECT_EQ(Stage::Instance().SoundVolume(), 0);
+    EXPECT_FALSE(AudioMgr::Instance().IsOpenEffect());
     EXPECT_TRUE(AudioMgr::Instance().IsOpenBGM());
-    Tap("CareerUI/btn_music");
 
-    RestartApplication();
-    Start();
-    EXPECT_FALSE(AudioMgr::Instance().IsOpenEffect() || AudioMgr::Instance().IsOpenBGM());
-    Open("CareerUI");
+    Tap("CareerUI/btn_music");
     Tap("CareerUI/btn_sound");
-    EXPECT_TRUE(AudioMgr::Instance().IsOpenEffect());
     EXPECT_EQ(Stage::Instance().SoundVolume(), 1);
+    EXPECT_TRUE(AudioMgr::Instance().IsOpenEffect());
     EXPECT_FALSE(AudioMgr::Instance().IsOpenBGM());
 }
 

@@ -22,8 +22,6 @@ constexpr int kRedeemPosition = 4;
 constexpr float kRaffleShift = 173;
 constexpr float kSkinShift = 80;
 
-constexpr int kFirstSkin = 1;
-constexpr int kLastSkin = 3;
 constexpr Vec3 kSkinPicturePosition{110, -130, 1000};
 constexpr Vec3 kSkinPictureScale{100, 100, 1};
 
@@ -109,7 +107,7 @@ void MainUI::RefreshMaxScore() {
 }
 
 void MainUI::OnChangeSkin(const SkinItemData& skin) {
-    if (skin.id >= kFirstSkin && skin.id <= kLastSkin) ShowSkin(skin.id);
+    if (SkinItemData::IsSkin(skin.id)) ShowSkin(skin.id);
 }
 
 void MainUI::ShowSkin(int skinId) {

@@ -19,7 +19,6 @@
 namespace tarvexo {
 namespace {
 
-constexpr int kLastSkin = 3;
 constexpr int kCitedGrade = 1;
 
 struct Unlock {
@@ -100,7 +99,7 @@ void ReceiveSkinUICtrl::OpenUI(const Payload& args) {
 }
 
 void ReceiveSkinUICtrl::Receive() {
-    if (id <= kLastSkin) SkinModel::Grant(id);
+    if (SkinItemData::IsSkin(id)) SkinModel::Grant(id);
     CloseUI();
     ctrlDispatcher->Dispatch(GamePlayMsg::CloseTaskSequenceLevel);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/core/timer/timer_util.h"
 #include "framework/ui/screen/screen_view.h"
 #include "framework/ui/util/common_load_mgr.h"
 #include "game/app/constants/common_ui_config.h"
@@ -21,6 +22,8 @@ constexpr std::string_view kCashCardPicture = "congreatulation_pp";
 constexpr std::array<std::string_view, 4> kClaimedPictures{"congreatulation_jellyfish", "congreatulation_magnet",
                                                            "congreatulation_hammer", kPiggyBankPicture};
 constexpr float kLevelFillSeconds = 2;
+// A flow that closes one popup and opens its next goes first; behind the level-up, that next one would be dropped.
+constexpr float kLevelUpRetrySeconds = 0.1f;
 
 void ShowPlayerLevel(Panel& picture) {
     if (const auto text = picture.GetChild<Label>("text_level")) {
@@ -39,6 +42,8 @@ class CongratulationView : public ScreenView<Root> {
 public:
     CongratulationView() : ScreenView<Root>({.layerType = UILayerType::Top, .isNeedUIMask = true}) {}
 
+    bool IsUnpressedLevelUp() const { return isLevelUp_ && callback_; }
+
 private:
     // Fills what only this popup has.
     virtual void ShowDetails(const CommonCongratulateData& request) = 0;
@@ -55,6 +60,7 @@ private:
         const auto& request = args.Get<CommonCongratulateData>();
         Root& root = *this->ui;
         callback_ = request.callback;
+        isLevelUp_ = request.rewardUrl == kLevelUpPicture;
         root.gld_reward->SetUrl(CommonLoadMgr::Instance().LoadGamePlixUrl(request.rewardUrl));
         root.text_content->SetText(Format(request.rewardContent, request.rewardNumber));
         ShowDetails(request);
@@ -66,6 +72,7 @@ private:
     void GetEvent() { std::exchange(callback_, {})(); }
 
     Action callback_;
+    bool isLevelUp_ = false;
 };
 
 class CommonCongratulationUI final : public CongratulationView<CS605_congratulation::com_congratulation> {
@@ -99,8 +106,14 @@ void CommonCongratulationUICtrl::OpenUI(const Payload& args) {
 }
 
 void CommonCongratulationUICtrl::CloseUI(const Payload& args) {
+    if (IsOpen() && Ui()->IsUnpressedLevelUp()) return;
     ScreenCtrl::CloseUI(args);
-    if (waitingLevelUp_.HasValue()) OpenUI(std::exchange(waitingLevelUp_, {}));
+    if (!waitingLevelUp_.HasValue()) return;
+    TimerUtil::GlobalSimpleTimer().AddTimer(kLevelUpRetrySeconds, {this, &CommonCongratulationUICtrl::OpenWaitingLevelUp});
+}
+
+void CommonCongratulationUICtrl::OpenWaitingLevelUp() {
+    OpenUI(std::exchange(waitingLevelUp_, {}));
 }
 
 CommonCongratulationRedeemUICtrl::CommonCongratulationRedeemUICtrl()

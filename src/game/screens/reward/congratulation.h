@@ -10,7 +10,8 @@ namespace tarvexo {
 class CommonCongratulationRedeemUI;
 class CommonCongratulationUI;
 
-// For diamonds, props and levels.
+// For diamonds, props and levels. The game-over screen's buttons wait for a level-up's callback, so that request is
+// never lost: it waits for its turn, and ignores the close message of any other reward until it has been pressed.
 class CommonCongratulationUICtrl final : public ScreenCtrl<CommonCongratulationUI> {
 public:
     CommonCongratulationUICtrl();
@@ -19,7 +20,8 @@ public:
     void CloseUI(const Payload& args = {}) override;
 
 private:
-    // The game-over screen waits for the level-up's callback, so that one request is kept instead of dropped.
+    void OpenWaitingLevelUp();
+
     Payload waitingLevelUp_;
 };
 

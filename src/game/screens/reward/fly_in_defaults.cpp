@@ -2,6 +2,7 @@
 
 #include "framework/core/util/unit_convert_util.h"
 #include "framework/ui/util/common_load_mgr.h"
+#include "game/app/session/common_global.h"
 #include "game/app/session/tarvex_global.h"
 #include "game/puzzle/world/battle_data_mgr.h"
 #include "runtime/io/text_format.h"
@@ -43,6 +44,12 @@ Handle<T> IfOnStage(const Handle<T>& widget) {
     return widget && widget->IsOnStage() ? widget : Handle<T>();
 }
 
+// With the gift switch on, the diamond slot of the top bar and of the battle screen shows the gift-card value.
+bool ShowsGiftCardValue(const Handle<Label>& counter) {
+    return CommonGlobal::Instance().GiftSwitch() &&
+           (counter == RewardConst::S_DiamondsText || counter == BattleDataMgr::Instance().battleText);
+}
+
 }  // namespace
 
 std::string GetRewardURL(const RewardTrasitionInfo& request) {
@@ -54,7 +61,9 @@ glm::vec2 GetPossition(const RewardTrasitionInfo& request) {
 }
 
 Handle<Label> GetGTextField(const RewardTrasitionInfo& request) {
-    return IfOnStage(request.gText) ? request.gText : IfOnStage(DefaultsOf(request.RewardType).counter);
+    const Handle<Label> counter =
+        IfOnStage(request.gText) ? request.gText : IfOnStage(DefaultsOf(request.RewardType).counter);
+    return request.RewardType == RewardType::diamond && ShowsGiftCardValue(counter) ? Handle<Label>() : counter;
 }
 
 Handle<Widget> GetOwnHighestObj(const RewardTrasitionInfo& request) {

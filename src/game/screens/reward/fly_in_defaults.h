@@ -11,7 +11,7 @@ namespace tarvexo {
 std::string GetRewardURL(const RewardTrasitionInfo& request);
 // Where the icons fly, in root coordinates.
 glm::vec2 GetPossition(const RewardTrasitionInfo& request);
-// The counter; empty when there is none.
+// The counter; empty when there is none. Diamonds are never counted on a gift-card balance.
 Handle<Label> GetGTextField(const RewardTrasitionInfo& request);
 // The object that the request names to be lifted, or empty.
 Handle<Widget> GetOwnHighestObj(const RewardTrasitionInfo& request);

@@ -18,10 +18,6 @@ namespace {
 
 using G102_skin::com_skin2;
 
-constexpr int kSquareSkin = 1;
-constexpr int kDogSkin = 2;
-constexpr int kCakeSkin = 3;
-
 class SkinItemCtrl final : public GCtrl<com_skin2> {
 public:
     SkinItemCtrl(const Handle<Widget>& cell, SkinUICtrl& ctrl) : GCtrl(cell), ctrl_(&ctrl) {}
@@ -87,9 +83,9 @@ void SkinModel::Grant(int skinId) {
 
 void SkinModel::InitData() {
     const auto price = [](const char* key) { return static_cast<int>(CommonVOModel::Value(key)); };
-    skinItemDatas = {{.id = kSquareSkin, .level = 1, .icon = "img_square"},
-                     {.id = kDogSkin, .level = 10, .diamond = price("DogSkin"), .icon = "img_dog"},
-                     {.id = kCakeSkin, .level = 30, .diamond = price("CakeSkin"), .icon = "img_cake"}};
+    skinItemDatas = {{.id = SkinItemData::kSquare, .level = 1, .icon = "img_square"},
+                     {.id = SkinItemData::kDog, .level = 10, .diamond = price("DogSkin"), .icon = "img_dog"},
+                     {.id = SkinItemData::kCake, .level = 30, .diamond = price("CakeSkin"), .icon = "img_cake"}};
     for (SkinItemData& skin : skinItemDatas) skin.isLock = Owns(skin.id);
 }
 
@@ -113,8 +109,8 @@ void SkinUICtrl::Select(const SkinItemData& skin) { uiCtrlDispatcher->Dispatch(U
 void SkinUICtrl::UnlockByVideo(const SkinItemData& skin) {
     const auto unlock = [this, skin](bool isWatched) {
         if (!isWatched) return;
-        if (skin.id == kDogSkin) ChannelMgr::Instance().SendStatisticEvent("dog_diamond_ui_click");
-        if (skin.id == kCakeSkin) ChannelMgr::Instance().SendStatisticEvent("cake_diamond_ui_click");
+        if (skin.id == SkinItemData::kDog) ChannelMgr::Instance().SendStatisticEvent("dog_diamond_ui_click");
+        if (skin.id == SkinItemData::kCake) ChannelMgr::Instance().SendStatisticEvent("cake_diamond_ui_click");
         SkinModel::Grant(skin.id);
         InitData();
         SkinItemData owned = skin;
