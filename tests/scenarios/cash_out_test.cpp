@@ -238,16 +238,38 @@ TEST_F(CashOut, TheLadderPaysOnceADayAfterThatDaysVideos) {
     player.WaitUntil([&] { return player.CanTap("PaypalByTimerUI/com_2/btn_go"); }, "the second day's shortcut");
     EXPECT_EQ(player.Messages("C2S_redeem_spec_coin").at(0)["data"]["item_id"], 102);
 
-    // The server has paid that day, whatever the record says.
+    // As if that answer had been lost: the second try marks the day and makes no second order.
     ComeBack(0, {{"todayRedeem", false}, {"redeemSuccessDays", Json::Array{1}}});
     CashOutDay(2);
-    player.WaitForText("out of stock");
+    player.WaitFor("RedeemSuccessUI");
     player.Quit();
-    EXPECT_EQ(player.Record("redeemSuccessDays"), Json(Json::Array{1}));
+    EXPECT_EQ(player.Record("redeemSuccessDays"), Json(Json::Array{1, 2}));
+    EXPECT_EQ(player.Store().Redeems(player.Account().id, server::Redeem::kCashCard).size(), 1u);
 
     ComeBack(0, {{"awsLoginDay", 6}});
     EXPECT_FALSE(player.IsOpen("PaypalByTimerUI"));
     EXPECT_EQ(player.Account().cashCard + player.Account().giftCard, 0);
+}
+
+TEST_F(CashOut, TheLadderTakesItsTurnAmongTheStartPopups) {
+    const auto popups = [&] {
+        player.Wait(1);
+        std::vector<std::string> open = player.Screens();
+        std::erase_if(open, [](const std::string& screen) {
+            return screen != "CheckInUI" && screen != "PaypalByTimerUI" && screen != "SignInUI";
+        });
+        return open;
+    };
+    player.startPopups = true;
+    // Only every second start offers the referral code.
+    StartWith(0, 0, {{"openRedeemEmail", true}, {"gameStartCount", 0}});
+    std::vector<std::string> seen;
+    for (std::vector<std::string> open = popups(); !open.empty(); open = popups()) {
+        ASSERT_THAT(open, testing::SizeIs(1));
+        seen.push_back(open[0]);
+        player.Tap(open[0] + "/btn_close");
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("CheckInUI", "PaypalByTimerUI", "SignInUI"));
 }
 
 TEST_F(CashOut, ACardOverTheDailyLimitWaitsInLineUntilALaterDay) {

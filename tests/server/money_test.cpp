@@ -109,12 +109,17 @@ TEST_F(MoneyTest, OnlyACardIsDebitedAndEachCashOutHappensOnce) {
     EXPECT_EQ(sent[1].data["spec_coin"], 112.34);
     ExpectRefused(player.session, "redeem_spec_coin", card);
 
-    // A first try whose answer never reached the client.
+    // First tries whose answers never reached the client.
+    const std::string wholeBalance = CashCard(R"("item_id":99,"redeem_amount":112.34)");
+    const std::string secondDay = CashCard(R"("item_id":102,"redeem_amount":0.35)");
     Ask(player, "redeem_spec_coin", CashCard(R"("item_id":99,"redeem_amount":100)"));
-    for (const char* item : {R"("item_id":99,"redeem_amount":112.34)", R"("item_id":102,"redeem_amount":0.35)"}) {
-        EXPECT_EQ(NamesOf(Send(player, "redeem_spec_coin", CashCard(item))), Names{"redeem_spec_coin"});
-        Send(player, "preferences", R"({"firstRedeem":true})");
-        ExpectRefused(player.session, "redeem_spec_coin", CashCard(item));
+    Ask(player, "redeem_spec_coin", secondDay);
+    Send(player, "preferences", R"({"redeemSuccessDays":[1]})");
+    for (const auto& [request, done] : {std::pair{wholeBalance, R"({"firstRedeem":true})"},
+                                        std::pair{secondDay, R"({"redeemSuccessDays":[1,2]})"}}) {
+        EXPECT_EQ(NamesOf(Send(player, "redeem_spec_coin", request)), Names{"redeem_spec_coin"});
+        Send(player, "preferences", done);
+        ExpectRefused(player.session, "redeem_spec_coin", request);
     }
     EXPECT_EQ(AccountOf(player).cashCard, 112.34);
 

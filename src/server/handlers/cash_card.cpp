@@ -15,6 +15,7 @@ constexpr int kWholeBalanceItem = 99;
 constexpr const char* kFirstRedeemKey = "firstRedeem";
 // Plus the day of the five-day ladder.
 constexpr int kDailyItemBase = 100;
+constexpr const char* kPaidDaysKey = "redeemSuccessDays";
 // The client rounds the whole balance to cents.
 constexpr double kCent = 0.01;
 
@@ -33,10 +34,14 @@ void RequireOffered(const Request& request, int item, float dollars) {
     }
 }
 
-// A client that missed the answer to its whole-balance cash-out has debited nothing and cannot get past the offer, so
-// its next try replaces the first.
+// A client that missed the answer to its whole-balance or daily cash-out still offers it, as its record shows. Neither
+// moves a balance here, so the next try replaces the first.
 bool MayRepeat(Request& request, int item) {
-    return item == kWholeBalanceItem && request.store.RecordValue(request.player.id, kFirstRedeemKey) != Json(true);
+    const auto recorded = [&](const char* key) { return request.store.RecordValue(request.player.id, key); };
+    if (item < kWholeBalanceItem) return false;
+    if (item == kWholeBalanceItem) return recorded(kFirstRedeemKey) != Json(true);
+    const Json paidDays = recorded(kPaidDaysKey);
+    return !paidDays.IsArray() || std::ranges::count(paidDays.AsArray(), Json(item - kDailyItemBase)) == 0;
 }
 
 // Only a card is paid for here: the client debits the whole balance itself, and daily cash-outs are free.

@@ -2,12 +2,16 @@
 
 #include <cmath>
 
+#include "framework/core/app/module_mgr.h"
 #include "framework/ui/ui_mgr.h"
+#include "game/activities/slot/slot_rules.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/session/tarvex_global.h"
 #include "game/app/tables/activity_tables.h"
+#include "game/reward/overlay/pp_tips.h"
 #include "game/reward/reward_game.h"
+#include "runtime/engine/scene/scene_object.h"
 #include "ui/ZQ159_Slot.h"
 
 namespace tarvexo {
@@ -87,6 +91,37 @@ TEST_F(SlotShow, TheReelsRollToTheRowsSymbolAndItsPopupEndsTheShow) {
         EXPECT_EQ(Text(show.popup + "/text_pp"), show.amount);
         Tap(show.popup + "/btn_close");
         ExpectShowOver();
+    }
+}
+
+TEST_F(SlotShow, DiamondRowsPayMoreOnSevensEvenWhenTheBigPopupIsDue) {
+    tables.SetColumn("DiamondOutput", "slotType1", Json::Array{77, 77});
+    tables.SetColumn("DiamondOutput", "slotType5", Json::Array{55, 55});
+    tables.SetCommon("diamondSpreedNeedRewardTimes", 0);
+    tables.SetCommon("diamondSpreedRate", 1);
+    tables.SetCommon("diamondSpreedLimit", 9);
+    SetOutcomes({{5, 1}});
+    Start();
+    // The show must not depend on its decoration.
+    PPTips::Instance().Object().Require("EffectCoinFlyReward").Destroy();
+
+    for (const bool onSevens : {true, false}) {
+        const SlotUICtrl& slots = ModuleMgr::UICtrl<SlotUICtrl>();
+        WaitUntil(
+            [&] {
+                Send(UICtrlMsg_Logic::SlotUI_Close);
+                Send(UICtrlMsg_Logic::SlotUI_Open, 1);
+                return (slots.Symbol() == slot::kSeven) == onSevens;
+            },
+            "the wanted symbol");
+        Wait(1);
+        ForgetTraffic();
+        Tap("SlotUI/btn_an");
+        Tap("DiamonsUI/btn_coliect");
+        EXPECT_EQ(PayLine(), std::vector<int>(3, slots.Symbol()));
+        ExpectShowOver();
+        ASSERT_EQ(Sent("C2S_update_credit").size(), 1u);
+        EXPECT_EQ(Sent("C2S_update_credit")[0]["change"], onSevens ? 77 : 55);
     }
 }
 

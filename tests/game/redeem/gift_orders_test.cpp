@@ -2,6 +2,7 @@
 #include "framework/core/app/deployment.h"
 #include "framework/core/app/module_mgr.h"
 #include "framework/net/app_global.h"
+#include "game/activities/five_day/five_day_ladder.h"
 #include "game/app/app_fixture.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/session/common_global.h"
@@ -278,6 +279,19 @@ TEST_F(GiftOrders, OneCashOrderIsUnderWayAtATimeAndOtherAnswersAreNotItsOwn) {
     Wait(0.5);
     EXPECT_FALSE(IsOpen("RedeemSuccessUI"));
     EXPECT_FALSE(Shows("out of stock"));
+}
+
+TEST_F(GiftOrders, ARefusedDailyCashOutLeavesTheDayOpen) {
+    StartWith(0);
+    Reward request = FiveDayLadder::Request(2);
+    request.type = "PP";
+    request.reward += 1;
+    Send(UICtrlMsg::AwsinputEmailUI_Open, request);
+    ModuleMgr::UICtrl<AwsinputEmailUICtrl>().Submit(kEmail);
+    WaitForText("out of stock");
+    EXPECT_EQ(Sent("C2S_redeem_spec_coin").size(), 1u);
+    EXPECT_FALSE(IsOpen("RedeemSuccessUI"));
+    EXPECT_FALSE(Prefs().TodayRedeem());
 }
 
 TEST_F(GiftOrders, TheFirstFreeCardIsBookedApartFromTheFirstDaysAndLeadsToTheList) {

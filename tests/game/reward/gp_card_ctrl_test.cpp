@@ -69,6 +69,22 @@ TEST_F(CashEngine, OnlyTheServersGoodAnswersAboutThisCardSetTheBalance) {
     EXPECT_EQ(news.payloads[0].Get<float>(), 7);
 }
 
+TEST_F(CashEngine, TheGlobalControllerFollowsTheDiamondsAndTheLink) {
+    Start();
+    const ZqGlobalCtrl& global = ZqGlobalCtrl::Instance();
+    Receive("S2C_update_credit", R"({"credit": 40})");
+    Receive("S2C_update_credit", R"({"credit": 50})", "Invalid amount");
+    Receive("S2C_update_credit", "null");
+    EXPECT_EQ(global.credit(), 40);
+
+    EXPECT_TRUE(global.isLoginSuccess() && ZqLoginInfoCtrl::isConnected);
+    Network(false);
+    Wait(1);
+    EXPECT_FALSE(global.isLoginSuccess() || ZqLoginInfoCtrl::isConnected);
+    Network(true);
+    WaitUntil([&] { return global.isLoginSuccess() && ZqLoginInfoCtrl::isConnected; }, "the relogin");
+}
+
 TEST_F(CashEngine, EachLimitShutsTheGate) {
     tables.SetColumn("GpCard", "probability", 100);
     tables.SetConstant("ZQGpCardConst", "rewardCD", 2);

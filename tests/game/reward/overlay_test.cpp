@@ -99,6 +99,12 @@ TEST_F(RewardOverlay, TheCashWindowPaysLocallyAndKeepsItsInterval) {
     EXPECT_FALSE(Shows("Watch video loading"));
     EXPECT_EQ(window.CurReward(), kDrawnAmount);
     Videos("complete");
+    Network(false);
+    Wait(0.2);
+    window.Free();
+    EXPECT_TRUE(Shows("Network Error, Please Check Network And Try Later."));
+    Network(true);
+    Wait(0.2);
     Tap(collect);
     WaitUntil([&] { return window.CurReward() == 2 * kDrawnAmount; }, "the reward");
     EXPECT_TRUE(Payments().empty());

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "framework/core/debug/log_util.h"
-#include "framework/core/timer/date_time_mgr.h"
 #include "framework/net/ws_net_dispatcher.h"
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/model_msg.h"
@@ -20,21 +19,18 @@
 #include "game/redeem/giftcard/gift_card_offer.h"
 #include "game/redeem/giftcard/order_book.h"
 #include "game/reward/cashcard/cash_card_offer.h"
+#include "game/reward/core/countdown.h"
+#include "game/reward/core/spec_coin_change.h"
 #include "game/reward/core/zq_global_ctrl.h"
 #include "game/reward/core/zq_tools.h"
-#include "runtime/io/text.h"
+#include "runtime/io/date_time.h"
 
 namespace tarvexo {
 namespace {
 
-constexpr int kFixedAmountRowId = 3;
 constexpr int kFirstShopCard = 2;
 constexpr int kLastShopCard = 7;
 constexpr const char* kDailyCounter = "daily";
-
-int ServerNow() {
-    return static_cast<int>(DateTimeMgr::Instance().GetServerCurrTimestamp());
-}
 
 // Two orders can be made in one second, so the creation time only stands in for a missing id.
 RedeemMainItemData* FindPushed(const RedeemMainItemData& pushed) {
@@ -83,18 +79,13 @@ float AwsCardCtrl::AWSNextReward() {
 }
 
 bool AwsCardCtrl::AWSFetchReward(float customReward, const std::string& /*from*/) {
-    return SaveAwsSpecCoin(customReward, ZQGpCardConstVOModel::Instance().RequireVO(kFixedAmountRowId), "staticValue");
+    const BaseVO& row = ZQGpCardConstVOModel::Instance().RequireVO(SpecCoinChange::kFixedAmountRowId);
+    return SaveAwsSpecCoin(customReward, row, SpecCoinChange::kFixedAmountColumn);
 }
 
 bool AwsCardCtrl::SaveAwsSpecCoin(float change, const BaseVO& vo, const std::string& fieldName, const std::string& from,
                                   const std::string& detail) {
-    C2S_update_spec_coin request;
-    request.data.type = SpecCoinType::kGiftCard;
-    request.data.change = change;
-    request.data.from = from.empty() ? PreferencesMgr::GetConfigFrom(vo, fieldName) : ToLower(from);
-    if (!detail.empty()) request.data.detail = ToLower(detail);
-    request.data.conf_pos = GetConfigPos(vo, fieldName);
-    return request.Send();
+    return SpecCoinChange::Send(SpecCoinType::kGiftCard, change, vo, fieldName, from, detail);
 }
 
 Json AwsCardCtrl::GetConfigPos(const BaseVO& vo, const std::string& fieldName) {
@@ -207,7 +198,7 @@ void AwsCardCtrl::OnS2C_push_gift_card_info(const S2C_push_gift_card_info& messa
     order.iid = pushed.id;
     if (const auto created = DateTime::Parse(pushed.create_time)) order.time = static_cast<int>(created->LocalToUnix());
     order.gift_code = pushed.gift_code;
-    if (!order.gift_code.empty()) order.SuccessTime = ServerNow();
+    if (!order.gift_code.empty()) order.SuccessTime = static_cast<int>(Countdown::Now());
 
     RedeemMainItemData* stored = FindPushed(order);
     if (!stored) return BookNewOrder(pushed, order);

@@ -3,6 +3,7 @@
 #include "framework/platform/channel/channel_mgr.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
+#include "game/app/protocol/records/money_records.h"
 #include "game/app/session/common_global.h"
 #include "game/app/session/info_model.h"
 #include "game/app/session/reward_sources.h"
@@ -101,7 +102,7 @@ void AWSUICtrl::CloseUI(const Payload& /*args*/) {
 void AWSUICtrl::OpenRedeem() {
     PreferencesMgr& prefs = PreferencesMgr::Instance();
     if (!CommonGlobal::Instance().GiftSwitch() || !GiftCardOffer::IsRunning() || prefs.DayCloseAWS()) return;
-    uiCtrlDispatcher->Dispatch(UICtrlMsg::PaypalByTimerUI_Open, "AWS");
+    uiCtrlDispatcher->Dispatch(UICtrlMsg::PaypalByTimerUI_Open, SpecCoinType::kGiftCard);
     prefs.SetDayCloseAWS(true);
 }
 

@@ -16,33 +16,20 @@
 #include "game/app/session/or_empty.h"
 #include "game/app/session/statistic_ctrl.h"
 #include "game/app/tables/reward_tables.h"
+#include "game/redeem/giftcard/order_book.h"
 #include "game/reward/core/local_save.h"
+#include "game/reward/core/spec_coin_change.h"
 #include "game/reward/core/zq_config.h"
 #include "game/reward/core/zq_global_ctrl.h"
 #include "game/reward/core/zq_log.h"
 #include "game/reward/core/zq_tools.h"
-#include "runtime/io/text.h"
 
 namespace tarvexo {
 namespace {
 
-constexpr int kFixedAmountRowId = 3;
-constexpr int kOrderPending = 2;
-
 SPEC_COIN_Basic* HeldCoins() {
     const ZqGlobalCtrl* global = ZqGlobalCtrl::TryInstance();
     return global ? global->specCoin() : nullptr;
-}
-
-bool SendChange(const char* type, float change, const BaseVO& vo, const std::string& fieldName, const std::string& from,
-                const std::string& detail) {
-    C2S_update_spec_coin request;
-    request.data.type = type;
-    request.data.change = change;
-    request.data.from = from.empty() ? PreferencesMgr::GetConfigFrom(vo, fieldName) : ToLower(from);
-    if (!detail.empty()) request.data.detail = ToLower(detail);
-    request.data.conf_pos = GpCardCtrl::GetConfigPos(vo, fieldName);
-    return request.Send();
 }
 
 }  // namespace
@@ -150,7 +137,8 @@ bool GpCardCtrl::FetchReward(const std::string& from) {
 
 bool GpCardCtrl::FetchReward(float customReward, const std::string& from) {
     if (!IsCanRewardCardOfCustomReward(customReward)) ZqLog::LogWarning("[GpCardCtrl: zq out of reward]");
-    return FetchReward(customReward, from, ZQGpCardConstVOModel::Instance().GetVO(kFixedAmountRowId), "staticValue");
+    const BaseVO* row = ZQGpCardConstVOModel::Instance().GetVO(SpecCoinChange::kFixedAmountRowId);
+    return FetchReward(customReward, from, row, SpecCoinChange::kFixedAmountColumn);
 }
 
 bool GpCardCtrl::FetchReward(float reward, const std::string& from, const BaseVO* vo,
@@ -177,12 +165,12 @@ void GpCardCtrl::CountReward() {
 
 bool GpCardCtrl::SavePPSpecCoin(float change, const BaseVO& vo, const std::string& fieldName, const std::string& from,
                                 const std::string& detail) {
-    return SendChange(SpecCoinType::kCashCard, change, vo, fieldName, from, detail);
+    return SpecCoinChange::Send(SpecCoinType::kCashCard, change, vo, fieldName, from, detail);
 }
 
 bool GpCardCtrl::SaveCASHPIECESpecCoin(float change, const BaseVO& vo, const std::string& fieldName,
                                        const std::string& from, const std::string& detail) {
-    return SendChange(SpecCoinType::kCashPiece, change, vo, fieldName, from, detail);
+    return SpecCoinChange::Send(SpecCoinType::kCashPiece, change, vo, fieldName, from, detail);
 }
 
 Json GpCardCtrl::GetConfigPos(const BaseVO& vo, const std::string& fieldName) {
@@ -194,7 +182,7 @@ void GpCardCtrl::VideoTime() {
     PreferencesMgr& prefs = PreferencesMgr::Instance();
     for (RedeemMainItemData& order : prefs.AwsOrder()) {
         ++order.videoTime;
-        if (order.status == kOrderPending) ++order.Pending;
+        if (order.status == OrderStatus::kPending) ++order.Pending;
     }
     if (!prefs.AwsOrder().empty()) prefs.SaveAwsOrder();
 }

@@ -160,7 +160,7 @@ void ZqGlobalCtrl::On_S2C_update_spec_coin(const S2C_update_spec_coin& message) 
 }
 
 void ZqGlobalCtrl::On_S2C_update_credit(const S2C_update_credit& message) {
-    if (message.HasError()) return;
+    if (message.HasError() || !message.hasData) return;
     ZqLog::LogFormat("[On_S2C_update_credit] {0}", message.data.credit);
     if (!basic()) return;
     basic()->credit = message.data.credit;

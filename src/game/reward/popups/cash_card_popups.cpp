@@ -6,6 +6,7 @@
 #include "framework/platform/channel/channel_mgr.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
+#include "game/app/protocol/records/money_records.h"
 #include "game/app/session/common_global.h"
 #include "game/app/session/reward_sources.h"
 #include "game/app/session/statistic_ctrl.h"
@@ -149,7 +150,7 @@ void PPCardUICtrl::CloseUI(const Payload& args) {
 void PPCardUICtrl::OpenRedeem() {
     PreferencesMgr& prefs = PreferencesMgr::Instance();
     if (!CommonGlobal::Instance().GiftSwitch() || !CashCardOffer::IsRunning() || prefs.DayClosePP()) return;
-    uiCtrlDispatcher->Dispatch(UICtrlMsg::PaypalByTimerUI_Open, "PP");
+    uiCtrlDispatcher->Dispatch(UICtrlMsg::PaypalByTimerUI_Open, SpecCoinType::kCashCard);
     prefs.SetDayClosePP(true);
 }
 
