@@ -252,24 +252,16 @@ TEST_F(CashOut, TheLadderPaysOnceADayAfterThatDaysVideos) {
 }
 
 TEST_F(CashOut, TheLadderTakesItsTurnAmongTheStartPopups) {
-    const auto popups = [&] {
+    player.startPopups = true;
+    // Neither an even start nor the day's second, which bring the referral code and the raffle.
+    StartWith(0, 0, {{"openRedeemEmail", true}, {"gameStartCount", 0}, {"loginGameTodayTimes", 2}});
+    for (const std::string popup : {"CheckInUI", "PaypalByTimerUI", "SignInUI"}) {
         player.Wait(1);
         std::vector<std::string> open = player.Screens();
-        std::erase_if(open, [](const std::string& screen) {
-            return screen != "CheckInUI" && screen != "PaypalByTimerUI" && screen != "SignInUI";
-        });
-        return open;
-    };
-    player.startPopups = true;
-    // Only every second start offers the referral code.
-    StartWith(0, 0, {{"openRedeemEmail", true}, {"gameStartCount", 0}});
-    std::vector<std::string> seen;
-    for (std::vector<std::string> open = popups(); !open.empty(); open = popups()) {
-        ASSERT_THAT(open, testing::SizeIs(1));
-        seen.push_back(open[0]);
-        player.Tap(open[0] + "/btn_close");
+        for (const char* home : {"MainUI", "BasicInfoUI", "HolderUI", "WaterMaskUI"}) std::erase(open, home);
+        ASSERT_THAT(open, testing::ElementsAre(popup));
+        player.Tap(popup + "/btn_close");
     }
-    EXPECT_THAT(seen, testing::ElementsAre("CheckInUI", "PaypalByTimerUI", "SignInUI"));
 }
 
 TEST_F(CashOut, ACardOverTheDailyLimitWaitsInLineUntilALaterDay) {

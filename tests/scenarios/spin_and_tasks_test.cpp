@@ -144,6 +144,20 @@ TEST_F(Tasks, AClaimHoldsOverARestartAndOnlyDailyOnesComeBack) {
     EXPECT_FALSE(player.Shows("ACHIEVEMENT"));
 }
 
+TEST_F(Tasks, OnAStartIntoAGameFinishedOnesWaitForTheOtherPopups) {
+    player.startPopups = true;
+    player.giftSwitch = false;
+    player.Arrange({{"life", Json::Object{{"Play_N_games", 3}}}, {"gameStartCount", 0}, {"isFirstToMain", true}});
+    player.WaitFor("BattleUI");
+    for (const std::string popup : {"CheckInUI", "SignInUI"}) {
+        player.Wait(1);
+        EXPECT_FALSE(player.IsOpen("TaskAchievenmentUI")) << "together with " << popup;
+        player.Tap(popup + "/btn_close");
+    }
+    player.Tap("TaskAchievenmentUI/btn_close");
+    player.StartGame();
+}
+
 TEST_F(Tasks, WithTheGiftSwitchOnAWatchedVideoPaysTheCashCard) {
     StartAfterThreeGames();
     const server::Account before = player.Account();

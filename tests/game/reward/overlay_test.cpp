@@ -2,6 +2,7 @@
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/reward/cashcard/gp_card_ctrl.h"
+#include "game/reward/core/zq_global_ctrl.h"
 #include "game/reward/overlay/pp_card_physical.h"
 #include "game/reward/overlay/pp_card_window_ctrl.h"
 #include "game/reward/overlay/pp_tips.h"
@@ -83,6 +84,12 @@ TEST_F(RewardOverlay, TheCashWindowPaysLocallyAndKeepsItsInterval) {
     Prefs().SetGpCardRewardCount(2);
     window.OpenUI();
     EXPECT_EQ(Text("Panel/text_pp_value"), "+$1.25");
+    Network(false);
+    Wait(0.2);
+    window.Free();
+    EXPECT_TRUE(Shows("Network Error, Please Check Network And Try Later."));
+    Network(true);
+    WaitUntil([] { return ZqLoginInfoCtrl::isConnected; }, "the relogin");
     Tap(collect);
     EXPECT_FALSE(CanTap(collect));
     EXPECT_EQ(window.CurReward(), kDrawnAmount);
@@ -99,12 +106,6 @@ TEST_F(RewardOverlay, TheCashWindowPaysLocallyAndKeepsItsInterval) {
     EXPECT_FALSE(Shows("Watch video loading"));
     EXPECT_EQ(window.CurReward(), kDrawnAmount);
     Videos("complete");
-    Network(false);
-    Wait(0.2);
-    window.Free();
-    EXPECT_TRUE(Shows("Network Error, Please Check Network And Try Later."));
-    Network(true);
-    Wait(0.2);
     Tap(collect);
     WaitUntil([&] { return window.CurReward() == 2 * kDrawnAmount; }, "the reward");
     EXPECT_TRUE(Payments().empty());

@@ -13,6 +13,7 @@
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/session/common_global.h"
+#include "game/app/startup/start_popup_queue.h"
 #include "game/app/tables/task_tables.h"
 #include "game/puzzle/world/battle_data_mgr.h"
 #include "game/reward/cashcard/gp_card_ctrl.h"
@@ -161,6 +162,19 @@ void TaskAchievenmentUICtrl::Init() {
 
 void TaskAchievenmentUICtrl::AddListener() {
     Listen(ctrlDispatcher, CtrlMsg::UpdataTaskAchivenmentUI, {this, &TaskAchievenmentUICtrl::UpdataTaskUI});
+}
+
+void TaskAchievenmentUICtrl::OpenInTurn() {
+    const auto open = [this] {
+        UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::C_OpenTaskAchievementUI);
+        if (!IsOpen()) StartPopupQueue::Instance().EndTurn(*this);
+    };
+    StartPopupQueue::Instance().Add(*this, {this, open});
+}
+
+void TaskAchievenmentUICtrl::CloseUI(const Payload& args) {
+    ScreenCtrl::CloseUI(args);
+    StartPopupQueue::Instance().EndTurn(*this);
 }
 
 void TaskAchievenmentUICtrl::UpdataTaskUI() {

@@ -13,6 +13,9 @@ class TaskAchievenmentUICtrl final : public ScreenCtrl<TaskAchievenmentUI> {
 public:
     TaskAchievenmentUICtrl();
     void Init() override;
+    void CloseUI(const Payload& args = {}) override;
+    // For an opening that the player did not ask for: it waits behind the popups of a start.
+    void OpenInTurn();
 
     void DiaTaskEvent(const ZQTaskVO& task);
     void PPTaskEvent(const ZQTaskVO& task);

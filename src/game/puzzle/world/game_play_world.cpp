@@ -4,10 +4,12 @@
 
 #include "framework/core/app/app_const.h"
 #include "framework/core/app/app_obj_const.h"
+#include "framework/core/app/module_mgr.h"
 #include "framework/core/event/dispatchers.h"
 #include "framework/core/timer/timer_util.h"
 #include "framework/platform/audio/audio_mgr.h"
 #include "framework/ui/camera/camera_mgr.h"
+#include "game/activities/tasks/task_screen.h"
 #include "game/app/constants/common_const.h"
 #include "game/app/messages/game_play_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
@@ -43,7 +45,7 @@ GamePlayWorld* ExistingWorld() {
 void OpenTasksIfDue() {
     TaskAchievementGlobal& tasks = TaskAchievementGlobal::Instance();
     if (!tasks.FinishTaskDetect() || !tasks.TaskTime()) return;
-    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::C_OpenTaskAchievementUI);
+    ModuleMgr::UICtrl<TaskAchievenmentUICtrl>().OpenInTurn();
     Settings::SetFloat(TaskAchievementGlobal::kTaskTimeKey, Time::Now());
 }
 
