@@ -50,8 +50,9 @@ bool Statement::SkipNull() {
 
 void Statement::Check(int result) const {
     if (result == SQLITE_OK) return;
-    throw std::runtime_error(std::string(sqlite3_errmsg(sqlite3_db_handle(prepared_))) + " in " +
-                             sqlite3_sql(prepared_));
+    sqlite3* connection = sqlite3_db_handle(prepared_);
+    throw std::runtime_error(std::string(sqlite3_db_filename(connection, "main")) + ": " + sqlite3_errmsg(connection) +
+                             " in " + sqlite3_sql(prepared_));
 }
 
 void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
@@ -64,6 +65,9 @@ Database::Database(const std::filesystem::path& file) : name_(file.string()) {
     connection_.reset(connection);
     if (result != SQLITE_OK) Fail();
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    // Either would otherwise come to light only when some request fails.
+    if (sqlite3_db_readonly(connection, "main") == 1) throw std::runtime_error("cannot write to " + name_);
+    if (Value<std::string>("PRAGMA quick_check(1)") != "ok") throw std::runtime_error(name_ + " is damaged");
     // With a write-ahead log, NORMAL hands every commit to the operating system at once: it outlives the process,
     // however that ends, and a power cut can cost the last commits but never the file.
     Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
