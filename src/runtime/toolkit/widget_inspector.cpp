@@ -15,9 +15,22 @@ bool Is(const Widget* widget) {
     return dynamic_cast<const T*>(widget) != nullptr;
 }
 
+// Boxes are convex, so one that is hit in all four corners lies under every point between them.
+const Widget* FindCover(const Stage& stage) {
+    const auto hitAt = [&](float x, float y) { return stage.HitTest({x, y}).Get(); };
+    const Widget* cover = hitAt(1, 1);
+    const bool covers = cover == hitAt(kDesignWidth - 1, 1) && cover == hitAt(1, kDesignHeight - 1) &&
+                        cover == hitAt(kDesignWidth - 1, kDesignHeight - 1);
+    return covers ? cover : nullptr;
+}
+
 }  // namespace
 
+WidgetInspector::WidgetInspector(const Stage& stage, Inspection& inspection)
+    : stage_(stage), inspection_(inspection), coverAhead_(FindCover(stage)) {}
+
 void WidgetInspector::Visit(const Widget& widget, const std::string& parentPath, Rect clip) {
+    if (&widget == coverAhead_) coverAhead_ = nullptr;
     if (!widget.IsShownInParent()) return;
     const std::string segment = SegmentOf(widget);
     const std::string path = parentPath + (parentPath.empty() || segment.empty() ? "" : "/") + segment;
@@ -34,6 +47,11 @@ void WidgetInspector::Visit(const Widget& widget, const std::string& parentPath,
     const auto* panel = dynamic_cast<const Panel*>(&widget);
     if (panel && panel->Clips()) clip = clip.Intersection(bounds);
     for (const auto& child : widget.children_) Visit(*child, path, clip);
+}
+
+bool WidgetInspector::Encloses(const Widget& outer, const Widget* inner) {
+    while (inner && inner != &outer) inner = inner->Outer();
+    return inner != nullptr;
 }
 
 bool WidgetInspector::IsFadedOut(const Widget& widget) {
@@ -69,7 +87,8 @@ void WidgetInspector::AddTarget(const Widget& widget, const std::string& path, R
     const Rect area = bounds.Intersection(clip);
     Inspection::Target& target =
         inspection_.targets.emplace_back(Inspection::Target{path, bounds, bounds.Center(), false});
-    if (area.IsEmpty()) return;
+    // Probing every button behind a dialog would be most of an inspection's cost.
+    if (area.IsEmpty() || (coverAhead_ && !Encloses(widget, coverAhead_))) return;
     for (const float y : kProbes) {
         for (const float x : kProbes) {
             const Vec2 point = area.Position() + area.Size() * Vec2(x, y);

@@ -14,11 +14,12 @@ class Stage;
 
 class WidgetInspector {
 public:
-    WidgetInspector(const Stage& stage, Inspection& inspection) : stage_(stage), inspection_(inspection) {}
+    WidgetInspector(const Stage& stage, Inspection& inspection);
 
     void Visit(const Widget& widget, const std::string& parentPath = {}, Rect clip = kDesignRect);
 
 private:
+    static bool Encloses(const Widget& outer, const Widget* inner);
     static bool IsFadedOut(const Widget& widget);
     static bool IsTarget(const Widget& widget);
     std::string SegmentOf(const Widget& widget) const;
@@ -27,6 +28,8 @@ private:
 
     const Stage& stage_;
     Inspection& inspection_;
+    // A widget that takes touches all over the screen, until the visit gets to it.
+    const Widget* coverAhead_;
 };
 
 }  // namespace tarvexo
