@@ -10,6 +10,8 @@ namespace tarvexo {
 void ReturnToGame(std::optional<GameType> mode) {
     if (TarvexGlobal::Instance().BattleUI) return;
     UICtrlDispatcher& screens = UICtrlDispatcher::Instance();
+    // The top bar also works over the event page, which would stay behind the game and keep the pointer off the board.
+    screens.Dispatch(UICtrlMsg::Iphone12UI_Close);
     screens.Dispatch(UICtrlMsg_Logic::GameOverUI_Close);
     mode ? GamePlayWorld::StartGame(*mode) : GamePlayWorld::StartGame();
     screens.Dispatch(UICtrlMsg::BasicInfoUI_Close);
