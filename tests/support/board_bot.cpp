@@ -61,6 +61,12 @@ const char* BrokenRule(const BoardLayout& blocks) {
     return std::ranges::any_of(blocks, floats) ? "a block floats" : nullptr;
 }
 
+BoardLayout CheckedBlocks(const Json& game) {
+    BoardLayout blocks = ReadBlocks(game["blocks"]);
+    if (const char* rule = BrokenRule(blocks)) throw std::runtime_error(std::string(rule) + ": " + game.Dump());
+    return blocks;
+}
+
 // Falls and clears until nothing changes.
 void Settle(BoardLayout& blocks) {
     std::ranges::sort(blocks, {}, &Block::y);
@@ -171,9 +177,7 @@ bool BoardBot::WaitForTurn() {
         // A game that has just been started appears with the next frame.
         if (HasStopped(state) || (game.IsNull() && waited > 0)) return false;
         if (game["ready"] == true) {
-            if (const char* rule = BrokenRule(ReadBlocks(game["blocks"]))) {
-                throw std::runtime_error(std::string(rule) + ": " + game.Dump());
-            }
+            CheckedBlocks(game);
             return true;
         }
         unchangedFor = game == std::exchange(lastGame, game) ? unchangedFor + kLookEvery : 0;
@@ -197,6 +201,20 @@ bool BoardBot::Move(Skill skill) {
         if (hasMoved) return true;
     }
     throw std::runtime_error("no block could be moved: " + game_.State().Dump());
+}
+
+bool BoardBot::TryMove(Skill skill) {
+    const Json game = game_.State()["game"];
+    if (game["ready"] != true) return false;
+    const BoardLayout before = CheckedBlocks(game);
+    for (const Candidate& move : MovesByMerit(before, skill)) {
+        Slide(move.block.x, move.block.y, move.step);
+        const Json after = game_.State()["game"];
+        if (after.IsNull()) return false;
+        if (ReadBlocks(after["blocks"]) != before) return true;
+        if (after["ready"] != true) return false;
+    }
+    return false;
 }
 
 int BoardBot::Play(int moves, Skill skill) {

@@ -38,6 +38,8 @@ public:
     // Plays badly and declines any revive. Returns the number of moves.
     int PlayToGameOver();
 
+    // Makes a move if the board takes one now, without waiting before or after.
+    bool TryMove(Skill skill = Skill::Good);
     // Drags the block that covers that cell, without waiting before or after.
     void Slide(int column, int row, int columns);
     // Closes one popup, if it sees a way to; it never accepts an offer that it can decline.

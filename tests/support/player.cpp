@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 namespace tarvexo {
 namespace {
@@ -21,10 +22,8 @@ Player::~Player() {
     }
 }
 
-void Player::Launch() {
-    Quit();
-    std::vector<std::string> arguments = {"--data-dir", DataDir(),           "--seed",   std::to_string(seed),
-                                          "--now",      std::to_string(now), "--tables", tables.Folder()};
+std::vector<std::string> Player::Options() const {
+    std::vector<std::string> arguments = {"--seed", std::to_string(seed), "--now", std::to_string(now)};
     if (serverUrl.empty()) {
         arguments.insert(arguments.end(), {"--gift-switch", giftSwitch ? "on" : "off"});
     } else {
@@ -32,6 +31,13 @@ void Player::Launch() {
     }
     arguments.insert(arguments.end(), {"--start-popups", startPopups ? "on" : "off"});
     arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
+    return arguments;
+}
+
+void Player::Launch() {
+    Quit();
+    std::vector<std::string> arguments = Options();
+    arguments.insert(arguments.end(), {"--data-dir", DataDir(), "--tables", tables.Folder()});
     driver_ = std::make_unique<ChildProcess>("tarvexo-drive", arguments, folder_ / kLogFile);
 }
 
@@ -60,6 +66,13 @@ void Player::Restart(int64_t secondsAway) {
 
 void Player::Kill() {
     NoteStateBeforeLeaving();
+    driver_.reset();
+}
+
+void Player::KillDuring(const std::string& command, std::chrono::nanoseconds delay) {
+    NoteStateBeforeLeaving();
+    driver_->WriteLine(command);
+    std::this_thread::sleep_for(delay);
     driver_.reset();
 }
 

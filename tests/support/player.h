@@ -10,6 +10,7 @@
 //     EXPECT_EQ(player.Account().credit, 500);
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "runtime/io/files.h"
@@ -46,6 +47,8 @@ public:
     void Restart(int64_t secondsAway = 0);
     // SIGKILL.
     void Kill();
+    // SIGKILL, that long after the command was given.
+    void KillDuring(const std::string& command, std::chrono::nanoseconds delay);
     bool IsRunning() const { return driver_ != nullptr; }
 
     Json Try(const std::string& command) override;
@@ -62,6 +65,10 @@ public:
     std::filesystem::path DataDir() const { return folder_ / "data"; }
     // What the game has written to standard error, in all runs.
     std::string Log() const;
+
+protected:
+    // The driver's options for the next start, without the two folders.
+    std::vector<std::string> Options() const;
 
 private:
     std::string EndOfLog() const;
