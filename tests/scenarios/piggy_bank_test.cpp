@@ -104,6 +104,8 @@ TEST_F(PiggyBank, VideosLowerThePriceOfTheNextLevelForGood) {
 TEST_F(PiggyBank, TheTutorialLeadsThroughTheUpgradeButtonAndOut) {
     player.Start();
     const std::vector<std::string> home = player.Screens();
+    player.Open("BankGuidanceOneUI");
+    player.Tap("BankGuidanceOneUI/btn_bg");
     player.Open("BankGuidanceTwoUI");
     player.Tap("BankGuidanceTwoUI/btn_bg");
     player.Wait(1);
@@ -113,6 +115,14 @@ TEST_F(PiggyBank, TheTutorialLeadsThroughTheUpgradeButtonAndOut) {
     player.Tap("BankGuidanceFourUI/btn_bg");
     player.Wait(1);
     EXPECT_EQ(player.Screens(), home);
+}
+
+TEST_F(PiggyBank, TheTutorialEndsEarlyWhenThereIsNoUpgradeLeft) {
+    player.Arrange({{"bankLevel", 2}});
+    player.Open("BankGuidanceTwoUI");
+    player.Tap("BankGuidanceTwoUI/btn_bg");
+    player.Tap("PiggyBankUI/btn_close");
+    player.WaitForClosed("PiggyBankUI");
 }
 
 }  // namespace

@@ -41,12 +41,15 @@ TEST_F(RaffleJourney, IsPlayedFromTheFreeTicketToAPrize) {
     OpenAndTakeFreeTicket();
     Tap(ShopButton(0));
     WaitForTickets(2);
-    EXPECT_EQ(Text("RaffleUI/list_lotteyAwardsChance/1/text_percentage"), "2.00%");
+    EXPECT_EQ(Text("RaffleUI/list_lotteyAwardsChance/1/text_percentage"), "13.00%");
+    EXPECT_TRUE(Shows("simulated chances"));
     EXPECT_EQ(Text("RaffleUI/text_winNumber"), "?");
 
     while (!Shows("The draw is in")) diamonds -= Buy(2);
     EXPECT_EQ(Account().credit, diamonds);
     EXPECT_FALSE(CanTap(ShopButton(1)));
+    EXPECT_EQ(Text("RaffleUI/list_lotteyAwardsChance/1/text_percentage"), "100.00%");
+    EXPECT_FALSE(Shows("simulated chances"));
     WaitForClosed("TicketBannerUI");
 
     // Whoever holds the whole pool takes the first prize.

@@ -20,6 +20,7 @@ constexpr int kAmazonCard = 1;
 constexpr int kFirstShopCard = 2;
 constexpr int kLastShopCard = 7;
 constexpr int kLongestWaitDays = 7;
+constexpr double kWholePhone = 100;
 
 constexpr const char* kFreeTables[] = {"Language",  "BlockRes",      "TreasureBlock", "Slot",
                                        "GiftCard",  "DiamondRedeem", "PPCost",        "Task",
@@ -312,6 +313,12 @@ private:
         Table("ChristmasTask").Counted(5, 5).Positive("passLevel");
         Table("ChristmasSpin").Counted(kWheelCells, kWheelCells).Range("reward").Has("type", 1).Has("type", 2);
         Table("ChristmasSpinData").Brackets("phone").Range("rewardRange");
+        // A reward that reaches the cap is refused, so a cap at the goal itself would put the phone out of reach.
+        Table("ChristmasSpinConst").Each("staticValue", "cap fragments a reward above the goal", [&](const Json& row) {
+            if (row["key"] != "christmasPuzzleRange") return true;
+            const double room = row["staticValue"][1].AsDouble() - kWholePhone;
+            return !Any("FlopData", [room](const Json& step) { return step["rewardRange"][1].AsDouble() >= room; });
+        });
         Table("DailyChallenge")
             .Counted(1, 5)
             .Each("desc", "hold {0}",

@@ -76,6 +76,17 @@ TEST_F(ChristmasRules, FragmentsArriveAfterThePageHasClosedButAreNotAnnouncedAbo
     EXPECT_EQ(Prefs().IphoneValue(), 8);
 }
 
+TEST_F(ChristmasRules, TheLastRewardCompletesThePhoneAndLaterOnesAreNotAnnounced) {
+    MessageLog banners(UICtrlDispatcher::Instance(), {UICtrlMsg::NewTipsUI_Open});
+    Prefs().SetIphoneValue(98.5f);
+    for (int reward = 0; reward < 2; ++reward) {
+        Ctrl().GetPhoneReward(5, false);
+        Wait(5);
+        EXPECT_EQ(Prefs().IphoneValue(), 100);
+        EXPECT_EQ(banners.ids.size(), 1u);
+    }
+}
+
 TEST_F(ChristmasRules, ANewDayReplacesOnlyListsOfTheWrongLength) {
     Prefs().ChristmasSignsList().resize(8);
     Prefs().ChristmasTaskList().at(4).taskState = ChristmasTaskState::kClaimed;

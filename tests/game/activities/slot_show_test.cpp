@@ -135,6 +135,18 @@ TEST_F(SlotShow, ItEndsByItselfWhenNoPopupFollows) {
     }
 }
 
+TEST_F(SlotShow, ItsLastFragmentsCompleteThePhoneAndThenItOffersNoMore) {
+    SetOutcomes({{5, 3}});
+    Start();
+    Prefs().SetIphoneValue(99.5f);
+    Spin(1);
+    Tap("IphoneUI/btn_collect");
+    ExpectShowOver();
+    EXPECT_EQ(Prefs().IphoneValue(), 100);
+    Spin(1);
+    ExpectShowOver();
+}
+
 TEST_F(SlotShow, LeavingBeforeTheSpinWinsNothing) {
     Start();
     const std::vector<std::string> before = Screens();

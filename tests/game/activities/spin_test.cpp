@@ -46,5 +46,15 @@ TEST_F(SpinWheel, StopsWithThePrizeUnderThePointerAndTheThirdOpeningEndsTheRedDo
     EXPECT_EQ(redDot.ids.size(), 1u);
 }
 
+TEST_F(SpinWheel, AVideoThatOutlivesTheScreenStillPays) {
+    giftSwitch = false;
+    tables.SetColumn("ZQSpin", "rewardDiamond", 33);
+    Start();
+    Open("SpinUI");
+    Tap("SpinUI/btn_free");
+    ModuleMgr::UICtrl<SpinUICtrl>().CloseUI();
+    WaitForText("You've got 33 Diamonds");
+}
+
 }  // namespace
 }  // namespace tarvexo

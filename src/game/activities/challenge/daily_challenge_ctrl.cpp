@@ -6,6 +6,7 @@
 #include "framework/core/debug/log_util.h"
 #include "framework/core/event/red_dot.h"
 #include "framework/core/timer/date_time_mgr.h"
+#include "framework/core/timer/timer_util.h"
 #include "framework/platform/channel/channel_mgr.h"
 #include "game/activities/bonus_video.h"
 #include "game/activities/challenge/daily_challenge_ui.h"
@@ -19,9 +20,12 @@
 #include "game/app/tables/activity_tables.h"
 #include "game/app/tables/common_tables.h"
 #include "game/puzzle/world/battle_data_mgr.h"
+#include "game/screens/reward/congratulation.h"
 
 namespace tarvexo {
 namespace {
+
+constexpr float kPopupRetrySeconds = 0.25f;
 
 DailyChallengeModel& Model() {
     return ModuleMgr::Model<DailyChallengeModel>();
@@ -126,6 +130,15 @@ void DailyChallengeUICtrl::OnDailayChallegeSuccess() {
     challenge.finishDate = DateTimeMgr::DateTimeToYYYYMMDD(DateTimeMgr::GetCurrDateTime());
     Store(*model.challegeData);
     LogUtil::Log("challege succeed!!!!!!!!!!!!!");
+    OpenOtherUI();
+}
+
+// A congratulation that is asked for while another shows is dropped, and the reward would go with it.
+void DailyChallengeUICtrl::OpenOtherUI() {
+    if (ModuleMgr::UICtrl<CommonCongratulationUICtrl>().IsOpen()) {
+        TimerUtil::GlobalSimpleTimer().AddTimer(kPopupRetrySeconds, {this, &DailyChallengeUICtrl::OpenOtherUI});
+        return;
+    }
     TaskSequence({this, &DailyChallengeUICtrl::OnRefreshBigPrize})
         .Add({this, &DailyChallengeUICtrl::IsOpenGetBadge})
         .Add({this, &DailyChallengeUICtrl::IsOpenGetDiamond})

@@ -41,6 +41,7 @@ private:
     void ChangeDailyChallenge();
     void OnUpdateDailyChallengeData();
     void OnDailayChallegeSuccess();
+    void OpenOtherUI();
     void IsOpenGetBadge(const TaskProcedure& step);
     void ChallengeRewardAniCallback();
     void IsOpenGetDiamond(const TaskProcedure& step);

@@ -13,6 +13,7 @@
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/session/common_global.h"
+#include "game/app/session/statistic_ctrl.h"
 #include "game/app/session/tarvex_global.h"
 #include "game/app/tables/activity_tables.h"
 #include "game/puzzle/world/battle_data.h"
@@ -208,26 +209,27 @@ void ChristmasActivityUICtrl::UpdateTaskState() {
 }
 
 void ChristmasActivityUICtrl::GetPhoneReward(float reward, bool isSpinReward) {
+    if (EventModel::HasWholePhone()) return;
     if (Prefs().IphoneValue() + reward > ChristmasSpinConstVOStatic::christmasPuzzleRange.at(1)) return;
     ShowBanner(kFragmentKind, reward);
     const Action credit{this, [this, reward, isSpinReward] { CreditFragments(reward, isSpinReward); }};
     const auto flyIn = [reward, credit] {
         const float held = Prefs().IphoneValue();
-        CommonGlobal::Instance().ShowRewardAni(RewardType::iphone, held, held + reward, credit);
+        CommonGlobal::Instance().ShowRewardAni(RewardType::iphone, held, EventModel::FragmentsAfter(reward), credit);
     };
     TimerUtil::GlobalSimpleTimer().AddTimer(kFlyInDelay, {this, flyIn});
 }
 
 void ChristmasActivityUICtrl::CreditFragments(float reward, bool isSpinReward) {
-    Prefs().SetIphoneValue(std::clamp(Prefs().IphoneValue() + reward, 0.0f, EventModel::kWholePhone));
+    Prefs().SetIphoneValue(EventModel::FragmentsAfter(reward));
     if (isSpinReward) Prefs().SetChristmasSpinPhoneValue(Prefs().ChristmasSpinPhoneValue() + reward);
     if (IsOpen()) Ui()->UpdatePhoneValue();
 }
 
 void ChristmasActivityUICtrl::GetSpinReward(float dayReward) {
     ShowBanner(kCashKind, dayReward);
-    ChannelMgr::Instance().SendStatisticEvent("PayPal_impression");
-    ChannelMgr::Instance().SendStatisticEvent("PayPal_click");
+    StatisticCtrl::Instance().PayPal_impression();
+    StatisticCtrl::Instance().PayPal_click();
     const Action credit{this, [dayReward] { GpCardCtrl::Instance().FetchReward(dayReward); }};
     const auto flyIn = [dayReward, credit] {
         CommonGlobal& common = CommonGlobal::Instance();

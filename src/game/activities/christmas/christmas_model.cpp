@@ -45,6 +45,14 @@ const std::vector<ChristmasTaskVO>& ChristmasActivityModel::GetChristmasTaskVVoL
     return ChristmasTaskVOModel::Instance().GetList();
 }
 
+bool ChristmasActivityModel::HasWholePhone() {
+    return PreferencesMgr::Instance().IphoneValue() >= kWholePhone;
+}
+
+float ChristmasActivityModel::FragmentsAfter(float reward) {
+    return std::clamp(PreferencesMgr::Instance().IphoneValue() + reward, 0.0f, kWholePhone);
+}
+
 void ChristmasActivityModel::SetRewardIndex() {
     if (GetVoList().empty()) return;
     if (CanGetPhone() == 0) {

@@ -23,6 +23,10 @@ public:
     static constexpr int kFragmentCell = 1;
     static constexpr int kCashCell = 2;
 
+    static bool HasWholePhone();
+    // What the player would hold with that many more fragments; the surplus of the last reward is cut off.
+    static float FragmentsAfter(float reward);
+
     // Draws the next spin's cell and amount.
     void SetRewardIndex();
     // The same, and sets the step on which the animation ends.

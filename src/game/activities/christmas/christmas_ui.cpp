@@ -54,12 +54,8 @@ auto Tasks(const com_longtask& task) {
     return std::array{task.taskReward1, task.taskReward2, task.taskReward3, task.taskReward4, task.taskReward5};
 }
 
-bool HasWholePhone() {
-    return PreferencesMgr::Instance().IphoneValue() >= EventModel::kWholePhone;
-}
-
 void OnGet() {
-    Channel::Current().toast(HasWholePhone() ? "IPhone out of stock!" : "Conditions not met!!");
+    Channel::Current().toast(EventModel::HasWholePhone() ? "IPhone out of stock!" : "Conditions not met!!");
 }
 
 void SetItemDate(com_LouckSpinitem& cell, const ChristmasSpinVO& row) {
@@ -121,7 +117,7 @@ void ChristmasActivityUI::UpdatePhoneValue() {
     prize->jindu_Progress->SetFillAmount(fragments / EventModel::kWholePhone);
     // Sums of hundredths pick up float noise, which is not for the player to see.
     prize->jinduValue->SetText(Format("{0:0.##}/100", fragments));
-    prize->btn_get->getState->SetSelectedPage(HasWholePhone() ? "ready" : "locked");
+    prize->btn_get->getState->SetSelectedPage(EventModel::HasWholePhone() ? "ready" : "locked");
 }
 
 void ChristmasActivityUI::UpdateSignState() {

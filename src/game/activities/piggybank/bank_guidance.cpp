@@ -2,6 +2,7 @@
 
 #include "framework/ui/screen/screen_view.h"
 #include "framework/ui/ui_mgr.h"
+#include "game/activities/piggybank/piggy_bank.h"
 #include "game/reward/core/modal_dialog.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/puzzle/world/battle_data_mgr.h"
@@ -48,6 +49,7 @@ private:
         const Vec2 counter(BattleDataMgr::Instance().bankDiamondPos);
         ui->img_mask->SetPosition(counter);
         ui->img_point->SetPosition(counter);
+        ui->btn_bg->OnClick({this, &BankGuidanceOneUI::CtrlCloseUI});
     }
     void OnOpen(const Payload&) override {
         BattleDataMgr::Instance().isBankGuideFirst = true;
@@ -71,6 +73,8 @@ private:
 
     // The frame takes over from the background: it keeps every touch but those on the upgrade button.
     void PointAtUpgrade() {
+        // At the top level that button is disabled, and the frame would leave no way out.
+        if (PiggyBankModel::IsTopLevel()) return CtrlCloseUI();
         BattleDataMgr& battle = BattleDataMgr::Instance();
         ui->btn_bg->SetVisible(false);
         ui->btn_mask->SetVisible(true);

@@ -28,6 +28,7 @@ RaffleModel& RaffleModel::Instance() {
 
 double RaffleModel::GetWinPrizeRate(int index) const {
     if (!extraInfo) return 0;
+    if (!RevealedingStatus()) return OfRow(index, raffleLotteryRate);
     const auto& [reward1, reward2, reward3] = extraInfo->probability;
     return OfRow<float>(index, {reward1, reward2, reward3}) * kChanceScale;
 }

@@ -17,6 +17,7 @@ public:
     static constexpr int kDollarPrize = 3;
     // The prizes stand like a podium: row i shows the prize at this position of the server's list.
     static constexpr std::array raffleLotteryAry = {1, 0, 2};
+    static constexpr std::array raffleLotteryRate = {0.05f, 0.13f, 0.27f};
     static constexpr std::array RaffleRules = {"img_raffleRules1", "img_raffleRules2"};
     static constexpr int freeTicket = 1;
 
@@ -24,7 +25,7 @@ public:
 
     // A draw is scheduled, and no tickets are sold until it is over.
     bool RevealedingStatus() const { return extraInfo && extraInfo->reveal_time != 0; }
-    // The player's chance of the prize in that row, always the server's own figure.
+    // The player's chance of the prize in that row. It is the server's figure only once a draw is scheduled.
     double GetWinPrizeRate(int index) const;
 
     // These three take a row of the shop.

@@ -37,6 +37,7 @@ public:
 
     void FreshUIInfo() {
         SetPrizewinnerInfo();
+        ui->cont_chances->SetSelectedPage(Model().RevealedingStatus() ? "real" : "preset");
         ui->list_lotteyAwardsChance->SetItemCount(kPrizeRows);
         if (const auto& info = Model().extraInfo) {
             ui->com_pend->pb_lotteryProgress->SetValue(info->progress * kPerCent);

@@ -2,6 +2,7 @@
 
 #include "framework/core/debug/log_util.h"
 #include "framework/platform/channel/channel_mgr.h"
+#include "game/activities/christmas/christmas_model.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/session/common_global.h"
@@ -46,14 +47,14 @@ void IphoneUICtrl::OnVideoEnded(bool isWatched) {
 
 bool IphoneUICtrl::Pay(const OfferPtr& offer) {
     const auto onLanded = [this, offer] {
-        PreferencesMgr& prefs = PreferencesMgr::Instance();
-        prefs.SetIphoneValue(prefs.IphoneValue() + offer->amount);
+        PreferencesMgr::Instance().SetIphoneValue(ChristmasActivityModel::FragmentsAfter(offer->amount));
         // A popup that closed earlier cannot turn the top bar back.
         IsShowing(offer) ? CloseUI() : ctrlDispatcher->Dispatch(UICtrlMsg::ChangeBasicInfo, kMoneyPage);
     };
     const float before = PreferencesMgr::Instance().IphoneValue();
+    const float after = ChristmasActivityModel::FragmentsAfter(offer->amount);
     ctrlDispatcher->Dispatch(UICtrlMsg::ChangeBasicInfo, kPhonePage);
-    CommonGlobal::Instance().ShowRewardAni(RewardType::iphone, before, before + offer->amount, {this, onLanded});
+    CommonGlobal::Instance().ShowRewardAni(RewardType::iphone, before, after, {this, onLanded});
     return true;
 }
 
