@@ -34,9 +34,15 @@ protected:
         Accept("The challenge succeeded");
     }
 
+    // The winning move may also have cleared a reward block, whose offer then lies on top.
     void Accept(const std::string& text) {
-        player.WaitForText(text);
-        player.Tap(std::string(kPopup) + "/btn_get");
+        const std::string button = std::string(kPopup) + "/btn_get";
+        const auto isOnTop = [&] {
+            if (!player.CanTap(button)) bot.DismissPopup();
+            return player.Shows(text) && player.CanTap(button);
+        };
+        player.WaitUntil(isOnTop, text);
+        player.Tap(button);
     }
 
     // What the server was asked to pay for that column.
