@@ -29,12 +29,14 @@ Bitmap Shot(const std::function<void(Painter&)>& paint, int width = 720, int hei
 class WindowTest : public testing::Test {
 protected:
     WindowTest() {
-        SDL_VideoInit("dummy");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_Init(SDL_INIT_VIDEO);
         window_.reset(SDL_CreateWindow("", 0, 0, 360, 640, SDL_WINDOW_RESIZABLE));
     }
     ~WindowTest() override {
         window_.reset();
-        SDL_VideoQuit();
+        SDL_Quit();
     }
     Bitmap Shown() { return CopyOf(*SDL_GetWindowSurface(window_.get())); }
 
