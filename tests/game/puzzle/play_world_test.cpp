@@ -17,6 +17,7 @@
 #include "game/puzzle/board/block_entity.h"
 #include "game/puzzle/board/board_space.h"
 #include "game/puzzle/rules/board_rules.h"
+#include "game/puzzle/view/z_rotate_proxy.h"
 #include "game/puzzle/world/battle_data_mgr.h"
 #include "game/puzzle/world/board_systems.h"
 #include "runtime/engine/engine.h"
@@ -274,6 +275,18 @@ TEST_F(PlayWorld, APropScoresOnlyItsOwnCells) {
     EXPECT_EQ(Gains(), std::vector{cells});
 }
 
+TEST_F(PlayWorld, WhatARevivesLightningDestroysNeverScores) {
+    // Whichever two rows go, the lightning reaches at least one row that stays.
+    Begin(BoardPicture(kTopRow, "e......b"));
+    Send(GamePlayMsg::RenewalGamePlay);
+    ASSERT_TRUE(bot.WaitForTurn());
+    constexpr int kRowsLeft = kTopRow - 2;
+    ASSERT_EQ(Picture(), BoardPicture(kRowsLeft, ".......b"));
+    Absorb(BlockColor::Second);
+    ASSERT_TRUE(bot.WaitForTurn());
+    EXPECT_EQ(Gains(), std::vector{kRowsLeft});
+}
+
 TEST_F(PlayWorld, EachPropChangesTheBoardAndGivesTheTurnBack) {
     const struct {
         const char* what;
@@ -379,6 +392,15 @@ TEST_F(PlayWorld, ALostGameIsRevivedWithTwoRowsLessAndNoScore) {
     bot.Slide(4, 8, 1);
     WaitUntil([&] { return Count(BattleUI_DeadMaskOpen) == 1; }, "the dead mask");
     EXPECT_EQ(Count(RenewalUI_Open), 0u);
+}
+
+TEST_F(PlayWorld, ASpinnerTurnsItsObjectAtItsSpeed) {
+    Begin(kOneClear);
+    SceneObject& object = ObjectAt(0, 0);
+    ZRotateProxy& spinner = object.AddComponent<ZRotateProxy>();
+    spinner.dir = -1;
+    Wait(0.5);
+    EXPECT_NEAR(object.LocalAngles().z, 40, 2);
 }
 
 TEST_F(PlayWorld, ADailyGameIsNotSavedAndMayHaveNoPropReminder) {

@@ -12,8 +12,8 @@ namespace {
 
 using namespace UICtrlMsg_Logic;
 
-constexpr int kBestScore = 1840;
-constexpr int kMilestonesPaid = 3;
+constexpr int kBestScore = 5120;
+constexpr int kMilestonesPaid = 2;
 constexpr int kScore = 1260;
 constexpr int kGiftDiamonds = 40;
 // The world starts on the next frame, and only then is there a battle screen.
