@@ -104,6 +104,8 @@ void Engine::Step(float seconds) {
     Tween::AdvanceAll();
     OverlayStack::Get().ForEach([](Overlay& overlay) { overlay.Advance(); });
     scene.RunLateFrameHooks();
+    // Once more, so that what this frame has made is set up before it is drawn.
+    scene.RunStartHooks();
 
     if (window_) RunGuarded([this] { window_->Show(*this); });
     RoutineRun::ResumeAll(RoutineRun::Pass::EndOfFrame);

@@ -35,7 +35,7 @@ public:
     void RefreshPPCard(float value);
     // Brings in the cash layer. Nothing takes it away again while the screen is open.
     void RefreshPPCardActive();
-    // A fly-in leaves a bare number in the counter, and a level-up's leaves diamonds in the gift card's.
+    // A fly-in leaves a bare number in the counter.
     void RefreshCashAfterFlyIn();
     void SetPaypal();
 

@@ -13,6 +13,7 @@
 #include "game/puzzle/battle/eliminate_system.h"
 #include "game/puzzle/battle/prop_stock.h"
 #include "game/puzzle/board/block_entity.h"
+#include "runtime/toolkit/widgets/label.h"
 #include "game/puzzle/world/battle_data_mgr.h"
 #include "game/puzzle/world/game_play_world.h"
 #include "game/reward/core/local_save.h"
@@ -148,6 +149,19 @@ TEST_F(BattleScreen, AClearRaisesScoreBestAndLevelAndPaysTheLevelsDiamonds) {
     EXPECT_EQ(Text("BattleUI/text_scorenumber"), std::to_string(bot.Score()));
     EXPECT_EQ(Text("BattleUI/text_stagetext"), "2");
     EXPECT_EQ(Text(kDiamondBox), std::to_string(diamonds + 17));
+}
+
+TEST_F(BattleScreen, ALevelsDiamondsAreNotCountedOnTheGiftCard) {
+    tables.Edit("Level", [](Json& rows) {
+        rows[0]["passCondition"] = 1;
+        rows[1]["diamondValue"] = 17;
+    });
+    Play(kOneMoveFromAClear);
+    const int diamonds = Prefs().credit;
+    bot.Slide(2, 1, 2);
+    WaitFor("RewardTransitionUI");
+    EXPECT_EQ(BattleDataMgr::Instance().battleText->Text(), "$0.00");
+    WaitUntil([&] { return Prefs().credit == diamonds + 17; }, "the diamonds");
 }
 
 TEST_F(BattleScreen, EveryComboCountsButItsRewardCoolsDown) {

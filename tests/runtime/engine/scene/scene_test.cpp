@@ -82,6 +82,16 @@ TEST_F(SceneTest, HooksFollowTheLifeOfTheObjectAndItsParent) {
     EXPECT_FALSE(recorder);
 }
 
+TEST_F(SceneTest, AComponentMadeDuringAFrameHasStartedByItsEnd) {
+    Script& script = MakeScript();
+    script.frame = {&script, [&] { SceneObject::Make("newcomer").AddComponent<Recorder>(calls); }};
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("created", "enabled", "start"));
+    script.SetEnabled(false);
+    Step();
+    EXPECT_THAT(Take(), ElementsAre("frame", "late"));
+}
+
 TEST_F(SceneTest, AHandlerMayDestroyItsOwnObjectAndADestructionHookMayChangeTheTree) {
     Script& script = MakeScript();
     const Handle<SceneObject> object = script.Object();
