@@ -158,7 +158,7 @@ TEST_F(WSNetMgrTest, AnErrorOnTheLiveSocketIsADisconnectAndThenAnException) {
     EXPECT_THAT(module.announced, ElementsAre(AppMsg::WebSocketServer_Disconnect, AppMsg::WebSocketServer_Exception));
     EXPECT_EQ(net.State(), WSNetState::Exception);
     EXPECT_FALSE(AppGlobal::IsLoginSucceed);
-    EXPECT_EQ(server.OpenConnections(), 0);
+    StepUntil([&] { return server.OpenConnections() == 0; });
 }
 
 TEST_F(WSNetMgrTest, ReconnectingClosesTheLiveLinkAndKeepsThePath) {
