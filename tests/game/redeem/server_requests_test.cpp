@@ -134,6 +134,16 @@ TEST_F(ServerRequests, ARaffleRewardIsNotOfferedAgainWhileItsPopupCloses) {
     EXPECT_EQ(Sent("C2S_common_raffle_pool_free_ticket").size(), 1u);
 }
 
+TEST_F(ServerRequests, ARafflesDiamondsFlyInAndAreLeftToTheServerToCredit) {
+    StartQuiet();
+    Receive("S2C_common_raffle_extra_info", R"({"rank":2,"reward_type":2,"credit":400})");
+    Receive("S2C_get_common_raffle_reward", "{}");
+    WaitFor("RewardTransitionUI");
+    WaitForClosed("RewardTransitionUI");
+    EXPECT_TRUE(Sent("C2S_update_credit").empty());
+    EXPECT_EQ(Sent("C2S_common_raffle_extra_info").size(), 1u);
+}
+
 TEST_F(ServerRequests, PopupsThatAreSwitchedOffDoNotHoldUpTheStart) {
     CommonUIConfig::RaffleUI = CommonUIConfig::InviteUI = false;
     StartQuiet();

@@ -18,7 +18,6 @@ const std::set<std::string> kWaiting = {
     "LoadingUI",
     "UpdataUI:forced",
     "CommonMaskUI",
-    "BankGuidanceOneUI",
 };
 
 // The gift switch, and which share of the names.

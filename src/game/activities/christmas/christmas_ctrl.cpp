@@ -19,15 +19,12 @@
 #include "game/puzzle/world/battle_data.h"
 #include "game/reward/cashcard/gp_card_ctrl.h"
 #include "game/reward/overlay/pp_tips.h"
+#include "game/screens/top_bar/top_bar_page.h"
 
 namespace tarvexo {
 namespace {
 
 using EventModel = ChristmasActivityModel;
-
-// The top bar's pages.
-constexpr int kMoneyPage = 0;
-constexpr int kPhonePage = 1;
 
 // The amount banner's page and its two kinds.
 constexpr int kAmountBanner = 1;
@@ -95,12 +92,12 @@ void ChristmasActivityUICtrl::OpenUI(const Payload& args) {
     ScreenCtrl::OpenUI(args);
     CommonGlobal::Instance().DestroyLihe();
     uiCtrlDispatcher->Dispatch(UICtrlMsg::BasicInfoUI_Open);
-    ctrlDispatcher->Dispatch(UICtrlMsg::ChangeBasicInfo, kPhonePage);
+    ctrlDispatcher->Dispatch(UICtrlMsg::ChangeBasicInfo, TopBarPage::kPhone);
 }
 
 void ChristmasActivityUICtrl::CloseUI(const Payload& args) {
     if (!IsOpen()) return;
-    ctrlDispatcher->Dispatch(UICtrlMsg::ChangeBasicInfo, kMoneyPage);
+    ctrlDispatcher->Dispatch(UICtrlMsg::ChangeBasicInfo, TopBarPage::kMoney);
     ScreenCtrl::CloseUI(args);
     PPTips::Instance().PlaySwanEffect(false);
     if (TarvexGlobal::Instance().BattleUI) uiCtrlDispatcher->Dispatch(UICtrlMsg::BasicInfoUI_Close);

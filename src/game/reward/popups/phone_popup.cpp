@@ -8,15 +8,9 @@
 #include "game/app/session/common_global.h"
 #include "game/reward/cashcard/gp_card_ctrl.h"
 #include "game/reward/popups/reward_popup_view.h"
+#include "game/screens/top_bar/top_bar_page.h"
 
 namespace tarvexo {
-namespace {
-
-// The top bar's pages.
-constexpr int kMoneyPage = 0;
-constexpr int kPhonePage = 1;
-
-}  // namespace
 
 class IphoneUI final : public RewardPopupView<G018_PPCard::com_iphone, IphoneUICtrl> {
 public:
@@ -39,7 +33,9 @@ void IphoneUICtrl::OpenUI(const Payload& args) {
     RewardPopup::Greet();
 }
 
-void IphoneUICtrl::ShowVideo(Delegate<void(bool)> onEnded) { ChannelMgr::Instance().ShowVideoAd(std::move(onEnded), "NewCurrency"); }
+void IphoneUICtrl::ShowVideo(Delegate<void(bool)> onEnded) {
+    ChannelMgr::Instance().ShowVideoAd(std::move(onEnded), "NewCurrency");
+}
 
 void IphoneUICtrl::OnVideoEnded(bool isWatched) {
     if (isWatched) GpCardCtrl::Instance().VideoTime();
@@ -49,18 +45,18 @@ bool IphoneUICtrl::Pay(const OfferPtr& offer) {
     const auto onLanded = [this, offer] {
         PreferencesMgr::Instance().SetIphoneValue(ChristmasActivityModel::FragmentsAfter(offer->amount));
         // A popup that closed earlier cannot turn the top bar back.
-        IsShowing(offer) ? CloseUI() : ctrlDispatcher->Dispatch(UICtrlMsg::ChangeBasicInfo, kMoneyPage);
+        IsShowing(offer) ? CloseUI() : ctrlDispatcher->Dispatch(UICtrlMsg::ChangeBasicInfo, TopBarPage::kMoney);
     };
     const float before = PreferencesMgr::Instance().IphoneValue();
     const float after = ChristmasActivityModel::FragmentsAfter(offer->amount);
-    ctrlDispatcher->Dispatch(UICtrlMsg::ChangeBasicInfo, kPhonePage);
+    ctrlDispatcher->Dispatch(UICtrlMsg::ChangeBasicInfo, TopBarPage::kPhone);
     CommonGlobal::Instance().ShowRewardAni(RewardType::iphone, before, after, {this, onLanded});
     return true;
 }
 
 void IphoneUICtrl::CloseUI(const Payload& /*args*/) {
     if (!IsOpen()) return;
-    ctrlDispatcher->Dispatch(UICtrlMsg::ChangeBasicInfo, kMoneyPage);
+    ctrlDispatcher->Dispatch(UICtrlMsg::ChangeBasicInfo, TopBarPage::kMoney);
     RewardPopup::CloseSlotShow();
     RewardPopupCtrl::CloseUI();
 }
