@@ -137,7 +137,9 @@ TEST_F(CardRedeem, AnOrderPassesThroughItsPhasesAcrossRestarts) {
     OpenPage();
     TapCard(0);
     CashOut();
-    Close(kSubmitted);
+    player.WaitFor(kSubmitted);
+    player.Restart();  // before the history has brought the order
+    OpenPage();
     Pass(2 * kHour);
     EXPECT_THAT(player.Text(kOrder + "time"), StartsWith("21:59:"));
     EXPECT_EQ(StatusInHistory(), "processing");
@@ -204,9 +206,11 @@ TEST_F(CardRedeem, ABadAddressARefusalOrALostLinkCostNothing) {
     TapCard(1);
     player.WaitFor(kConfirm);
     player.Network(false);
-    player.Wait(2);
-    CashOut();
-    player.WaitFor(kOutOfStock);
+    player.WaitUntil([&] { return player.CanTap("ReconnectUI/com_btnStatus/btn_retry"); }, "the way back online");
+    player.Network(true);
+    player.WaitForClosed("ReconnectUI", 60);
+    Close(kConfirm, "closeBtn");
+    EXPECT_FALSE(player.CanTap("MainUI/btn_play")) << "the page is back on top";
     EXPECT_EQ(player.Messages("C2S_redeem_spec_coin").size(), 1u);
     EXPECT_EQ(player.Text(kPage + "/ppText"), "$100.00");
     EXPECT_EQ(player.Text(kPage + "/CashItem[2]/rewardNumber"), "500") << "all three are still offered";

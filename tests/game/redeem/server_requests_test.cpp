@@ -103,6 +103,16 @@ TEST_F(ServerRequests, AnEmptyGiftListFallsBackToTheHomeCountryOnce) {
     EXPECT_TRUE(ModuleMgr::Model<GiftCardModel>().GiftCardList().empty());
 }
 
+TEST_F(ServerRequests, AGiftListThatIsLostWithTheLinkIsAskedForAgain) {
+    StartQuiet();
+    GiftCardModel& model = ModuleMgr::Model<GiftCardModel>();
+    model.giftCardBaseList.reset();
+    Network(false);
+    Wait(1);
+    Reconnect();
+    EXPECT_TRUE(model.giftCardBaseList.has_value());
+}
+
 TEST_F(ServerRequests, TheWalletNamesEveryStatus) {
     StartQuiet();
     Open("GiftWalletUI");

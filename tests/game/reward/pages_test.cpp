@@ -1,4 +1,5 @@
 // The reward layer's canvas pages against made-up server answers and unlucky timing.
+#include "framework/core/event/app_msg.h"
 #include "framework/core/timer/date_time_mgr.h"
 #include "framework/net/app_global.h"
 #include "game/app/messages/ui_ctrl_msg.h"
@@ -124,6 +125,19 @@ TEST_F(Pages, ARedeemThatCannotBeSentEndsLikeARefusedOne) {
     EXPECT_EQ(GpCardCtrl::Instance().CurReward(), 400);
 }
 
+TEST_F(Pages, ADialogWhoseAnswerIsLostWithTheLinkTakesAnotherTry) {
+    StartWith(400);
+    for (const auto& [dialog, button] : {std::pair{kConfirm, "cashOutBtn"}, {"RedeemInputEmailPrefab", "redeemBtn"}}) {
+        Show(dialog);
+        FillIn("ada@example.com");
+        Widget<CanvasButton>(button).onClick();
+        ASSERT_FALSE(Widget<CanvasButton>(button).interactable) << dialog;
+        AppDispatcher::Instance().Dispatch(AppMsg::WebSocketServer_Disconnect);
+        EXPECT_TRUE(Widget<CanvasButton>(button).interactable) << dialog;
+    }
+    EXPECT_TRUE(Sent("C2S_redeem_spec_coin").empty()) << "a stock answer that comes after all redeems nothing";
+}
+
 TEST_F(Pages, ACardThatIsSoldOutCountsDownToTheServersMidnight) {
     StartWith(400);
     Show("PpCardRedeemPrefab");
@@ -220,12 +234,14 @@ TEST_F(Pages, TheTopPageDecidesOnTheBannerAndCloseAllRunsEachCloseAction) {
     EXPECT_FALSE(hides());
     EXPECT_TRUE(Prefs().IsAgreePrivacy());
 
+    Show("PpCardRedeemPrefab");
     Tool().ShowTestInterstitial(countClose);
     Wait(0.1);
     Send(UICtrlMsg::UpdateUI_CloseAllZqPage);
     EXPECT_TRUE(hides());
     EXPECT_EQ(closed, 3);
     EXPECT_EQ(ZqUIToolCtrl::GetZqCanvas()->ChildCount(), 0);
+    EXPECT_TRUE(CanTap("MainUI/btn_play")) << "the input that the redeem page took is back";
 
     Show("PpCardRedeemPrefab");
     RestartApplication();
@@ -349,6 +365,7 @@ TEST_F(Pages, TheInvitationPageShowsTheCodeAndTakesAnotherPlayersOnce) {
     EXPECT_EQ(Text(page + "friendsAndCoinsTextMesh"), "You have 0 invited friends Get 0 coins from them!");
     Tap(page + "copyInviteCodeBtn");
     EXPECT_EQ(HostCalls("copy").at(0)[0], code);
+    EXPECT_FALSE(CanTap(page + "copyInviteLinkBtn")) << "there is no link to copy";
 
     Widget<CanvasInput>("inviteCodeInputField").SetText("  ");
     Tap(page + "inviteCodeGetBtn");

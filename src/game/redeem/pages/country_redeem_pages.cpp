@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/core/app/module_mgr.h"
+#include "framework/core/event/app_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/redeem/pages/redeem_input_email_dialog.h"
 #include "game/redeem/pages/zq_redeem_ctrl.h"
@@ -190,6 +191,8 @@ void RedeemInputEmailPrefab::OnStart() {
     ShowBg();
     OnClick(redeemBtn, {this, &RedeemInputEmailPrefab::OnRedeemBtnClick});
     ListenToScreens(UICtrlMsg::UpdateUI_RedeemResult, {this, &RedeemInputEmailPrefab::OnRedeemResult});
+    Listen(AppDispatcher::Instance(), AppMsg::WebSocketServer_Disconnect,
+           {this, [this] { redeemBtn->interactable = true; }});
 }
 
 void RedeemInputEmailPrefab::setData(const Gifts& gift) {

@@ -36,6 +36,7 @@ public:
             .Add("inviteFriendsBtn", &Self::inviteFriendsBtn)
             .Add("inviteCodeGetBtn", &Self::inviteCodeGetBtn)
             .Add("redeemBtn", &Self::redeemBtn)
+            .Add("inviteLinkObj", &Self::inviteLinkObj)
             .Add("inviteCodeObj", &Self::inviteCodeObj)
             .Add("inviteCodeInputField", &Self::inviteCodeInputField);
     }
@@ -72,6 +73,7 @@ private:
         inviteConfigData = *config;
         ShowText(inviteCodeTextMesh, config->InviteCode);
         ShowText(inviteLinkTextMesh, config->InviteLink);
+        inviteLinkObj->SetActive(!config->InviteLink.empty());
         ShowText(beInviteCoinsTextMesh,
                  StringUtils::GetString(GameStringConst::you_will_get_x_coins, config->BeInvitedReward));
         ShowText(inviteCoinsTextMesh,
@@ -130,6 +132,7 @@ private:
     Handle<CanvasButton> inviteFriendsBtn;
     Handle<CanvasButton> inviteCodeGetBtn;
     Handle<CanvasButton> redeemBtn;
+    Handle<SceneObject> inviteLinkObj;
     Handle<SceneObject> inviteCodeObj;
     Handle<CanvasInput> inviteCodeInputField;
     std::optional<InviteConfigData> inviteConfigData;

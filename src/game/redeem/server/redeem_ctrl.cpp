@@ -37,6 +37,7 @@ void RedeemCtrl::Init() {
 void RedeemCtrl::AddListener() {
     Listen(ctrlDispatcher, CtrlMsg::Game_StartBefore, {this, &RedeemCtrl::InitRedeemInfo});
     Listen(ctrlDispatcher, CtrlMsg::Info_Updated, {this, &RedeemCtrl::InitRedeemInfo});
+    Listen(ctrlDispatcher, CtrlMsg::Login_ReloginSucceed, {this, &RedeemCtrl::AskForMissingGiftList});
     Listen(ctrlDispatcher, CtrlMsg::RequsetRedeemRecord,
            {this, [this](const Payload& group) { FreshRedeemRecord(group.Get<std::string>(), 1); }});
     Listen(ctrlDispatcher, CtrlMsg::RedeemGifts, {this, &RedeemCtrl::RequestC2S_redeem});
@@ -55,12 +56,17 @@ void RedeemCtrl::AddServerListener() {
 }
 
 void RedeemCtrl::InitRedeemInfo() {
-    const CommonGlobal& player = CommonGlobal::Instance();
-    if (InitStatus || !player.GiftSwitch()) return;
+    if (InitStatus || !CommonGlobal::Instance().GiftSwitch()) return;
     RequestC2S_Info(InfoFields::field_gifts);
     RequestC2S_Info(InfoFields::field_redeem_cashes);
-    if (!ModuleMgr::Model<GiftCardModel>().giftCardBaseList) OnPostGiftList(player.Country());
     InitStatus = true;
+    AskForMissingGiftList();
+}
+
+// Also after a relogin: a request lost with the link would leave the screen without offers for the rest of the run.
+void RedeemCtrl::AskForMissingGiftList() {
+    if (!InitStatus || ModuleMgr::Model<GiftCardModel>().giftCardBaseList) return;
+    OnPostGiftList(CommonGlobal::Instance().Country());
 }
 
 void RedeemCtrl::OnPostGiftList(const std::string& country) {

@@ -35,6 +35,7 @@ private:
     void OnDispose() override { StopPolling(); }
 
     void InitRedeemInfo();
+    void AskForMissingGiftList();
     void OnPostGiftList(const std::string& country);
     void OnS2C_gift_list(const S2C_gift_list& reply);
 

@@ -1,8 +1,11 @@
 #include "game/reward/pages/zq_ui_tool_ctrl.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "framework/core/event/app_msg.h"
 #include "framework/platform/channel/channel_mgr.h"
+#include "framework/ui/ui_mgr.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/reward/cashcard/gift_card_pages.h"
 #include "game/reward/cashcard/gp_card_ctrl.h"
@@ -10,6 +13,7 @@
 #include "game/reward/core/zq_global_ctrl.h"
 #include "game/reward/core/zq_log.h"
 #include "game/reward/pages/base_page.h"
+#include "runtime/engine/canvas/canvas.h"
 #include "runtime/engine/resources/resources.h"
 #include "runtime/engine/templates/fields.h"
 
@@ -17,6 +21,26 @@ namespace tarvexo {
 namespace {
 
 constexpr const char* kTestBannerName = "TestBannerAdPrefab(Clone)";
+// The toolkit's dialogs without which the game cannot go on.
+constexpr const char* kUrgentScreens[] = {"ReconnectUI", "UpdataUI"};
+
+// Hidden pages keep their state and go on hearing messages.
+void SetPagesShown(bool shown) {
+    const SceneObject* root = ZqUIToolCtrl::GetZqCanvas();
+    if (Canvas* canvas = root ? root->Parent()->GetComponent<Canvas>() : nullptr) canvas->SetEnabled(shown);
+}
+
+void GiveStageInputBack() {
+    if (PPCardCtrl* cards = PPCardCtrl::TryInstance()) cards->SetStageEventSystem(true);
+}
+
+// Pages lie above the whole toolkit, so they step aside for as long as an urgent dialog is open.
+void YieldToUrgentScreens() {
+    const bool isUrgent =
+        std::ranges::any_of(kUrgentScreens, [](const char* name) { return UIMgr::Instance().IsExistUI(name); });
+    SetPagesShown(!isUrgent);
+    if (isUrgent) GiveStageInputBack();
+}
 
 // On the screen canvas of the pages; it makes their root. Only the first of a run does anything.
 class ZqCanvas final : public Component {
@@ -42,6 +66,9 @@ void ZqUIToolCtrl::OnDispose() {
 }
 
 void ZqUIToolCtrl::AddListener() {
+    for (const MsgId change : {AppMsg::UIEvent_UIOpen, AppMsg::UIEvent_UIClose}) {
+        Listen(AppDispatcher::Instance(), change, &YieldToUrgentScreens);
+    }
     Listen(UICtrlDispatcher::Instance(), UICtrlMsg::UpdateUI_CloseAllZqPage, {this, &ZqUIToolCtrl::CloseAllPages});
 }
 
@@ -75,6 +102,8 @@ void ZqUIToolCtrl::CloseAllPages() {
     if (zqCanvas->ChildCount() == 0) return;
     zqCanvas->DestroyChildren();
     BasePage::RefreshBannerAdStatus();
+    // The back button, which would have done so, has gone with its page.
+    GiveStageInputBack();
 }
 
 void ZqUIToolCtrl::OpenRedeemPage() {
@@ -90,9 +119,8 @@ void ZqUIToolCtrl::OpenGpCardRedeem() {
 }
 
 void ZqUIToolCtrl::OpenPpCardRedeem() {
-    PPCardCtrl& cards = PPCardCtrl::Instance();
-    cards.FetchRedeemHistory();
-    if (!OpenPrefab(ZqPrefabPathConst::PpCardRedeemPrefab)) cards.SetStageEventSystem(true);
+    PPCardCtrl::Instance().FetchRedeemHistory();
+    if (!OpenPrefab(ZqPrefabPathConst::PpCardRedeemPrefab)) GiveStageInputBack();
 }
 
 void ZqUIToolCtrl::OpenPpCardRewardPage(const std::string& placement, float customReward) {

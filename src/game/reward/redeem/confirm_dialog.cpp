@@ -1,6 +1,7 @@
 // Takes the e-mail address twice, checks the card's stock once more and sends the redeem.
 #include <utility>
 
+#include "framework/core/event/app_msg.h"
 #include "framework/platform/channel/channel_mgr.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/reward/core/zq_language.h"
@@ -37,6 +38,7 @@ public:
         CardDialog::OnStart();
         ListenToScreens(UICtrlMsg::UpdateUI_PpCardInventoryStatus, {this, &Self::On_UpdateUI_PpCardInventoryStatus});
         ListenToScreens(UICtrlMsg::UpdateUI_PpCardRedeemStatus, {this, &Self::On_UpdateUI_PpCardRedeemStatus});
+        Listen(AppDispatcher::Instance(), AppMsg::WebSocketServer_Disconnect, {this, &Self::StopWaiting});
         OnClick(balanceBtn, &OpenPpCardBalance);
         OnClick(tipsBtn, {this, [this] { OpenTips(); }});
         OnClick(cashOutBtn, {this, &Self::OnCashOutBtnClick});
@@ -61,7 +63,11 @@ private:
         checkedEmail_ = CheckedEmail(*emailInputField, *emailConfirmInputField);
         if (!checkedEmail_ || !ppCardVo) return;
         ShowLoading();
-        if (ppCardCtrl().FetchPpCardInventoryStatus(*ppCardVo)) return;
+        if (!ppCardCtrl().FetchPpCardInventoryStatus(*ppCardVo)) StopWaiting();
+    }
+
+    // No answer will come; the player may try again.
+    void StopWaiting() {
         checkedEmail_.reset();
         HideLoading();
     }
