@@ -1,4 +1,4 @@
-// What random play has found, each cut down to the taps that matter.
+// What random play and the faults have found, each cut down to the taps that matter.
 #include <gtest/gtest.h>
 
 #include "support/board_bot.h"
@@ -26,6 +26,21 @@ TEST_F(Finding, TheEventPageDoesNotStayBehindAGameThatTheRedeemPageStarts) {
     player.Tap("PpCardRedeemPrefab/backBtn");
     player.WaitForClosed("ChristmasActivityUI");
     EXPECT_TRUE(bot.Move());
+}
+
+TEST_F(Finding, ABatchThatNeverArrivedIsSentAgainAfterTheRelogin) {
+    constexpr double kUntilNextBatch = 6;
+    player.Start();
+    player.Wait(kUntilNextBatch);
+    ASSERT_EQ(player.Record("gameStartCount"), 1);
+    player.Store().SetRecordValue(player.Account().id, "gameStartCount", 0);
+
+    player.Network(false);
+    player.WaitFor("ReconnectUI");
+    player.Network(true);
+    player.WaitForClosed("ReconnectUI");
+    player.Wait(kUntilNextBatch);
+    EXPECT_EQ(player.Record("gameStartCount"), 1);
 }
 
 }  // namespace

@@ -12,12 +12,22 @@
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/model_msg.h"
 #include "game/app/protocol/info_messages.h"
+#include "game/app/protocol/login_messages.h"
 #include "game/app/protocol/money_messages.h"
 #include "game/app/protocol/session_messages.h"
 #include "game/app/session/info_model.h"
 #include "runtime/io/text_format.h"
 
 namespace tarvexo {
+namespace {
+
+#define TARVEXO_KEY(key, ...) PreferencesMsg::key,
+#define TARVEXO_TYPED_KEY(Type, key, ...) TARVEXO_KEY(key)
+constexpr const char* kKeys[] = {TARVEXO_PLAYER_RECORD_FIELDS(TARVEXO_TYPED_KEY, TARVEXO_TYPED_KEY, TARVEXO_KEY)};
+#undef TARVEXO_TYPED_KEY
+#undef TARVEXO_KEY
+
+}  // namespace
 
 PreferencesMgr::PreferencesMgr() = default;
 PreferencesMgr::~PreferencesMgr() = default;
@@ -54,6 +64,15 @@ void PreferencesMgr::InitPreferences() {
     preferences = Preferences::Read(login.preferences);
     // What was written before the record arrived was written over defaults and must not reach the server.
     autoDelaySaveList.clear();
+    // A batch has no reply, and one that was sent into a dying link is gone. A relogin shows what the server lacks.
+    const auto queueLostChanges = [this, uid = login.uid](const S2C_reg_login& reply) {
+        if (reply.HasError() || reply.data.uid != uid) return;
+        const Preferences stored = Preferences::Read(reply.data.preferences);
+        for (const char* key : kKeys) {
+            if (stored.Field(key) != preferences.Field(key)) Queue(key);
+        }
+    };
+    Listen(WSNetDispatcher::Instance(), S2C_reg_login::kName, {this, queueLostChanges});
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::Preferences_Inited);
 }
 
