@@ -49,6 +49,10 @@ protected:
     Faults() {
         player.tables.SetColumn("GpCard", "rewardRange", Json::Array{kCashReward, kCashReward});
         player.tables.SetCommon("paypalSpreedLimit", 0);
+        // A new board may clear a row by itself, which must bring no reward of its own.
+        for (const std::string kind : {"paypal", "aws", "flop", "slot", "diamond", "gift"}) {
+            player.tables.SetCommon(kind + "BlockMax", 0);
+        }
         player.tables.SetConstant("NewModel", "isPaypalNewModelOpen", 0);
     }
 

@@ -38,6 +38,7 @@ void Monkey::Act() {
         {60, &Monkey::TapAnywhere},
         {40, &Monkey::DragAnywhere},
         {canMove ? 700 : 0, &Monkey::MoveBlock},
+        {canMove ? 20 : 0, &Monkey::QuitGame},
         {hasFields ? 300 : 5, &Monkey::FillInFields},
         {500, &Monkey::WaitBriefly},
         {12, &Monkey::WaitLong},
@@ -62,6 +63,7 @@ void Monkey::Act() {
 void Monkey::ExpectWayToBoard() {
     if (!isOnline_) ToggleNetwork();
     if (!isFocused_) ToggleFocus();
+    ExpectNoRefusal();
     FindWayToBoard(player_);
     Look();
     skill_ = OneIn(3) ? BoardBot::Skill::Bad : BoardBot::Skill::Good;
@@ -70,6 +72,15 @@ void Monkey::ExpectWayToBoard() {
 void Monkey::Look() {
     state_ = player_.State();
     if (state_["errors"].Size() > 0) throw std::runtime_error("the game logged: " + state_["errors"].Dump());
+}
+
+// Only the server can judge a typed invitation code. Whatever else it refuses, the game should not have asked for.
+void Monkey::ExpectNoRefusal() {
+    const Json wire = player_.Do("wire");
+    for (const Json& message : wire["messages"].AsArray()) {
+        const bool isRefusal = !message["err"].IsNull() && message["err"] != "";
+        if (isRefusal && message["type"] != "S2C_invited") throw std::runtime_error("refused: " + message.Dump());
+    }
 }
 
 // Of two targets it takes the less worn, so that it gets deep into the menus; now and then it taps twice.
@@ -97,6 +108,14 @@ void Monkey::DragAnywhere() {
 
 void Monkey::MoveBlock() {
     bot_.TryMove(skill_);
+}
+
+// Chance alone would seldom see the home screen.
+void Monkey::QuitGame() {
+    constexpr double kTimeToOpen = 0.5;
+    player_.Try("tap BattleUI/btn_pause");
+    player_.Wait(kTimeToOpen);
+    player_.Try("tap PauseUI/btn_quit");
 }
 
 void Monkey::FillInFields() {
@@ -139,6 +158,7 @@ void Monkey::SkipTime() {
 }
 
 void Monkey::Restart() {
+    ExpectNoRefusal();
     if (OneIn(3)) player_.Kill();
     player_.BeginRun(OneOf(kAbsences));
     isOnline_ = isFocused_ = true;

@@ -23,6 +23,7 @@ private:
     void TapAnywhere();
     void DragAnywhere();
     void MoveBlock();
+    void QuitGame();
     void FillInFields();
     void WaitBriefly();
     void WaitLong();
@@ -34,6 +35,7 @@ private:
     void Restart();
 
     void Look();
+    void ExpectNoRefusal();
     int Below(size_t limit) { return static_cast<int>(random_() % limit); }
     bool OneIn(size_t count) { return Below(count) == 0; }
     template <class List>
