@@ -16,6 +16,7 @@ constexpr int kHour = 3600;
 class CashOut : public testing::Test {
 protected:
     void SetUp() override {
+        player.tables.SetConstant("NewModel", "isAmazonNewModelOpen", 1);
         player.tables.SetConstant("NewModel", "newModelNeedAccount", 20);
         player.tables.SetConstant("NewModel", "newModelTime", 3 * kSecondsPerDay);
         player.tables.SetConstant("NewModel", "newGiftCardProcessingTime", 1);
