@@ -38,7 +38,9 @@ struct Habit {
     bool answered;
 };
 
-std::string Frame(const char* type, Json data) { return Json(Json::Object{{"type", type}, {"data", data}}).Dump(); }
+std::string Frame(const char* type, Json data) {
+    return Json(Json::Object{{"type", type}, {"data", data}}).Dump();
+}
 
 // A saved board that differs from the one before, so that storing it is a real write.
 std::string BoardFrame(std::mt19937& random) {

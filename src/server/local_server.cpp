@@ -109,7 +109,9 @@ LocalServer::LocalServer(ServerOptions options) : core_(std::make_unique<Core>(s
 
 LocalServer::~LocalServer() = default;
 
-std::uint16_t LocalServer::Port() const { return core_->listener.Port(); }
+std::uint16_t LocalServer::Port() const {
+    return core_->listener.Port();
+}
 
 std::vector<std::string> LocalServer::Urls() const {
     std::vector<std::string> urls;

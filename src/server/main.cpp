@@ -114,4 +114,6 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace tarvexo::server
 
-int main(int argc, char** argv) { return tarvexo::server::Run(argc, argv); }
+int main(int argc, char** argv) {
+    return tarvexo::server::Run(argc, argv);
+}

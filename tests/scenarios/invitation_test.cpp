@@ -25,8 +25,8 @@ void ExpectRefused(Player& player, const std::string& code) {
 
 void ExpectNeverReceived(Player& player, const std::string& secret) {
     EXPECT_FALSE(player.Messages("S2C_info").empty());
-    for (const char* type : {"S2C_info", "S2C_invited", "S2C_update_credit", "S2C_invite_wakeup",
-                             "S2C_invite_wakeup_collect"}) {
+    for (const char* type :
+         {"S2C_info", "S2C_invited", "S2C_update_credit", "S2C_invite_wakeup", "S2C_invite_wakeup_collect"}) {
         for (const Json& message : player.Messages(type)) EXPECT_THAT(message.Dump(), Not(HasSubstr(secret)));
     }
 }
@@ -46,7 +46,9 @@ TEST(InvitationJourney, BothAreCreditedAndTheHostWakesAndCollects) {
     }
     const server::Account hostBefore = store.Accounts().at(0);
     const server::Account guestBefore = store.Accounts().at(1);
-    const auto gained = [&](const server::Account& before) { return store.GetAccount(before.id).credit - before.credit; };
+    const auto gained = [&](const server::Account& before) {
+        return store.GetAccount(before.id).credit - before.credit;
+    };
 
     host.Open("InviteUI");
     const std::string code = host.Text("InviteUI/btn_invitationCode/text_invitationCode");

@@ -64,12 +64,11 @@ TEST_P(LuckySpin, PaysTheCellThatWasDrawn) {
     player.WaitForClosed("SpinUI");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Prizes, LuckySpin,
-    testing::Values(SpinCase{"Diamonds", false, 2, "77", "CommonCongratulationUI", 77, 0, 0},
-                    SpinCase{"CashCard", true, 2, "$7", "CommonCongratulationRedeemUI", 0, 7, 0},
-                    SpinCase{"GiftCard", true, 4, "$9", "CommonCongratulationRedeemUI", 0, 0, 9}),
-    [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(Prizes, LuckySpin,
+                         testing::Values(SpinCase{"Diamonds", false, 2, "77", "CommonCongratulationUI", 77, 0, 0},
+                                         SpinCase{"CashCard", true, 2, "$7", "CommonCongratulationRedeemUI", 0, 7, 0},
+                                         SpinCase{"GiftCard", true, 4, "$9", "CommonCongratulationRedeemUI", 0, 0, 9}),
+                         [](const auto& each) { return each.param.name; });
 
 TEST(LuckySpinVideo, ASkippedOneLeavesTheWheelStill) {
     Player player;

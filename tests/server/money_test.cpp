@@ -27,7 +27,8 @@ protected:
     Json PlaceFreeOrder() { return Send(player, "create_order", GiftOrder(11, 0.1, 0)).at(2).data; }
 
     Messages Confirm(const Player& who, const Json& order) {
-        return Send(who, "update_order_state", R"({"id_list":[{"state":"confirmed","id":)" + order["id"].Dump() + "}]}");
+        return Send(who, "update_order_state",
+                    R"({"id_list":[{"state":"confirmed","id":)" + order["id"].Dump() + "}]}");
     }
 
     void UploadRow(const Json& order, int status, const Json& code = "") {
@@ -72,7 +73,8 @@ TEST_F(MoneyTest, EveryListedGiftCanBeRedeemedAtItsPrice) {
         for (const Json& group : groups.AsArray()) {
             for (const Json& gift : group["gifts"].AsArray()) {
                 store->Edit(player.id, [&](Account& account) { account.credit = gift["credit"].AsInt() + 1; });
-                const Messages sent = Send(player, "redeem", R"({"redeem_email":"a@b.c","id":)" + gift["id"].Dump() + "}");
+                const Messages sent =
+                    Send(player, "redeem", R"({"redeem_email":"a@b.c","id":)" + gift["id"].Dump() + "}");
                 ASSERT_EQ(NamesOf(sent), (Names{"redeem", "update_credit", "info"}));
                 EXPECT_EQ(sent[1].data["credit"], 1);
                 const Json& newest = sent[2].data["gifts"][0];
@@ -115,8 +117,8 @@ TEST_F(MoneyTest, OnlyACardIsDebitedAndEachCashOutHappensOnce) {
     Ask(player, "redeem_spec_coin", CashCard(R"("item_id":99,"redeem_amount":100)"));
     Ask(player, "redeem_spec_coin", secondDay);
     Send(player, "preferences", R"({"redeemSuccessDays":[1]})");
-    for (const auto& [request, done] : {std::pair{wholeBalance, R"({"firstRedeem":true})"},
-                                        std::pair{secondDay, R"({"redeemSuccessDays":[1,2]})"}}) {
+    for (const auto& [request, done] :
+         {std::pair{wholeBalance, R"({"firstRedeem":true})"}, std::pair{secondDay, R"({"redeemSuccessDays":[1,2]})"}}) {
         EXPECT_EQ(NamesOf(Send(player, "redeem_spec_coin", request)), Names{"redeem_spec_coin"});
         Send(player, "preferences", done);
         ExpectRefused(player.session, "redeem_spec_coin", request);

@@ -102,7 +102,9 @@ void ServiceFixture::Deliver(std::vector<Delivery> deliveries) {
     for (Delivery& delivery : deliveries) inboxes_[delivery.to].push_back(std::move(delivery.message));
 }
 
-Messages ServiceFixture::Received(SessionId session) { return std::exchange(inboxes_[session], {}); }
+Messages ServiceFixture::Received(SessionId session) {
+    return std::exchange(inboxes_[session], {});
+}
 
 void ServiceFixture::ExpectRefused(SessionId session, const std::string& name, const std::string& json) {
     SCOPED_TRACE(name + " " + json.substr(0, 200));

@@ -40,7 +40,8 @@ TEST_F(SocialTest, ACodeCreditsBothSidesOnce) {
 
 TEST_F(SocialTest, TheHostWakesASleepingFriendAndCollectsOnce) {
     Ask(guest, "invited", Code(host.code));
-    for (const char* change : {"95", "-50", "5"}) Ask(guest, "update_credit", R"({"change":)" + std::string(change) + "}");
+    for (const char* change : {"95", "-50", "5"})
+        Ask(guest, "update_credit", R"({"change":)" + std::string(change) + "}");
     const int commission = (kInviteReward + 100) * kCommissionPercent / 100;
     Ask(host, "invite_wakeup");
     EXPECT_EQ(Summary()["pending"], commission) << "an active friend cannot be woken";

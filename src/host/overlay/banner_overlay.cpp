@@ -46,10 +46,12 @@ void BannerOverlay::Draw(Painter& painter) {
     for (const char* tone : kBlockTones) {
         fromCenter -= kBlockPitch;
         const Shape block = Shape::Slab(FindTone(tone).value());
-        for (const float x : {-fromCenter, fromCenter}) painter.Draw(block, Rect::Around(center + Vec2(x, 0), kBlockSize));
+        for (const float x : {-fromCenter, fromCenter})
+            painter.Draw(block, Rect::Around(center + Vec2(x, 0), kBlockSize));
     }
     painter.DrawText(
-        kText, {.size = 22, .color = ThemeColor("lilac"), .align = TextAlign::Center, .valign = TextVAlign::Middle}, area_);
+        kText, {.size = 22, .color = ThemeColor("lilac"), .align = TextAlign::Center, .valign = TextVAlign::Middle},
+        area_);
 }
 
 void BannerOverlay::Inspect(Inspection& inspection) {

@@ -117,10 +117,14 @@ float Device::BatteryLevel() {
 
 std::string_view Device::BatteryStatus() {
     switch (HasWindow() ? SDL_GetPowerInfo(nullptr, nullptr) : SDL_POWERSTATE_UNKNOWN) {
-        case SDL_POWERSTATE_ON_BATTERY: return "Discharging";
-        case SDL_POWERSTATE_CHARGING: return "Charging";
-        case SDL_POWERSTATE_CHARGED: return "Full";
-        default: return "Unknown";
+        case SDL_POWERSTATE_ON_BATTERY:
+            return "Discharging";
+        case SDL_POWERSTATE_CHARGING:
+            return "Charging";
+        case SDL_POWERSTATE_CHARGED:
+            return "Full";
+        default:
+            return "Unknown";
     }
 }
 

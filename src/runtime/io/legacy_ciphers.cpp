@@ -47,8 +47,12 @@ std::span<const KeyElement> ElementsOf(bool isPrivate) {
     return std::span(kKeyElements).first(isPrivate ? kKeyElements.size() : kPublicElements);
 }
 
-const unsigned char* In(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
-unsigned char* Out(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
+const unsigned char* In(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+unsigned char* Out(std::string& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
 
 void Check(bool succeeded, const char* failure) {
     if (!succeeded) throw CryptoError(failure);
@@ -62,7 +66,8 @@ std::string RunDes(std::string_view input, std::string_view key, std::string_vie
     std::string output(input.size() + kDesBlockSize, '\0');
     int body = 0;
     int tail = 0;
-    Check(context && EVP_CipherInit_ex(context.get(), EVP_des_ede3_cbc(), nullptr, In(tripleKey), In(vector), encrypt) &&
+    Check(context &&
+              EVP_CipherInit_ex(context.get(), EVP_des_ede3_cbc(), nullptr, In(tripleKey), In(vector), encrypt) &&
               EVP_CipherUpdate(context.get(), Out(output), &body, In(input), static_cast<int>(input.size())) &&
               EVP_CipherFinal_ex(context.get(), Out(output) + body, &tail),
           "DES failed: wrong key or damaged data");
@@ -87,7 +92,8 @@ Number ReadNumber(std::string_view xml, const char* name) {
     const std::string open = fmt::format("<{}>", name);
     const size_t start = xml.find(open);
     const size_t end = xml.find(fmt::format("</{}>", name), start);
-    const auto bytes = end == xml.npos ? std::nullopt : Base64Decode(xml.substr(start + open.size(), end - start - open.size()));
+    const auto bytes =
+        end == xml.npos ? std::nullopt : Base64Decode(xml.substr(start + open.size(), end - start - open.size()));
     if (!bytes || bytes->empty()) throw CryptoError(fmt::format("the RSA key has no usable {}", open));
     return Number(BN_bin2bn(In(*bytes), static_cast<int>(bytes->size()), nullptr));
 }
@@ -104,7 +110,8 @@ Key ReadKey(std::string_view xml, bool isPrivate) {
     const KeyContext context(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
     EVP_PKEY* key = nullptr;
     Check(parameters && context && EVP_PKEY_fromdata_init(context.get()) > 0 &&
-              EVP_PKEY_fromdata(context.get(), &key, isPrivate ? EVP_PKEY_KEYPAIR : EVP_PKEY_PUBLIC_KEY, parameters.get()) > 0,
+              EVP_PKEY_fromdata(context.get(), &key, isPrivate ? EVP_PKEY_KEYPAIR : EVP_PKEY_PUBLIC_KEY,
+                                parameters.get()) > 0,
           kFailure);
     return Key(key);
 }
@@ -125,9 +132,13 @@ std::string RunRsa(std::string_view input, std::string_view keyText, bool encryp
 
 }  // namespace
 
-std::string DesEncrypt(std::string_view plain, std::string_view key, std::string_view vector) { return RunDes(plain, key, vector, true); }
+std::string DesEncrypt(std::string_view plain, std::string_view key, std::string_view vector) {
+    return RunDes(plain, key, vector, true);
+}
 
-std::string DesDecrypt(std::string_view cipher, std::string_view key, std::string_view vector) { return RunDes(cipher, key, vector, false); }
+std::string DesDecrypt(std::string_view cipher, std::string_view key, std::string_view vector) {
+    return RunDes(cipher, key, vector, false);
+}
 
 RsaKeyTexts GenerateRsaKeys() {
     const Key key(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", kRsaBits));
@@ -135,8 +146,12 @@ RsaKeyTexts GenerateRsaKeys() {
     return {WriteKey(key, true), WriteKey(key, false)};
 }
 
-std::string RsaEncrypt(std::string_view plain, std::string_view publicKey) { return RunRsa(plain, publicKey, true); }
+std::string RsaEncrypt(std::string_view plain, std::string_view publicKey) {
+    return RunRsa(plain, publicKey, true);
+}
 
-std::string RsaDecrypt(std::string_view cipher, std::string_view privateKey) { return RunRsa(cipher, privateKey, false); }
+std::string RsaDecrypt(std::string_view cipher, std::string_view privateKey) {
+    return RunRsa(cipher, privateKey, false);
+}
 
 }  // namespace tarvexo

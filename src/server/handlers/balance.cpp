@@ -54,7 +54,9 @@ void PushCredit(Request& request, const Account& account) {
     request.PushTo(account.id, WSNetMsg::S2C_update_credit, S2C_update_credit_data{account.credit});
 }
 
-double ToDollars(float amount) { return Json(amount).AsDouble(); }
+double ToDollars(float amount) {
+    return Json(amount).AsDouble();
+}
 
 void ChangeDollars(double& balance, double change) {
     Require(std::abs(change) <= kMaxDollars, "Invalid amount");  // also false for a NaN

@@ -59,7 +59,7 @@ void RedeemCashCard(Request& request, const C2S_redeem_spec_coin_data& data) {
 
     const double amount = ToDollars(dollars);
     AddRedeem(request, {.id = isRepeat ? earlier->id : 0,
-.kind = Redeem::kCashCard,
+                        .kind = Redeem::kCashCard,
                         .item = data.item_id,
                         .provider = data.redeem_type,
                         .country = kHomeCountry,

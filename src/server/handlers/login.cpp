@@ -114,6 +114,8 @@ void LogIn(Request& request, const C2S_reg_login_data& login) {
 
 }  // namespace
 
-void AddLoginHandlers(Router& router) { router.Answer(WSNetMsg::C2S_reg_login, &LogIn, Access::Anyone); }
+void AddLoginHandlers(Router& router) {
+    router.Answer(WSNetMsg::C2S_reg_login, &LogIn, Access::Anyone);
+}
 
 }  // namespace tarvexo::server

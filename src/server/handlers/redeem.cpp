@@ -18,7 +18,9 @@ int StatusOf(const Request& request, const Redeem& redeem) {
     return request.now - redeem.time < kRedeemProcessingTime ? kProcessing : kSucceeded;
 }
 
-void ListCountries(Request& request) { request.Reply(S2C_gift_country_data{GiftCountries()}); }
+void ListCountries(Request& request) {
+    request.Reply(S2C_gift_country_data{GiftCountries()});
+}
 
 void ListGifts(Request& request, const C2S_gift_list_data& data) {
     request.Reply(S2C_gift_list_data{GiftsOfCountry(data.country)});

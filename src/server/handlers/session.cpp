@@ -117,7 +117,9 @@ void ReportReferrer(Request& request, const AdwordsData& data) {
     RecordReferrer(request);
 }
 
-void ReportAdEvent(Request& request, const Json& data) { Report(request, WSNetMsg::C2S_ad_event, data); }
+void ReportAdEvent(Request& request, const Json& data) {
+    Report(request, WSNetMsg::C2S_ad_event, data);
+}
 
 void ReportStatus(Request& request, const C2S_user_status_data& data) {
     Report(request, WSNetMsg::C2S_user_status, ToJson(data));

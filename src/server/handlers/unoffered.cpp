@@ -4,7 +4,9 @@
 namespace tarvexo::server {
 namespace {
 
-void RefuseUnoffered(Request&) { throw Refusal("Not offered by this server"); }
+void RefuseUnoffered(Request&) {
+    throw Refusal("Not offered by this server");
+}
 
 }  // namespace
 

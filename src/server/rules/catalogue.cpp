@@ -28,8 +28,9 @@ constexpr std::array kMarkets = {
     Market{"FR", "€", 1100},
 };
 constexpr std::array kProviders = {
-    Provider{"Amazon", {2, 10}},        Provider{"Google play", {5, 15}},  Provider{"iTunes", {5, 15}},
-    Provider{"Playstation Network", {10, 20}}, Provider{"Steam Wallet", {5, 20}}, Provider{"Xbox Live", {10, 25}},
+    Provider{"Amazon", {2, 10}},       Provider{"Google play", {5, 15}},
+    Provider{"iTunes", {5, 15}},       Provider{"Playstation Network", {10, 20}},
+    Provider{"Steam Wallet", {5, 20}}, Provider{"Xbox Live", {10, 25}},
     Provider{"PayPal", {5, 10}},
 };
 constexpr int kIdsPerMarket = 100;

@@ -35,9 +35,13 @@ GameService::GameService(Store& store, Settings settings, std::function<Timestam
     AddUnofferedHandlers(router_);
 }
 
-void GameService::Open(SessionId id, std::string origin) { sessions_[id] = {.origin = std::move(origin)}; }
+void GameService::Open(SessionId id, std::string origin) {
+    sessions_[id] = {.origin = std::move(origin)};
+}
 
-void GameService::Close(SessionId id) { sessions_.erase(id); }
+void GameService::Close(SessionId id) {
+    sessions_.erase(id);
+}
 
 std::vector<SessionId> GameService::Sessions() const {
     std::vector<SessionId> ids;

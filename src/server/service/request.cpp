@@ -9,11 +9,15 @@ namespace {
 constexpr std::size_t kMaxEmailBytes = 254;
 constexpr std::string_view kCodeAlphabet = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
 
-DateTime LocalTime(Timestamp time) { return DateTime::LocalFromUnix(static_cast<double>(time)); }
+DateTime LocalTime(Timestamp time) {
+    return DateTime::LocalFromUnix(static_cast<double>(time));
+}
 
 }  // namespace
 
-void RequireShort(std::string_view text, std::size_t maxBytes) { Require(text.size() <= maxBytes, "Text too long"); }
+void RequireShort(std::string_view text, std::size_t maxBytes) {
+    Require(text.size() <= maxBytes, "Text too long");
+}
 
 void RequireEmail(std::string_view address) {
     const std::size_t at = address.find('@');
@@ -34,7 +38,9 @@ Timestamp Request::NextMidnight() const {
     return static_cast<Timestamp>(LocalTime(now).Date().AddDays(1).LocalToUnix());
 }
 
-double Request::ZoneHours() const { return (LocalTime(now).UtcToUnix() - static_cast<double>(now)) / kHour; }
+double Request::ZoneHours() const {
+    return (LocalTime(now).UtcToUnix() - static_cast<double>(now)) / kHour;
+}
 
 std::mt19937_64 Request::Random(Purpose purpose, std::int64_t subject) const {
     // A seed sequence takes 32 bits of each value.

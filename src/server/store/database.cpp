@@ -11,18 +11,26 @@ constexpr int kBusyTimeoutMs = 10'000;
 
 }  // namespace
 
-Statement::~Statement() { sqlite3_reset(prepared_); }
+Statement::~Statement() {
+    sqlite3_reset(prepared_);
+}
 
-void Statement::Bind(double value) { Check(sqlite3_bind_double(prepared_, ++parameter_, value)); }
+void Statement::Bind(double value) {
+    Check(sqlite3_bind_double(prepared_, ++parameter_, value));
+}
 
 void Statement::Bind(std::string_view value) {
     const char* text = value.empty() ? "" : value.data();  // a null pointer would bind NULL
     Check(sqlite3_bind_text64(prepared_, ++parameter_, text, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
-void Statement::BindInteger(std::int64_t value) { Check(sqlite3_bind_int64(prepared_, ++parameter_, value)); }
+void Statement::BindInteger(std::int64_t value) {
+    Check(sqlite3_bind_int64(prepared_, ++parameter_, value));
+}
 
-void Statement::BindNull() { Check(sqlite3_bind_null(prepared_, ++parameter_)); }
+void Statement::BindNull() {
+    Check(sqlite3_bind_null(prepared_, ++parameter_));
+}
 
 bool Statement::Step() {
     column_ = 0;
@@ -32,7 +40,9 @@ bool Statement::Step() {
     return false;
 }
 
-void Statement::Read(double& value) { value = sqlite3_column_double(prepared_, column_++); }
+void Statement::Read(double& value) {
+    value = sqlite3_column_double(prepared_, column_++);
+}
 
 void Statement::Read(std::string& value) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared_, column_));
@@ -40,7 +50,9 @@ void Statement::Read(std::string& value) {
     ++column_;
 }
 
-std::int64_t Statement::ReadInteger() { return sqlite3_column_int64(prepared_, column_++); }
+std::int64_t Statement::ReadInteger() {
+    return sqlite3_column_int64(prepared_, column_++);
+}
 
 bool Statement::SkipNull() {
     if (sqlite3_column_type(prepared_, column_) != SQLITE_NULL) return false;
@@ -55,9 +67,13 @@ void Statement::Check(int result) const {
                              " in " + sqlite3_sql(prepared_));
 }
 
-void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+void Database::Closer::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
 
-void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void Database::Closer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
 Database::Database(const std::filesystem::path& file) : name_(file.string()) {
     sqlite3* connection = nullptr;
@@ -100,8 +116,12 @@ sqlite3_stmt* Database::Prepare(const std::string& sql) {
     return slot.get();
 }
 
-std::int64_t Database::LastInsertedId() const { return sqlite3_last_insert_rowid(connection_.get()); }
+std::int64_t Database::LastInsertedId() const {
+    return sqlite3_last_insert_rowid(connection_.get());
+}
 
-void Database::Fail() const { throw std::runtime_error(name_ + ": " + sqlite3_errmsg(connection_.get())); }
+void Database::Fail() const {
+    throw std::runtime_error(name_ + ": " + sqlite3_errmsg(connection_.get()));
+}
 
 }  // namespace tarvexo::server

@@ -66,9 +66,13 @@ Store::Store(const std::filesystem::path& file) : database_(std::make_unique<Dat
 
 Store::~Store() = default;
 
-void Store::Transaction(const std::function<void()>& work) { database_->Transaction(work); }
+void Store::Transaction(const std::function<void()>& work) {
+    database_->Transaction(work);
+}
 
-std::vector<Account> Store::Accounts() { return database_->Select<Account>("FROM accounts ORDER BY id"); }
+std::vector<Account> Store::Accounts() {
+    return database_->Select<Account>("FROM accounts ORDER BY id");
+}
 
 Account Store::GetAccount(AccountId id) {
     auto account = database_->SelectOne<Account>("FROM accounts WHERE id = ?", id);
@@ -85,7 +89,9 @@ std::optional<Account> Store::FindByInviteCode(const std::string& code) {
     return database_->SelectOne<Account>("FROM accounts WHERE inviteCode = ?", code);
 }
 
-void Store::Save(Account& account) { database_->Save("accounts", account); }
+void Store::Save(Account& account) {
+    database_->Save("accounts", account);
+}
 
 void Store::Edit(AccountId id, const std::function<void(Account&)>& change) {
     Transaction([&] {
@@ -183,13 +189,17 @@ int Store::RedeemCount(AccountId id) {
     return database_->Value<int>("SELECT count(*) FROM redeems WHERE account = ?", id);
 }
 
-void Store::Save(Redeem& redeem) { database_->Save("redeems", redeem); }
+void Store::Save(Redeem& redeem) {
+    database_->Save("redeems", redeem);
+}
 
 std::vector<Order> Store::Orders(AccountId id) {
     return database_->Select<Order>("FROM orders WHERE account = ? ORDER BY id", id);
 }
 
-void Store::Save(Order& order) { database_->Save("orders", order); }
+void Store::Save(Order& order) {
+    database_->Save("orders", order);
+}
 
 std::optional<Invitation> Store::InvitationOfGuest(AccountId guest) {
     return database_->SelectOne<Invitation>("FROM invitations WHERE guest = ?", guest);
@@ -199,7 +209,9 @@ std::vector<Invitation> Store::InvitationsByHost(AccountId host) {
     return database_->Select<Invitation>("FROM invitations WHERE host = ? ORDER BY id", host);
 }
 
-void Store::Save(Invitation& invitation) { database_->Save("invitations", invitation); }
+void Store::Save(Invitation& invitation) {
+    database_->Save("invitations", invitation);
+}
 
 std::optional<RaffleRound> Store::LatestRaffleRound() {
     return database_->SelectOne<RaffleRound>("FROM raffleRounds ORDER BY id DESC");
@@ -209,7 +221,9 @@ RaffleRound Store::GetRaffleRound(int id) {
     return database_->SelectOne<RaffleRound>("FROM raffleRounds WHERE id = ?", id).value();
 }
 
-void Store::Save(RaffleRound& round) { database_->Save("raffleRounds", round); }
+void Store::Save(RaffleRound& round) {
+    database_->Save("raffleRounds", round);
+}
 
 std::vector<RaffleEntry> Store::RaffleEntries(int round) {
     return database_->Select<RaffleEntry>("FROM raffleEntries WHERE round = ? ORDER BY id", round);
@@ -232,7 +246,9 @@ std::vector<RaffleEntry> Store::RaffleWinners(int limit) {
     return database_->Select<RaffleEntry>("FROM raffleEntries WHERE rank = 1 ORDER BY round DESC LIMIT ?", limit);
 }
 
-void Store::Save(RaffleEntry& entry) { database_->Save("raffleEntries", entry); }
+void Store::Save(RaffleEntry& entry) {
+    database_->Save("raffleEntries", entry);
+}
 
 std::vector<RankedPlayer> Store::Ranking(RankBy measure) {
     return database_->Select<RankedPlayer>(std::string("FROM (SELECT id, inviteCode, nick, icon, coalesce(") +

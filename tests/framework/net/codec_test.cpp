@@ -35,7 +35,8 @@ TEST(MaskSecretsTest, HidesTheValueAndNothingElse) {
         {R"({"l":[{"gift_code" : 12},{"gift_code":"X"}]})", R"({"l":[{"gift_code" : "***"},{"gift_code":"***"}]})"},
         {R"({"crypt_info":{"a":["}"],"b":2},"n":1})", R"({"crypt_info":"***","n":1})"},
         {R"({"firebase_token":"cut sho)", R"({"firebase_token":"***")"},
-        {R"({"uid":null,"gift_code":"","name":"uid","guid":1})", R"({"uid":null,"gift_code":"","name":"uid","guid":1})"},
+        {R"({"uid":null,"gift_code":"","name":"uid","guid":1})",
+         R"({"uid":null,"gift_code":"","name":"uid","guid":1})"},
     };
     for (const auto& [text, masked] : cases) EXPECT_EQ(MaskSecrets(text), masked);
 }

@@ -2,9 +2,9 @@
 
 #include "framework/net/http/download_util.h"
 #include "framework/net/http/http_mgr.h"
-#include "support/network_fixture.h"
 #include "runtime/engine/draw/bitmap.h"
 #include "runtime/engine/scene/scene_object.h"
+#include "support/network_fixture.h"
 
 namespace tarvexo {
 namespace {
@@ -90,7 +90,8 @@ TEST_F(HttpTest, AnImageIsDownloadedOnceForAllWhoAskAndThenCached) {
 }
 
 TEST_F(HttpTest, ACallbackMayAskForTheSameImageAgain) {
-    DownloadUtil::Instance().DownloadImage(avatar, {&owner, [&] { DownloadUtil::Instance().DownloadImage(avatar, Keep()); }});
+    DownloadUtil::Instance().DownloadImage(avatar,
+                                           {&owner, [&] { DownloadUtil::Instance().DownloadImage(avatar, Keep()); }});
     Step(2);
     EXPECT_THAT(pictures, ElementsAre(NotNull()));
 }

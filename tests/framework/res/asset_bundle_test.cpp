@@ -2,11 +2,11 @@
 #include <map>
 
 #include "framework/core/app/app_const.h"
-#include "support/network_fixture.h"
 #include "framework/res/bundles/ab_pak.h"
 #include "framework/res/bundles/asset_bundle_loader.h"
 #include "framework/res/path_util.h"
 #include "runtime/io/zip.h"
+#include "support/network_fixture.h"
 
 namespace tarvexo {
 namespace {
@@ -21,7 +21,8 @@ protected:
     AssetBundleTest() {
         AppConst::IsDevelopMode = false;
         std::filesystem::create_directories(PathUtil::PlatformDataPath());
-        for (const char* name : {"a", "b", "c", "d"}) WriteZip(PathUtil::PlatformDataPath() + name, {{"note.txt", name}});
+        for (const char* name : {"a", "b", "c", "d"})
+            WriteZip(PathUtil::PlatformDataPath() + name, {{"note.txt", name}});
         UseManifest(R"({"a":["b"],"b":["c"],"c":[],"d":["c"]})");
     }
 

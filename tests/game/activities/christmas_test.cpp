@@ -21,7 +21,8 @@ protected:
                                    {"id": 3, "type": 1, "reward": [0, 2]}, {"id": 4, "type": 2, "reward": [5, 6]}])");
         });
         tables.Edit("ChristmasSpinData", [](Json& rows) {
-            rows = Json::Parse(R"([{"id": 1, "phone": 10, "probability": 1, "rewardRange": [1, 5], "rewardAverage": 3}])");
+            rows =
+                Json::Parse(R"([{"id": 1, "phone": 10, "probability": 1, "rewardRange": [1, 5], "rewardAverage": 3}])");
         });
         Start();
     }
@@ -35,8 +36,8 @@ TEST_F(ChristmasRules, AnAmountStopsOnItsCellOrElseOnTheNearestOfCash) {
         float amount;
         int type;
         int cell;
-    } cases[] = {{1, 2, 0}, {5.5f, 2, 3}, {2, 2, 0}, {4, 2, 3}, {0.2f, 2, 0}, {90, 2, 3},
-                 {2, 1, 1}, {1.99f, 1, 2}, {9, 1, 2}};
+    } cases[] = {{1, 2, 0},  {5.5f, 2, 3}, {2, 2, 0},     {4, 2, 3}, {0.2f, 2, 0},
+                 {90, 2, 3}, {2, 1, 1},    {1.99f, 1, 2}, {9, 1, 2}};
     for (const auto& [amount, type, cell] : cases) {
         EXPECT_EQ(Model().GetCurIndex(Model().GetVoList(), amount, type), cell) << amount << " of type " << type;
     }

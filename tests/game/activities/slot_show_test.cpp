@@ -53,7 +53,8 @@ protected:
             symbols.push_back(0);
             for (int i = 0; i < reel->list_rot->ItemCount(); ++i) {
                 const auto cell = reel->list_rot->ItemAt<ZQ159_Slot::com_item>(i);
-                if (std::abs(cell->RootCenter().y - ui->img_line->RootCenter().y) < 1) symbols.back() = cell->cont_index->SelectedIndex() + 1;
+                if (std::abs(cell->RootCenter().y - ui->img_line->RootCenter().y) < 1)
+                    symbols.back() = cell->cont_index->SelectedIndex() + 1;
             }
         }
         return symbols;
@@ -75,8 +76,9 @@ TEST_F(SlotShow, TheReelsRollToTheRowsSymbolAndItsPopupEndsTheShow) {
     };
     SetOutcomes({{2, 2}, {3, 2}, {5, 2}, {1, 0}, {4, 4}, {5, 3}});
     Start();
-    for (const Case& show : {Case{7, 4, "PPCardUI", "+$2.00"}, Case{2, 2, "PPCardUI", "+$3.00"}, Case{3, 0, "PPCardUI", "+$5.00"},
-                             Case{4, 8, "AWSUI", "+ $6.00"}, Case{5, 3, "AWSUI", "+ $4.00"}, Case{6, 0, "IphoneUI", "+1.25"}}) {
+    for (const Case& show :
+         {Case{7, 4, "PPCardUI", "+$2.00"}, Case{2, 2, "PPCardUI", "+$3.00"}, Case{3, 0, "PPCardUI", "+$5.00"},
+          Case{4, 8, "AWSUI", "+ $6.00"}, Case{5, 3, "AWSUI", "+ $4.00"}, Case{6, 0, "IphoneUI", "+1.25"}}) {
         SCOPED_TRACE(show.rowId);
         Prefs().SetInterstitialCloseTime(0);
         Spin(show.rowId);

@@ -44,10 +44,11 @@ TEST(PPCardCtrlVersions, TheFirstDifferingPositionDecides) {
         const char* running;
         const char* lowest;
         bool supported;
-    } cases[] = {{"2.0", "1.5", true},    {"1.5", "2.0", false}, {"1.4", "1.3.9", true},    {"1.5", "1.5.1", true},
-                 {"1.9", "1.10", false},  {"1.5.0", "1.5", true}, {"x.1", "2.2", false}, {"", "1", true}};
+    } cases[] = {{"2.0", "1.5", true},   {"1.5", "2.0", false},  {"1.4", "1.3.9", true}, {"1.5", "1.5.1", true},
+                 {"1.9", "1.10", false}, {"1.5.0", "1.5", true}, {"x.1", "2.2", false},  {"", "1", true}};
     for (const auto& each : cases)
-        EXPECT_EQ(PPCardCtrl::IsSupportVer(each.running, each.lowest), each.supported) << each.running << " " << each.lowest;
+        EXPECT_EQ(PPCardCtrl::IsSupportVer(each.running, each.lowest), each.supported)
+            << each.running << " " << each.lowest;
 }
 
 }  // namespace

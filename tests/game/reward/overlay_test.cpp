@@ -72,7 +72,8 @@ TEST_F(RewardOverlay, TheTipsShowProgressAndEveryButtonLiftsTheMask) {
     PPCardPhysical::OpenUI();
     Tap("dialog/btn_cashOut");
     Tap("notice/btn_ok");
-    for (const char* text : {"$12.5 / $50", "3 / 4", "active day", "Physical Card", "by post"}) EXPECT_FALSE(Shows(text)) << text;
+    for (const char* text : {"$12.5 / $50", "3 / 4", "active day", "Physical Card", "by post"})
+        EXPECT_FALSE(Shows(text)) << text;
     WaitForClosed("CommonMaskUI");
 }
 

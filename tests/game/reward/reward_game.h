@@ -27,7 +27,9 @@ protected:
         for (const char* table : {"GpCard", "AzCardCount"}) tables.SetColumn(table, "isVideo", isRequired ? 1 : 0);
     }
 
-    static void Send(MsgId message, const Payload& payload = {}) { UICtrlDispatcher::Instance().Dispatch(message, payload); }
+    static void Send(MsgId message, const Payload& payload = {}) {
+        UICtrlDispatcher::Instance().Dispatch(message, payload);
+    }
 
     // The data of each request to change a card balance, and the balance in the server's last answer.
     std::vector<Json> Payments() { return Sent("C2S_update_spec_coin"); }
@@ -36,7 +38,8 @@ protected:
         return answers.empty() ? 0 : answers.back()["data"]["spec_coin"].AsDouble();
     }
     int CountToasts(const std::string& text) {
-        return static_cast<int>(std::ranges::count_if(HostCalls("toast"), [&](const Json& args) { return args[0] == text; }));
+        return static_cast<int>(
+            std::ranges::count_if(HostCalls("toast"), [&](const Json& args) { return args[0] == text; }));
     }
 };
 

@@ -13,7 +13,9 @@
 namespace tarvexo {
 namespace {
 
-SPEC_COIN_Basic& Held() { return InfoModel::Instance().EditSpecCoin(); }
+SPEC_COIN_Basic& Held() {
+    return InfoModel::Instance().EditSpecCoin();
+}
 
 // The popups that pay through the server, each offering 1.25 for a video.
 struct CardPopup {
@@ -25,7 +27,9 @@ struct CardPopup {
     std::string from;
 };
 
-void PrintTo(const CardPopup& popup, std::ostream* out) { *out << popup.screen; }
+void PrintTo(const CardPopup& popup, std::ostream* out) {
+    *out << popup.screen;
+}
 
 template <class Ctrl>
 void Collect() {
@@ -109,15 +113,15 @@ TEST_P(EveryCardPopup, DoesNotOpenForABalancePastTheTable) {
     EXPECT_FALSE(TarvexGlobal::Instance().OpenRewardUI);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RewardPopups, EveryCardPopup,
-    testing::Values(CardPopup{"PPCardUI", UICtrlMsg::PPcardUI_Open, UICtrlMsg::PPCardUI_Close, &SPEC_COIN_Basic::PP,
-                              Collect<PPCardUICtrl>, "GpCard_0_rewardRange"},
-                    CardPopup{"BigPPUI", UICtrlMsg::PPcardBigUI_Open, UICtrlMsg::PPcardBigUI_Close, &SPEC_COIN_Basic::PP,
-                              Collect<BigPPUICtrl>, "GpCard_0_spreeReward"},
-                    CardPopup{"AWSUI", UICtrlMsg::AWSUI_Open, UICtrlMsg::AWSUI_Close, &SPEC_COIN_Basic::AWS,
-                              Collect<AWSUICtrl>, "ZQGpCardConst_2_staticValue"}),
-    [](const auto& popup) { return popup.param.screen; });
+INSTANTIATE_TEST_SUITE_P(RewardPopups, EveryCardPopup,
+                         testing::Values(CardPopup{"PPCardUI", UICtrlMsg::PPcardUI_Open, UICtrlMsg::PPCardUI_Close,
+                                                   &SPEC_COIN_Basic::PP, Collect<PPCardUICtrl>, "GpCard_0_rewardRange"},
+                                         CardPopup{"BigPPUI", UICtrlMsg::PPcardBigUI_Open, UICtrlMsg::PPcardBigUI_Close,
+                                                   &SPEC_COIN_Basic::PP, Collect<BigPPUICtrl>, "GpCard_0_spreeReward"},
+                                         CardPopup{"AWSUI", UICtrlMsg::AWSUI_Open, UICtrlMsg::AWSUI_Close,
+                                                   &SPEC_COIN_Basic::AWS, Collect<AWSUICtrl>,
+                                                   "ZQGpCardConst_2_staticValue"}),
+                         [](const auto& popup) { return popup.param.screen; });
 
 using RewardPopups = RewardGame;
 
@@ -180,7 +184,8 @@ TEST_F(RewardPopups, AMilestonePaysItsRowAndOpensNothingWithoutOne) {
     Prefs().SetLongTermGpCardCurrentIndex(2);
     Send(UICtrlMsg::PPcardUI_Open, PaypalNumber::longTermReward);
     EXPECT_EQ(Text("PPCardUI/text_longTip"),
-              "Congratulations! Best Score Reaches " + std::to_string(LongTermRewardVOModel::Instance().RequireVO(2).topScore));
+              "Congratulations! Best Score Reaches " +
+                  std::to_string(LongTermRewardVOModel::Instance().RequireVO(2).topScore));
     Tap("PPCardUI/btn_collect");
     WaitForClosed("PPCardUI");
     EXPECT_EQ(Payments().at(0)["from"], "ZQGpCardConst_2_staticValue");
@@ -193,7 +198,8 @@ TEST_F(RewardPopups, EachCardOffersItsFirstRedeemOnceADay) {
     Start();
     MessageLog offers(UICtrlDispatcher::Instance(), {UICtrlMsg::PaypalByTimerUI_Open});
     for (int round = 0; round < 2; ++round) {
-        for (const MsgId message : {UICtrlMsg::PPcardUI_Open, UICtrlMsg::PPCardUI_Close, UICtrlMsg::AWSUI_Open, UICtrlMsg::AWSUI_Close}) {
+        for (const MsgId message :
+             {UICtrlMsg::PPcardUI_Open, UICtrlMsg::PPCardUI_Close, UICtrlMsg::AWSUI_Open, UICtrlMsg::AWSUI_Close}) {
             Send(message);
         }
     }

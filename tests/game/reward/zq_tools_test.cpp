@@ -37,9 +37,11 @@ TEST(ZqTools, ChanceIsInPerCentAndItsEndsAreCertain) {
 
 TEST(ZqTools, PicturePathsAndAddresses) {
     EXPECT_EQ(RedeemTools::GetCountryIconPathByCode("US"), "Image/Redeem/National/national_us");
-    EXPECT_EQ(RedeemTools::getCardProviderIconPath("Corner Book Shop"), "Image/Redeem/GiftProvider/bg_gift_corner_book_shop");
+    EXPECT_EQ(RedeemTools::getCardProviderIconPath("Corner Book Shop"),
+              "Image/Redeem/GiftProvider/bg_gift_corner_book_shop");
     EXPECT_TRUE(RedeemTools::IsEmail("A.b-c+d@mail.Example.org"));
-    for (const char* bad : {"", "a@example", "a@.example.org", "a b@example.org"}) EXPECT_FALSE(RedeemTools::IsEmail(bad)) << bad;
+    for (const char* bad : {"", "a@example", "a@.example.org", "a b@example.org"})
+        EXPECT_FALSE(RedeemTools::IsEmail(bad)) << bad;
 }
 
 TEST(ShowingInterval, IsDueAtFirstAfterTheIntervalAndWhenTheClockWentBack) {

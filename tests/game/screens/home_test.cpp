@@ -1,4 +1,5 @@
 // The home screen and the top bar.
+#include "game/screens/main/home.h"
 #include "framework/core/app/module_mgr.h"
 #include "framework/core/event/red_dot.h"
 #include "game/app/messages/model_msg.h"
@@ -7,7 +8,6 @@
 #include "game/app/tables/card_tables.h"
 #include "game/puzzle/world/game_play_world.h"
 #include "game/redeem/server/redeem_type.h"
-#include "game/screens/main/home.h"
 #include "game/screens/screens_fixture.h"
 #include "game/screens/skins/skin_item_data.h"
 #include "runtime/engine/scene/scene_object.h"

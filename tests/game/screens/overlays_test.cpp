@@ -82,7 +82,8 @@ TEST_F(Overlays, TheComboBannerPraisesByRowsForOneSecond) {
         Wait(0.5);
         EXPECT_FALSE(IsOpen("ComboUI"));
     }
-    EXPECT_THAT((std::vector{TimesHeard("NICE"), TimesHeard("AMAZING"), TimesHeard("EXCELLENT")}), ElementsAre(1, 1, 2));
+    EXPECT_THAT((std::vector{TimesHeard("NICE"), TimesHeard("AMAZING"), TimesHeard("EXCELLENT")}),
+                ElementsAre(1, 1, 2));
 }
 
 TEST_F(Overlays, TwoLevelBannersInARowLeaveNoneBehind) {

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "framework/core/app/app_obj_const.h"
-#include "framework/platform/audio/audio_mgr.h"
-#include "framework/ui/util/common_load_mgr.h"
 #include "framework/core/app/module_mgr.h"
 #include "framework/net/ws_net_mgr.h"
+#include "framework/platform/audio/audio_mgr.h"
+#include "framework/ui/util/common_load_mgr.h"
 #include "game/app/constants/common_const.h"
 #include "game/app/session/info_model.h"
 #include "game/screens/broadcast/broadcast_model.h"
@@ -112,7 +112,8 @@ TEST_F(SideScreens, AnAvatarComesOnlyFromTheWebAndOnlyToTheRowThatStillWantsIt) 
     const auto answer = [](std::initializer_list<std::string> icons) {
         for (const std::string& icon : icons) {
             WSNetMgr::Instance().OnReceiveText(
-                R"({"type": "S2C_ranking_v2", "data": {"cur_season": {"ranking": [{"num": 1, "icon": ")" + icon + "\"}]}}}");
+                R"({"type": "S2C_ranking_v2", "data": {"cur_season": {"ranking": [{"num": 1, "icon": ")" + icon +
+                "\"}]}}}");
         }
     };
     const auto showsDefaultHead = [this] {

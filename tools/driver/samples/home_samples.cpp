@@ -15,7 +15,8 @@ constexpr int kDiamonds = 120;
 const RewardTrasitionInfo kFlyIn{.newValue = kDiamonds};
 
 void OfferDiamonds() {
-    CommonGlobal::Instance().CongratulationToRewardAniFlow(kDiamonds, CommonVOModel::Instance().GetList().front(), "value");
+    CommonGlobal::Instance().CongratulationToRewardAniFlow(kDiamonds, CommonVOModel::Instance().GetList().front(),
+                                                           "value");
 }
 
 void ShowPrizeTip(int type) {

@@ -17,9 +17,13 @@ constexpr int kProgressComplete = 100;
 
 Handle<NApplication> currApplication;
 
-void Send(MsgId id, const Payload& param = {}) { AppDispatcher::Instance().Dispatch(id, param); }
+void Send(MsgId id, const Payload& param = {}) {
+    AppDispatcher::Instance().Dispatch(id, param);
+}
 
-void SendHideLoadingUI() { Send(AppMsg::UI_HideLoadingUI); }
+void SendHideLoadingUI() {
+    Send(AppMsg::UI_HideLoadingUI);
+}
 
 }  // namespace
 
@@ -36,11 +40,17 @@ NApplication& App::CurrApplication() {
     return *currApplication;
 }
 
-void App::Restart() { CurrApplication().Restart(); }
+void App::Restart() {
+    CurrApplication().Restart();
+}
 
-void App::Quit() { CurrApplication().Quit(); }
+void App::Quit() {
+    CurrApplication().Quit();
+}
 
-void App::DisplayLoadingUI() { Send(AppMsg::UI_DisplayLoadingUI); }
+void App::DisplayLoadingUI() {
+    Send(AppMsg::UI_DisplayLoadingUI);
+}
 
 void App::HideLoadingUI(bool isDelay) {
     if (isDelay) {
@@ -55,33 +65,54 @@ void App::SetLoadingUI(const std::string& info, int progress, bool /*isDelay*/) 
     SetLoadingUIProgress(progress);
 }
 
-void App::SetLoadingUIInfo(const std::string& info) { Send(AppMsg::UI_SetLoadingUIInfo, info); }
+void App::SetLoadingUIInfo(const std::string& info) {
+    Send(AppMsg::UI_SetLoadingUIInfo, info);
+}
 
-void App::SetLoadingUIProgress(int progress, bool /*isDelay*/) { Send(AppMsg::UI_SetLoadingUIProgress, progress); }
+void App::SetLoadingUIProgress(int progress, bool /*isDelay*/) {
+    Send(AppMsg::UI_SetLoadingUIProgress, progress);
+}
 
-void App::SetLoadingUIProgressComplete(bool /*isDelay*/) { Send(AppMsg::UI_LoadingUIProgressComplete, kProgressComplete); }
+void App::SetLoadingUIProgressComplete(bool /*isDelay*/) {
+    Send(AppMsg::UI_LoadingUIProgressComplete, kProgressComplete);
+}
 
 void App::DisplayWaitTimeUI(float funcTime, Action func) {
     Send(AppMsg::UI_DisplayWaitTimeUI, WaitTimeActionClass{funcTime, std::move(func)});
 }
 
-void App::DisplayWaitUI() { Send(AppMsg::UI_DisplayWaitUI); }
+void App::DisplayWaitUI() {
+    Send(AppMsg::UI_DisplayWaitUI);
+}
 
-void App::HideWaitUI() { Send(AppMsg::UI_HideWaitUI); }
+void App::HideWaitUI() {
+    Send(AppMsg::UI_HideWaitUI);
+}
 
-void App::ShowTipsUI(const std::string& text) { Send(AppMsg::UI_ShowTipsUI, text); }
+void App::ShowTipsUI(const std::string& text) {
+    Send(AppMsg::UI_ShowTipsUI, text);
+}
 
 void App::ShowAffirmUI(const std::string& contentInfo, const std::string& affirmInfo, const std::string& cancelInfo,
                        Action affirmFunc, Action cancelFunc) {
-    Send(AppMsg::UI_ShowAffirmUI, AffirmRequest{contentInfo, affirmInfo, cancelInfo, std::move(affirmFunc), std::move(cancelFunc)});
+    Send(AppMsg::UI_ShowAffirmUI,
+         AffirmRequest{contentInfo, affirmInfo, cancelInfo, std::move(affirmFunc), std::move(cancelFunc)});
 }
 
-void App::ShowPlatformTipsUI(const std::string& text) { Send(AppMsg::UI_ShowPlatformTipsUI, text); }
+void App::ShowPlatformTipsUI(const std::string& text) {
+    Send(AppMsg::UI_ShowPlatformTipsUI, text);
+}
 
-const std::vector<std::string>& App::GetWebSocketUrls() { return AppProjectInfo::WebSocketUrls; }
+const std::vector<std::string>& App::GetWebSocketUrls() {
+    return AppProjectInfo::WebSocketUrls;
+}
 
-const std::string& App::GetWebSocketPort() { return AppProjectInfo::WebSocketUrl; }
+const std::string& App::GetWebSocketPort() {
+    return AppProjectInfo::WebSocketUrl;
+}
 
-const std::string& App::GetWebSocketTestPort() { return AppProjectInfo::WebSocketTestUrl; }
+const std::string& App::GetWebSocketTestPort() {
+    return AppProjectInfo::WebSocketTestUrl;
+}
 
 }  // namespace tarvexo

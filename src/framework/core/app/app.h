@@ -52,8 +52,8 @@ struct App {
     static void DisplayWaitUI();
     static void HideWaitUI();
     static void ShowTipsUI(const std::string& text);
-    static void ShowAffirmUI(const std::string& contentInfo, const std::string& affirmInfo, const std::string& cancelInfo,
-                             Action affirmFunc, Action cancelFunc);
+    static void ShowAffirmUI(const std::string& contentInfo, const std::string& affirmInfo,
+                             const std::string& cancelInfo, Action affirmFunc, Action cancelFunc);
     static void ShowPlatformTipsUI(const std::string& text);
 
     static const std::vector<std::string>& GetWebSocketUrls();

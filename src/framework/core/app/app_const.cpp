@@ -18,6 +18,8 @@ void AppConst::AfterInit() {
     AppVersions = version.AppVersions;
 }
 
-void AppConst::UpdateFrameRate() { FrameRateTimestep = 1.0f / static_cast<float>(Display::Preferences().targetFrameRate); }
+void AppConst::UpdateFrameRate() {
+    FrameRateTimestep = 1.0f / static_cast<float>(Display::Preferences().targetFrameRate);
+}
 
 }  // namespace tarvexo

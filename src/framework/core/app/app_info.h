@@ -10,7 +10,8 @@ namespace tarvexo {
 
 struct AppInfoConst {
     static inline std::string AppName;
-    static inline tarvexo::ChannelType ChannelType = tarvexo::ChannelType::LocalDebug;  // the host channel overwrites it
+    static inline tarvexo::ChannelType ChannelType =
+        tarvexo::ChannelType::LocalDebug;  // the host channel overwrites it
     static inline std::string ChannelName;
     static inline bool IsRelease = false;
     static inline std::string AppVersion;  // dotted

@@ -1,4 +1,5 @@
-// A small controller for one widget that shows one piece of data. Made with Create<T>(widget), it listens until Dispose.
+// A small controller for one widget that shows one piece of data. Made with Create<T>(widget), it listens until
+// Dispose.
 #pragma once
 
 #include "framework/core/event/subscriber.h"

@@ -9,6 +9,8 @@ void BaseScene::Enter() {
     OnEnter();
 }
 
-void BaseScene::HideLoadingUI(bool isDelay) { App::HideLoadingUI(isDelay); }
+void BaseScene::HideLoadingUI(bool isDelay) {
+    App::HideLoadingUI(isDelay);
+}
 
 }  // namespace tarvexo

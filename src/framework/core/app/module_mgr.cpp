@@ -78,21 +78,33 @@ void ModuleMgr::AddUICtrl(const std::string& ctrlName, std::unique_ptr<BaseUICtr
     tables_->uiCtrlDict.Add(ctrlName, std::move(uiCtrl));
 }
 
-BaseModel* ModuleMgr::GetModel(const std::string& modelName) const { return tables_->modelDict.Get(modelName); }
+BaseModel* ModuleMgr::GetModel(const std::string& modelName) const {
+    return tables_->modelDict.Get(modelName);
+}
 
-BaseCtrl* ModuleMgr::GetCtrl(const std::string& ctrlName) const { return tables_->ctrlDict.Get(ctrlName); }
+BaseCtrl* ModuleMgr::GetCtrl(const std::string& ctrlName) const {
+    return tables_->ctrlDict.Get(ctrlName);
+}
 
-BaseUICtrl* ModuleMgr::GetUICtrl(const std::string& ctrlName) const { return tables_->uiCtrlDict.Get(ctrlName); }
+BaseUICtrl* ModuleMgr::GetUICtrl(const std::string& ctrlName) const {
+    return tables_->uiCtrlDict.Get(ctrlName);
+}
 
-std::vector<std::string> ModuleMgr::UICtrlNames() const { return tables_->uiCtrlDict.Names(); }
+std::vector<std::string> ModuleMgr::UICtrlNames() const {
+    return tables_->uiCtrlDict.Names();
+}
 
-void ModuleMgr::ModuleReadData() { tables_->modelDict.CallAll(&BaseModel::ReadData); }
+void ModuleMgr::ModuleReadData() {
+    tables_->modelDict.CallAll(&BaseModel::ReadData);
+}
 
 void ModuleMgr::ResetModel(const std::string& modelName) {
     if (BaseModel* model = GetModel(modelName)) model->Reset();
 }
 
-void ModuleMgr::ResetAllModel() { tables_->modelDict.CallAll(&BaseModel::Reset); }
+void ModuleMgr::ResetAllModel() {
+    tables_->modelDict.CallAll(&BaseModel::Reset);
+}
 
 void ModuleMgr::DisposeAllModule() {
     DisposeAllModel();
@@ -118,6 +130,8 @@ void ModuleMgr::Dispose() {
     tables_->uiCtrlDict.Clear();
 }
 
-void ModuleMgr::ThrowMissing(const std::string& name) { throw std::logic_error("No module of class " + name + " is registered"); }
+void ModuleMgr::ThrowMissing(const std::string& name) {
+    throw std::logic_error("No module of class " + name + " is registered");
+}
 
 }  // namespace tarvexo

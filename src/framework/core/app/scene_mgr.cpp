@@ -62,9 +62,13 @@ int SceneMgr::GetCurrSceneIdx() const {
     return m_currScene->SceneIdx();
 }
 
-bool SceneMgr::IsInThisScene(int sceneIdx) const { return m_currScene && m_currScene->SceneIdx() == sceneIdx; }
+bool SceneMgr::IsInThisScene(int sceneIdx) const {
+    return m_currScene && m_currScene->SceneIdx() == sceneIdx;
+}
 
-AssetLoader* SceneMgr::GetCurrLoader() const { return m_currScene ? m_currScene->GetLoader() : nullptr; }
+AssetLoader* SceneMgr::GetCurrLoader() const {
+    return m_currScene ? m_currScene->GetLoader() : nullptr;
+}
 
 void SceneMgr::Dispose() {
     BaseMgr::Dispose();

@@ -34,7 +34,9 @@ void IVOModel::Init() {
     }
 }
 
-void IVOModel::ReleaseAsset() { ResMgr::Instance().Unload(assetPath); }
+void IVOModel::ReleaseAsset() {
+    ResMgr::Instance().Unload(assetPath);
+}
 
 void IVOModel::IndexRow(BaseVO& row, int index) {
     row.index = index;

@@ -14,13 +14,14 @@
 namespace tarvexo {
 
 void ConfigMgr::AddConfigVOModel(const std::string& configName, IVOModel& model) {
-    if (configVOModelDict.contains(configName)) throw std::logic_error("The table " + configName + " is registered twice");
+    if (configVOModelDict.contains(configName))
+        throw std::logic_error("The table " + configName + " is registered twice");
     configVOModelDict.Append(configName, &model);
 }
 
 void ConfigMgr::ParseAllConfig() {
-    LogUtil::LogFormat("[ConfigMgr]ConfigInternalVersion: {0} | ConfigServerVersion: {1}", AppConst::ConfigInternalVersion,
-                       AppConst::ConfigServerVersion.value_or(""));
+    LogUtil::LogFormat("[ConfigMgr]ConfigInternalVersion: {0} | ConfigServerVersion: {1}",
+                       AppConst::ConfigInternalVersion, AppConst::ConfigServerVersion.value_or(""));
     LogUtil::LogFormat("[ConfigMgr]Total Config Number:{0}", configVOModelDict.size());
     completeConfigCount = 0;
     failed_ = false;

@@ -35,11 +35,16 @@ private:
 
 std::string TypeNameOf(LogType type) {
     switch (type) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Info: return "Log";
-        case LogType::Exception: return "Exception";
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Info:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
     }
     return ToText(type);
 }
@@ -88,7 +93,8 @@ void LogMgr::Init() {
         unhandled = std::make_shared<LogFile>(folder / (start + "_Unhandled.log"));
     }
     subscription_ = Log::Listen([received](const LogEntry& entry) { OnLogCallback(entry, received.get()); });
-    Log::SetUnhandledExceptionHook([unhandled](const LogEntry& entry) { OnUnresolvedExceptionHandler(entry, unhandled.get()); });
+    Log::SetUnhandledExceptionHook(
+        [unhandled](const LogEntry& entry) { OnUnresolvedExceptionHandler(entry, unhandled.get()); });
 }
 
 void LogMgr::Dispose() {
@@ -97,15 +103,21 @@ void LogMgr::Dispose() {
     Log::SetUnhandledExceptionHook({});
 }
 
-bool LogMgr::IsWriteLog() { return AppConst::IsDebugVersion; }
+bool LogMgr::IsWriteLog() {
+    return AppConst::IsDebugVersion;
+}
 
 std::string_view LogMgr::GetHighLightTag(LogType type) {
     switch (type) {
         case LogType::Error:
-        case LogType::Exception: return "ERROR";
-        case LogType::Assert: return "DEBUG";
-        case LogType::Warning: return "WARN";
-        case LogType::Info: return "INFO";
+        case LogType::Exception:
+            return "ERROR";
+        case LogType::Assert:
+            return "DEBUG";
+        case LogType::Warning:
+            return "WARN";
+        case LogType::Info:
+            return "INFO";
     }
     return {};
 }

@@ -14,9 +14,13 @@ void LogUtil::Log(std::string_view message) {
     if (IsEnableLog) tarvexo::Log::Info(message);
 }
 
-void LogUtil::LogWarning(std::string_view message) { tarvexo::Log::Warning(message); }
+void LogUtil::LogWarning(std::string_view message) {
+    tarvexo::Log::Warning(message);
+}
 
-void LogUtil::LogError(std::string_view message) { tarvexo::Log::Error(message); }
+void LogUtil::LogError(std::string_view message) {
+    tarvexo::Log::Error(message);
+}
 
 void LogUtil::LogObject(std::string_view prefix, const Json& obj) {
     if (!IsEnableLog) return;

@@ -8,7 +8,7 @@ namespace tarvexo::AppMsg {
 
 inline constexpr MsgId App_Quit = 1;
 inline constexpr MsgId App_Focus_False = 2;  // false
-inline constexpr MsgId App_Pause_True = 3;  // true
+inline constexpr MsgId App_Pause_True = 3;   // true
 
 inline constexpr MsgId System_AssetsInitComplete = 100;
 inline constexpr MsgId System_PermanentAssetsInitComplete = 101;
@@ -17,14 +17,14 @@ inline constexpr MsgId System_ConfigInitFailed = 103;
 
 inline constexpr MsgId UI_DisplayLoadingUI = 200;
 inline constexpr MsgId UI_HideLoadingUI = 201;
-inline constexpr MsgId UI_SetLoadingUIInfo = 202;  // std::string
-inline constexpr MsgId UI_SetLoadingUIProgress = 203;  // int, percent
+inline constexpr MsgId UI_SetLoadingUIInfo = 202;           // std::string
+inline constexpr MsgId UI_SetLoadingUIProgress = 203;       // int, percent
 inline constexpr MsgId UI_LoadingUIProgressComplete = 204;  // int, always 100
-inline constexpr MsgId UI_DisplayWaitTimeUI = 205;  // WaitTimeActionClass
+inline constexpr MsgId UI_DisplayWaitTimeUI = 205;          // WaitTimeActionClass
 inline constexpr MsgId UI_DisplayWaitUI = 206;
 inline constexpr MsgId UI_HideWaitUI = 207;
-inline constexpr MsgId UI_ShowTipsUI = 208;  // std::string
-inline constexpr MsgId UI_ShowAffirmUI = 209;  // AffirmRequest
+inline constexpr MsgId UI_ShowTipsUI = 208;          // std::string
+inline constexpr MsgId UI_ShowAffirmUI = 209;        // AffirmRequest
 inline constexpr MsgId UI_ShowPlatformTipsUI = 210;  // std::string
 
 inline constexpr MsgId TcpServer_ConnectNoNetwork = 1000;
@@ -44,10 +44,10 @@ inline constexpr MsgId WebSocketServer_Exception = 1105;
 inline constexpr MsgId WebSocketServer_HeatBeatOverTime = 1106;
 inline constexpr MsgId Http_RequestConfiging = 1107;
 
-inline constexpr MsgId UIEvent_UIOpen = 2000;  // the view
-inline constexpr MsgId UIEvent_UIClose = 2001;  // the view
+inline constexpr MsgId UIEvent_UIOpen = 2000;     // the view
+inline constexpr MsgId UIEvent_UIClose = 2001;    // the view
 inline constexpr MsgId UIEvent_UIDisplay = 2002;  // the view
-inline constexpr MsgId UIEvent_UIHide = 2003;  // the view
+inline constexpr MsgId UIEvent_UIHide = 2003;     // the view
 inline constexpr MsgId UIEvent_Click_Before = 2004;
 inline constexpr MsgId UIEvent_DblClick_Before = 2005;
 inline constexpr MsgId UIEvent_ClickDown_Before = 2006;

@@ -21,8 +21,8 @@ void DispatcherMgr::Dispose() {
 }
 
 void DispatcherMgr::ClearAllDispatcher() {
-    ClearThoseThatExist<AppDispatcher, ChannelDispatcher, CtrlDispatcher, GamePlayDispatcher, MainThreadDispatcher, ModelDispatcher,
-                        RedDotDispatcher, UICtrlDispatcher, WSNetDispatcher>();
+    ClearThoseThatExist<AppDispatcher, ChannelDispatcher, CtrlDispatcher, GamePlayDispatcher, MainThreadDispatcher,
+                        ModelDispatcher, RedDotDispatcher, UICtrlDispatcher, WSNetDispatcher>();
 }
 
 }  // namespace tarvexo

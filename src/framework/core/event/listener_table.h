@@ -52,7 +52,9 @@ public:
     void RemoveListener(const Id& id, const Listener& listener) { m_msgDic.Remove(id, listener); }
     void RemoveOnceListener(const Id& id, const Listener& listener) { m_msgOnceDic.Remove(id, listener); }
 
-    bool HasListener(const Id& id) const { return m_msgPriorityDic.Has(id) || m_msgDic.Has(id) || m_msgOnceDic.Has(id); }
+    bool HasListener(const Id& id) const {
+        return m_msgPriorityDic.Has(id) || m_msgDic.Has(id) || m_msgOnceDic.Has(id);
+    }
 
     // Calls the three chains in order, looking each up only when its turn comes. Re-entrant; catches nothing.
     void Deliver(Id id, Args... args) {

@@ -41,7 +41,8 @@ void RedDotData::Update(bool red) {
 }
 
 bool RedDotData::RecursionRedDotSubResult() const {
-    return std::ranges::any_of(subRoots, [](const RedDotData* child) { return child->isRed || child->RecursionRedDotSubResult(); });
+    return std::ranges::any_of(
+        subRoots, [](const RedDotData* child) { return child->isRed || child->RecursionRedDotSubResult(); });
 }
 
 RedDotDispatcher::RedDotDispatcher() {
@@ -58,11 +59,17 @@ RedDotData& RedDotDispatcher::GetRedDot(MsgId id) {
     return *node;
 }
 
-void RedDotDispatcher::AddListener(MsgId id, Listener listener) { m_redDotMsgDict.Add(id, std::move(listener)); }
+void RedDotDispatcher::AddListener(MsgId id, Listener listener) {
+    m_redDotMsgDict.Add(id, std::move(listener));
+}
 
-void RedDotDispatcher::RemoveListener(MsgId id, const Listener& listener) { m_redDotMsgDict.Remove(id, listener); }
+void RedDotDispatcher::RemoveListener(MsgId id, const Listener& listener) {
+    m_redDotMsgDict.Remove(id, listener);
+}
 
-void RedDotDispatcher::Dispatch(const RedDotData& node) { m_redDotMsgDict.Call(node.msgId, node); }
+void RedDotDispatcher::Dispatch(const RedDotData& node) {
+    m_redDotMsgDict.Call(node.msgId, node);
+}
 
 void RedDotDispatcher::WriteLocalData() {
     std::vector<MsgId> redIds;
@@ -87,7 +94,9 @@ void RedDotDispatcher::ReadLocalData() {
     }
 }
 
-void RedDotDispatcher::Clear() { m_redDotMsgDict.Clear(); }
+void RedDotDispatcher::Clear() {
+    m_redDotMsgDict.Clear();
+}
 
 void RedDotDispatcher::Dispose() {
     Singleton::Dispose();

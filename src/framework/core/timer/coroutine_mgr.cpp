@@ -12,6 +12,8 @@ Routine CallAfterFrames(int frames, Action func) {
 
 }  // namespace
 
-RoutineHandle CoroutineMgr::WaitForFrames(int frames, Action func) { return StartRoutine(CallAfterFrames(frames, std::move(func))); }
+RoutineHandle CoroutineMgr::WaitForFrames(int frames, Action func) {
+    return StartRoutine(CallAfterFrames(frames, std::move(func)));
+}
 
 }  // namespace tarvexo

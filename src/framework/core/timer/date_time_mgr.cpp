@@ -42,7 +42,8 @@ std::string MinutesText(std::string_view format, std::int64_t interval) {
 
 void DateTimeMgr::SetServerCurrTimestamp(std::int64_t serverCurrTimeStamp) {
     serverTickTimeStamp_ = serverCurrTimeStamp;
-    serverTimeOffset_ = static_cast<std::int32_t>(static_cast<std::uint64_t>(GetCurrTimestamp()) - static_cast<std::uint64_t>(serverCurrTimeStamp));
+    serverTimeOffset_ = static_cast<std::int32_t>(static_cast<std::uint64_t>(GetCurrTimestamp()) -
+                                                  static_cast<std::uint64_t>(serverCurrTimeStamp));
 }
 
 int DateTimeMgr::GetInteralDay(std::uint64_t time) const {
@@ -57,10 +58,13 @@ const DateTime& DateTimeMgr::StartTimestampDT() {
 
 DateTime DateTimeMgr::GetCurrDateTime() {
     const std::int64_t now = Calendar::UnixMilliseconds();
-    return DateTime::LocalFromUnix(static_cast<double>(now / kMillisecondsPerSecond)).AddMilliseconds(now % kMillisecondsPerSecond);
+    return DateTime::LocalFromUnix(static_cast<double>(now / kMillisecondsPerSecond))
+        .AddMilliseconds(now % kMillisecondsPerSecond);
 }
 
-std::int64_t DateTimeMgr::GetCurrTimestamp() { return GetCurrDateTime().MillisecondsSince(StartTimestampDT()) / kMillisecondsPerSecond; }
+std::int64_t DateTimeMgr::GetCurrTimestamp() {
+    return GetCurrDateTime().MillisecondsSince(StartTimestampDT()) / kMillisecondsPerSecond;
+}
 
 int DateTimeMgr::GetCurrTimeZone() {
     const auto now = static_cast<double>(Calendar::UnixSeconds());
@@ -72,18 +76,26 @@ std::string DateTimeMgr::GetMSMTimeUID() {
     return Format("{0}{1}{2}", now.Minute(), now.Second(), now.Millisecond());
 }
 
-DateTime DateTimeMgr::GetDateTime(std::int64_t timeStamp) { return StartTimestampDT().AddSeconds(static_cast<double>(timeStamp)); }
+DateTime DateTimeMgr::GetDateTime(std::int64_t timeStamp) {
+    return StartTimestampDT().AddSeconds(static_cast<double>(timeStamp));
+}
 
-double DateTimeMgr::GetTimeStampInMilliSecond(const DateTime& date) { return static_cast<double>(date.MillisecondsSince(StartTimestampDT())); }
+double DateTimeMgr::GetTimeStampInMilliSecond(const DateTime& date) {
+    return static_cast<double>(date.MillisecondsSince(StartTimestampDT()));
+}
 
-float DateTimeMgr::Millisecond2Second(std::uint32_t milliseconds) { return static_cast<float>(milliseconds) / kMillisecondsPerSecond; }
+float DateTimeMgr::Millisecond2Second(std::uint32_t milliseconds) {
+    return static_cast<float>(milliseconds) / kMillisecondsPerSecond;
+}
 
 std::string DateTimeMgr::DateTimeToDetailString(const DateTime& date) {
     // The clock counts milliseconds, so the fourth decimal is always zero.
     return date.ToString("yyyy/MM/dd HH:mm:ss:fff'0' dddd");
 }
 
-std::string DateTimeMgr::GetIntervalDateSimpleString(std::int64_t timeStamp) { return DateTimeToSimpleString(GetDateTime(timeStamp)); }
+std::string DateTimeMgr::GetIntervalDateSimpleString(std::int64_t timeStamp) {
+    return DateTimeToSimpleString(GetDateTime(timeStamp));
+}
 
 void DateTimeMgr::GetIntervalMS(std::int64_t interval, int& minute, int& second) {
     minute = static_cast<int>(interval / kSecondsPerMinute);
@@ -96,19 +108,33 @@ void DateTimeMgr::GetIntervalHMS(std::int64_t interval, int& hour, int& minute, 
     minute %= kMinutesPerHour;
 }
 
-std::string DateTimeMgr::GetIntervalHMSTextEn(std::int64_t interval) { return HoursText("{0:00}:{1:00}:{2:00}", interval); }
+std::string DateTimeMgr::GetIntervalHMSTextEn(std::int64_t interval) {
+    return HoursText("{0:00}:{1:00}:{2:00}", interval);
+}
 
-std::string DateTimeMgr::GetIntervalHMSTextCn(std::int64_t interval) { return HoursText("{0:00}：{1:00}：{2:00}", interval); }
+std::string DateTimeMgr::GetIntervalHMSTextCn(std::int64_t interval) {
+    return HoursText("{0:00}：{1:00}：{2:00}", interval);
+}
 
-std::string DateTimeMgr::GetIntervalMSTextEn(std::int64_t interval) { return MinutesText("{0:00}:{1:00}", interval); }
+std::string DateTimeMgr::GetIntervalMSTextEn(std::int64_t interval) {
+    return MinutesText("{0:00}:{1:00}", interval);
+}
 
-std::string DateTimeMgr::GetIntervalMSTextCn(std::int64_t interval) { return MinutesText("{0:00}：{1:00}", interval); }
+std::string DateTimeMgr::GetIntervalMSTextCn(std::int64_t interval) {
+    return MinutesText("{0:00}：{1:00}", interval);
+}
 
-int DateTimeMgr::GetYearByDateStr(std::string_view dateStr) { return DateField(dateStr, 0, 4); }
+int DateTimeMgr::GetYearByDateStr(std::string_view dateStr) {
+    return DateField(dateStr, 0, 4);
+}
 
-int DateTimeMgr::GetMonthByDateStr(std::string_view dateStr) { return DateField(dateStr, 4, 2); }
+int DateTimeMgr::GetMonthByDateStr(std::string_view dateStr) {
+    return DateField(dateStr, 4, 2);
+}
 
-int DateTimeMgr::GetDayByDateStr(std::string_view dateStr) { return DateField(dateStr, 6, 2); }
+int DateTimeMgr::GetDayByDateStr(std::string_view dateStr) {
+    return DateField(dateStr, 6, 2);
+}
 
 DateTime DateTimeMgr::GetDateTimeBy_yyyyMMddStr(std::string_view str) {
     return {GetYearByDateStr(str), GetMonthByDateStr(str), GetDayByDateStr(str)};

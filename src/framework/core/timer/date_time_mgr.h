@@ -20,7 +20,9 @@ public:
     std::int64_t GetServerCurrTimestamp() const { return GetCurrTimestamp() - serverTimeOffset_; }
     DateTime GetServerCurrDateTime() const { return GetDateTime(GetServerCurrTimestamp()); }
     // From the server's now; negative when past.
-    std::int64_t GetServerCurrTimeInterval(std::int64_t timeStamp) const { return timeStamp - GetServerCurrTimestamp(); }
+    std::int64_t GetServerCurrTimeInterval(std::int64_t timeStamp) const {
+        return timeStamp - GetServerCurrTimestamp();
+    }
     // The same in days, rounded up.
     int GetInteralDay(std::uint64_t time) const;
 
@@ -90,7 +92,9 @@ public:
     static int GetMonthDuration(const DateTime& oldDate, const DateTime& newDate);
     // These keep the time of day.
     static DateTime FirstDayOfMonth(const DateTime& datetime) { return datetime.AddDays(1 - datetime.Day()); }
-    static DateTime LastDayOfMonth(const DateTime& datetime) { return FirstDayOfMonth(datetime).AddMonths(1).AddDays(-1); }
+    static DateTime LastDayOfMonth(const DateTime& datetime) {
+        return FirstDayOfMonth(datetime).AddMonths(1).AddDays(-1);
+    }
 
 private:
     std::int32_t serverTimeOffset_ = 0;

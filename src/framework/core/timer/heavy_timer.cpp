@@ -9,7 +9,9 @@
 
 namespace tarvexo {
 
-double HeavyTimer::Entry::Left() const { return std::max(0.0, due - breakStart.value_or(Time::PreciseNow())); }
+double HeavyTimer::Entry::Left() const {
+    return std::max(0.0, due - breakStart.value_or(Time::PreciseNow()));
+}
 
 bool HeavyTimer::AddTimer(const std::string& key, float duration, Handler handler, std::vector<Payload> args) {
     if (key.empty()) return false;
@@ -31,8 +33,10 @@ bool HeavyTimer::AddRepeatTimer(const std::string& key, float duration, Handler 
     return true;
 }
 
-void HeavyTimer::Queue(const std::string& key, float duration, bool repeats, Handler handler, std::vector<Payload> args) {
-    toAdd_[key] = {duration, repeats, std::move(handler), std::move(args), Timer::GetTriggerTime(duration), std::nullopt};
+void HeavyTimer::Queue(const std::string& key, float duration, bool repeats, Handler handler,
+                       std::vector<Payload> args) {
+    toAdd_[key] = {duration,    repeats, std::move(handler), std::move(args), Timer::GetTriggerTime(duration),
+                   std::nullopt};
 }
 
 bool HeavyTimer::RemoveTimer(const std::string& key) {

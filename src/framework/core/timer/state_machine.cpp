@@ -58,7 +58,9 @@ void StateMachine::StopState(const Payload& param1, const Payload& param2) {
     }
 }
 
-IState* StateMachine::GetState(int id) const { return IsRegistState(id) ? m_dictState.at(id).get() : nullptr; }
+IState* StateMachine::GetState(int id) const {
+    return IsRegistState(id) ? m_dictState.at(id).get() : nullptr;
+}
 
 void StateMachine::OnUpdate() {
     if (const auto state = m_curState) {

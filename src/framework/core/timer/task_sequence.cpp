@@ -42,11 +42,15 @@ struct TaskSequence::State {
     unsigned runTicket = 0;
 };
 
-TaskSequence::TaskSequence(Action onFinish) : state_(std::make_shared<State>()) { SetOnFinish(std::move(onFinish)); }
+TaskSequence::TaskSequence(Action onFinish) : state_(std::make_shared<State>()) {
+    SetOnFinish(std::move(onFinish));
+}
 
 TaskSequence::TaskSequence(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
-TaskSequence& TaskSequence::Add(TaskFunc taskFunc) { return Add(0.0f, std::move(taskFunc)); }
+TaskSequence& TaskSequence::Add(TaskFunc taskFunc) {
+    return Add(0.0f, std::move(taskFunc));
+}
 
 TaskSequence& TaskSequence::Add(bool condition, TaskFunc trueTaskFunc) {
     return condition ? Add(std::move(trueTaskFunc)) : *this;
@@ -57,7 +61,8 @@ TaskSequence& TaskSequence::Add(bool condition, TaskFunc trueTaskFunc, TaskFunc 
 }
 
 TaskSequence& TaskSequence::Add(float delayTime, TaskFunc taskFunc) {
-    state_->taskList.push_back(std::make_shared<Step>(Step{.onTaskFunc = std::move(taskFunc), .startDelay = delayTime}));
+    state_->taskList.push_back(
+        std::make_shared<Step>(Step{.onTaskFunc = std::move(taskFunc), .startDelay = delayTime}));
     return *this;
 }
 
@@ -65,7 +70,9 @@ TaskSequence& TaskSequence::AddDelay(float delayTime) {
     return Add(delayTime, [](const TaskProcedure& step) { step.InvokeComplete(); });
 }
 
-void TaskSequence::SetOnFinish(Action onFinish) { state_->onFinish = std::move(onFinish); }
+void TaskSequence::SetOnFinish(Action onFinish) {
+    state_->onFinish = std::move(onFinish);
+}
 
 bool TaskSequence::Run() {
     if (state_->isCancel) {
@@ -114,7 +121,9 @@ TaskSequence& TaskSequence::Cancel() {
     return Clear();
 }
 
-bool TaskSequence::IsCancel() const { return state_->isCancel; }
+bool TaskSequence::IsCancel() const {
+    return state_->isCancel;
+}
 
 void TaskProcedure::InvokeComplete() const {
     if (!step_ || !step_->linked) {
@@ -140,7 +149,9 @@ Action TaskProcedure::Completion() const {
     return Action::Unowned([procedure = *this] { procedure.InvokeComplete(); });
 }
 
-TaskSequence TaskProcedure::Sequence() const { return step_ && step_->attached ? TaskSequence(sequence_) : TaskSequence(); }
+TaskSequence TaskProcedure::Sequence() const {
+    return step_ && step_->attached ? TaskSequence(sequence_) : TaskSequence();
+}
 
 void TaskProcedure::Dispose() const {
     if (step_) {

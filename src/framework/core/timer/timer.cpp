@@ -8,7 +8,11 @@
 namespace tarvexo {
 
 TimerInfo::TimerInfo(int count, float seconds, TimerCallback callback, std::vector<Payload> arguments)
-    : repeatCount(count), interval(seconds), onCallBack(std::move(callback)), args(std::move(arguments)), time(Timer::GetTriggerTime(seconds)) {}
+    : repeatCount(count),
+      interval(seconds),
+      onCallBack(std::move(callback)),
+      args(std::move(arguments)),
+      time(Timer::GetTriggerTime(seconds)) {}
 
 void TimerInfo::SetActive(bool active) {
     if (isActive == active) return;
@@ -28,7 +32,8 @@ TimerHandle Timer::AddLoopTimer(float interval, TimerCallback onCallBack, std::v
     return AddRepeatTimer(INFINITE_LOOP, interval, std::move(onCallBack), std::move(args));
 }
 
-TimerHandle Timer::AddRepeatTimer(int repeatCount, float interval, TimerCallback onCallBack, std::vector<Payload> args) {
+TimerHandle Timer::AddRepeatTimer(int repeatCount, float interval, TimerCallback onCallBack,
+                                  std::vector<Payload> args) {
     auto entry = std::make_shared<TimerInfo>(repeatCount, interval, std::move(onCallBack), std::move(args));
     AddTimer(entry);
     return entry;
@@ -45,7 +50,8 @@ void Timer::AddTimer(const TimerHandle& timerInfo) {
 }
 
 void Timer::RemoveTimer(const TimerInfo* timerInfo) {
-    const auto first = std::ranges::find_if(timerInfos, [&](const TimerHandle& entry) { return entry.get() == timerInfo; });
+    const auto first =
+        std::ranges::find_if(timerInfos, [&](const TimerHandle& entry) { return entry.get() == timerInfo; });
     if (first != timerInfos.end()) timerInfos.erase(first);
 }
 
@@ -54,7 +60,9 @@ void Timer::ClearAll() {
     timerInfoTriggers.clear();
 }
 
-double Timer::GetTriggerTime(float interval) { return Time::PreciseNow() + interval; }
+double Timer::GetTriggerTime(float interval) {
+    return Time::PreciseNow() + interval;
+}
 
 void Timer::OnFrame() {
     std::erase_if(timerInfos, [](const TimerHandle& entry) { return !entry->onCallBack; });

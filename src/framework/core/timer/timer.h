@@ -42,7 +42,8 @@ public:
 
     // With an interval of 0 or less each of these calls once, at once, and keeps nothing.
     TimerHandle AddTimer(float interval, TimerCallback onCallBack, std::vector<Payload> args = {});
-    TimerHandle AddRepeatTimer(int repeatCount, float interval, TimerCallback onCallBack, std::vector<Payload> args = {});
+    TimerHandle AddRepeatTimer(int repeatCount, float interval, TimerCallback onCallBack,
+                               std::vector<Payload> args = {});
     TimerHandle AddLoopTimer(float interval, TimerCallback onCallBack, std::vector<Payload> args = {});
     void AddTimer(const TimerHandle& timerInfo);
 

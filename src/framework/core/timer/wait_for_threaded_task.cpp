@@ -15,7 +15,8 @@ void LowerOwnPriority(ThreadPriority priority) {
     constexpr int kLowestNiceness = 19;
     constexpr int kBelowNormalNiceness = 10;
     if (priority == ThreadPriority::Normal) return;
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), priority == ThreadPriority::Lowest ? kLowestNiceness : kBelowNormalNiceness);
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()),
+                priority == ThreadPriority::Lowest ? kLowestNiceness : kBelowNormalNiceness);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ class WaitForThreadedTask final : public Waitable {
 public:
     explicit WaitForThreadedTask(std::function<void()> taskFunc, ThreadPriority priority = ThreadPriority::Normal);
     // For work that can give up early when AbortThread asks it to.
-    explicit WaitForThreadedTask(std::function<void(std::stop_token)> taskFunc, ThreadPriority priority = ThreadPriority::Normal);
+    explicit WaitForThreadedTask(std::function<void(std::stop_token)> taskFunc,
+                                 ThreadPriority priority = ThreadPriority::Normal);
 
     bool KeepWaiting() override { return isRunning; }
     // Ends the wait at once and asks the work to stop.

@@ -10,8 +10,12 @@ namespace tarvexo {
 struct AnimUtil {
     static constexpr float defaultNormalizedTime = 0.0f;
 
-    static void PlayAnim(Animator& animator, std::string_view stateName) { animator.Play(stateName, defaultNormalizedTime); }
-    static bool IsPlayingAnim(const Animator& animator, std::string_view clipName) { return animator.CurrentClip() == clipName; }
+    static void PlayAnim(Animator& animator, std::string_view stateName) {
+        animator.Play(stateName, defaultNormalizedTime);
+    }
+    static bool IsPlayingAnim(const Animator& animator, std::string_view clipName) {
+        return animator.CurrentClip() == clipName;
+    }
     // 1 for each pass through the clip.
     static float GetCurAnimProgress(const Animator& animator) { return animator.NormalizedTime(); }
     // In seconds.

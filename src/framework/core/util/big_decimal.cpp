@@ -16,7 +16,9 @@ namespace {
 constexpr std::size_t kMaxMachineDigits = 18;
 constexpr std::int64_t kMaxExponent = 1'000'000;
 
-BigInteger PowerOfTen(int exponent) { return BigInteger(10).Pow(static_cast<unsigned>(exponent)); }
+BigInteger PowerOfTen(int exponent) {
+    return BigInteger(10).Pow(static_cast<unsigned>(exponent));
+}
 
 // units / 10^decimals.
 struct Fixed {
@@ -25,7 +27,8 @@ struct Fixed {
 
     // Cuts towards zero when decimals are dropped.
     Fixed WithDecimals(int wanted) const {
-        return {wanted >= decimals ? units * PowerOfTen(wanted - decimals) : units / PowerOfTen(decimals - wanted), wanted};
+        return {wanted >= decimals ? units * PowerOfTen(wanted - decimals) : units / PowerOfTen(decimals - wanted),
+                wanted};
     }
 
     BigInteger Whole() const { return WithDecimals(0).units; }
@@ -74,7 +77,9 @@ std::optional<Fixed> Parse(std::string_view text) {
     return Fixed{negative ? -units : units, decimals};
 }
 
-int ResolveScale(int scale) { return scale == BigDecimal::kDefaultScale ? BigDecimal::getscale() : std::max(scale, 0); }
+int ResolveScale(int scale) {
+    return scale == BigDecimal::kDefaultScale ? BigDecimal::getscale() : std::max(scale, 0);
+}
 
 template <class Operation>
 std::string Exact(const std::string& left, const std::string& right, int scale, Operation operation) {
@@ -92,7 +97,9 @@ Fixed Sum(const Fixed& a, const Fixed& b) {
     return {a.WithDecimals(decimals).units + b.WithDecimals(decimals).units, decimals};
 }
 
-bool FitsMachineWord(const BigInteger& number) { return number.Abs().ToString().size() <= kMaxMachineDigits; }
+bool FitsMachineWord(const BigInteger& number) {
+    return number.Abs().ToString().size() <= kMaxMachineDigits;
+}
 
 template <class T>
 std::string PlainDigits(T number) {
@@ -123,8 +130,9 @@ std::string BigDecimal::Subtract(const std::string& left, const std::string& rig
 }
 
 std::string BigDecimal::Multiply(const std::string& left, const std::string& right, int scale) {
-    return Exact(left, right, scale,
-                 [](const Fixed& a, const Fixed& b) { return Fixed{a.units * b.units, a.decimals + b.decimals}; });
+    return Exact(left, right, scale, [](const Fixed& a, const Fixed& b) {
+        return Fixed{a.units * b.units, a.decimals + b.decimals};
+    });
 }
 
 std::string BigDecimal::Divide(const std::string& left, const std::string& right, int scale) {
@@ -143,7 +151,8 @@ std::string BigDecimal::Divide(const std::string& left, const std::string& right
         throw std::domain_error("Division By ZERO");
     }
     scale = ResolveScale(scale);
-    return Fixed{a->units * PowerOfTen(scale + b->decimals) / (b->units * PowerOfTen(a->decimals)), scale}.ShortestText();
+    return Fixed{a->units * PowerOfTen(scale + b->decimals) / (b->units * PowerOfTen(a->decimals)), scale}
+        .ShortestText();
 }
 
 std::string BigDecimal::Modulus(const std::string& left, const std::string& right, int /*scale*/) {
@@ -171,7 +180,8 @@ std::string BigDecimal::Pow(const std::string& left, const std::string& right, i
     if (exponent > kMaxExponent || exponent * base->decimals > std::numeric_limits<int>::max()) {
         throw std::overflow_error("BigDecimal: the power is too large to hold");
     }
-    return Fixed{base->units.Pow(static_cast<unsigned>(exponent)), static_cast<int>(exponent * base->decimals)}.ShortestText();
+    return Fixed{base->units.Pow(static_cast<unsigned>(exponent)), static_cast<int>(exponent * base->decimals)}
+        .ShortestText();
 }
 
 std::weak_ordering operator<=>(const BigDecimal& a, const BigDecimal& b) {
@@ -193,7 +203,9 @@ void BigDecimal::round(int scale) {
     value = Fixed{number->WithDecimals(scale + 1).units + half, scale + 1}.WithDecimals(scale).Text();
 }
 
-void BigDecimal::setscale(int scale) { _scale = std::max(scale, 0); }
+void BigDecimal::setscale(int scale) {
+    _scale = std::max(scale, 0);
+}
 
 std::string BigDecimal::getIntPart() const {
     const std::string whole = value.substr(0, value.find('.'));
@@ -205,11 +217,23 @@ std::string BigDecimal::getDecPart() const {
     return point == std::string::npos || point + 1 == value.size() ? ZERO : value.substr(point + 1);
 }
 
-std::int32_t BigDecimal::toInt() const { return Convert<std::int32_t>(value); }
-std::uint32_t BigDecimal::toUInt() const { return Convert<std::uint32_t>(value); }
-std::int64_t BigDecimal::toLong() const { return Convert<std::int64_t>(value); }
-std::uint64_t BigDecimal::toULong() const { return Convert<std::uint64_t>(value); }
-float BigDecimal::toFloat() const { return Convert<float>(value); }
-double BigDecimal::toDouble() const { return Convert<double>(value); }
+std::int32_t BigDecimal::toInt() const {
+    return Convert<std::int32_t>(value);
+}
+std::uint32_t BigDecimal::toUInt() const {
+    return Convert<std::uint32_t>(value);
+}
+std::int64_t BigDecimal::toLong() const {
+    return Convert<std::int64_t>(value);
+}
+std::uint64_t BigDecimal::toULong() const {
+    return Convert<std::uint64_t>(value);
+}
+float BigDecimal::toFloat() const {
+    return Convert<float>(value);
+}
+double BigDecimal::toDouble() const {
+    return Convert<double>(value);
+}
 
 }  // namespace tarvexo

@@ -57,9 +57,13 @@ BigInteger::BigInteger(Digits digits) : m_digits(std::make_shared<Digits>(std::m
 
 BigInteger::BigInteger(std::string_view digits, int radix) : BigInteger(Digits{Parse(digits, radix)}) {}
 
-BigInteger BigInteger::FromNumber(std::int64_t number) { return BigInteger(Digits{number}); }
+BigInteger BigInteger::FromNumber(std::int64_t number) {
+    return BigInteger(Digits{number});
+}
 
-BigInteger BigInteger::FromNumber(std::uint64_t number) { return BigInteger(Digits{number}); }
+BigInteger BigInteger::FromNumber(std::uint64_t number) {
+    return BigInteger(Digits{number});
+}
 
 BigInteger BigInteger::FromBytes(std::span<const std::uint8_t> bytes) {
     Number number = 0;
@@ -89,16 +93,32 @@ std::string BigInteger::ToString(int radix) const {
     return text;
 }
 
-std::string BigInteger::ToHexString() const { return ToUpper(ToString(16)); }
+std::string BigInteger::ToHexString() const {
+    return ToUpper(ToString(16));
+}
 
-std::int16_t BigInteger::ToInt16() const { return Narrow<std::int16_t>(Value().number); }
-std::int32_t BigInteger::ToInt32() const { return Narrow<std::int32_t>(Value().number); }
-std::int64_t BigInteger::ToInt64() const { return Narrow<std::int64_t>(Value().number); }
+std::int16_t BigInteger::ToInt16() const {
+    return Narrow<std::int16_t>(Value().number);
+}
+std::int32_t BigInteger::ToInt32() const {
+    return Narrow<std::int32_t>(Value().number);
+}
+std::int64_t BigInteger::ToInt64() const {
+    return Narrow<std::int64_t>(Value().number);
+}
 
-bool BigInteger::IsZero() const { return Value().number.is_zero(); }
-bool BigInteger::IsNegative() const { return Value().number.sign() < 0; }
-BigInteger BigInteger::Abs() const { return IsNegative() ? -*this : *this; }
-BigInteger BigInteger::Pow(unsigned exponent) const { return BigInteger(Digits{pow(Value().number, exponent)}); }
+bool BigInteger::IsZero() const {
+    return Value().number.is_zero();
+}
+bool BigInteger::IsNegative() const {
+    return Value().number.sign() < 0;
+}
+BigInteger BigInteger::Abs() const {
+    return IsNegative() ? -*this : *this;
+}
+BigInteger BigInteger::Pow(unsigned exponent) const {
+    return BigInteger(Digits{pow(Value().number, exponent)});
+}
 
 std::pair<BigInteger, BigInteger> BigInteger::DivRem(const BigInteger& divisor) const {
     if (divisor.IsZero()) {
@@ -110,9 +130,15 @@ std::pair<BigInteger, BigInteger> BigInteger::DivRem(const BigInteger& divisor) 
     return {BigInteger(std::move(quotient)), BigInteger(std::move(remainder))};
 }
 
-BigInteger BigInteger::operator-() const { return BigInteger(Digits{-Value().number}); }
-BigInteger BigInteger::operator~() const { return -*this - 1; }
-BigInteger BigInteger::operator<<(unsigned bits) const { return *this * BigInteger(2).Pow(bits); }
+BigInteger BigInteger::operator-() const {
+    return BigInteger(Digits{-Value().number});
+}
+BigInteger BigInteger::operator~() const {
+    return -*this - 1;
+}
+BigInteger BigInteger::operator<<(unsigned bits) const {
+    return *this * BigInteger(2).Pow(bits);
+}
 BigInteger BigInteger::operator>>(unsigned bits) const {
     return IsNegative() ? ~(~*this >> bits) : BigInteger(Digits{Value().number >> bits});
 }
@@ -120,12 +146,18 @@ BigInteger BigInteger::operator>>(unsigned bits) const {
 BigInteger operator+(const BigInteger& left, const BigInteger& right) {
     return BigInteger(BigInteger::Digits{left.Value().number + right.Value().number});
 }
-BigInteger operator-(const BigInteger& left, const BigInteger& right) { return left + -right; }
+BigInteger operator-(const BigInteger& left, const BigInteger& right) {
+    return left + -right;
+}
 BigInteger operator*(const BigInteger& left, const BigInteger& right) {
     return BigInteger(BigInteger::Digits{left.Value().number * right.Value().number});
 }
-BigInteger operator/(const BigInteger& left, const BigInteger& right) { return left.DivRem(right).first; }
-BigInteger operator%(const BigInteger& left, const BigInteger& right) { return left.DivRem(right).second; }
+BigInteger operator/(const BigInteger& left, const BigInteger& right) {
+    return left.DivRem(right).first;
+}
+BigInteger operator%(const BigInteger& left, const BigInteger& right) {
+    return left.DivRem(right).second;
+}
 BigInteger operator&(const BigInteger& left, const BigInteger& right) {
     return BigInteger(BigInteger::Digits{left.Value().number & right.Value().number});
 }
@@ -135,7 +167,9 @@ BigInteger operator|(const BigInteger& left, const BigInteger& right) {
 BigInteger operator^(const BigInteger& left, const BigInteger& right) {
     return BigInteger(BigInteger::Digits{left.Value().number ^ right.Value().number});
 }
-bool operator==(const BigInteger& left, const BigInteger& right) { return left.Value().number == right.Value().number; }
+bool operator==(const BigInteger& left, const BigInteger& right) {
+    return left.Value().number == right.Value().number;
+}
 std::strong_ordering operator<=>(const BigInteger& left, const BigInteger& right) {
     return left.Value().number.compare(right.Value().number) <=> 0;
 }

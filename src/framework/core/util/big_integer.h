@@ -17,7 +17,9 @@ class BigInteger {
 public:
     BigInteger() = default;
     template <std::integral T>
-    BigInteger(T number) : BigInteger(FromNumber(static_cast<std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>>(number))) {}
+    BigInteger(T number)
+        : BigInteger(
+              FromNumber(static_cast<std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>>(number))) {}
     // An optional "-" and digits of the radix (2 to 36), with white space around them. Throws for anything else.
     explicit BigInteger(std::string_view digits, int radix = 10);
     // Most significant byte first, without a sign.

@@ -32,12 +32,20 @@ std::string ReadDescription(std::string_view desc, int radix) {
 
 }  // namespace
 
-std::string BytesUtil::GetHexDesc(std::string_view bytes) { return Describe(bytes, "X2"); }
+std::string BytesUtil::GetHexDesc(std::string_view bytes) {
+    return Describe(bytes, "X2");
+}
 
-std::string BytesUtil::GetByteDesc(std::string_view bytes) { return Describe(bytes, "0"); }
+std::string BytesUtil::GetByteDesc(std::string_view bytes) {
+    return Describe(bytes, "0");
+}
 
-std::string BytesUtil::GetBytesByHexDesc(std::string_view desc) { return ReadDescription(desc, 16); }
+std::string BytesUtil::GetBytesByHexDesc(std::string_view desc) {
+    return ReadDescription(desc, 16);
+}
 
-std::string BytesUtil::GetBytesByByteDesc(std::string_view desc) { return ReadDescription(desc, 10); }
+std::string BytesUtil::GetBytesByByteDesc(std::string_view desc) {
+    return ReadDescription(desc, 10);
+}
 
 }  // namespace tarvexo

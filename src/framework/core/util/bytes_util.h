@@ -1,4 +1,5 @@
-// Bytes as readable text, "0A FF" or "10 255", and back. Bytes travel in std::string, so UTF-8 text needs no converting.
+// Bytes as readable text, "0A FF" or "10 255", and back. Bytes travel in std::string, so UTF-8 text needs no
+// converting.
 #pragma once
 
 #include <string>
@@ -7,7 +8,9 @@
 namespace tarvexo {
 
 struct BytesUtil {
-    static std::string Concat(std::string_view bytes1, std::string_view bytes2) { return std::string(bytes1).append(bytes2); }
+    static std::string Concat(std::string_view bytes1, std::string_view bytes2) {
+        return std::string(bytes1).append(bytes2);
+    }
     static std::string String2Bytes(std::string_view str) { return std::string(str); }
     static std::string Bytes2String(std::string_view bytes) { return std::string(bytes); }
 

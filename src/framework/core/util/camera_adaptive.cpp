@@ -5,7 +5,9 @@ namespace {
 
 constexpr float kStandardFieldOfView = 60.0f;
 
-bool IsTallerThanDesign(Vec2 screen) { return ScreenConst::StandardAspectRatio < screen.y / screen.x; }
+bool IsTallerThanDesign(Vec2 screen) {
+    return ScreenConst::StandardAspectRatio < screen.y / screen.x;
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ void CameraAdaptive::Adaptive(Vec2 screen) {
 }
 
 float CameraAdaptive::Get3DFOV(Vec2 screen) {
-    const int height = IsTallerThanDesign(screen) ? RoundToInt(ScreenConst::StandardWidth / screen.x * screen.y) : ScreenConst::StandardHeight;
+    const int height = IsTallerThanDesign(screen) ? RoundToInt(ScreenConst::StandardWidth / screen.x * screen.y)
+                                                  : ScreenConst::StandardHeight;
     return static_cast<float>(height) / ScreenConst::StandardHeight * kStandardFieldOfView;
 }
 

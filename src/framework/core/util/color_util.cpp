@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::size_t kHexLength = 8;
 
-int ToByte(float channel) { return RoundToInt(Clamp01(channel) * 255.0f); }
+int ToByte(float channel) {
+    return RoundToInt(Clamp01(channel) * 255.0f);
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ std::string ColorUtil::ColorToHex(const Color& color) {
 }
 
 Color ColorUtil::HexToColor(std::string_view hex) {
-    const auto color = hex.size() >= kHexLength ? Color::Parse(Format("#{0}", hex.substr(0, kHexLength))) : std::nullopt;
+    const auto color =
+        hex.size() >= kHexLength ? Color::Parse(Format("#{0}", hex.substr(0, kHexLength))) : std::nullopt;
     if (!color) throw std::invalid_argument(Format("\"{0}\" is not an RRGGBBAA colour", hex));
     return *color;
 }

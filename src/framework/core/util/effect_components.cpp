@@ -8,7 +8,9 @@
 
 namespace tarvexo {
 
-void EffectTask::Describe(FieldList& fields) { fields.Add("duration", &EffectTask::duration); }
+void EffectTask::Describe(FieldList& fields) {
+    fields.Add("duration", &EffectTask::duration);
+}
 TARVEXO_COMPONENT(EffectTask);
 
 void EffectTask::Execute() {
@@ -34,7 +36,9 @@ void EffectTask::OnFrame() {
 
 TARVEXO_COMPONENT(Rotate);
 
-void Rotate::OnStart() { angle = Object().Angles(); }
+void Rotate::OnStart() {
+    angle = Object().Angles();
+}
 
 void Rotate::OnFrame() {
     constexpr float kDegreesPerSecond = 100.0f;
@@ -42,7 +46,9 @@ void Rotate::OnFrame() {
     Object().SetAngles(angle);
 }
 
-void MPBFillColor::Describe(FieldList& fields) { fields.Add("color", &MPBFillColor::color).Add("phase", &MPBFillColor::phase); }
+void MPBFillColor::Describe(FieldList& fields) {
+    fields.Add("color", &MPBFillColor::color).Add("phase", &MPBFillColor::phase);
+}
 TARVEXO_COMPONENT(MPBFillColor);
 
 void MPBFillColor::SetProperty(const Color& fillColor, float fillPhase) {
@@ -58,12 +64,15 @@ void MPBFillColor::ApplyPropertyBlock() {
     visual.materialColor = Lerp(Color::White(), fill, amount).WithAlpha(visual.materialColor.a);
 }
 
-void PosSortingOrder2D::Describe(FieldList& fields) { fields.Add("floorHeight", &PosSortingOrder2D::m_floorHeight); }
+void PosSortingOrder2D::Describe(FieldList& fields) {
+    fields.Add("floorHeight", &PosSortingOrder2D::m_floorHeight);
+}
 TARVEXO_COMPONENT(PosSortingOrder2D);
 
 void PosSortingOrder2D::OnStart() {
     spriteRenderer = Object().Require<SpriteRenderer>(".");
-    const float pixelsPerUnit = spriteRenderer->pixelsPerUnit > 0 ? spriteRenderer->pixelsPerUnit : Visual::kWorldPixelsPerUnit;
+    const float pixelsPerUnit =
+        spriteRenderer->pixelsPerUnit > 0 ? spriteRenderer->pixelsPerUnit : Visual::kWorldPixelsPerUnit;
     const Rect bounds = Object().WorldTransform().Bounds(spriteRenderer->Area());
     m_spriteHalfWidth = bounds.width / pixelsPerUnit / 2;
     m_spriteHalfHeight = bounds.height / pixelsPerUnit / 2;
@@ -74,6 +83,8 @@ void PosSortingOrder2D::ClearFloorHeight() {
     LogUtil::Log("ClearFloorHeight");
 }
 
-void PosSortingOrder2D::DebugSortingOrder() const { LogUtil::Log("DebugSortingOrder"); }
+void PosSortingOrder2D::DebugSortingOrder() const {
+    LogUtil::Log("DebugSortingOrder");
+}
 
 }  // namespace tarvexo

@@ -11,15 +11,22 @@
 namespace tarvexo {
 namespace {
 
-constexpr std::array<unsigned char, 12> kXorKey = {0x5B, 0x13, 0x7E, 0x29, 0x44, 0x0D, 0x66, 0x38, 0x71, 0x1F, 0x52, 0x2A};
+constexpr std::array<unsigned char, 12> kXorKey = {0x5B, 0x13, 0x7E, 0x29, 0x44, 0x0D,
+                                                   0x66, 0x38, 0x71, 0x1F, 0x52, 0x2A};
 
-const std::string& SharedKey() { return EncryptConst::AES_Key.empty() ? AppProjectInfo::AESKey : EncryptConst::AES_Key; }
+const std::string& SharedKey() {
+    return EncryptConst::AES_Key.empty() ? AppProjectInfo::AESKey : EncryptConst::AES_Key;
+}
 
-const std::string& SharedVector() { return EncryptConst::AES_IVector.empty() ? AppProjectInfo::AESIVector : EncryptConst::AES_IVector; }
+const std::string& SharedVector() {
+    return EncryptConst::AES_IVector.empty() ? AppProjectInfo::AESIVector : EncryptConst::AES_IVector;
+}
 
 }  // namespace
 
-std::string AESEncryptUtil::Encrypt(std::string_view text) { return Encrypt(text, SharedKey(), SharedVector()); }
+std::string AESEncryptUtil::Encrypt(std::string_view text) {
+    return Encrypt(text, SharedKey(), SharedVector());
+}
 
 std::string AESEncryptUtil::Encrypt(std::string_view text, std::string_view key, std::string_view iVector) {
     // The format pads by characters first; the cipher then fills the last block of bytes.
@@ -29,7 +36,9 @@ std::string AESEncryptUtil::Encrypt(std::string_view text, std::string_view key,
     return AesEncrypt(padded, key, iVector);
 }
 
-std::string AESEncryptUtil::Decrypt(std::string_view bytes) { return Decrypt(bytes, SharedKey(), SharedVector()); }
+std::string AESEncryptUtil::Decrypt(std::string_view bytes) {
+    return Decrypt(bytes, SharedKey(), SharedVector());
+}
 
 std::string AESEncryptUtil::Decrypt(std::string_view bytes, std::string_view key, std::string_view iVector) {
     std::string text = AesDecrypt(bytes, key, iVector);
@@ -37,7 +46,9 @@ std::string AESEncryptUtil::Decrypt(std::string_view bytes, std::string_view key
     return text;
 }
 
-std::string Base64EncodeUtil::Base64EncodeString(std::string_view source) { return tarvexo::Base64Encode(source); }
+std::string Base64EncodeUtil::Base64EncodeString(std::string_view source) {
+    return tarvexo::Base64Encode(source);
+}
 
 std::string Base64EncodeUtil::Base64DecodeBytes(std::string_view text) {
     auto bytes = tarvexo::Base64Decode(text);
@@ -64,9 +75,13 @@ void RSAEncryptUtil::GenerateKey(std::string& privateKey, std::string& publicKey
     publicKey = std::move(keys.publicKey);
 }
 
-std::string RSAEncryptUtil::Encrypt(std::string_view data, std::string_view publicKey) { return RsaEncrypt(data, publicKey); }
+std::string RSAEncryptUtil::Encrypt(std::string_view data, std::string_view publicKey) {
+    return RsaEncrypt(data, publicKey);
+}
 
-std::string RSAEncryptUtil::Decrypt(std::string_view data, std::string_view privateKey) { return RsaDecrypt(data, privateKey); }
+std::string RSAEncryptUtil::Decrypt(std::string_view data, std::string_view privateKey) {
+    return RsaDecrypt(data, privateKey);
+}
 
 std::string DESEncryptUtil::Encrypt(std::string_view data, std::string_view desrgbKey, std::string_view desrgbIV) {
     return DesEncrypt(data, desrgbKey, desrgbIV);

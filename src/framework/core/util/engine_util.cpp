@@ -19,7 +19,9 @@ void SetLayerOfActiveTree(SceneObject& object, int layer) {
 
 }  // namespace
 
-SceneObject& EngineUtil::Instantiate(const Template& original) { return original.Instantiate(); }
+SceneObject& EngineUtil::Instantiate(const Template& original) {
+    return original.Instantiate();
+}
 
 void EngineUtil::Destroy(const Handle<SceneObject>& object, float delay) {
     if (object) object->Destroy(delay);
@@ -29,7 +31,8 @@ SceneObject* EngineUtil::RecursionFind(SceneObject& object, std::string_view nam
     return object.Name() == name ? &object : object.FindDescendant(name);
 }
 
-void EngineUtil::RecursionFindTransforms(const std::vector<std::string>& names, SceneObject& object, std::vector<SceneObject*>& found) {
+void EngineUtil::RecursionFindTransforms(const std::vector<std::string>& names, SceneObject& object,
+                                         std::vector<SceneObject*>& found) {
     if (std::ranges::find(names, object.Name()) != names.end()) found.push_back(&object);
     if (found.size() >= names.size()) return;
     for (SceneObject* child : object.Children()) RecursionFindTransforms(names, *child, found);

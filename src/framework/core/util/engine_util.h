@@ -33,7 +33,8 @@ struct EngineUtil {
     // Depth first, beginning with the object itself.
     static SceneObject* RecursionFind(SceneObject& object, std::string_view name);
     // Appends the matches, and stops descending once there are as many as there are names.
-    static void RecursionFindTransforms(const std::vector<std::string>& names, SceneObject& object, std::vector<SceneObject*>& found);
+    static void RecursionFindTransforms(const std::vector<std::string>& names, SceneObject& object,
+                                        std::vector<SceneObject*>& found);
 
     static bool CompareTag(const SceneObject& object, std::string_view tag) { return object.Tag() == tag; }
     // Of every renderer on the object and its active descendants.
@@ -41,7 +42,9 @@ struct EngineUtil {
 };
 
 struct GameObjectExtend {
-    static void SetParent(SceneObject& object, SceneObject& parent, bool keepWorldPose = false) { object.SetParent(&parent, keepWorldPose); }
+    static void SetParent(SceneObject& object, SceneObject& parent, bool keepWorldPose = false) {
+        object.SetParent(&parent, keepWorldPose);
+    }
     // Also of its active descendants.
     static void SetLayer(SceneObject& object, std::string_view layerName);
     static void DestroyAllChild(SceneObject& object) { object.DestroyChildren(); }

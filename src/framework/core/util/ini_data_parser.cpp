@@ -11,7 +11,9 @@ namespace {
 
 using Entry = std::pair<std::string, IniDataValue>;
 
-bool IsComment(std::string_view line) { return line.starts_with("//") || line.starts_with('#') || line.starts_with(';'); }
+bool IsComment(std::string_view line) {
+    return line.starts_with("//") || line.starts_with('#') || line.starts_with(';');
+}
 
 }  // namespace
 
@@ -68,14 +70,16 @@ void IniDataParser::InitFormString(std::string_view buffer) {
         } else if (line.starts_with('[') && line.ends_with(']')) {
             section = line.substr(1, line.size() - 2);
         } else if (const std::size_t equals = line.find('='); equals != std::string::npos) {
-            Set(section, std::string(Trim(line.substr(0, equals))), std::string(Trim(line.substr(equals + 1))), comment);
+            Set(section, std::string(Trim(line.substr(0, equals))), std::string(Trim(line.substr(equals + 1))),
+                comment);
         } else {
             throw std::runtime_error("initialize is error : " + std::to_string(number) + " 行填写错误, " + HintString);
         }
     }
 }
 
-void IniDataParser::Set(const std::string& section, const std::string& key, std::string value, std::optional<std::string> comment) {
+void IniDataParser::Set(const std::string& section, const std::string& key, std::string value,
+                        std::optional<std::string> comment) {
     IniDataSection& entries = m_ConfigData[section];
     entries.section = section;
     entries.Set(key, std::move(value), std::move(comment));

@@ -42,7 +42,8 @@ public:
     // Throws at the first malformed line; what came before it stays.
     void InitFormString(std::string_view buffer);
 
-    void Set(const std::string& section, const std::string& key, std::string value, std::optional<std::string> comment = {});
+    void Set(const std::string& section, const std::string& key, std::string value,
+             std::optional<std::string> comment = {});
     void Set(const std::string& key, std::string value) { Set({}, key, std::move(value)); }
 
     std::optional<std::string> Get(const std::string& section, const std::string& key) const;

@@ -14,9 +14,13 @@ int Saturate(double whole) {
 
 }  // namespace
 
-int MathUtil::CeilToInt(double value) { return Saturate(std::ceil(value)); }
+int MathUtil::CeilToInt(double value) {
+    return Saturate(std::ceil(value));
+}
 
-int MathUtil::FloorToInt(double number) { return Saturate(std::floor(number)); }
+int MathUtil::FloorToInt(double number) {
+    return Saturate(std::floor(number));
+}
 
 Vec3 MathUtil::GetBetweenDistancePoint(Vec3 start, Vec3 end, float distance) {
     return start == end ? start : start + glm::normalize(end - start) * distance;

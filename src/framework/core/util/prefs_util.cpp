@@ -16,12 +16,14 @@ constexpr std::string_view kMask = "***";
 
 // A model's local-storage key ends in the account id.
 std::string LoggedKey(std::string_view key) {
-    if (!App::UserInfo || App::UserInfo->userId.empty() || !key.ends_with("_" + App::UserInfo->userId)) return std::string(key);
+    if (!App::UserInfo || App::UserInfo->userId.empty() || !key.ends_with("_" + App::UserInfo->userId))
+        return std::string(key);
     return Format("{0}{1}", key.substr(0, key.size() - App::UserInfo->userId.size()), kMask);
 }
 
 void LogAccess(std::string_view operation, std::string_view key, const FormatArgument& value) {
-    LogUtil::LogFormat("[PrefsUtil {0}]Key: {1}\n{2}", operation, LoggedKey(key), key == kAccountIdKey ? FormatArgument(kMask) : value);
+    LogUtil::LogFormat("[PrefsUtil {0}]Key: {1}\n{2}", operation, LoggedKey(key),
+                       key == kAccountIdKey ? FormatArgument(kMask) : value);
 }
 
 }  // namespace
@@ -68,15 +70,20 @@ std::string PrefsUtil::ReadString(std::string_view key) {
 std::string PrefsUtil::ReadObjectText(std::string_view key) {
     std::string json = Settings::GetString(key);
     if (json.empty()) {
-        LogUtil::LogFormat("[PrefsUtil ReadObject]Key: {0}, {1}", LoggedKey(key), HasKey(key) ? "Data Is Null" : "Not Has Key");
+        LogUtil::LogFormat("[PrefsUtil ReadObject]Key: {0}, {1}", LoggedKey(key),
+                           HasKey(key) ? "Data Is Null" : "Not Has Key");
     } else {
         LogAccess("ReadObject", key, json);
     }
     return json;
 }
 
-bool PrefsUtil::HasKey(std::string_view key) { return Settings::HasKey(key); }
+bool PrefsUtil::HasKey(std::string_view key) {
+    return Settings::HasKey(key);
+}
 
-void PrefsUtil::DeleteKey(std::string_view key) { Settings::DeleteKey(key); }
+void PrefsUtil::DeleteKey(std::string_view key) {
+    Settings::DeleteKey(key);
+}
 
 }  // namespace tarvexo

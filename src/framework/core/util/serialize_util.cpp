@@ -2,7 +2,9 @@
 
 namespace tarvexo {
 
-Json JsonCodec<DateTime>::Write(const DateTime& date) { return date.ToString("yyyy/MM/dd HH:mm:ss"); }
+Json JsonCodec<DateTime>::Write(const DateTime& date) {
+    return date.ToString("yyyy/MM/dd HH:mm:ss");
+}
 
 void JsonCodec<DateTime>::Read(const Json& json, DateTime& date) {
     const auto parsed = DateTime::Parse(json.AsString());

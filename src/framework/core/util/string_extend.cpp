@@ -87,16 +87,25 @@ template std::optional<double> StringExtend::TryParse(std::string_view);
 Payload StringExtend::ToValueByType(std::string_view str, std::string_view type) {
     static const std::map<std::string_view, Payload (*)(std::string_view)> conversions = {
         {"string", [](std::string_view text) { return Payload(std::string(text)); }},
-        {"int", Boxed<ToInt>},       {"uint", Boxed<ToUInt>},     {"short", Boxed<ToShort>}, {"ushort", Boxed<ToUShort>},
-        {"byte", Boxed<ToByte>},     {"sbyte", Boxed<ToSByte>},   {"long", Boxed<ToLong>},   {"ulong", Boxed<ToULong>},
-        {"float", Boxed<ToFloat>},   {"double", Boxed<ToDouble>}, {"bool", Boxed<ToBool>},
+        {"int", Boxed<ToInt>},
+        {"uint", Boxed<ToUInt>},
+        {"short", Boxed<ToShort>},
+        {"ushort", Boxed<ToUShort>},
+        {"byte", Boxed<ToByte>},
+        {"sbyte", Boxed<ToSByte>},
+        {"long", Boxed<ToLong>},
+        {"ulong", Boxed<ToULong>},
+        {"float", Boxed<ToFloat>},
+        {"double", Boxed<ToDouble>},
+        {"bool", Boxed<ToBool>},
     };
     const auto conversion = conversions.find(type);
     return conversion == conversions.end() ? Payload() : conversion->second(str);
 }
 
 bool TextUtil::IsIllegalText(std::string_view text) {
-    return !std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+    return !std::ranges::all_of(
+        text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
 }  // namespace tarvexo

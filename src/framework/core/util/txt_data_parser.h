@@ -1,4 +1,5 @@
-// Reads a file of "key=value=value..." lines. A key may come only once, and that includes the empty key of a blank line.
+// Reads a file of "key=value=value..." lines. A key may come only once, and that includes the empty key of a blank
+// line.
 #pragma once
 
 #include <filesystem>

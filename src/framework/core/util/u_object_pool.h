@@ -54,7 +54,8 @@ public:
     // Without a get root, elements are handed out under the original's parent.
     UObjectPool(SceneObject& prefab, SceneObject* releaseRoot, SceneObject* getRoot)
         : m_prefab(prefab), m_prefabRoot(prefab.Parent()), m_releaseRoot(releaseRoot), m_getRoot(getRoot) {}
-    UObjectPool(Component& prefab, SceneObject* releaseRoot, SceneObject* getRoot) : UObjectPool(prefab.Object(), releaseRoot, getRoot) {}
+    UObjectPool(Component& prefab, SceneObject* releaseRoot, SceneObject* getRoot)
+        : UObjectPool(prefab.Object(), releaseRoot, getRoot) {}
 
     // The first free element, or a new one.
     T& Get() {

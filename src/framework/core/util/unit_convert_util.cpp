@@ -38,7 +38,9 @@ Scaled ScaleDown(double value) {
 }
 
 // The unit that leaves at most two groups of a number with so many digits.
-int GroupedUnit(int digits) { return std::clamp((digits - 1) / kGroupDigits - 1, 0, kLastSuffix); }
+int GroupedUnit(int digits) {
+    return std::clamp((digits - 1) / kGroupDigits - 1, 0, kLastSuffix);
+}
 
 std::string Group(std::string number) {
     const std::size_t firstDigit = number.starts_with('-') ? 1 : 0;
@@ -48,7 +50,9 @@ std::string Group(std::string number) {
     return number;
 }
 
-std::string WholePart(std::string_view value) { return std::string(value.substr(0, value.find('.'))); }
+std::string WholePart(std::string_view value) {
+    return std::string(value.substr(0, value.find('.')));
+}
 
 }  // namespace
 
@@ -101,7 +105,9 @@ std::string UnitStringConvertUtil::ConvertUnit(std::string_view value) {
     return Group(whole) + UnitConvertUtil::UnitSuffixs()[unit];
 }
 
-std::string UnitStringConvertUtil::ConvertIntUnit(std::string_view value) { return ConvertUnit(value); }
+std::string UnitStringConvertUtil::ConvertIntUnit(std::string_view value) {
+    return ConvertUnit(value);
+}
 
 std::string UnitStringConvertUtil::ConvertFloatUnit(std::string_view value) {
     const std::string whole = WholePart(value);

@@ -25,7 +25,9 @@ using CS604_checkIn::com_bottomStatus;
 using CS604_checkIn::com_box;
 using CS604_checkIn::com_map;
 
-bool NeedsVideo(int day) { return CheckInGlobal::Instance().GetAnyAds(day) == CheckInGlobal::kAdsVideo; }
+bool NeedsVideo(int day) {
+    return CheckInGlobal::Instance().GetAnyAds(day) == CheckInGlobal::kAdsVideo;
+}
 
 // A day that needs a video shows the bigger picture.
 template <class Prize>
@@ -33,7 +35,9 @@ void ShowPrizeOf(int day, Prize& prize) {
     prize.cont_reward->SetSelectedIndex(NeedsVideo(day) ? Prize::Reward_more : Prize::Reward_less);
 }
 
-std::string Times(int diamonds) { return CommonConst::default_X + ToText(diamonds); }
+std::string Times(int diamonds) {
+    return CommonConst::default_X + ToText(diamonds);
+}
 
 void SetDaysInfo(com_box& box, int day) {
     const CheckInVO* row = CheckInVOModel::Instance().GetVO(day);
@@ -75,9 +79,11 @@ private:
     static void ShowMap(com_map& map) {
         const bool isFirstWeek = CheckInGlobal::Instance().IsOneWeek();
         const CheckInModel::DayList& days = isFirstWeek ? CheckInModel::oneWeekList : CheckInModel::specialList;
-        const std::array boxDayList{map.com_box0, map.com_box1, map.com_box2, map.com_box3, map.com_box4, map.com_box5, map.com_box6};
+        const std::array boxDayList{map.com_box0, map.com_box1, map.com_box2, map.com_box3,
+                                    map.com_box4, map.com_box5, map.com_box6};
         for (size_t box = 0; box < days.size(); ++box) SetDaysInfo(*boxDayList.at(box), days[box]);
-        map.cont_showStatus->SetSelectedIndex(isFirstWeek ? com_map::Showstatus_fristWeek : com_map::Showstatus_noFristWeek);
+        map.cont_showStatus->SetSelectedIndex(isFirstWeek ? com_map::Showstatus_fristWeek
+                                                          : com_map::Showstatus_noFristWeek);
     }
 
     static void ShowBottom(com_bottomStatus& bottom) {
@@ -85,9 +91,11 @@ private:
         const bool isLastDay = checkIn.GetCheckInAllDays() == checkIn.GetSeverCheckInDays() + 1;
         bottom.text_todayReward->SetText(Times(checkIn.GetTodayReward()));
         bottom.text_tomorrowReward->SetText(Times(checkIn.GetTomorrowReward()));
-        bottom.cont_lastDay->SetSelectedIndex(isLastDay ? com_bottomStatus::Lastday_lastDay : com_bottomStatus::Lastday_normalDay);
+        bottom.cont_lastDay->SetSelectedIndex(isLastDay ? com_bottomStatus::Lastday_lastDay
+                                                        : com_bottomStatus::Lastday_normalDay);
         bottom.btn_get->SetEnabled(!checkIn.TodayReceiveReward());
-        bottom.btn_get->cont_getStatus->SetSelectedPage(checkIn.GetAds() == CheckInGlobal::kAdsVideo ? "video" : "interstitial");
+        bottom.btn_get->cont_getStatus->SetSelectedPage(checkIn.GetAds() == CheckInGlobal::kAdsVideo ? "video"
+                                                                                                     : "interstitial");
     }
 };
 
@@ -102,7 +110,9 @@ void CheckInUICtrl::OnInit() {
     dots.GetRedDot(RedDotMsg::CheckInRedDot).SetParentRoot(dots.GetRedDot(RedDotMsg::ActivityRedDot));
 }
 
-void CheckInUICtrl::AddListener() { Listen(ctrlDispatcher, CtrlMsg::OpenCheckIn, {this, &CheckInUICtrl::OpenUI}); }
+void CheckInUICtrl::AddListener() {
+    Listen(ctrlDispatcher, CtrlMsg::OpenCheckIn, {this, &CheckInUICtrl::OpenUI});
+}
 
 void CheckInUICtrl::AddServerListener() {
     Listen(wsNetDispatcher, S2C_daily_check_in::kName, {this, &CheckInUICtrl::OnS2C_CheckIn});
@@ -136,7 +146,9 @@ void CheckInUICtrl::OnVideoFailed() {
     ChannelMgr::Instance().SendStatisticEventWithParam("checkin_ui_checkin_btn_click_video_failed", "CheckIn");
 }
 
-void CheckInUICtrl::RequsetCheckIn() { C2S_daily_check_in().Send(); }
+void CheckInUICtrl::RequsetCheckIn() {
+    C2S_daily_check_in().Send();
+}
 
 void CheckInUICtrl::OnS2C_CheckIn(const S2C_daily_check_in& message) {
     if (message.HasError()) return ChannelMgr::Instance().SendStatisticEvent("checkin_ui_checkin_btn_click_failed");

@@ -34,7 +34,9 @@ const std::map<std::string, std::string> kWebPages = {
     {"Youtube", "Subscribe to Youtube Channel to join Rewards Activites"},
 };
 
-ActivityModel& Activities() { return ModuleMgr::Model<ActivityModel>(); }
+ActivityModel& Activities() {
+    return ModuleMgr::Model<ActivityModel>();
+}
 
 ShareConfigVO BuiltInRow(int id, const char* jump) {
     ShareConfigVO row;
@@ -73,7 +75,8 @@ private:
     void RenderRow(int index, Row& row) {
         const ShareConfigVO& activity = Activities().activityList.at(index);
         row.text_acitivityIntroduce->SetText(Activities().DescriptionOf(activity.jump));
-        row.com_box->gld_activityIcon->SetUrl(CommonLoadMgr::Instance().LoadGamePlixUrl("icon_" + ToLower(activity.jump)));
+        row.com_box->gld_activityIcon->SetUrl(
+            CommonLoadMgr::Instance().LoadGamePlixUrl("icon_" + ToLower(activity.jump)));
         row.btn_letGo->SetOnClick({this, [this, activity] { Ctrl().Go(activity); }});
         if (activity.jump == kCheckIn) ShowCheckIn(row);
     }
@@ -126,7 +129,9 @@ void ActivityUICtrl::InitRedDotData() {
     dots.GetRedDot(RedDotMsg::ActivityRedDot).SetParentRoot(dots.GetRedDot(RedDotMsg::BtnSettingRedDot));
 }
 
-void ActivityUICtrl::UpdataInfo() { Activities().UpdataActivityContent(); }
+void ActivityUICtrl::UpdataInfo() {
+    Activities().UpdataActivityContent();
+}
 
 void ActivityUICtrl::RefreshRedDot(const RedDotData& dot) {
     if (IsOpen()) Ui()->Refresh(dot);

@@ -20,9 +20,13 @@ using G111_loginbonus::com_day1Bonus;
 
 constexpr int kDays = 3;
 
-const OpenseverrewadsVO& RowOf(int day) { return OpenseverrewadsVOModel::Instance().RequireVO(day); }
+const OpenseverrewadsVO& RowOf(int day) {
+    return OpenseverrewadsVOModel::Instance().RequireVO(day);
+}
 
-bool IsTaken(int day) { return std::ranges::count(PreferencesMgr::Instance().OpenSeverRewards(), RowOf(day).date) > 0; }
+bool IsTaken(int day) {
+    return std::ranges::count(PreferencesMgr::Instance().OpenSeverRewards(), RowOf(day).date) > 0;
+}
 
 // 0 when today has no bonus.
 int TodaysDay() {
@@ -80,6 +84,8 @@ void OpenSeverRewadsUICtrl::Claim(int day) {
                                                            {this, &OpenSeverRewadsUICtrl::EndTurn});
 }
 
-void OpenSeverRewadsUICtrl::EndTurn() { StartPopupQueue::Instance().EndTurn(*this); }
+void OpenSeverRewadsUICtrl::EndTurn() {
+    StartPopupQueue::Instance().EndTurn(*this);
+}
 
 }  // namespace tarvexo

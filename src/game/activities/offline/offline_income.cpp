@@ -26,7 +26,9 @@ namespace {
 constexpr std::int64_t kSecondsPerHour = 3600;
 constexpr std::int64_t kLongestPaidAbsence = 8 * kSecondsPerHour;
 
-OfflineModel& Income() { return ModuleMgr::Model<OfflineModel>(); }
+OfflineModel& Income() {
+    return ModuleMgr::Model<OfflineModel>();
+}
 
 }  // namespace
 
@@ -55,7 +57,8 @@ void OfflineModel::SubOffline() {
     if (leftAt <= 0) return;
     const std::int64_t away = std::min(DateTimeMgr::Instance().GetServerCurrTimestamp() - leftAt, kLongestPaidAbsence);
     const auto& steps = OfflineIncomeVOModel::Instance().GetList();
-    const auto step = std::ranges::find_if(steps, [away](const auto& row) { return away < row.hour * kSecondsPerHour; });
+    const auto step =
+        std::ranges::find_if(steps, [away](const auto& row) { return away < row.hour * kSecondsPerHour; });
     find = step != steps.end() ? &*step : &steps.at(steps.size() - 1);
     offline = find->number;
     LogUtil::LogFormat("[OfflineModel]offline:{0}", offline);
@@ -63,7 +66,9 @@ void OfflineModel::SubOffline() {
 
 OfflineUICtrl::OfflineUICtrl() : ScreenCtrl(UICtrlMsg_Logic::Ctrl_OfflineUI_Open) {}
 
-void OfflineUICtrl::AddListener() { Listen(ctrlDispatcher, CtrlMsg::OpenOffline, {this, &OfflineUICtrl::OnStartUpTurn}); }
+void OfflineUICtrl::AddListener() {
+    Listen(ctrlDispatcher, CtrlMsg::OpenOffline, {this, &OfflineUICtrl::OnStartUpTurn});
+}
 
 // The start-up popups ask after a shorter absence than pays, and wait for an answer either way.
 void OfflineUICtrl::OnStartUpTurn() {

@@ -3,9 +3,9 @@
 #include "framework/ui/screen/screen_view.h"
 #include "framework/ui/ui_mgr.h"
 #include "game/activities/piggybank/piggy_bank.h"
-#include "game/reward/core/modal_dialog.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/puzzle/world/battle_data_mgr.h"
+#include "game/reward/core/modal_dialog.h"
 #include "ui/G107_help.h"
 #include "ui/G110_gameguidance.h"
 

@@ -6,7 +6,6 @@
 #include "framework/platform/channel/channel_mgr.h"
 #include "framework/ui/screen/screen_view.h"
 #include "game/activities/bonus_video.h"
-#include "game/reward/core/modal_dialog.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/session/common_global.h"
@@ -14,6 +13,7 @@
 #include "game/app/tables/activity_tables.h"
 #include "game/app/tables/common_tables.h"
 #include "game/puzzle/world/battle_data_mgr.h"
+#include "game/reward/core/modal_dialog.h"
 #include "runtime/io/text_format.h"
 #include "ui/G104_battle.h"
 

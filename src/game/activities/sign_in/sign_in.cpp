@@ -31,14 +31,22 @@ using ZQ302_dailySignIn::com_checkIn;
 constexpr int kCashReward = 2;
 constexpr int kLastDay = SignInModel::kDays;
 
-SignInModel& SignIn() { return ModuleMgr::Model<SignInModel>(); }
+SignInModel& SignIn() {
+    return ModuleMgr::Model<SignInModel>();
+}
 
 // From 1.
-int Today() { return PreferencesMgr::Instance().SignInDays() + 1; }
+int Today() {
+    return PreferencesMgr::Instance().SignInDays() + 1;
+}
 
-int AmountOf(int day) { return SignIn().dailySignInConf.value().credits.at(day - 1); }
+int AmountOf(int day) {
+    return SignIn().dailySignInConf.value().credits.at(day - 1);
+}
 
-std::string AmountText(int day) { return Format(SignInModel::PaysCash(day) ? "+ ${0}" : "+ {0}", AmountOf(day)); }
+std::string AmountText(int day) {
+    return Format(SignInModel::PaysCash(day) ? "+ ${0}" : "+ {0}", AmountOf(day));
+}
 
 int PageOf(int day) {
     if (day == Today()) return com_box::Showstatus_waitClaim;
@@ -88,13 +96,15 @@ private:
 };
 
 bool SignInModel::PaysCash(int day) {
-    return CommonGlobal::Instance().GiftSwitch() && CheckInDailyVOModel::Instance().RequireVO(day).rewardType == kCashReward;
+    return CommonGlobal::Instance().GiftSwitch() &&
+           CheckInDailyVOModel::Instance().RequireVO(day).rewardType == kCashReward;
 }
 
 bool SignInModel::HasDoubleReward() const {
     if (!dailySignInConf) return false;
     const auto& [credits, days, extraDays, extraGots] = *dailySignInConf;
-    return std::ranges::count(extraDays, days + 1) > 0 && days >= 0 && days < std::ssize(extraGots) && extraGots[days] == 0;
+    return std::ranges::count(extraDays, days + 1) > 0 && days >= 0 && days < std::ssize(extraGots) &&
+           extraGots[days] == 0;
 }
 
 void SignInModel::TakeTableAmounts() {
@@ -174,14 +184,17 @@ void SignInUICtrl::PayDiamonds(int diamonds) {
                                            battle.battleText, battle.diamondObject, "DiamondToBank", {this, credit});
 }
 
-void SignInUICtrl::Old_RequestDailySignIn(bool extra) { C2S_daily_sign_in({.extra = extra}).Send(); }
+void SignInUICtrl::Old_RequestDailySignIn(bool extra) {
+    C2S_daily_sign_in({.extra = extra}).Send();
+}
 
 void SignInUICtrl::OnS2CDailySignInResp(const S2C_daily_sign_in& message) {
     if (message.HasError()) return;
     award += message.data.credit;
     SignIn().dailySignInConf.reset();
     CommonGlobal& common = CommonGlobal::Instance();
-    common.ShowRewardAni(RewardType::diamond, common.Diamonds(), common.Diamonds() + award, {this, [this] { CloseUI(); }});
+    common.ShowRewardAni(RewardType::diamond, common.Diamonds(), common.Diamonds() + award,
+                         {this, [this] { CloseUI(); }});
 }
 
 }  // namespace tarvexo

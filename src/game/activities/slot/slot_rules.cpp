@@ -14,18 +14,25 @@ constexpr int kFullTurns = 3;
 constexpr float kReelSurplus = 164;
 constexpr float kStopShort = 10;
 
-int CellCount(int symbol) { return symbol + kFullTurns * kSymbolCount; }
+int CellCount(int symbol) {
+    return symbol + kFullTurns * kSymbolCount;
+}
 
 }  // namespace
 
 int SymbolFor(int slotType) {
     switch (slotType) {
         case 1:
-        case 6: return kGiftCards;
-        case 2: return kCash;
-        case 3: return kCashStack;
-        case 4: return kGiftCard;
-        default: return kLuckySigns.at(Random::Range(0, static_cast<int>(kLuckySigns.size())));
+        case 6:
+            return kGiftCards;
+        case 2:
+            return kCash;
+        case 3:
+            return kCashStack;
+        case 4:
+            return kGiftCard;
+        default:
+            return kLuckySigns.at(Random::Range(0, static_cast<int>(kLuckySigns.size())));
     }
 }
 

@@ -32,7 +32,8 @@ constexpr std::array kReelSeconds{4.1f, 4.3f, 4.5f};
 constexpr float kPrizeDelaySeconds = 0.5f;
 constexpr float kFlyEffectDelaySeconds = 0.5f;
 
-constexpr std::array<std::string_view, 6> kRewardPopups{"PPCardUI", "BigPPUI", "DiamonsUI", "BigDiamonsUI", "IphoneUI", "AWSUI"};
+constexpr std::array<std::string_view, 6> kRewardPopups{"PPCardUI",     "BigPPUI",  "DiamonsUI",
+                                                        "BigDiamonsUI", "IphoneUI", "AWSUI"};
 
 bool IsRewardPopupOpen() {
     return std::ranges::any_of(UIMgr::Instance().OpenScreens(), [](const auto& screen) {
@@ -40,7 +41,9 @@ bool IsRewardPopupOpen() {
     });
 }
 
-void ShowSymbol(com_item& cell, int symbol) { cell.cont_index->SetSelectedIndex(symbol - 1); }
+void ShowSymbol(com_item& cell, int symbol) {
+    cell.cont_index->SetSelectedIndex(symbol - 1);
+}
 
 // The cell above the strip's top fills the window once the reel has stopped.
 void PlaceStrip(com_list& reel, float y) {
@@ -53,7 +56,10 @@ void PlaceStrip(com_list& reel, float y) {
 class SlotUI final : public ScreenView<ZQ159_Slot::com_slot, SlotUICtrl> {
 public:
     SlotUI()
-        : ScreenView({.layerType = UILayerType::Tips, .isClosetWorldRaycast = true, .isNeedUIAnimation = true, .isNeedUIMask = true}) {}
+        : ScreenView({.layerType = UILayerType::Tips,
+                      .isClosetWorldRaycast = true,
+                      .isNeedUIAnimation = true,
+                      .isNeedUIMask = true}) {}
 
 private:
     void OnOpenBefore(const Payload&) override {
@@ -161,7 +167,8 @@ void SlotUICtrl::OpenPopup() {
         uiCtrlDispatcher->Dispatch(UICtrlMsg::DiamonsUI_Open,
                                    slotType1 == slot::kSeven ? DiamonsNumber::slotType1 : DiamonsNumber::slotType5);
     } else if (slotType1 == slot::kGiftCards || slotType1 == slot::kGiftCard) {
-        uiCtrlDispatcher->Dispatch(UICtrlMsg::AWSUI_Open, slotType1 == slot::kGiftCards ? AWSNumber::slot6 : AWSNumber::slot4);
+        uiCtrlDispatcher->Dispatch(UICtrlMsg::AWSUI_Open,
+                                   slotType1 == slot::kGiftCards ? AWSNumber::slot6 : AWSNumber::slot4);
     }
 }
 

@@ -21,12 +21,17 @@ namespace {
 float GetPPValue(AWSNumber source, const AzCardCountVO& row) {
     switch (source) {
         case AWSNumber::awsBlock:
-        case AWSNumber::moveGiftBox: return AwsCardCtrl::Instance().AWSNextReward();
-        case AWSNumber::slot4: return ZqUtils::RoundToCents(row.slotType4);
+        case AWSNumber::moveGiftBox:
+            return AwsCardCtrl::Instance().AWSNextReward();
+        case AWSNumber::slot4:
+            return ZqUtils::RoundToCents(row.slotType4);
         case AWSNumber::slot6:
-        case AWSNumber::combo: return ZqUtils::RoundToCents(row.slotType6);
-        case AWSNumber::card: return row.bigReward;
-        case AWSNumber::chest: return ZqUtils::RoundToCents(row.chestReward);
+        case AWSNumber::combo:
+            return ZqUtils::RoundToCents(row.slotType6);
+        case AWSNumber::card:
+            return row.bigReward;
+        case AWSNumber::chest:
+            return ZqUtils::RoundToCents(row.chestReward);
     }
     return static_cast<float>(source);
 }
@@ -42,7 +47,9 @@ float GetMinValue() {
     return cards.empty() ? 0 : cards.front()->reward;
 }
 
-float Balance() { return CommonGlobal::Instance().AWS(); }
+float Balance() {
+    return CommonGlobal::Instance().AWS();
+}
 
 }  // namespace
 
@@ -80,14 +87,17 @@ void AWSUICtrl::OpenUI(const Payload& args) {
     TarvexGlobal::Instance().OpenRewardUI = true;
 }
 
-void AWSUICtrl::ShowVideo(Delegate<void(bool)> onEnded) { ChannelMgr::Instance().ShowZQVideoAd(std::move(onEnded)); }
+void AWSUICtrl::ShowVideo(Delegate<void(bool)> onEnded) {
+    ChannelMgr::Instance().ShowZQVideoAd(std::move(onEnded));
+}
 
 bool AWSUICtrl::Pay(const OfferPtr& offer) {
     if (!AwsCardCtrl::Instance().AWSFetchReward(offer->amount)) return false;
     const float before = Balance();
     InfoModel::Instance().EditSpecCoin().AWS += offer->amount;
     if (IsShowing(offer)) Ui()->ShowPaid();
-    RewardPopup::FlyToDiamondCounter(RewardType::aws, before, Balance(), {this, [this, offer] { CloseIfShowing(offer); }});
+    RewardPopup::FlyToDiamondCounter(RewardType::aws, before, Balance(),
+                                     {this, [this, offer] { CloseIfShowing(offer); }});
     return true;
 }
 

@@ -46,7 +46,8 @@ void CashRayPalGCtrl::AddListener() {
 void CashRayPalGCtrl::OnFreshView() {
     const auto* row = mData.As<RedeemVO>();
     if (!row) return;
-    const std::string amount = CommonGlobal::Instance().Symol() + FormatNumber(PayPalCardModel::LocalAmount(*row), "f2");
+    const std::string amount =
+        CommonGlobal::Instance().Symol() + FormatNumber(PayPalCardModel::LocalAmount(*row), "f2");
     ui->text_Paypal->SetText(Format("reach [color=#FFFF00]{0}[/color] to cash out to paypal", amount));
 }
 

@@ -11,6 +11,8 @@ void OverlayWindow::Create() {
     window.KeepAcrossScenes();
 }
 
-SceneObject& OverlayWindow::Root() { return PPTips::Instance().Object().Root(); }
+SceneObject& OverlayWindow::Root() {
+    return PPTips::Instance().Object().Root();
+}
 
 }  // namespace tarvexo

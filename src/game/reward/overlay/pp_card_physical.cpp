@@ -8,9 +8,13 @@
 namespace tarvexo {
 namespace {
 
-SceneObject& CardPanel() { return OverlayWindow::Root().Require("ppcard_physical"); }
+SceneObject& CardPanel() {
+    return OverlayWindow::Root().Require("ppcard_physical");
+}
 
-SceneObject& TipWindow() { return OverlayWindow::Root().Require("Tip_window"); }
+SceneObject& TipWindow() {
+    return OverlayWindow::Root().Require("Tip_window");
+}
 
 }  // namespace
 

@@ -28,9 +28,13 @@
 namespace tarvexo {
 namespace {
 
-PPCardWindowUI& Ui() { return OverlayWindow::Root().Require<PPCardWindowUI>("ppcard_window"); }
+PPCardWindowUI& Ui() {
+    return OverlayWindow::Root().Require<PPCardWindowUI>("ppcard_window");
+}
 
-const GpCardVO* AmountRow() { return GpCardCtrl::Instance().CurLevelConfData(); }
+const GpCardVO* AmountRow() {
+    return GpCardCtrl::Instance().CurLevelConfData();
+}
 
 template <class Ctrl>
 Ctrl* FindUICtrl() {
@@ -62,18 +66,26 @@ void PPCardWindowCtrl::NoTimeOpenUI() {
     StatisticCtrl::Instance().PayPal_impression();
 }
 
-void PPCardWindowCtrl::CloseUI() { Ui().CloseUI(); }
+void PPCardWindowCtrl::CloseUI() {
+    Ui().CloseUI();
+}
 
 bool PPCardWindowCtrl::TodayIsCanFetchReward() const {
     return ZqGlobalCtrl::Instance().giftSwitch() && !IsExceedReward() &&
            GpCardCtrl::Instance().TodayRewardCount() < GpCardConstVOStatic::dayLimitRewardCount;
 }
 
-bool PPCardWindowCtrl::IsExceedReward() const { return !AmountRow() || CurReward() >= GpCardConstVOStatic::maxReward; }
+bool PPCardWindowCtrl::IsExceedReward() const {
+    return !AmountRow() || CurReward() >= GpCardConstVOStatic::maxReward;
+}
 
-bool PPCardWindowCtrl::IsFreeReward() const { return GpCardCtrl::Instance().IsFreeReward(); }
+bool PPCardWindowCtrl::IsFreeReward() const {
+    return GpCardCtrl::Instance().IsFreeReward();
+}
 
-float PPCardWindowCtrl::CurReward() const { return GpCardCtrl::Instance().CurReward(); }
+float PPCardWindowCtrl::CurReward() const {
+    return GpCardCtrl::Instance().CurReward();
+}
 
 float PPCardWindowCtrl::NextReward() {
     const GpCardVO* row = AmountRow();
@@ -113,9 +125,13 @@ void PPCardWindowCtrl::FetchReward() {
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::UpdateUI_GiftCardUpdateFetchCount);
 }
 
-void PPCardWindowCtrl::closeNetworkTip() { Ui().HideNetworkTip(); }
+void PPCardWindowCtrl::closeNetworkTip() {
+    Ui().HideNetworkTip();
+}
 
-void PPCardWindowCtrl::AnnounceBalance() { UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::UpdateUI_GiftCardUpdateCredit, CurReward()); }
+void PPCardWindowCtrl::AnnounceBalance() {
+    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::UpdateUI_GiftCardUpdateCredit, CurReward());
+}
 
 void PPCardWindowCtrl::On_S2C_update_spec_coin(const S2C_update_spec_coin& message) {
     if (message.HasError() || message.data.type != SpecCoinType::kCashCard) return;

@@ -18,7 +18,9 @@ constexpr const char* kCollectButton = "Canvas/Panel/btn_collect";
 constexpr const char* kNetworkTip = "Canvas/Image";
 constexpr float kNetworkTipSeconds = 1;
 
-PPCardWindowCtrl& Ctrl() { return ModuleMgr::Ctrl<PPCardWindowCtrl>(); }
+PPCardWindowCtrl& Ctrl() {
+    return ModuleMgr::Ctrl<PPCardWindowCtrl>();
+}
 
 }  // namespace
 
@@ -90,8 +92,12 @@ void PPCardWindowUI::ShowNetworkTip(std::string text) {
     PpCtrl();
 }
 
-void PPCardWindowUI::HideNetworkTip() { Object().Require(kNetworkTip).SetActive(false); }
+void PPCardWindowUI::HideNetworkTip() {
+    Object().Require(kNetworkTip).SetActive(false);
+}
 
-void PPCardWindowUI::PpCtrl() { Invoke({&Ctrl(), &PPCardWindowCtrl::closeNetworkTip}, kNetworkTipSeconds); }
+void PPCardWindowUI::PpCtrl() {
+    Invoke({&Ctrl(), &PPCardWindowCtrl::closeNetworkTip}, kNetworkTipSeconds);
+}
 
 }  // namespace tarvexo

@@ -30,7 +30,9 @@ constexpr const char* kCountdownPanel = "Interstital";
 constexpr const char* kCountdownText = "Interstital/Text_tip";
 
 // The balance that unlocks the cash-card redeem page.
-int PaypalAccount() { return PpCardConditionVOModel::Instance().GetList().at(0).paypalAccount; }
+int PaypalAccount() {
+    return PpCardConditionVOModel::Instance().GetList().at(0).paypalAccount;
+}
 
 void FillSlider(const SceneObject& panel, float reached, float goal) {
     panel.Require<CanvasImage>("bg1/slider/img").fillAmount = goal > 0 ? std::min(reached / goal, 1.0f) : 1.0f;
@@ -62,9 +64,13 @@ void PPTips::OtherInterstital() {
     if (IsCoolDownOver()) StartCountdown();
 }
 
-void PPTips::ResetTime() { interstitialInterval_.Restart(); }
+void PPTips::ResetTime() {
+    interstitialInterval_.Restart();
+}
 
-bool PPTips::IsCoolDownOver() { return interstitialInterval_.Test(static_cast<int>(CommonVOModel::Value("InterstitialCoolTime"))); }
+bool PPTips::IsCoolDownOver() {
+    return interstitialInterval_.Test(static_cast<int>(CommonVOModel::Value("InterstitialCoolTime")));
+}
 
 void PPTips::StartCountdown() {
     if (countdown_ > 0) return;
@@ -89,11 +95,14 @@ void PPTips::Open() {
     SetTip();
 }
 
-void PPTips::close() { ShowPanel(kCashPanel, false); }
+void PPTips::close() {
+    ShowPanel(kCashPanel, false);
+}
 
 void PPTips::ppOpenTip() {
     close();
-    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::C_OpenTipsUI, Format("Please Collect ${0} To Redeem.", PaypalAccount()));
+    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::C_OpenTipsUI,
+                                          Format("Please Collect ${0} To Redeem.", PaypalAccount()));
 }
 
 void PPTips::SetTip() {
@@ -110,7 +119,9 @@ void PPTips::OpenDiaTip() {
     DiaTip();
 }
 
-void PPTips::closeDiaTip() { ShowPanel(kDiamondPanel, false); }
+void PPTips::closeDiaTip() {
+    ShowPanel(kDiamondPanel, false);
+}
 
 void PPTips::DiaOpenTip() {
     closeDiaTip();
@@ -125,9 +136,13 @@ void PPTips::DiaTip() {
     FillSlider(Object().Require(kDiamondPanel), static_cast<float>(days), goal);
 }
 
-void PPTips::OpenTip() { ShowPanel(kTipWindow, true); }
+void PPTips::OpenTip() {
+    ShowPanel(kTipWindow, true);
+}
 
-void PPTips::CloseTip() { ShowPanel(kTipWindow, false); }
+void PPTips::CloseTip() {
+    ShowPanel(kTipWindow, false);
+}
 
 void PPTips::SetEffects() {
     SceneObject& effects = Object().Require("Effects");
@@ -145,6 +160,8 @@ void PPTips::ShowPanel(std::string_view name, bool isShown) {
     UICtrlDispatcher::Instance().Dispatch(isShown ? UICtrlMsg::ZQ_CommonMaskUI_Open : UICtrlMsg::ZQ_CommonMaskUI_Close);
 }
 
-void PPTips::SetText(std::string_view path, std::string text) { Object().Require<CanvasText>(path).SetText(std::move(text)); }
+void PPTips::SetText(std::string_view path, std::string text) {
+    Object().Require<CanvasText>(path).SetText(std::move(text));
+}
 
 }  // namespace tarvexo

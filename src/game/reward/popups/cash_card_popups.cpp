@@ -25,22 +25,29 @@
 namespace tarvexo {
 namespace {
 
-PaypalNumber SourceOf(const Payload& args) { return args.GetOr(PaypalNumber::ppBlock); }
+PaypalNumber SourceOf(const Payload& args) {
+    return args.GetOr(PaypalNumber::ppBlock);
+}
 
 // A prize that the player was promised: it is neither drawn nor replaced by the big popup.
 bool IsFixedPrize(PaypalNumber source) {
-    return source == PaypalNumber::slotType2 || source == PaypalNumber::slotType3 || source == PaypalNumber::slotType5 ||
-           source == PaypalNumber::longTermReward;
+    return source == PaypalNumber::slotType2 || source == PaypalNumber::slotType3 ||
+           source == PaypalNumber::slotType5 || source == PaypalNumber::longTermReward;
 }
 
 float GetPPValue(PaypalNumber source) {
     GpCardCtrl& engine = GpCardCtrl::Instance();
     switch (source) {
-        case PaypalNumber::slotType2: return engine.NextRewardSlotType2();
-        case PaypalNumber::slotType3: return engine.NextRewardSlotType3();
-        case PaypalNumber::slotType5: return engine.NextRewardSlotType5();
-        case PaypalNumber::longTermReward: return engine.NextRewardLongTermReward();
-        default: return engine.NextReward();
+        case PaypalNumber::slotType2:
+            return engine.NextRewardSlotType2();
+        case PaypalNumber::slotType3:
+            return engine.NextRewardSlotType3();
+        case PaypalNumber::slotType5:
+            return engine.NextRewardSlotType5();
+        case PaypalNumber::longTermReward:
+            return engine.NextRewardLongTermReward();
+        default:
+            return engine.NextReward();
     }
 }
 
@@ -50,7 +57,9 @@ float GetMinValue() {
                                                          : PPCardCtrl::Instance().GetPpCardEnableList());
 }
 
-float Balance() { return GpCardCtrl::Instance().CurReward(); }
+float Balance() {
+    return GpCardCtrl::Instance().CurReward();
+}
 
 }  // namespace
 
@@ -84,7 +93,9 @@ private:
 
 PPCardUICtrl::PPCardUICtrl() : RewardPopupCtrl(UICtrlMsg::PPcardUI_Open, UICtrlMsg::PPCardUI_Close) {}
 
-void PPCardUICtrl::AddListener() { Listen(uiCtrlDispatcher, UICtrlMsg::PPcardUINoTime_Open, {this, &PPCardUICtrl::NoTimeOpenUI}); }
+void PPCardUICtrl::AddListener() {
+    Listen(uiCtrlDispatcher, UICtrlMsg::PPcardUINoTime_Open, {this, &PPCardUICtrl::NoTimeOpenUI});
+}
 
 void PPCardUICtrl::OpenUI(const Payload& args) {
     const GpCardCtrl& engine = GpCardCtrl::Instance();
@@ -101,9 +112,10 @@ void PPCardUICtrl::OpenUI(const Payload& args) {
 bool PPCardUICtrl::isBigPP(const Payload& args) {
     if (IsFixedPrize(SourceOf(args))) return false;
     PreferencesMgr& prefs = PreferencesMgr::Instance();
-    const bool fires = Random::Value() <= CommonVOModel::Value("paypalSpreedRate") &&
-                       static_cast<float>(prefs.ReceivePPCardTime()) >= CommonVOModel::Value("paypalSpreedNeedRewardTimes") &&
-                       static_cast<float>(prefs.DayReceiveBigPPCardTime()) < CommonVOModel::Value("paypalSpreedLimit");
+    const bool fires =
+        Random::Value() <= CommonVOModel::Value("paypalSpreedRate") &&
+        static_cast<float>(prefs.ReceivePPCardTime()) >= CommonVOModel::Value("paypalSpreedNeedRewardTimes") &&
+        static_cast<float>(prefs.DayReceiveBigPPCardTime()) < CommonVOModel::Value("paypalSpreedLimit");
     if (!fires) return false;
     uiCtrlDispatcher->Dispatch(UICtrlMsg::PPcardBigUI_Open);
     prefs.SetReceivePPCardTime(0);
@@ -115,7 +127,9 @@ void PPCardUICtrl::FetchReward() {
     RewardPopupCtrl::FetchReward();
 }
 
-void PPCardUICtrl::ShowVideo(Delegate<void(bool)> onEnded) { ChannelMgr::Instance().ShowVideoAd(std::move(onEnded), "PP_CARD"); }
+void PPCardUICtrl::ShowVideo(Delegate<void(bool)> onEnded) {
+    ChannelMgr::Instance().ShowVideoAd(std::move(onEnded), "PP_CARD");
+}
 
 void PPCardUICtrl::OnVideoEnded(bool isWatched) {
     if (!isWatched) return;
@@ -127,7 +141,8 @@ bool PPCardUICtrl::Pay(const OfferPtr& offer) {
     GpCardCtrl& engine = GpCardCtrl::Instance();
     // Someone else may have drawn since the popup opened.
     engine.SetNextReward(offer->amount);
-    if (!(IsFixedPrize(SourceOf(offer->source)) ? engine.FetchReward(offer->amount) : engine.FetchReward())) return false;
+    if (!(IsFixedPrize(SourceOf(offer->source)) ? engine.FetchReward(offer->amount) : engine.FetchReward()))
+        return false;
 
     PreferencesMgr& prefs = PreferencesMgr::Instance();
     prefs.SetReceivePPCardTime(prefs.ReceivePPCardTime() + 1);
@@ -186,7 +201,9 @@ void BigPPUICtrl::OpenUI(const Payload& /*args*/) {
     AppUtil::Vibrate();
 }
 
-void BigPPUICtrl::ShowVideo(Delegate<void(bool)> onEnded) { ChannelMgr::Instance().ShowVideoAd(std::move(onEnded), "BigGiftBagPP"); }
+void BigPPUICtrl::ShowVideo(Delegate<void(bool)> onEnded) {
+    ChannelMgr::Instance().ShowVideoAd(std::move(onEnded), "BigGiftBagPP");
+}
 
 void BigPPUICtrl::OnVideoEnded(bool isWatched) {
     StatisticCtrl::Instance().PayPal_click();

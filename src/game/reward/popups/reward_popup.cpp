@@ -17,7 +17,9 @@ void RewardPopup::Greet() {
     CommonGlobal::Instance().DestroyLihe();
 }
 
-void RewardPopup::CloseSlotShow() { UICtrlDispatcher::Instance().Dispatch(UICtrlMsg_Logic::SlotUI_Close); }
+void RewardPopup::CloseSlotShow() {
+    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg_Logic::SlotUI_Close);
+}
 
 void RewardPopup::FlyCash(float from, float to, Action onLanded) {
     const BattleDataMgr& battle = BattleDataMgr::Instance();
@@ -31,6 +33,8 @@ void RewardPopup::FlyToDiamondCounter(RewardType type, double from, double to, A
                                            kArrivalSound, std::move(onLanded));
 }
 
-void RewardPopup::ShowNetworkTip() { CommonGlobal::Instance().ShowTips(kNetworkTip); }
+void RewardPopup::ShowNetworkTip() {
+    CommonGlobal::Instance().ShowTips(kNetworkTip);
+}
 
 }  // namespace tarvexo

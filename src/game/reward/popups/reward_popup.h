@@ -27,7 +27,7 @@ struct RewardPopup {
 
 struct RewardOffer {
     float amount = 0;
-    Payload source{};  // what the popup was opened with
+    Payload source{};      // what the popup was opened with
     bool canVideo = true;  // collecting needs a video
     bool isWatched = false;
     bool isPaid = false;

@@ -28,7 +28,8 @@ void RedeemProgress::Advance(float balance, float target) const {
 }
 
 void RedeemProgress::ShowTip(float balance, float target) const {
-    if (balance <= target) return tipText->SetText(Format("Collect more ${0:0.00} to redeem gift card.", target - balance));
+    if (balance <= target)
+        return tipText->SetText(Format("Collect more ${0:0.00} to redeem gift card.", target - balance));
     tipText->SetText(Format("Now You Can Go To Redeem ${0} Gift Card.", target));
     bar->SetVisible(false);
     icon->SetVisible(false);

@@ -26,7 +26,9 @@ namespace {
 constexpr Vec2 kLineStart{640, 61};  // just beyond the strip's right edge
 constexpr float kReopenSeconds = 1.5f;
 
-BroadcastModel& Queue() { return ModuleMgr::Model<BroadcastModel>(); }
+BroadcastModel& Queue() {
+    return ModuleMgr::Model<BroadcastModel>();
+}
 
 }  // namespace
 
@@ -88,7 +90,8 @@ void BroadcastUICtrl::Init() {
 void BroadcastUICtrl::AddListener() {
     Listen(ctrlDispatcher, CtrlMsg::AddBroadcast, {this, &BroadcastUICtrl::OnInternalBroadcast});
     Listen(ctrlDispatcher, CtrlMsg::EnableBroadcast, {this, &BroadcastUICtrl::EnableBroadcastFunc});
-    Listen(MainThreadDispatcher::Instance(), MainThreadMsg::App_Focus_True, {this, &BroadcastUICtrl::EnableBroadcastFunc});
+    Listen(MainThreadDispatcher::Instance(), MainThreadMsg::App_Focus_True,
+           {this, &BroadcastUICtrl::EnableBroadcastFunc});
 }
 
 void BroadcastUICtrl::AddServerListener() {

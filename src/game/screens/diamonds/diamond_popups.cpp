@@ -32,12 +32,18 @@ const DiamondOutputVO& RowOfTheBalance() {
 const std::vector<int>* RangeOf(const Payload& source, const DiamondOutputVO& row) {
     if (!source.Is<DiamonsNumber>()) return nullptr;
     switch (source.Get<DiamonsNumber>()) {
-        case DiamonsNumber::Combo: return &row.comboReward;
-        case DiamonsNumber::Lihe: return &row.randomGiftReward;
-        case DiamonsNumber::DiaBlock: return &row.diamondBlockReward;
-        case DiamonsNumber::GiftBlock: return &row.giftBlockDiamond;
-        case DiamonsNumber::slotType1: return &row.slotType1;
-        case DiamonsNumber::slotType5: return &row.slotType5;
+        case DiamonsNumber::Combo:
+            return &row.comboReward;
+        case DiamonsNumber::Lihe:
+            return &row.randomGiftReward;
+        case DiamonsNumber::DiaBlock:
+            return &row.diamondBlockReward;
+        case DiamonsNumber::GiftBlock:
+            return &row.giftBlockDiamond;
+        case DiamonsNumber::slotType1:
+            return &row.slotType1;
+        case DiamonsNumber::slotType5:
+            return &row.slotType5;
     }
     return nullptr;
 }
@@ -47,7 +53,9 @@ int DrawFrom(const std::vector<int>& range) {
     return static_cast<int>(Random::Range(static_cast<float>(range.at(0)), static_cast<float>(range.at(1))));
 }
 
-int DiamondsOf(const RewardOffer& offer) { return static_cast<int>(offer.amount); }
+int DiamondsOf(const RewardOffer& offer) {
+    return static_cast<int>(offer.amount);
+}
 
 }  // namespace
 

@@ -38,7 +38,9 @@ void MainUI::OnOpenBefore(const Payload& /*args*/) {
 }
 
 void MainUI::RouteButtons() {
-    const auto route = [this](Widget& button, void (MainUICtrl::*operation)()) { button.OnClick({&Ctrl(), operation}); };
+    const auto route = [this](Widget& button, void (MainUICtrl::*operation)()) {
+        button.OnClick({&Ctrl(), operation});
+    };
     route(*ui->btn_play, &MainUICtrl::OnGamePlay);
     route(*ui->btn_skin, &MainUICtrl::OnSkin);
     route(*ui->btn_raffle, &MainUICtrl::OnOpenAchievement);

@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kMedals = 3;
 
-RankModel& Ranking() { return ModuleMgr::Model<RankModel>(); }
+RankModel& Ranking() {
+    return ModuleMgr::Model<RankModel>();
+}
 
 // A place of 0 or less belongs to a player who is not ranked.
 template <class Row>
@@ -53,7 +55,8 @@ private:
     }
 
     void RefreshMe() {
-        if (const auto& own = Ranking().selfInfoData) ShowEntry(*ui->com_myRank, *own, InfoModel::Instance().GetUserName());
+        if (const auto& own = Ranking().selfInfoData)
+            ShowEntry(*ui->com_myRank, *own, InfoModel::Instance().GetUserName());
     }
 };
 

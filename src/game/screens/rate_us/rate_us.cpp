@@ -30,7 +30,8 @@ private:
     }
 
     void RenderStar(int index, btn_star& star) {
-        star.cont_starStatus->SetSelectedIndex(index > kLastLitStar ? btn_star::Starstatus_up : btn_star::Starstatus_down);
+        star.cont_starStatus->SetSelectedIndex(index > kLastLitStar ? btn_star::Starstatus_up
+                                                                    : btn_star::Starstatus_down);
         star.SetOnClick({this, [this, index] { Ctrl().SetRateUs(index); }});
     }
 };

@@ -35,7 +35,9 @@ constexpr Unlock kUnlocks[] = {
     {5, "Skin_1", "20007", GameConst::UnlockingPropDesc},
 };
 
-int Level() { return PreferencesMgr::Instance().Level(); }
+int Level() {
+    return PreferencesMgr::Instance().Level();
+}
 
 template <class Popup>
 void ShowLevel(Popup& popup) {

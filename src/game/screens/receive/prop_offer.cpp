@@ -35,11 +35,20 @@ struct Prop {
 };
 
 constexpr Prop kProps[] = {
-    {20001, "first_item", GameConst::ElectricShockPropDesc, &TarvexGlobal::AddElectricShockProp,
+    {20001,
+     "first_item",
+     GameConst::ElectricShockPropDesc,
+     &TarvexGlobal::AddElectricShockProp,
      {{{"Jellyfish", "20001"}, {"Bolt", "20201"}, {"Chocolate", "20101"}}}},
-    {20002, "sec_item", GameConst::SameColorAbsorbPrpDesc, &TarvexGlobal::AddSameColorAbsorbProp,
+    {20002,
+     "sec_item",
+     GameConst::SameColorAbsorbPrpDesc,
+     &TarvexGlobal::AddSameColorAbsorbProp,
      {{{"Magnet", "20003"}, {"Food", "20203"}, {"Bag", "20103"}}}},
-    {20003, "third_item", GameConst::DecomposePropDesc, &TarvexGlobal::AddDecomposePropCount,
+    {20003,
+     "third_item",
+     GameConst::DecomposePropDesc,
+     &TarvexGlobal::AddDecomposePropCount,
      {{{"Hammer", "20007"}, {"Pet", "20207"}, {"Knife", "20107"}}}},
 };
 
@@ -54,7 +63,9 @@ void Report(int propId, const std::string& event) {
     if (const Prop* prop = FindProp(propId)) ChannelMgr::Instance().SendStatisticEvent(prop->statistic + event);
 }
 
-ReceivePropModel& Offer() { return ModuleMgr::Model<ReceivePropModel>(); }
+ReceivePropModel& Offer() {
+    return ModuleMgr::Model<ReceivePropModel>();
+}
 
 }  // namespace
 

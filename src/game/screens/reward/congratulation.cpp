@@ -79,7 +79,8 @@ class CommonCongratulationUI final : public CongratulationView<CS605_congratulat
     void ShowDetails(const CommonCongratulateData& request) override {
         ui->text_tip->SetVisible(false);
         ui->text_lv->SetVisible(false);
-        if (request.rewardUrl == kPiggyBankPicture) ui->text_lv->SetText(ToText(PreferencesMgr::Instance().BankLevel()));
+        if (request.rewardUrl == kPiggyBankPicture)
+            ui->text_lv->SetText(ToText(PreferencesMgr::Instance().BankLevel()));
     }
 };
 
@@ -109,7 +110,8 @@ void CommonCongratulationUICtrl::CloseUI(const Payload& args) {
     if (IsOpen() && Ui()->IsUnpressedLevelUp()) return;
     ScreenCtrl::CloseUI(args);
     if (!waitingLevelUp_.HasValue()) return;
-    TimerUtil::GlobalSimpleTimer().AddTimer(kLevelUpRetrySeconds, {this, &CommonCongratulationUICtrl::OpenWaitingLevelUp});
+    TimerUtil::GlobalSimpleTimer().AddTimer(kLevelUpRetrySeconds,
+                                            {this, &CommonCongratulationUICtrl::OpenWaitingLevelUp});
 }
 
 void CommonCongratulationUICtrl::OpenWaitingLevelUp() {

@@ -91,8 +91,11 @@ private:
 
     void StartCount(const Handle<Label>& counter) {
         if (!counter) return;
-        const auto show = [counter, kind = CounterFormat()](double value) { counter->SetText(RewardText(kind, value)); };
-        OnCountStarted(counter, Tween::Value(*counter, request.lastValue, request.newValue, RewardConst::textTime, show));
+        const auto show = [counter, kind = CounterFormat()](double value) {
+            counter->SetText(RewardText(kind, value));
+        };
+        OnCountStarted(counter,
+                       Tween::Value(*counter, request.lastValue, request.newValue, RewardConst::textTime, show));
     }
 
     Action callBack;

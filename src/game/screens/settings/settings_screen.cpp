@@ -57,6 +57,8 @@ private:
 
 CareerUICtrl::CareerUICtrl() : ScreenCtrl(UICtrlMsg_Logic::CareerUI_Open) {}
 
-void CareerUICtrl::AddListener() { Listen(ctrlDispatcher, CtrlMsg::OpenSetting, {this, &CareerUICtrl::OpenUI}); }
+void CareerUICtrl::AddListener() {
+    Listen(ctrlDispatcher, CtrlMsg::OpenSetting, {this, &CareerUICtrl::OpenUI});
+}
 
 }  // namespace tarvexo

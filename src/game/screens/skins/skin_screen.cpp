@@ -36,7 +36,8 @@ private:
         const bool isSelected = PreferencesMgr::Instance().CurSkinID() == Skin().id;
         ui->gld_skin->SetUrl(UiPackage::ItemUrl(com_skin2::kPackage, Skin().icon));
         ui->text_lv->SetText(Format("Lv.{0}", Skin().level));
-        ui->cont_showStatus->SetSelectedIndex(Skin().isLock ? com_skin2::Showstatus_unlock : com_skin2::Showstatus_lock);
+        ui->cont_showStatus->SetSelectedIndex(Skin().isLock ? com_skin2::Showstatus_unlock
+                                                            : com_skin2::Showstatus_lock);
         ui->cont_gougou->SetSelectedIndex(isSelected ? com_skin2::Gougou_selection : com_skin2::Gougou_unSelection);
     }
 
@@ -73,7 +74,9 @@ private:
     GCtrlTable<SkinItemCtrl> skinItemCtrl;
 };
 
-bool SkinModel::Owns(int skinId) { return std::ranges::count(PreferencesMgr::Instance().Skins(), skinId) > 0; }
+bool SkinModel::Owns(int skinId) {
+    return std::ranges::count(PreferencesMgr::Instance().Skins(), skinId) > 0;
+}
 
 void SkinModel::Grant(int skinId) {
     if (Owns(skinId)) return;
@@ -96,7 +99,9 @@ void SkinUICtrl::AddListener() {
     Listen(ctrlDispatcher, CtrlMsg::Game_StartBefore, {this, &SkinUICtrl::InitData});
 }
 
-void SkinUICtrl::InitData() { ModuleMgr::Model<SkinModel>().InitData(); }
+void SkinUICtrl::InitData() {
+    ModuleMgr::Model<SkinModel>().InitData();
+}
 
 void SkinUICtrl::OpenUI(const Payload& args) {
     if (IsOpen()) return;
@@ -104,7 +109,9 @@ void SkinUICtrl::OpenUI(const Payload& args) {
     ScreenCtrl::OpenUI(args);
 }
 
-void SkinUICtrl::Select(const SkinItemData& skin) { uiCtrlDispatcher->Dispatch(UICtrlMsg_Logic::MainUI_ChangeSkin, skin); }
+void SkinUICtrl::Select(const SkinItemData& skin) {
+    uiCtrlDispatcher->Dispatch(UICtrlMsg_Logic::MainUI_ChangeSkin, skin);
+}
 
 void SkinUICtrl::UnlockByVideo(const SkinItemData& skin) {
     const auto unlock = [this, skin](bool isWatched) {

@@ -98,12 +98,13 @@ void BasicInfoUI::SetEventPage(int page) {
 }
 
 void BasicInfoUI::SetRewardConst() {
-    ctrlDispatcher->Dispatch(CtrlMsg::SetRewardConst, RewardDefaultConst{.diamondPos = Info().img_diamonds->LocalToRoot(),
-                                                                         .text_diamond = Info().text_diamond,
-                                                                         .cashPos = Info().icon_paypal->LocalToRoot(),
-                                                                         .text_cash = Info().text_cash,
-                                                                         .iphonePos = Info().img_iphone->LocalToRoot(),
-                                                                         .text_iphone = Info().text_iphone});
+    ctrlDispatcher->Dispatch(CtrlMsg::SetRewardConst,
+                             RewardDefaultConst{.diamondPos = Info().img_diamonds->LocalToRoot(),
+                                                .text_diamond = Info().text_diamond,
+                                                .cashPos = Info().icon_paypal->LocalToRoot(),
+                                                .text_cash = Info().text_cash,
+                                                .iphonePos = Info().img_iphone->LocalToRoot(),
+                                                .text_iphone = Info().text_iphone});
 }
 
 }  // namespace tarvexo

@@ -21,7 +21,9 @@ template <char kName>
 struct NotingModel : BaseModel {
     void Note(const std::string& hook) { journal.Note(kName + ("." + hook)); }
 
-    void AddListener() override { Listen(modelDispatcher, kPing, {this, [this] { Note("ping"); }}); }
+    void AddListener() override {
+        Listen(modelDispatcher, kPing, {this, [this] { Note("ping"); }});
+    }
     void OnInit() override { Note("init"); }
     void OnReadData() override { Note("read"); }
     void OnDispose() override { Note("dispose"); }

@@ -15,7 +15,9 @@ constexpr const char* kKey = "RedDotDispatcher_beforeRedDotRecords";
 struct RedDotTest : EngineFixture {
     RedDotData& Watched(MsgId id) {
         RedDotDispatcher::Instance().AddListener(
-            id, {&journal, [this](const RedDotData& node) { journal.Note(Format("{0}{1}", node.isRed ? "+" : "-", node.msgId)); }});
+            id, {&journal, [this](const RedDotData& node) {
+                     journal.Note(Format("{0}{1}", node.isRed ? "+" : "-", node.msgId));
+                 }});
         return RedDotDispatcher::Instance().GetRedDot(id);
     }
 
@@ -57,7 +59,8 @@ TEST_F(RedDotTest, ARedGrandchildKeepsANodeRedAndLoopsAreRefused) {
 
 TEST_F(RedDotTest, RestoresTheStoredRecordAndTreatsJunkAsMissing) {
     ExpectError("Unreadable record");
-    for (const auto& [stored, red] : {std::pair{"[4,5]", true}, {"", false}, {"null", false}, {"[5,", false}, {"[5,\"x\"]", false}}) {
+    for (const auto& [stored, red] :
+         {std::pair{"[4,5]", true}, {"", false}, {"null", false}, {"[5,", false}, {"[5,\"x\"]", false}}) {
         Settings::SetString(kKey, stored);
         EXPECT_EQ(RedDotDispatcher::Instance().GetRedDot(5).isRed, red) << stored;
         EXPECT_FALSE(RedDotDispatcher::Instance().GetRedDot(6).isRed);

@@ -9,7 +9,9 @@
 namespace tarvexo {
 namespace {
 
-int IdOf(const IState* state) { return state ? state->GetStateID() : StateMachine::NullStateID; }
+int IdOf(const IState* state) {
+    return state ? state->GetStateID() : StateMachine::NullStateID;
+}
 
 struct NotingState : IState {
     explicit NotingState(int number) : id(number) {}
@@ -18,7 +20,9 @@ struct NotingState : IState {
     void OnEnter(StateMachine&, IState* previous, const Payload&, const Payload&) override {
         Journal::Shared().Note(Format("enter{0}<{1}", id, IdOf(previous)));
     }
-    void OnLeave(IState* next, const Payload&, const Payload&) override { Journal::Shared().Note(Format("leave{0}>{1}", id, IdOf(next))); }
+    void OnLeave(IState* next, const Payload&, const Payload&) override {
+        Journal::Shared().Note(Format("leave{0}>{1}", id, IdOf(next)));
+    }
     void OnUpdate() override { Journal::Shared().Note(Format("update{0}", id)); }
 
     int id;

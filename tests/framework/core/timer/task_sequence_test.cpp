@@ -32,7 +32,12 @@ struct TaskSequenceTest : EngineFixture {
 };
 
 TEST_F(TaskSequenceTest, RunsTheChosenStepsInOrderAndNeverFinishesWithoutAny) {
-    TaskSequence(finish).Add(Quick("a")).Add(false, Quick("no")).Add(true, Quick("b")).Add(false, Quick("no"), Quick("c")).Run();
+    TaskSequence(finish)
+        .Add(Quick("a"))
+        .Add(false, Quick("no"))
+        .Add(true, Quick("b"))
+        .Add(false, Quick("no"), Quick("c"))
+        .Run();
     EXPECT_EQ(journal.Take(), "a b c finish");
     EXPECT_TRUE(TaskSequence(finish).Run());
     EXPECT_EQ(journal.Take(), "");

@@ -105,7 +105,9 @@ TEST_F(TimersTest, EntriesEndWithTheirOwnerAndHandlesOutliveTheirTimer) {
 }
 
 TEST_F(TimersTest, KeyedTimersStartNextFrameAndDoNotCountTheirBreaks) {
-    heavy.AddTimer("shop.sale", 2, {&journal, [&](const std::vector<Payload>& args) { journal.Note(args.at(0).Get<std::string>()); }}, {"sale"});
+    heavy.AddTimer("shop.sale", 2,
+                   {&journal, [&](const std::vector<Payload>& args) { journal.Note(args.at(0).Get<std::string>()); }},
+                   {"sale"});
     heavy.AddRepeatTimer("tick", 1.5f, {&journal, &Journal::A});
     EXPECT_FALSE(heavy.IsRunning("tick"));
     EXPECT_EQ(After(1), "");

@@ -35,7 +35,8 @@ TEST_F(HelpersTest, ACameraKeepsTheDesignWidthOnTallerScreens) {
     CameraAdaptive& adaptive = object.AddComponent<CameraAdaptive>();
     adaptive.isOrthographic = true;
     adaptive.orthographicSize = ScreenConst::OrthographicSize_1280H;
-    for (const auto& [screen, size] : {std::pair{Vec2(1080, 2340), 7.8f}, {{1440, 3200}, 8.0f}, {{1080, 1920}, 6.4f}, {{1536, 2048}, 6.4f}}) {
+    for (const auto& [screen, size] :
+         {std::pair{Vec2(1080, 2340), 7.8f}, {{1440, 3200}, 8.0f}, {{1080, 1920}, 6.4f}, {{1536, 2048}, 6.4f}}) {
         adaptive.DoAdaptive(screen);
         EXPECT_FLOAT_EQ(camera.orthographicSize, size);
     }
@@ -116,7 +117,8 @@ TEST_F(HelpersTest, ValuesAreMadeOncePerKeyAndNotifyOnlyOfChanges) {
     EXPECT_EQ(values.Get("b"), 2);
     EXPECT_EQ(values.Get("a"), 1);
 
-    BindableProperty<int> property(1, {&journal, [&](int before, int after) { journal.Note(Format("{0}>{1}", before, after)); }});
+    BindableProperty<int> property(
+        1, {&journal, [&](int before, int after) { journal.Note(Format("{0}>{1}", before, after)); }});
     property = 1;
     property = 2;
     property.SetValue(3);

@@ -13,8 +13,9 @@ namespace {
 
 TEST(UnitConvertTest, ShortForm) {
     const std::pair<double, const char*> cases[] = {
-        {0.5, "0"},   {-5.7, "-5"},    {1000, "1000"}, {1000.5, "1K"},   {999999, "999K"}, {1e6, "1000K"},    {1000001, "1M"},
-        {1.5e6, "1M"}, {2.5e15, "2aa"}, {2.5e42, "2aj "}, {2.5e93, "2ba"}, {2.5e243, "2cy"}, {-3e10, "-30000000000"},
+        {0.5, "0"},      {-5.7, "-5"},     {1000, "1000"},          {1000.5, "1K"},  {999999, "999K"},
+        {1e6, "1000K"},  {1000001, "1M"},  {1.5e6, "1M"},           {2.5e15, "2aa"}, {2.5e42, "2aj "},
+        {2.5e93, "2ba"}, {2.5e243, "2cy"}, {-3e10, "-30000000000"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(UnitConvertUtil::ConvertIntUnit(value), text) << value;
     EXPECT_EQ(UnitConvertUtil::ConvertFloatUnitStr(1234567, 2), "1.23M");
@@ -24,7 +25,13 @@ TEST(UnitConvertTest, ShortForm) {
 
 TEST(UnitConvertTest, GroupedForms) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "0"}, {-123, "-123"}, {-1234, "-1,234"}, {999999, "999,999"}, {1000000, "1,000,000"}, {1000001, "1,001K"}, {2147483647, "2,148M"},
+        {0, "0"},
+        {-123, "-123"},
+        {-1234, "-1,234"},
+        {999999, "999,999"},
+        {1000000, "1,000,000"},
+        {1000001, "1,001K"},
+        {2147483647, "2,148M"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(UnitConvertUtil::ConvertUnit(value), text);
     EXPECT_EQ(UnitConvertUtil::ConvertFloatUnit(12.345678), "12.35");
@@ -57,10 +64,12 @@ TEST(MathUtilTest, RoundsWithoutOverflowAndWalksAlongLines) {
 
 TEST(BigIntegerTest, ReadsAndWritesText) {
     const std::pair<const char*, const char*> cases[] = {
-        {" 123 ", "123"}, {"-45", "-45"}, {"007", "7"}, {"-0", "0"}, {"-", "0"}, {"123456789012345678901234567890", "123456789012345678901234567890"},
+        {" 123 ", "123"}, {"-45", "-45"}, {"007", "7"},
+        {"-0", "0"},      {"-", "0"},     {"123456789012345678901234567890", "123456789012345678901234567890"},
     };
     for (const auto& [text, written] : cases) EXPECT_EQ(BigInteger(text).ToString(), written);
-    for (const char* text : {"", "  ", "+5", "1 000", "1.5", "12a"}) EXPECT_THROW(BigInteger{text}, std::logic_error) << text;
+    for (const char* text : {"", "  ", "+5", "1 000", "1.5", "12a"})
+        EXPECT_THROW(BigInteger{text}, std::logic_error) << text;
     EXPECT_EQ(BigInteger("012"), BigInteger(12));
     EXPECT_EQ(BigInteger("000"), BigInteger());
     EXPECT_NE(BigInteger("5"), BigInteger("-5"));
@@ -104,7 +113,8 @@ TEST(BigDecimalTest, ComparesAndRounds) {
     EXPECT_TRUE(BigDecimal("1.50") == BigDecimal("1.5"));
     EXPECT_FALSE(BigDecimal("1.50").Equals("1.5"));
     EXPECT_TRUE(BigDecimal("-10") < BigDecimal("-9.9"));
-    for (const auto& [text, rounded] : {std::pair{"9.995", "10.00"}, {"-1.2349", "-1.23"}, {"-1.235", "-1.24"}, {"3", "3.00"}}) {
+    for (const auto& [text, rounded] :
+         {std::pair{"9.995", "10.00"}, {"-1.2349", "-1.23"}, {"-1.235", "-1.24"}, {"3", "3.00"}}) {
         BigDecimal number(text);
         number.round(2);
         EXPECT_EQ(number.value, rounded);

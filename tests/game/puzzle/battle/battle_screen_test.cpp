@@ -13,11 +13,11 @@
 #include "game/puzzle/battle/eliminate_system.h"
 #include "game/puzzle/battle/prop_stock.h"
 #include "game/puzzle/board/block_entity.h"
-#include "runtime/toolkit/widgets/label.h"
 #include "game/puzzle/world/battle_data_mgr.h"
 #include "game/puzzle/world/game_play_world.h"
 #include "game/reward/core/local_save.h"
 #include "runtime/toolkit/stage.h"
+#include "runtime/toolkit/widgets/label.h"
 
 namespace tarvexo {
 namespace {
