@@ -191,6 +191,7 @@ TEST_F(Session, TheCheckInCycleEndsWithItsLastDay) {
         int today, tomorrow;
     };
     for (const Case& c : {Case{{0, 0}, true, false, rows[0].reward, rows[1].reward},
+                          Case{{std::numeric_limits<int>::min(), 0}, true, false, rows[0].reward, rows[1].reward},
                           Case{{1, 60}, true, true, rows[1].reward, rows[2].reward},
                           Case{{days - 1, 0}, true, false, rows.back().reward, rows.back().reward},
                           Case{{days - 1, 60}, false, true, 0, 0}, Case{{days, 0}, false, true, 0, 0}}) {

@@ -11,6 +11,8 @@ namespace tarvexo {
 namespace {
 
 constexpr int kDaysOfAWeek = 7;
+// Far beyond any cycle; it keeps the sums below from overflowing on a wild figure from the server.
+constexpr int kMostDays = 1'000'000;
 
 }  // namespace
 
@@ -19,7 +21,9 @@ void CheckInGlobal::Init() {
 }
 
 BasicDailyCheckIn CheckInGlobal::DailyCheckIn() const {
-    return OrEmpty(OrEmpty(infoModel->basic()).daily_check_in);
+    BasicDailyCheckIn checkIn = OrEmpty(OrEmpty(infoModel->basic()).daily_check_in);
+    checkIn.day = std::clamp(checkIn.day, 0, kMostDays);
+    return checkIn;
 }
 
 int CheckInGlobal::GetCheckInAllDays() const {
