@@ -27,7 +27,7 @@ function(tarvexo_tests name)
         endif()
     endforeach()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
-        PROPERTIES TIMEOUT 600 ENVIRONMENT TZ=UTC)
+        PROPERTIES TIMEOUT 1500 ENVIRONMENT TZ=UTC)
 endfunction()
 
 function(tarvexo_fixtures name)

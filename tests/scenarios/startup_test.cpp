@@ -8,6 +8,7 @@
 #include "server/store/store.h"
 #include "support/child_process.h"
 #include "support/loopback_server.h"
+#include "support/own_address.h"
 #include "support/player.h"
 #include "support/test_certificate.h"
 
@@ -132,6 +133,7 @@ TEST_F(SeparateServer, ADroppedLinkLogsInAgainByItself) {
 }
 
 TEST_F(SeparateServer, RetryWorksOnceTheServerIsBack) {
+    options.addresses = {OwnLoopbackAddress()};
     Serve();
     server.reset();
     player.Launch();
@@ -194,6 +196,7 @@ TEST_F(SeparateServer, AnOptionalUpdateWaitsForLaterAndIsNotOfferedOnARelogin) {
 }
 
 TEST_F(SeparateServer, ALinkLostBehindTheUpdateDialogCanStillBeRetried) {
+    options.addresses = {OwnLoopbackAddress()};
     LoginPolicy login;
     login.update = UpdateNotice::Optional;
     Serve(login);

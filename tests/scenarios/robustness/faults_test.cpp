@@ -12,6 +12,7 @@
 
 #include "scenarios/robustness/long_form.h"
 #include "server/local_server.h"
+#include "support/own_address.h"
 #include "support/player.h"
 
 namespace tarvexo {
@@ -197,9 +198,7 @@ TEST_F(Faults, TheGameIsKilled) {
 }
 
 TEST_F(Faults, TheServerIsKilled) {
-    // An address of this test's own, so that nobody takes the port while the server is down.
-    const std::string address =
-        fmt::format("127.{}.{}.{}", 1 + (getpid() >> 16), (getpid() >> 8) & 255, getpid() & 255);
+    const std::string address = OwnLoopbackAddress();
     std::string port = "0";
     std::optional<ChildProcess> server;
     const auto serve = [&] {
