@@ -35,7 +35,6 @@ chrono::year_month MonthOf(int year, int month) {
 
 double LocalOffset(double unixSeconds) {
     const auto moment = static_cast<time_t>(std::clamp(std::floor(unixSeconds), -kFarthestSeconds, kFarthestSeconds));
-    tzset();
     tm local{};
     return localtime_r(&moment, &local) ? static_cast<double>(local.tm_gmtoff) : 0;
 }
