@@ -7,6 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "runtime/io/network.h"
+
 namespace tarvexo {
 namespace {
 
@@ -19,6 +21,10 @@ auto Own(T* handle, Free free) {
 }
 
 }  // namespace
+
+TestCertificate::~TestCertificate() {
+    if (Network::TrustedCertificateFile() == CertificateFile()) Network::TrustCertificateFile("");
+}
 
 TestCertificate::TestCertificate(const std::string& names) {
     const auto key = Own(EVP_EC_gen("P-256"), &EVP_PKEY_free);
