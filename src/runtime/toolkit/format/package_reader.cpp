@@ -108,6 +108,8 @@ void PackageReader::AddFolder(const std::filesystem::path& folder) {
 std::vector<std::string> PackageReader::Names() const {
     std::set<std::string> names;
     for (const auto& folder : folders_) {
+        // A folder that has gone holds nothing, as FindFile sees it too.
+        if (!std::filesystem::is_directory(folder)) continue;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             if (entry.path().extension() == ".xml" && entry.path().stem() != kThemeName)
                 names.insert(entry.path().stem());
