@@ -9,6 +9,7 @@
 #include "framework/core/util/camera_adaptive.h"
 #include "framework/core/util/color_util.h"
 #include "framework/core/util/compatable_values.h"
+#include "framework/core/util/device_const.h"
 #include "framework/core/util/effect_components.h"
 #include "framework/core/util/engine_util.h"
 #include "framework/core/util/enum_extend.h"
@@ -43,7 +44,28 @@ TEST_F(HelpersTest, ACameraKeepsTheDesignWidthOnTallerScreens) {
     adaptive.isOrthographic = false;
     adaptive.DoAdaptive({1080, 2340});
     EXPECT_FLOAT_EQ(camera.fieldOfView, 73.125f);
+    adaptive.DoAdaptive({1080, 1920});
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 60);
     EXPECT_EQ(ScreenConst::GetCurrResolutionInfo(), "720x1280");
+}
+
+TEST_F(HelpersTest, TheDevicePassesForAnAndroidPhoneWithItsNetwork) {
+    EXPECT_TRUE(PlatformUtil::IsAndroid && PlatformUtil::IsMobilePlatform && !PlatformUtil::IsEditor);
+    EXPECT_EQ(PlatformUtil::PlatformName(), "android");
+    EXPECT_EQ(PlatformUtil::PlatformName(DevicePlatform::MacEditor), "");
+    const Reachability before = Device::NetworkReachability();
+    const std::tuple<Reachability, bool, bool, bool> networks[] = {
+        {Reachability::None, false, false, false},
+        {Reachability::CarrierData, true, true, false},
+        {Reachability::LocalNetwork, true, false, true},
+    };
+    for (const auto& [reachability, any, carrier, local] : networks) {
+        Device::SetNetworkReachability(reachability);
+        EXPECT_EQ(DeviceConst::IsCanNetAvailable(), any);
+        EXPECT_EQ(DeviceConst::IsCarrierDataNetwork(), carrier);
+        EXPECT_EQ(DeviceConst::IsLocalAreaNetwork(), local);
+    }
+    Device::SetNetworkReachability(before);
 }
 
 TEST_F(HelpersTest, LocalAnglesWrapAndLeaveTheOtherAxes) {
