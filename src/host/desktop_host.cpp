@@ -172,9 +172,17 @@ void DesktopHost::Services::ServeAccount() {
 }
 
 void DesktopHost::Services::ServeSystem() {
-    // A desktop has no splash page to take down.
-    Answer("directorInitSuccess", {});
-    Answer("hideSplashPage", {});
+    // What a phone's services tell a game whose scene is ready: the messaging token, the installed apps (none here)
+    // and that the activity runs.
+    Serve("directorInitSuccess", [this] {
+        HostBridge::SendCallback(HostCallback::onFirebaseToken, record_.token);
+        HostBridge::SendCallback(HostCallback::updateAppLists, "[]");
+        HostBridge::SendCallback(HostCallback::onAndroidLifecycleListener, "onResume");
+    });
+    // A desktop has no splash page to take down. By now the install referrer has been read, as on a phone.
+    Serve("hideSplashPage", [this] {
+        if (!record_.referrer.empty()) HostBridge::SendCallback(HostCallback::sendAdwords, "");
+    });
 
     Serve("toast", [this](const HostArgs& args) { toasts_.Show(TextAt(args, 0)); });
     Serve("copy", [this](const HostArgs& args) {
@@ -247,6 +255,9 @@ void DesktopHost::Services::SignIn(const std::string& provider) {
                                 .email = kLocalEmail,
                                 .firebase_token = record_.token};
     HostBridge::SendCallback(HostCallback::onLoginBindToken, ToJsonText(user));
+    Json person;
+    person["nick"] = *user.nick;
+    HostBridge::SendCallback(HostCallback::updatePersonInfo, person.Dump());
     toasts_.Show("Signed in with a local account.");
 }
 

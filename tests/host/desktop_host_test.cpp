@@ -96,6 +96,13 @@ TEST_F(DesktopHostTest, AnswersEveryOperationOfTheChannel) {
     }
     Phone().setIntstitlAdInterval(1);
     Phone().setPlayerLevel(1);
+    Phone().copy("text", "hint");
+    Phone().onEventParam("key", "value");
+    Phone().onEventValue("key", 1);
+    EXPECT_TRUE(Phone().isPreLoadVideoAdSuccess("any"));
+    Phone().showVideoAd("any", 0);
+    CoreSDK::Current().onLoginSuccess("uid", "url");
+    CoreSDK::Current().logAd("sdk", "type", "id", "name", "event", 0.5);
     ChannelMgr::Instance().ZQContactUs("error", "mail");
     CoreSDK::Current().logUserEvent("event", 1);
     CoreSDK::Current().logUserStatus("name", "value");
@@ -103,6 +110,16 @@ TEST_F(DesktopHostTest, AnswersEveryOperationOfTheChannel) {
 
     EXPECT_THROW(host->Call("tarvexo_dance", {}), std::invalid_argument);
     EXPECT_THROW(host->Call("toast", {"no prefix"}), std::invalid_argument);
+}
+
+TEST_F(DesktopHostTest, TellsTheGameWhatAPhonesServicesWouldTell) {
+    EXPECT_EQ(CountLogged("[Channel]响应FirebaseToken s:"), 1);
+    EXPECT_EQ(CountLogged("[Channel]响应更新应用列表 s:[]"), 1);
+    LogIn();
+    for (int start = 0; start < 2; ++start) Phone().hideSplashPage();
+    EXPECT_THAT(Received("C2S_adwords"), ElementsAre(Json::Parse(R"({"referrer":"source=desktop"})")));
+    Phone().googleLogin();
+    EXPECT_EQ(CountLogged(R"([Channel]响应更新用户信息 s:{"nick":"Player"})"), 1);
 }
 
 TEST_F(DesktopHostTest, TheIdsAndTheSignInBelongToTheDataFolder) {
