@@ -42,6 +42,13 @@ TEST(TableRules, ABadCellIsReportedWithItsTableRowAndColumn) {
     }
 }
 
+TEST(TableRules, ATaskNeedsAKeyUnderWhichProgressIsCounted) {
+    Json tables = ReadTableFolder(AssetDir() / "tables");
+    tables["ZQTask"][0]["taskKey"] = "Play_N_Rounds";
+    tables["ZQLanguage"].AsArray().push_back(Json::Object{{"id", 99}, {"key", "Play_N_Rounds"}, {"en", "Play {0}"}});
+    EXPECT_THAT(FindTableFaults(tables), testing::ElementsAre(StartsWith("ZQTask, row 1, taskKey: must be a key")));
+}
+
 TEST(TableRules, EveryTableIsRequired) {
     const Json shipped = ReadTableFolder(AssetDir() / "tables");
     for (const auto& [name, rows] : shipped.AsObject()) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "game/app/constants/task_keys.h"
 #include "runtime/io/date_time.h"
 #include "runtime/io/text.h"
 #include "tables/table_check.h"
@@ -77,6 +78,22 @@ constexpr const char* kCommonKeys[] = {"MaxNumberOfLives",
                                        "crownRewardDiamonds",
                                        "CakeSkin",
                                        "DogSkin"};
+// Progress is only ever counted under these, so a task with another key could never be finished.
+constexpr const char* kTaskKeys[] = {TaskKey::Invite_N_Friends,
+                                     TaskKey::Collecting_function_N_blocks,
+                                     TaskKey::Collecting_Gift_N_blocks,
+                                     TaskKey::All_Time_N_COMBO,
+                                     TaskKey::Earn_N_points,
+                                     TaskKey::Pass_N_Level,
+                                     TaskKey::Play_N_games,
+                                     TaskKey::Top_Score_Reaches_N,
+                                     TaskKey::Pass_N_Stage,
+                                     TaskKey::Get_N_Gift_Box_Reward,
+                                     TaskKey::Use_N_Item,
+                                     TaskKey::Binding_phone,
+                                     TaskKey::Watch_N_videos,
+                                     TaskKey::Have_N_share,
+                                     TaskKey::Landing_account};
 
 double Sum(const Json& row, std::initializer_list<const char*> columns) {
     double sum = 0;
@@ -340,6 +357,10 @@ private:
             .Between("type", 1, 2)
             .Positive("reward")
             .RefersTo("taskKey", "ZQLanguage", "key")
+            .Each("taskKey", "be a key under which progress is counted",
+                  [](const Json& row) {
+                      return std::ranges::find(kTaskKeys, row["taskKey"].AsString()) != std::end(kTaskKeys);
+                  })
             .Each("value", "be above 0 and above the earlier rows of its key and type", [&](const Json& row) {
                 const int target = row["value"].AsInt();
                 return target > std::exchange(lastTargets[row["taskKey"].Text() + row["type"].Text()], target);
