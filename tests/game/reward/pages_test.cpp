@@ -101,6 +101,9 @@ TEST_F(Pages, TheConfirmDialogRedeemsOnceAndOnlyWithTheAddressThatWasChecked) {
     EXPECT_EQ(std::ranges::count(Screens(), kConfirm), 1);
     Receive("S2C_get_counter", R"({"name": "redeem_limit_1_ALL", "cnt": 0})");
     EXPECT_TRUE(Sent("C2S_redeem_spec_coin").empty());
+    for (const bool accepted : {true, false}) Send(UICtrlMsg::UpdateUI_PpCardRedeemStatus, accepted);
+    Wait(0.1);
+    EXPECT_TRUE(IsOpen(kConfirm) && !IsOpen(kOutOfStock)) << "answers to a redeem that it did not send";
 
     FillIn("ada@example.com");
     Widget<CanvasButton>("cashOutBtn").onClick();

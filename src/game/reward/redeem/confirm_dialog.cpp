@@ -69,6 +69,7 @@ private:
     // No answer will come; the player may try again.
     void StopWaiting() {
         checkedEmail_.reset();
+        isRedeeming_ = false;
         HideLoading();
     }
 
@@ -78,14 +79,21 @@ private:
         if (!inStock.GetOr(false)) {
             OpenOutOfStock();
             Close();
-        } else if (!ppCardCtrl().DoRedeem(*ppCardVo, email)) {
-            On_UpdateUI_PpCardRedeemStatus(false);
+        } else if (ppCardCtrl().DoRedeem(*ppCardVo, email)) {
+            isRedeeming_ = true;
+        } else {
+            ShowRedeemAnswer(false);
         }
     }
 
+    // Another page's redeem, such as a cash-out of the whole balance, is answered on the same message.
     void On_UpdateUI_PpCardRedeemStatus(const Payload& accepted) {
+        if (std::exchange(isRedeeming_, false)) ShowRedeemAnswer(accepted.GetOr(false));
+    }
+
+    void ShowRedeemAnswer(bool accepted) {
         if (!ppCardVo) return;
-        if (accepted.GetOr(false)) {
+        if (accepted) {
             ShowSubmitted();
         } else {
             ShowRedeemFailure(*ppCardVo, "server_error");
@@ -119,6 +127,8 @@ private:
     Handle<CanvasImage> img;
     // Held from this dialog's own stock check to its answer.
     std::optional<std::string> checkedEmail_;
+    // From this dialog's own redeem to its answer.
+    bool isRedeeming_ = false;
 };
 TARVEXO_COMPONENT(PpCardConfirmInfoPrefab);
 
