@@ -209,8 +209,8 @@ std::unique_ptr<Graph> UIMgr::CreateUIMask(const Color& color) {
     }
     std::unique_ptr<Graph> mask = std::move(uiMaskPool.front());
     uiMaskPool.pop_front();
-    // Fill and alpha multiply, so the opacity goes into only one of them.
-    mask->SetColor(color.WithAlpha(1));
+    // The alpha multiplies the fill's own, so a reused mask is lighter than a new one.
+    mask->SetColor(color);
     mask->SetAlpha(color.a);
     mask->SetVisible(true);
     mask->SetTouchable(true);

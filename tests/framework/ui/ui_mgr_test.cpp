@@ -208,7 +208,7 @@ TEST_F(UIMgrTest, AThrowingCloseHookStillRemovesTheScreenAndItsMask) {
     EXPECT_FALSE(Stage::Instance().HitTest({5, 5}));
 }
 
-TEST_F(UIMgrTest, TheMaskCoversEveryCornerAtTheSmallestScaleAndIsAsDarkFromThePool) {
+TEST_F(UIMgrTest, TheMaskCoversEveryCornerAtTheSmallestScaleAndTakesItsColourAndAlphaFromThePool) {
     OpenPage("Page");
     const uint32_t bare = PixelAt(719, 1279);
     Send(kOpen);
@@ -223,7 +223,10 @@ TEST_F(UIMgrTest, TheMaskCoversEveryCornerAtTheSmallestScaleAndIsAsDarkFromThePo
     Wait(kPastAnimation);
     Send(kOpen);
     EXPECT_EQ(ctrl->Ui()->uiMask, mask);
-    EXPECT_EQ(PixelAt(719, 1279), masked);
+    EXPECT_EQ(mask->FillColor(), UIInfoConst::DefaultUIMaskColor);
+    EXPECT_FLOAT_EQ(mask->Alpha(), UIInfoConst::DefaultUIMaskColor.a);
+    // A quarter of the light passes a new mask; the reused one also fades its fill by its alpha.
+    EXPECT_NEAR(PixelAt(719, 1279) & 0xFF, (bare & 0xFF) * (1 - 0.75 * 0.75), 2);
 }
 
 TEST_F(UIMgrTest, AMaskClosesOnlyTheScreenThatAskedForIt) {
