@@ -97,6 +97,18 @@ TEST_F(Home, TheCardButtonsLeadToTheOfferUntilItIsTaken) {
     EXPECT_FALSE(Prefs().IsOpenRedeem());
 }
 
+TEST_F(Home, TheGiftCardButtonsFollowTheTablesOverAnEarlierDecision) {
+    tables.SetConstant("NewModel", "isAmazonNewModelOpen", 0);
+    StartAtHome();
+    // Decided while the tables still offered the first cash-out, which has not come yet.
+    Prefs().SetCloseAWSActive(1);
+    Prefs().SetAwsFirstRedeem(false);
+    ExpectRoute("MainUI/btn_pp", UICtrlMsg::AWSRedeemMain_Open);
+    ExpectRoute("BasicInfoUI/com_Info/btn_diamond", UICtrlMsg::AWSRedeemMain_Open);
+    EXPECT_EQ(Prefs().CloseAWSActive(), 1);
+    EXPECT_FALSE(Prefs().AwsFirstRedeem());
+}
+
 TEST_F(Home, TheButtonsKeepTheirPlacesHoweverOftenTheGiftSwitchTurns) {
     StartAtHome();
     const float raffle = ButtonX("btn_raffle");

@@ -26,7 +26,11 @@ bool GiftCardOffer::IsRunning() {
 }
 
 void GiftCardOffer::OpenOfferOrList() {
-    if (IsRunning())
+    Decide();
+    // The buttons ask the tables rather than the stored decision, so that switching the offer off in the tables
+    // sends every player straight to the order list.
+    const bool isOffered = NewModelVOStatic::isAmazonNewModelOpen == 1;
+    if (isOffered && !PreferencesMgr::Instance().AwsFirstRedeem())
         UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::PaypalByTimerUI_Open, std::string(SpecCoinType::kGiftCard));
     else
         UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::AWSRedeemMain_Open);

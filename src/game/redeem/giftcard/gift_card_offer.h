@@ -9,7 +9,8 @@ struct GiftCardOffer {
     static void Decide();
     // Decides, then tells whether the offer is on and its cash-out is still to come.
     static bool IsRunning();
-    // What a gift-card button does: the offer's countdown while it runs, else the order list.
+    // What a gift-card button does: the offer's countdown while the tables offer it and its cash-out is still to come,
+    // else the order list.
     static void OpenOfferOrList();
 };
 
