@@ -15,6 +15,7 @@
 #include "game/puzzle/board/block_entity.h"
 #include "game/puzzle/world/battle_data_mgr.h"
 #include "game/puzzle/world/game_play_world.h"
+#include "game/reward/cashcard/cash_card_offer.h"
 #include "game/reward/core/local_save.h"
 #include "runtime/toolkit/stage.h"
 #include "runtime/toolkit/widgets/label.h"
@@ -234,6 +235,24 @@ TEST_F(BattleScreen, TheRedeemButtonsCountDownAndLeadToTheFirstRedeemOffer) {
     SendToScreens(BattleUI_Close);
     SendToScreens(BattleUI_Open);
     EXPECT_EQ(Text("BattleUI/btn_aws/text_time"), "REDEEM");
+}
+
+// Both offers were taken up while the tables still ran them, and the tables have changed since.
+TEST_F(BattleScreen, TheGiftCardOfferFollowsTheTablesAndTheCashCardOfferTheRecord) {
+    tables.SetConstant("NewModel", "isPaypalNewModelOpen", 0);
+    tables.SetConstant("NewModel", "isAmazonNewModelOpen", 0);
+    StartAtHome();
+    Prefs().SetClosePPActive(CashCardOffer::kActive);
+    Prefs().SetCloseAWSActive(CashCardOffer::kActive);
+    Prefs().SetFirstRedeem(false);
+    Prefs().SetAwsFirstRedeem(false);
+    Play();
+
+    MessageLog opened(UICtrlDispatcher::Instance(), {UICtrlMsg::PaypalByTimerUI_Open, UICtrlMsg::AWSRedeemMain_Open});
+    Tap("BattleUI/btn_pp");
+    SendToScreens(UICtrlMsg::PaypalByTimerUI_Close);
+    Tap("BattleUI/btn_aws");
+    EXPECT_THAT(opened.ids, ElementsAre(UICtrlMsg::PaypalByTimerUI_Open, UICtrlMsg::AWSRedeemMain_Open));
 }
 
 TEST_F(BattleScreen, EachSpecialBlockAsksForItsOwnReward) {
