@@ -14,6 +14,7 @@
 #include "game/reward/cashcard/gp_card_ctrl.h"
 #include "game/reward/cashout/daily_email.h"
 #include "game/reward/cashout/offer_email.h"
+#include "runtime/io/date_time.h"
 #include "runtime/io/text_format.h"
 #include "server/local_server.h"
 #include "server/store/store.h"
@@ -149,6 +150,40 @@ TEST_F(GiftOrders, OrdersThatTimeOutFailOnceAndTheirCardsComeBack) {
     Tap("AWSFailUI/btn_ok");
     Tap("RedeemMainUI/list_item/0/com_canRedeem/btn_redeem");
     WaitForText("No Enough Amazon");
+}
+
+TEST_F(GiftOrders, TheRecordsShowEveryOrderLeftInTheBookAsItIsWhenTheyOpen) {
+    StartWith(0);
+    RedeemMainItemData made = OrderBook::NewOrder(kShopCard, 25, true);
+    made.time = static_cast<int>(DateTime(2026, 3, 5, 12).LocalToUnix());
+    RedeemMainItemData expired = OrderBook::NewOrder(3, 50, true);
+    expired.status = OrderStatus::kSuccess;
+    expired.gift_code = "PLAY-OLD";
+    expired.isShow = true;
+    RedeemMainItemData queued = OrderBook::NewOrder(4, 75, false);
+    queued.status = OrderStatus::kInQueue;
+    for (const RedeemMainItemData& order : {made, expired, queued}) OrderBook::Add(order);
+
+    const auto row = [this](int index, const char* field) {
+        return Text(Format("AWSWalletUI/list_item/{0}/{1}", index, field));
+    };
+    Send(UICtrlMsg::AWSRedeemExchangeRecord_Open);
+    WaitFor("AWSWalletUI");
+    EXPECT_EQ(row(0, "text_value"), "$25");
+    EXPECT_EQ(row(0, "text_day"), "3/5/2026");
+    EXPECT_EQ(row(0, "text_static"), "Processing");
+    EXPECT_EQ(row(1, "text_static"), "Success");
+    EXPECT_EQ(row(2, "text_static"), "In Queue");
+
+    Tap("AWSWalletUI/btn_close");
+    WaitForClosed("AWSWalletUI");
+    Wait(1);  // while the closed page shrinks away, its rows still show
+    OrderBook::Remove(made);
+    Send(UICtrlMsg::AWSRedeemExchangeRecord_Open);
+    WaitFor("AWSWalletUI");
+    EXPECT_EQ(row(0, "text_value"), "$50");
+    EXPECT_EQ(row(1, "text_value"), "$75");
+    EXPECT_EQ(row(2, "text_value"), "");
 }
 
 TEST_F(GiftOrders, TheOrderFormSurvivesAFailedSendAndALostAnswer) {
