@@ -260,6 +260,8 @@ TEST_F(Pages, TheRewardPagePaysThreeTimesFreeThenAsksForARatingAndForVideos) {
         EXPECT_FALSE(IsOpen("RateUsPrefab"));
         Show(page);
         EXPECT_EQ(Text(page + "/rewardText"), "+$1.25");
+        // Another reward drawn or paid meanwhile does not change what this page pays.
+        GpCardCtrl::Instance().SetNextReward(reward == 0 ? 99 : 0);
         CanvasButton& collect = Widget<CanvasButton>("collectBtn");
         collect.onClick();
         collect.onClick();

@@ -110,7 +110,8 @@ void GiftCardRewardPrefab::Describe(FieldList& fields) {
 void GiftCardRewardPrefab::OnStart() {
     StartDialog();
     if (GpCardCtrl* engine = GpCardCtrl::TryInstance()) {
-        ShowText(rewardText, Format("+${0:0.00}", IsCustomReward() ? CustomReward : engine->NextReward()));
+        shownReward_ = IsCustomReward() ? CustomReward : engine->NextReward();
+        ShowText(rewardText, Format("+${0:0.00}", shownReward_));
         SetShown(rewardTypeImg, !engine->IsFreeReward());
     }
     OnClick(collectBtn, {this, &GiftCardRewardPrefab::OnCollectBtnClick});
@@ -150,6 +151,8 @@ void GiftCardRewardPrefab::OnVideoResult(bool watched) {
 void GiftCardRewardPrefab::Pay() {
     GpCardCtrl* engine = GpCardCtrl::TryInstance();
     if (!engine || !collectBtn->interactable) return;
+    // Another reward may have been drawn or paid since this page drew its own.
+    if (!IsCustomReward()) engine->SetNextReward(shownReward_);
     const bool sent =
         IsCustomReward() ? engine->FetchReward(CustomReward, OutputPlacement) : engine->FetchReward(OutputPlacement);
     if (!sent) return;

@@ -34,6 +34,7 @@ private:
     Handle<CanvasText> desText;
     Handle<CanvasText> btnText;
     TemplatePtr ppAniPrefab;
+    float shownReward_ = 0;
 };
 
 }  // namespace tarvexo
