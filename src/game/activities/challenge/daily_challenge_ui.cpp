@@ -12,6 +12,7 @@ namespace tarvexo {
 namespace {
 
 using G008_dailychallenge::com_day;
+using G008_dailychallenge::com_star;
 
 constexpr int kFewestStars = 3;
 constexpr int kMostStars = 5;
@@ -26,6 +27,10 @@ DateTime Today() {
 
 int StarCount(const DailyChallenge& challenge) {
     return std::min(kFewestStars + challenge.coefficient - 1, kMostStars);
+}
+
+void RenderStar(int /*index*/, com_star& star) {
+    star.cont_starStatus->SetSelectedIndex(com_star::Starstatus_light);
 }
 
 int StatusPage(const DayItemData& day) {
@@ -47,6 +52,7 @@ DailyChallengeUI::DailyChallengeUI() : ScreenView(UIInfo::Dialog()) {}
 
 void DailyChallengeUI::OnBind() {
     ui->list_calendar->SetItemRenderer<com_day>({this, &DailyChallengeUI::RenderDay});
+    ui->list_star->SetItemRenderer<com_star>(&RenderStar);
     ui->btn_left->OnClick({this, &DailyChallengeUI::OnLeftBtnClick});
     ui->btn_right->OnClick({this, &DailyChallengeUI::OnRightBtnClick});
     ui->btn_close->OnClick({this, &DailyChallengeUI::CtrlCloseUI});
