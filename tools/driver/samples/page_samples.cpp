@@ -126,7 +126,7 @@ const Samples kSamples{
     Page("Prefab/Others/LoadingSce"),
 
     Page(Path::ZqPrefabInviteInvitePrefab),
-    Page(Path::RedeemPrefab),
+    Page(Path::ZqPrefabRedeemRedeemPrefab),
     {"RedeemInputEmailPrefab", &OpenGiftEmail},
     Page(Path::RedeemSuccessPrefab),
     {"GiftBalancePrefab", &OpenGiftHistory},

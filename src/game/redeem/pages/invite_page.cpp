@@ -117,7 +117,7 @@ private:
 
     void OpenRedeem() {
         if (!ZqGlobalCtrl::Instance().isLoginSuccess()) return;
-        if (const TemplatePtr page = Resources::Load<Template>(ZqPrefabPathConst::RedeemPrefab))
+        if (const TemplatePtr page = Resources::Load<Template>(ZqPrefabPathConst::ZqPrefabRedeemRedeemPrefab))
             page->Instantiate(&Object());
     }
 

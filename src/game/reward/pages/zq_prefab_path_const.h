@@ -36,7 +36,7 @@ struct ZqPrefabPathConst {
     static constexpr const char* NetworkTipsPrefab = "Prefab/GamePlay/NetworkTipsPrefab";
 
     static constexpr const char* ZqPrefabInviteInvitePrefab = "Prefab/Invite/InvitePrefab";
-    static constexpr const char* RedeemPrefab = "Prefab/Redeem/RedeemPrefab";
+    static constexpr const char* ZqPrefabRedeemRedeemPrefab = "Prefab/Redeem/RedeemPrefab";
     static constexpr const char* GiftItemPrefab = "Prefab/Redeem/GiftItemPrefab";
     static constexpr const char* NationListItemPrefab = "Prefab/Redeem/NationListItemPrefab";
     static constexpr const char* RedeemInputEmailPrefab = "Prefab/Redeem/RedeemInputEmailPrefab";
