@@ -26,7 +26,7 @@ using CS604_checkIn::com_box;
 using CS604_checkIn::com_map;
 
 bool NeedsVideo(int day) {
-    return CheckInGlobal::Instance().GetAnyAds(day) == CheckInGlobal::kAdsVideo;
+    return CheckInGlobal::Instance().GetAnyAds(day) == AdsType::Video;
 }
 
 // A day that needs a video shows the bigger picture.
@@ -94,8 +94,7 @@ private:
         bottom.cont_lastDay->SetSelectedIndex(isLastDay ? com_bottomStatus::Lastday_lastDay
                                                         : com_bottomStatus::Lastday_normalDay);
         bottom.btn_get->SetEnabled(!checkIn.TodayReceiveReward());
-        bottom.btn_get->cont_getStatus->SetSelectedPage(checkIn.GetAds() == CheckInGlobal::kAdsVideo ? "video"
-                                                                                                     : "interstitial");
+        bottom.btn_get->cont_getStatus->SetSelectedPage(checkIn.GetAds() == AdsType::Video ? "video" : "interstitial");
     }
 };
 
@@ -137,7 +136,7 @@ void CheckInUICtrl::Dismiss() {
 
 void CheckInUICtrl::CheckInEvent() {
     ChannelMgr::Instance().SendStatisticEvent("checkin_ui_checkin_btn_click");
-    if (CheckInGlobal::Instance().GetAds() != CheckInGlobal::kAdsVideo) return RequsetCheckIn();
+    if (CheckInGlobal::Instance().GetAds() != AdsType::Video) return RequsetCheckIn();
     ShowBonusVideo("CHECKIN", {this, &CheckInUICtrl::RequsetCheckIn}, {this, &CheckInUICtrl::OnVideoFailed});
 }
 

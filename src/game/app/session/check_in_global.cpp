@@ -56,14 +56,14 @@ int CheckInGlobal::RewardAhead(int days) const {
     return CheckInVOModel::Instance().RequireVO(std::min(GetSeverCheckInDays() + days, GetCheckInAllDays())).reward;
 }
 
-int CheckInGlobal::GetAnyAds(int day) const {
+AdsType CheckInGlobal::GetAnyAds(int day) const {
     const CheckInVO* row = CheckInVOModel::Instance().GetVO(day);
-    if (row && row->interstitial == 1 && row->video == 0) return kAdsInterstitial;
-    if (row && row->interstitial == 0 && row->video == 1) return kAdsVideo;
-    return kAdsBothOrNone;
+    if (row && row->interstitial == 1 && row->video == 0) return AdsType::interstitial;
+    if (row && row->interstitial == 0 && row->video == 1) return AdsType::Video;
+    return AdsType::Null;
 }
 
-int CheckInGlobal::GetAds() const {
+AdsType CheckInGlobal::GetAds() const {
     const CheckInVO& row = CheckInVOModel::Instance().RequireVO(GetNowCheckInDays());
     LogUtil::LogFormat("[CheckInGlobal]interstitial:{0} video:{1}", row.interstitial, row.video);
     return GetAnyAds(row.id);

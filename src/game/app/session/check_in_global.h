@@ -8,13 +8,11 @@ namespace tarvexo {
 
 class InfoModel;
 
+// The advertisement that a day's check-in asks for; a day that asks for both asks for none.
+enum class AdsType { Null = 1, interstitial = 2, Video = 3 };
+
 class CheckInGlobal final : public Singleton<CheckInGlobal> {
 public:
-    // The advertisement kinds of a day.
-    static constexpr int kAdsBothOrNone = 1;
-    static constexpr int kAdsInterstitial = 2;
-    static constexpr int kAdsVideo = 3;
-
     void Init();
 
     // `day` counts the check-ins done in this cycle; `next_time` is 0 while today's is open.
@@ -30,8 +28,8 @@ public:
     int GetNowCheckInDays() const;
     int GetTodayReward() const { return RewardAhead(1); }
     int GetTomorrowReward() const { return RewardAhead(2); }
-    int GetAnyAds(int day) const;
-    int GetAds() const;
+    AdsType GetAnyAds(int day) const;
+    AdsType GetAds() const;
 
 private:
     int RewardAhead(int days) const;
