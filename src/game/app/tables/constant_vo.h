@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "framework/core/config/base_vo.h"
 #include "framework/core/util/string_extend.h"
@@ -16,10 +17,18 @@ struct ConstantVO : BaseVO {
     int ToInt() const { return StringExtend::ToInt(staticValue.Text()); }
     float ToFloat() const { return StringExtend::ToFloat(staticValue.Text()); }
 
-    // Throws when the text is not the JSON of a T.
+    // A number is 0 when the text is not the JSON of one. A list or map throws, as its readers need its items.
     template <class T>
     T Decode() const {
-        return FromJsonText<T>(staticValue.Text());
+        if constexpr (std::is_arithmetic_v<T>) {
+            try {
+                return FromJsonText<T>(staticValue.Text());
+            } catch (const JsonError&) {
+                return T{};
+            }
+        } else {
+            return FromJsonText<T>(staticValue.Text());
+        }
     }
 };
 TARVEXO_RECORD(ConstantVO, (BaseVO), (staticKey, staticValue))
