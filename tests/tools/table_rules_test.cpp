@@ -27,6 +27,7 @@ TEST(TableRules, ABadCellIsReportedWithItsTableRowAndColumn) {
         {"CommonBlockCreate", 1, "twoBlockReduce", 0},
         {"FiexdBlock", 1, "positionY", 7},
         {"Prop", 3, "expend", 60},
+        {"Grade", 2, "rewardType", 2},
         {"GpCard", 1, "rewardRange", Json::Array{3}},
         {"GpCard", shipped["GpCard"].Size(), "level", 5000},
         {"DiamondOutput", shipped["DiamondOutput"].Size(), "diamondInterval", 5'000'000},

@@ -22,6 +22,8 @@ constexpr int kFirstShopCard = 2;
 constexpr int kLastShopCard = 7;
 constexpr int kLongestWaitDays = 7;
 constexpr double kWholePhone = 100;
+// Leaving levels 1 and 2 is what presents the props that levels 2 and 3 unlock.
+constexpr int kGradesThatUnlockProps = 2;
 
 constexpr const char* kFreeTables[] = {"Language",  "BlockRes",      "TreasureBlock", "Slot",
                                        "GiftCard",  "DiamondRedeem", "PPCost",        "Task",
@@ -236,6 +238,9 @@ private:
             .Positive("rewardValue")
             .Between("rewardType", 1, 2)
             .Between("skinType", 2, kSkins)
+            // A skin may be owned already and then grants nothing, and without a grant nothing is presented.
+            .Each("rewardType", "be 1 in the first two rows",
+                  [](const Json& row) { return row["id"].AsInt() > kGradesThatUnlockProps || row["rewardType"] == 1; })
             .Each("rewardValue", "be a multiple of the first row's", [&](const Json& row) {
                 const int unit = tables_["Grade"][0]["rewardValue"].AsInt();
                 return row["rewardType"] != 1 || (unit > 0 && row["rewardValue"].AsInt() % unit == 0);
