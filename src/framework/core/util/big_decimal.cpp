@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "framework/core/util/string_extend.h"
 
@@ -97,6 +98,22 @@ Fixed Sum(const Fixed& a, const Fixed& b) {
     return {a.WithDecimals(decimals).units + b.WithDecimals(decimals).units, decimals};
 }
 
+// Both operands of a division, or nothing where the answer is ZERO without dividing. An empty divisor is refused.
+std::optional<std::pair<Fixed, Fixed>> DivisionOperands(const std::string& left, const std::string& right) {
+    if (left.empty()) {
+        return std::nullopt;
+    }
+    if (right.empty()) {
+        throw std::domain_error("Divide By ZERO");
+    }
+    auto a = Parse(left);
+    auto b = Parse(right);
+    if (!a || !b) {
+        return std::nullopt;
+    }
+    return std::pair{std::move(*a), std::move(*b)};
+}
+
 bool FitsMachineWord(const BigInteger& number) {
     return number.Abs().ToString().size() <= kMaxMachineDigits;
 }
@@ -136,38 +153,28 @@ std::string BigDecimal::Multiply(const std::string& left, const std::string& rig
 }
 
 std::string BigDecimal::Divide(const std::string& left, const std::string& right, int scale) {
-    if (left.empty()) {
+    const auto operands = DivisionOperands(left, right);
+    if (!operands) {
         return ZERO;
     }
-    if (right.empty()) {
-        throw std::domain_error("Divide By ZERO");
-    }
-    const auto a = Parse(left);
-    const auto b = Parse(right);
-    if (!a || !b) {
-        return ZERO;
-    }
-    if (b->units.IsZero()) {
+    const auto& [a, b] = *operands;
+    if (b.units.IsZero()) {
         throw std::domain_error("Division By ZERO");
     }
     scale = ResolveScale(scale);
-    return Fixed{a->units * PowerOfTen(scale + b->decimals) / (b->units * PowerOfTen(a->decimals)), scale}
-        .ShortestText();
+    return Fixed{a.units * PowerOfTen(scale + b.decimals) / (b.units * PowerOfTen(a.decimals)), scale}.ShortestText();
 }
 
 std::string BigDecimal::Modulus(const std::string& left, const std::string& right, int /*scale*/) {
-    if (left.empty()) {
+    const auto operands = DivisionOperands(left, right);
+    if (!operands) {
         return ZERO;
     }
-    if (right.empty()) {
-        throw std::domain_error("Divide By ZERO");
-    }
-    const auto a = Parse(left);
-    const auto b = Parse(right);
-    if (!a || !b || b->Whole().IsZero() || !FitsMachineWord(b->Whole())) {
+    const auto& [a, b] = *operands;
+    if (b.Whole().IsZero() || !FitsMachineWord(b.Whole())) {
         return ZERO;
     }
-    return (a->Whole() % b->Whole()).ToString();
+    return (a.Whole() % b.Whole()).ToString();
 }
 
 std::string BigDecimal::Pow(const std::string& left, const std::string& right, int /*scale*/) {
