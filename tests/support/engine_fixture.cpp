@@ -125,10 +125,14 @@ std::vector<LogEntry> EngineFixture::Logged() const {
     return logged_;
 }
 
-void EngineFixture::SavePicture(const std::filesystem::path& file) {
+Bitmap EngineFixture::Capture() {
     Painter painter;
     engine_->Draw(painter);
-    WritePng(Renderer().Capture(painter.Commands()), file);
+    return Renderer().Capture(painter.Commands());
+}
+
+void EngineFixture::SavePicture(const std::filesystem::path& file) {
+    WritePng(Capture(), file);
 }
 
 void EngineFixture::CheckLog() const {

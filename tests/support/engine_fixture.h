@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/engine/draw/bitmap.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/input/raw_input.h"
 #include "runtime/engine/log.h"
@@ -56,6 +57,9 @@ public:
     int CountLogged(std::string_view text) const;
     std::vector<LogEntry> Logged() const;
 
+    // The current frame, drawn at full quality.
+    Bitmap Capture();
+    uint32_t PixelAt(int x, int y) { return Capture().At(x, y); }
     // Writes the current frame as a PNG.
     void SavePicture(const std::filesystem::path& file);
 

@@ -4,7 +4,6 @@
 #include "framework/platform/media/screenshot_mgr.h"
 #include "framework/platform/media/video_player_component.h"
 #include "framework/ui/camera/camera_mgr.h"
-#include "runtime/engine/draw/renderer.h"
 #include "support/hosted_app_fixture.h"
 
 namespace tarvexo {
@@ -81,11 +80,6 @@ protected:
         player.Play(clipName);
         return player.Object();
     }
-    Bitmap Screen() {
-        Painter painter;
-        GetEngine().Draw(painter);
-        return Renderer().Capture(painter.Commands());
-    }
     Bitmap SavedScreenshot() {
         Step();
         return DecodeBitmap(ReadFile(DataFolder() / "Screenshot.png"), "screenshot");
@@ -101,18 +95,18 @@ TEST_F(MediaTest, AClipPlaysFittedAndFastThenRemovesItsPlayer) {
     const Handle<SceneObject> object = Play("intro.ogv");
 
     Wait(0.3);
-    const Bitmap screen = Screen();
+    const Bitmap screen = Capture();
     EXPECT_EQ(Roughly(screen.At(360, 400)), 0xFF0000u);
     EXPECT_EQ(Roughly(screen.At(360, 900)), 0xFFFFFFu);
     EXPECT_EQ(Roughly(screen.At(360, 200)), 0u);
     Wait(0.5);
-    EXPECT_EQ(Roughly(Screen().At(360, 400)), 0x0000FFu);
+    EXPECT_EQ(Roughly(Capture().At(360, 400)), 0x0000FFu);
     EXPECT_EQ(ends, 0);
 
     Wait(0.4);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(object);
-    EXPECT_EQ(Roughly(Screen().At(360, 400)), 0u);
+    EXPECT_EQ(Roughly(Capture().At(360, 400)), 0u);
 }
 
 TEST_F(MediaTest, AClipThatCannotBePlayedEndsOnceWithALogLine) {
@@ -133,7 +127,7 @@ TEST_F(MediaTest, AScreenshotTakesItsRectangleFromTheBottomLeftAndIsClipped) {
     ScreenshotMgr& mgr = ScreenshotMgr::Instance();
     mgr.CaptureScreenshot();
     const Bitmap whole = SavedScreenshot();
-    EXPECT_TRUE(whole == Screen());
+    EXPECT_TRUE(whole == Capture());
 
     mgr.captureX = 620;
     mgr.captureY = 540;

@@ -11,7 +11,6 @@
 #include "framework/ui/screen/screen_view.h"
 #include "framework/ui/util/common_load_mgr.h"
 #include "framework/ui/util/plix_extension.h"
-#include "runtime/engine/draw/renderer.h"
 #include "runtime/toolkit/stage.h"
 #include "support/hosted_app_fixture.h"
 #include "ui/Screens.h"
@@ -104,11 +103,6 @@ protected:
         std::vector<std::string> names;
         for (const BaseUI* screen : UIMgr::Instance().OpenScreens()) names.push_back(screen->uiName);
         return names;
-    }
-    uint32_t PixelAt(int x, int y) {
-        Painter painter;
-        GetEngine().Draw(painter);
-        return Renderer().Capture(painter.Commands()).At(x, y);
     }
 
     std::unique_ptr<PopupUICtrl> ctrl;

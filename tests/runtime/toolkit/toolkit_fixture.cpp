@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "runtime/engine/draw/renderer.h"
-#include "runtime/engine/engine.h"
 #include "runtime/io/asset_paths.h"
 
 namespace tarvexo {
@@ -35,12 +33,6 @@ std::optional<std::string> ToolkitFixture::TextAt(const std::string& path) {
 bool ToolkitFixture::CanTap(const std::string& path) {
     return std::ranges::any_of(Overlay::InspectAll().targets,
                                [&path](const auto& target) { return target.path == path && target.reachable; });
-}
-
-Bitmap ToolkitFixture::Capture() {
-    Painter painter;
-    Engine::Instance().Draw(painter);
-    return Renderer().Capture(painter.Commands());
 }
 
 }  // namespace tarvexo

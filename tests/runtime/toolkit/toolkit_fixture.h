@@ -30,7 +30,6 @@ protected:
 
     static std::optional<std::string> TextAt(const std::string& path);
     static bool CanTap(const std::string& path);
-    static Bitmap Capture();
 
 private:
     TempFolder packages_;

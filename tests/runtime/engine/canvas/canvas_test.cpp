@@ -9,7 +9,6 @@
 #include "runtime/engine/canvas/canvas_input.h"
 #include "runtime/engine/canvas/canvas_scroll_view.h"
 #include "runtime/engine/canvas/canvas_slider.h"
-#include "runtime/engine/draw/renderer.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/templates/template.h"
 #include "support/engine_fixture.h"
@@ -49,12 +48,6 @@ protected:
         std::vector<std::string> texts;
         for (const Inspection::Text& text : Overlay::InspectAll().texts) texts.push_back(text.path + "=" + text.text);
         return texts;
-    }
-
-    uint32_t PixelAt(int x, int y) {
-        Painter painter;
-        GetEngine().Draw(painter);
-        return Renderer().Capture(painter.Commands()).At(x, y);
     }
 
     SceneObject& canvas_ = SceneObject::Make("Canvas");

@@ -23,7 +23,6 @@ protected:
         GetEngine().Draw(painter);
         return painter.Commands();
     }
-    uint32_t PixelAt(int x, int y) { return Renderer().Capture(Frame()).At(x, y); }
 
     Camera& camera_ = SceneObject::Make("camera").AddComponent<Camera>();
 };
