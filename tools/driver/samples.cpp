@@ -15,8 +15,7 @@ std::map<std::string, std::function<void()>>& Registry() {
 Sample::Sample(std::string name, std::function<void()> open) : name(std::move(name)), open(std::move(open)) {}
 
 Sample::Sample(std::string name, MsgId openMessage, Payload payload)
-    : Sample(std::move(name), [openMessage, payload] { UICtrlDispatcher::Instance().Dispatch(openMessage, payload); }) {
-}
+    : Sample(std::move(name), [openMessage, payload] { Send(openMessage, payload); }) {}
 
 Samples::Samples(std::initializer_list<Sample> samples) {
     for (const Sample& sample : samples) Registry()[sample.name] = sample.open;
@@ -24,6 +23,10 @@ Samples::Samples(std::initializer_list<Sample> samples) {
 
 const std::map<std::string, std::function<void()>>& Samples::All() {
     return Registry();
+}
+
+void Send(MsgId message, const Payload& payload) {
+    UICtrlDispatcher::Instance().Dispatch(message, payload);
 }
 
 }  // namespace tarvexo

@@ -33,4 +33,7 @@ struct Samples {
     static const std::map<std::string, std::function<void()>>& All();
 };
 
+// Sends `message` to the screens' controllers, as a sample given by its open message is shown.
+void Send(MsgId message, const Payload& payload = {});
+
 }  // namespace tarvexo

@@ -1,5 +1,4 @@
 #include "driver/samples.h"
-#include "framework/core/event/dispatchers.h"
 #include "framework/core/timer/timer_util.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
@@ -18,10 +17,6 @@ constexpr int kScore = 1260;
 constexpr int kGiftDiamonds = 40;
 // The world starts on the next frame, and only then is there a battle screen.
 constexpr float kWorldStartSeconds = 0.05f;
-
-void Send(MsgId id, const Payload& payload = {}) {
-    UICtrlDispatcher::Instance().Dispatch(id, payload);
-}
 
 void StartGame(GameType mode = GameType::Common) {
     PreferencesMgr::Instance().SetMax_score(kBestScore);

@@ -19,7 +19,7 @@ constexpr int kThreeHours = 3 * 3600;
 
 void ShowLevelUp() {
     TarvexGlobal::Instance().diamond = GradeVOModel::Instance().RequireVO(1).rewardValue;
-    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg_Logic::MainUI_PlayerLevelUp);
+    Send(UICtrlMsg_Logic::MainUI_PlayerLevelUp);
 }
 
 void ShowBroadcast() {
@@ -30,7 +30,7 @@ void ShowBroadcast() {
 void ShowOfflineIncome() {
     const auto now = static_cast<int>(DateTimeMgr::Instance().GetServerCurrTimestamp());
     PreferencesMgr::Instance().SetOffline_timestamp(now - kThreeHours);
-    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg_Logic::Ctrl_OfflineUI_Open);
+    Send(UICtrlMsg_Logic::Ctrl_OfflineUI_Open);
 }
 
 void ShowSignIn() {

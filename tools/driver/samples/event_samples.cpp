@@ -1,6 +1,5 @@
 // The lucky spin, the tasks, the Christmas event, the daily challenge and the piggy bank.
 #include "driver/samples.h"
-#include "framework/core/event/dispatchers.h"
 #include "framework/core/timer/date_time_mgr.h"
 #include "game/activities/challenge/challenge_rules.h"
 #include "game/app/messages/ui_ctrl_msg.h"
@@ -11,14 +10,10 @@
 namespace tarvexo {
 namespace {
 
-void Open(MsgId screen) {
-    UICtrlDispatcher::Instance().Dispatch(screen);
-}
-
 void ShowTasksUnderWay() {
     TaskAchievementGlobal::Instance().SaveTask(TaskKey::All_Time_N_COMBO, 12);
     TaskAchievementGlobal::Instance().SaveTask(TaskKey::Play_N_games, 1);
-    Open(UICtrlMsg::C_OpenTaskAchievementUI);
+    Send(UICtrlMsg::C_OpenTaskAchievementUI);
 }
 
 void ShowChristmasUnderWay() {
@@ -26,7 +21,7 @@ void ShowChristmasUnderWay() {
     prefs.SetIphoneValue(37.5f);
     prefs.SetChristmasIsSign(true);
     BattleData::SetMaxLevel(3);
-    Open(UICtrlMsg::Iphone12UI_Open);
+    Send(UICtrlMsg::Iphone12UI_Open);
 }
 
 void ShowFullCalendar() {
@@ -35,22 +30,22 @@ void ShowFullCalendar() {
     UpdateCalendar(prefs.Daily_challenge(), now, now, DateTime());
     prefs.Daily_challenge()[DateTimeMgr::DateTimeToYYYYMMDD(now.AddDays(-1))].state = kChallengeCompleted;
     prefs.SetDaily_challenge_cups(1);
-    Open(UICtrlMsg_Logic::Ctrl_DailyChallengeOpen);
+    Send(UICtrlMsg_Logic::Ctrl_DailyChallengeOpen);
 }
 
 void ShowSavings() {
     PreferencesMgr::Instance().SetBankDiamond(340);
-    Open(UICtrlMsg_Logic::PiggyBankUI_Open);
+    Send(UICtrlMsg_Logic::PiggyBankUI_Open);
 }
 
 void PointAtBankCounter() {
     BattleDataMgr::Instance().bankDiamondPos = {560, 200, 0};
-    Open(UICtrlMsg_Logic::BankGuidanceOneUI_Open);
+    Send(UICtrlMsg_Logic::BankGuidanceOneUI_Open);
 }
 
 void PointAtBankButtons() {
     ShowSavings();
-    Open(UICtrlMsg_Logic::BankGuidanceTwoUI_Open);
+    Send(UICtrlMsg_Logic::BankGuidanceTwoUI_Open);
 }
 
 const Samples kSamples{

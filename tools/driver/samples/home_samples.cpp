@@ -22,7 +22,7 @@ void OfferDiamonds() {
 void ShowPrizeTip(int type) {
     TarvexGlobal::Instance().NewTipsType = type;
     TarvexGlobal::Instance().NewTipsNumber = 2.5f;
-    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::NewTipsUI_Open, NewTipsUICtrl::kShowPrize);
+    Send(UICtrlMsg::NewTipsUI_Open, NewTipsUICtrl::kShowPrize);
 }
 
 void ShowCombo(int rows) {
@@ -33,11 +33,11 @@ void ShowCombo(int rows) {
 void ShowLevelBanner() {
     BattleDataMgr::Instance().battleData.SetCurLevel(3);
     BattleDataMgr::Instance().LoadLocalData();
-    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg_Logic::LeveltraUI_Open);
+    Send(UICtrlMsg_Logic::LeveltraUI_Open);
 }
 
 void ShowEventBar() {
-    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::BasicInfoUI_Open);
+    Send(UICtrlMsg::BasicInfoUI_Open);
     CtrlDispatcher::Instance().Dispatch(UICtrlMsg::ChangeBasicInfo, 1);
 }
 

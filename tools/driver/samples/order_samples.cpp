@@ -1,6 +1,5 @@
 // Gift-card orders, the first-redeem offer and the five-day panel.
 #include "driver/samples.h"
-#include "framework/core/event/dispatchers.h"
 #include "game/activities/five_day/five_day_ladder.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
@@ -11,10 +10,6 @@
 
 namespace tarvexo {
 namespace {
-
-void Send(MsgId message, const Payload& payload = {}) {
-    UICtrlDispatcher::Instance().Dispatch(message, payload);
-}
 
 RedeemMainItemData Order(int card, int status) {
     RedeemMainItemData order = OrderBook::NewOrder(card, AzCardVOModel::Instance().RequireVO(card).reward, false);

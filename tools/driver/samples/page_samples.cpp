@@ -43,7 +43,7 @@ Sample CardPage(const char* path) {
 
 void OpenWithRecords(const char* path, MsgId message, const Payload& records) {
     if (auto* page = ZqUIToolCtrl::Instance().Open<BasePage>(path))
-        page->Invoke({page, [=] { UICtrlDispatcher::Instance().Dispatch(message, records); }}, kSettleSeconds);
+        page->Invoke({page, [=] { Send(message, records); }}, kSettleSeconds);
 }
 
 void OpenRedeemPage() {

@@ -12,7 +12,7 @@ namespace {
 
 void OpenMilestone() {
     PreferencesMgr::Instance().SetLongTermGpCardCurrentIndex(1);
-    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::PPcardUI_Open, PaypalNumber::longTermReward);
+    Send(UICtrlMsg::PPcardUI_Open, PaypalNumber::longTermReward);
 }
 
 const Samples kSamples{

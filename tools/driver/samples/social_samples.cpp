@@ -19,10 +19,6 @@ namespace {
 
 constexpr int kDay = 24 * 60 * 60;
 
-void Send(MsgId message, const Payload& payload = {}) {
-    UICtrlDispatcher::Instance().Dispatch(message, payload);
-}
-
 int DaysAgo(int days) {
     return static_cast<int>(DateTimeMgr::GetCurrTimestamp()) - days * kDay;
 }
