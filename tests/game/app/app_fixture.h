@@ -45,6 +45,12 @@ protected:
     void RestartApplication();
 
     static PreferencesMgr& Prefs() { return PreferencesMgr::Instance(); }
+    static void SendToScreens(MsgId id, const Payload& payload = {}) {
+        UICtrlDispatcher::Instance().Dispatch(id, payload);
+    }
+    static void SendToControllers(MsgId id, const Payload& payload = {}) {
+        CtrlDispatcher::Instance().Dispatch(id, payload);
+    }
 };
 
 }  // namespace tarvexo

@@ -23,7 +23,7 @@ class Home : public ScreensFixture {
 protected:
     static void SetGiftSwitch(bool on) {
         InfoModel::Instance().EditBasic().gifts_switch = on;
-        Tell(CtrlMsg::Module_GiftSwitchChange);
+        SendToControllers(CtrlMsg::Module_GiftSwitchChange);
     }
     static float ButtonX(const char* name) { return Find("MainUI", {name})->X(); }
 
@@ -63,8 +63,8 @@ TEST_F(Home, EveryButtonLeadsToItsFeature) {
     SetGiftSwitch(false);
     ExpectRoute("MainUI/btn_moneyBag/btn_wakeup", UICtrlMsg::C_OpenTipsUI);
 
-    Send(UICtrlMsg_Logic::MainUI_Close);
-    Send(UICtrlMsg_Logic::MainUI_Open);
+    SendToScreens(UICtrlMsg_Logic::MainUI_Close);
+    SendToScreens(UICtrlMsg_Logic::MainUI_Open);
     EXPECT_TRUE(CanTap("MainUI/btn_setting/btn_setting"));
     EXPECT_FALSE(CanTap("MainUI/btn_setting/btn_rank"));
 }
@@ -147,7 +147,7 @@ TEST_F(Home, TheFirstCashOutIsOfferedWhenTheSwitchTurnsOnButNotAtLogin) {
     EXPECT_TRUE(offers.payloads[0].Get<Reward>().isFirst);
 
     Tap("AwsinputEmailUI/btn_close");
-    Tell(CtrlMsg::DailyChallengeStart);
+    SendToControllers(CtrlMsg::DailyChallengeStart);
     Wait(0.5);
     EXPECT_EQ(GamePlayWorld::Current(), game);
 }
@@ -155,21 +155,21 @@ TEST_F(Home, TheFirstCashOutIsOfferedWhenTheSwitchTurnsOnButNotAtLogin) {
 TEST_F(Home, TheScoreTheSkinAndTheDotsFollowTheirMessages) {
     StartAtHome();
     Prefs().SetMax_score(5120);
-    Send(UICtrlMsg_Logic::MainUI_RefreshMaxScore);
+    SendToScreens(UICtrlMsg_Logic::MainUI_RefreshMaxScore);
     EXPECT_EQ(Text("MainUI/text_number"), "5120");
 
     const Handle<Graph> holder = Find<Graph>("MainUI", {"holder"});
     const Handle<SceneObject> square = holder->Wrapper()->Target();
-    Send(UICtrlMsg_Logic::MainUI_ChangeSkin, SkinItemData{.id = 4});
+    SendToScreens(UICtrlMsg_Logic::MainUI_ChangeSkin, SkinItemData{.id = 4});
     EXPECT_EQ(holder->Wrapper()->Target(), square);
-    Send(UICtrlMsg_Logic::MainUI_ChangeSkin, SkinItemData{.id = 2});
+    SendToScreens(UICtrlMsg_Logic::MainUI_ChangeSkin, SkinItemData{.id = 2});
     Wait(0.1);
     EXPECT_FALSE(square);
     EXPECT_THAT(holder->Wrapper()->Target()->Name(), testing::HasSubstr(ShippedTable("Skin")[1]["mainPic"].Text()));
 
     const Handle<PageController> spinDot = Find<Panel>("MainUI", {"btn_spin"})->GetController("cont_spin");
     EXPECT_EQ(spinDot->SelectedIndex(), 1);
-    Tell(UICtrlMsg_Logic::UIEvent_RefreshSpinRedPoint, false);
+    SendToControllers(UICtrlMsg_Logic::UIEvent_RefreshSpinRedPoint, false);
     EXPECT_EQ(spinDot->SelectedIndex(), 0);
 
     const auto wakeUpDot = Find<Panel>("MainUI", {"btn_moneyBag", "btn_wakeup"})->GetController("cont_wakeup");
@@ -220,7 +220,7 @@ TEST_F(Home, FocusAndANewDayDoTheirHousekeeping) {
 
     Prefs().SetSpinConsumeCount(4);
     Prefs().SetRemoveDiamondBlockCount(4);
-    Tell(CtrlMsg::NewDays);
+    SendToControllers(CtrlMsg::NewDays);
     EXPECT_EQ(Prefs().SpinConsumeCount(), 1);
     EXPECT_EQ(Prefs().RemoveDiamondBlockCount(), 0);
 }

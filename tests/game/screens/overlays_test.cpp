@@ -28,9 +28,9 @@ TEST_F(Overlays, OneToastShowsAtATimeAndTakesNoTouches) {
 
 TEST_F(Overlays, ANewGameToastReplacesTheOldOneAndGetsItsOwnSecond) {
     StartAtHome();
-    Send(CtrlMsg_Logic::OpenTipsUI, "First");
+    SendToScreens(CtrlMsg_Logic::OpenTipsUI, "First");
     Wait(0.6);
-    Send(CtrlMsg_Logic::OpenTipsUI, "Second");
+    SendToScreens(CtrlMsg_Logic::OpenTipsUI, "Second");
     EXPECT_EQ(CountOpen("LogicTipsUI"), 1);
     Wait(0.7);
     EXPECT_TRUE(Shows("Second"));
@@ -44,7 +44,7 @@ TEST_F(Overlays, ThePrizeTipConsumesThePrizeThatItShowsAndNoOther) {
     const auto announce = [&](int type, float amount) {
         global.NewTipsType = type;
         global.NewTipsNumber = amount;
-        Send(UICtrlMsg::NewTipsUI_Open, NewTipsUICtrl::kShowPrize);
+        SendToScreens(UICtrlMsg::NewTipsUI_Open, NewTipsUICtrl::kShowPrize);
         Wait(0.6);
     };
     announce(NewTipsUICtrl::kPhonePrize, 2.5f);
@@ -64,7 +64,7 @@ TEST_F(Overlays, TheComboBannerPraisesByRowsForOneSecond) {
     StartAtHome();
     const auto clearRows = [](int rows) {
         BattleDataMgr::Instance().battleData.curOneInputRemoveRow = rows;
-        Tell(UICtrlMsg_Logic::BattleUI_RefreshPopCombo);
+        SendToControllers(UICtrlMsg_Logic::BattleUI_RefreshPopCombo);
     };
     clearRows(1);
     EXPECT_FALSE(IsOpen("ComboUI"));
@@ -89,14 +89,14 @@ TEST_F(Overlays, TheComboBannerPraisesByRowsForOneSecond) {
 TEST_F(Overlays, TwoLevelBannersInARowLeaveNoneBehind) {
     StartAtHome();
     BattleData& battle = BattleDataMgr::Instance().battleData;
-    Send(UICtrlMsg_Logic::LeveltraUI_Open);
+    SendToScreens(UICtrlMsg_Logic::LeveltraUI_Open);
     battle.SetCurLevel(3);
     battle.fixedValue = 30;
-    Send(UICtrlMsg_Logic::LeveltraUI_Open);
+    SendToScreens(UICtrlMsg_Logic::LeveltraUI_Open);
     Wait(0.6);
     EXPECT_EQ(Text("LeveltraUI/com_levelNum/text_level"), "3");
     EXPECT_EQ(Text("LeveltraUI/com_point/text_points"), "x30");
-    Send(UICtrlMsg_Logic::LeveltraUI_Close);
+    SendToScreens(UICtrlMsg_Logic::LeveltraUI_Close);
     EXPECT_FALSE(IsOpen("LeveltraUI"));
 }
 
@@ -105,7 +105,7 @@ TEST_F(Overlays, OnlyAWatchedVideoBuysAHint) {
     MessageLog board(GamePlayDispatcher::Instance(),
                      {GamePlayMsg::ShowBlockMoveHint, GamePlayMsg::BlockMoveHintCalculateFinish});
     const int freeHints = Prefs().FreeHintCount();
-    Send(UICtrlMsg_Logic::InputTipsUI_Open);
+    SendToScreens(UICtrlMsg_Logic::InputTipsUI_Open);
     for (const char* outcome : {"skip", "fail"}) {
         Videos(outcome);
         Tap("InputTipsUI/btn_free");
@@ -126,22 +126,22 @@ TEST_F(Overlays, OnlyAWatchedVideoBuysAHint) {
 
 TEST_F(Overlays, TheClickMaskCoversEverythingUntilItsFirstCloseMessage) {
     StartAtHome();
-    Send(UICtrlMsg::ZQ_CommonMaskUI_Open);
-    Send(UICtrlMsg::ZQ_CommonMaskUI_Open);
+    SendToScreens(UICtrlMsg::ZQ_CommonMaskUI_Open);
+    SendToScreens(UICtrlMsg::ZQ_CommonMaskUI_Open);
     EXPECT_FALSE(CanTap("MainUI/btn_play"));
     EXPECT_FALSE(CanTap("BasicInfoUI/com_Info/btn_cash"));
-    Send(UICtrlMsg::ZQ_CommonMaskUI_Close);
+    SendToScreens(UICtrlMsg::ZQ_CommonMaskUI_Close);
     EXPECT_TRUE(CanTap("MainUI/btn_play"));
 }
 
 TEST_F(Overlays, TheHolderMakesOneCardAndShowsItAgain) {
     StartAtHome();
     const Handle<Graph> holder = Find<Graph>("HolderUI", {"holder"});
-    Send(UICtrlMsg::Card);
+    SendToScreens(UICtrlMsg::Card);
     const Handle<SceneObject> first = holder->Wrapper()->Target();
     Wait(0.1);
     first->Find("Card")->SetActive(false);
-    Send(UICtrlMsg::Card);
+    SendToScreens(UICtrlMsg::Card);
     EXPECT_EQ(holder->Wrapper()->Target(), first);
     EXPECT_TRUE(first->Find("Card")->IsActive());
 }
@@ -149,7 +149,7 @@ TEST_F(Overlays, TheHolderMakesOneCardAndShowsItAgain) {
 TEST_F(Overlays, TheHolderStaysEmptyWithoutGifts) {
     giftSwitch = false;
     StartAtHome();
-    Send(UICtrlMsg::Card);
+    SendToScreens(UICtrlMsg::Card);
     EXPECT_FALSE(Find<Graph>("HolderUI", {"holder"})->Wrapper());
 }
 
@@ -158,9 +158,9 @@ TEST_F(Overlays, TheWatermarkIsTheInviteCodeAndMarksADebugBuild) {
     const std::string code = InvitedWakeUpGlobal::Instance().InvitedCode();
     EXPECT_FALSE(code.empty());
     EXPECT_EQ(Text("WaterMaskUI/text_code"), code);
-    Send(UICtrlMsg::WaterMaskUI_Close);
+    SendToScreens(UICtrlMsg::WaterMaskUI_Close);
     Channel::CurrType = ChannelType::LocalDebug;
-    Send(UICtrlMsg::WaterMaskUI_Open);
+    SendToScreens(UICtrlMsg::WaterMaskUI_Open);
     EXPECT_EQ(Text("WaterMaskUI/text_code"), "TestServer_" + code);
 }
 

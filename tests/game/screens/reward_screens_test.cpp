@@ -84,7 +84,7 @@ TEST_F(RewardScreens, ALevelUpNeitherCutsIntoAnotherRewardsPopupsNorIsClosedByTh
     TarvexGlobal& global = TarvexGlobal::Instance();
     global.isHasReward = true;
     const auto goOn = [] {
-        Send(UICtrlMsg::CongratulationUI_Close);
+        SendToScreens(UICtrlMsg::CongratulationUI_Close);
         Global().ShowCongratulateView("congreatulation_diamond", 2, "Step {0}");
     };
     Global().ShowCongratulateView("congreatulation_diamond", 1, "Step {0}", goOn);
@@ -95,7 +95,7 @@ TEST_F(RewardScreens, ALevelUpNeitherCutsIntoAnotherRewardsPopupsNorIsClosedByTh
     Tap(kCollect);
     WaitForText(kLevelUpText);
 
-    Send(UICtrlMsg::CongratulationUI_Close);
+    SendToScreens(UICtrlMsg::CongratulationUI_Close);
     Tap(kCollect);
     EXPECT_FALSE(global.isHasReward);
     EXPECT_FALSE(IsOpen(kPopup));
@@ -207,10 +207,10 @@ TEST_F(RewardScreens, AFlyInOutlivesTheScreenOfItsCounterAndStillCallsBackOnce) 
     };
     int expected = 0;
     for (const double closedAfter : {0.1, 0.8}) {
-        Send(UICtrlMsg::BasicInfoUI_Open);
+        SendToScreens(UICtrlMsg::BasicInfoUI_Open);
         flyToTheBar();
         Wait(closedAfter);
-        Send(UICtrlMsg::BasicInfoUI_Close);
+        SendToScreens(UICtrlMsg::BasicInfoUI_Close);
         flyToTheBar();
         WaitForClosed(kFlyIn);
         flyToTheBar();
@@ -222,13 +222,13 @@ TEST_F(RewardScreens, AFlyInOutlivesTheScreenOfItsCounterAndStillCallsBackOnce) 
 
 TEST_F(RewardScreens, TheCloseMessageEndsOneFlyInEarlyAndARequestWithoutARewardOpensNone) {
     StartAtHome();
-    Send(UICtrlMsg::C_OpenRewardTrasitionUI);
+    SendToScreens(UICtrlMsg::C_OpenRewardTrasitionUI);
     EXPECT_FALSE(IsOpen(kFlyIn));
 
     Global().ShowRewardAni(RewardType::coin, 0, 5, CountCall());
-    Send(UICtrlMsg::C_CloseRewardTrasitionUI);
+    SendToScreens(UICtrlMsg::C_CloseRewardTrasitionUI);
     EXPECT_TRUE(IsOpen(kFlyIn));
-    Send(UICtrlMsg::C_CloseRewardTrasitionUI, Handle<BaseUI>(UIMgr::Instance().GetDynamicUI(kFlyIn)));
+    SendToScreens(UICtrlMsg::C_CloseRewardTrasitionUI, Handle<BaseUI>(UIMgr::Instance().GetDynamicUI(kFlyIn)));
     EXPECT_FALSE(CommonConst::RewardAniStatus());
     Wait(1.5);
     EXPECT_EQ(calls, 1);
@@ -240,7 +240,8 @@ TEST_F(RewardScreens, TheLogicFlyInCountsInShortFormAndKeepsOnlyTheBoardFromTouc
     const Raycaster2D& board = EventUtil::Get2DRaycaster(*CameraMgr::Instance().mainCamera);
     const Handle<Label> counter = BarChild("text_diamond").As<Label>();
     const Handle<Panel> home = counter->Parent();
-    Send(UICtrlMsg_Logic::OpenLogicRewardTrasitionUI, RewardTrasitionInfo{.newValue = 25000, .callback = CountCall()});
+    SendToScreens(UICtrlMsg_Logic::OpenLogicRewardTrasitionUI,
+                  RewardTrasitionInfo{.newValue = 25000, .callback = CountCall()});
     EXPECT_NE(counter->Parent(), home);
     EXPECT_TRUE(CanTap("MainUI/btn_play"));
     EXPECT_FALSE(board.IsEnabled());

@@ -24,9 +24,6 @@ protected:
         Audio::ClipStarted().Add({this, [this](const AudioClip& clip) { heard_.push_back(clip.Name()); }});
     }
 
-    static void Send(MsgId id, const Payload& payload = {}) { UICtrlDispatcher::Instance().Dispatch(id, payload); }
-    static void Tell(MsgId id, const Payload& payload = {}) { CtrlDispatcher::Instance().Dispatch(id, payload); }
-
     // A widget of an open screen, by the names that lead to it.
     template <class T = Widget>
     static Handle<T> Find(const std::string& screen, std::initializer_list<const char*> names) {

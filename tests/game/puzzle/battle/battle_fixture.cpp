@@ -61,14 +61,6 @@ void BattleFixture::SetGiftSwitch(bool on) {
     SendToControllers(CtrlMsg::Module_GiftSwitchChange);
 }
 
-void BattleFixture::SendToScreens(MsgId id, const Payload& payload) {
-    UICtrlDispatcher::Instance().Dispatch(id, payload);
-}
-
-void BattleFixture::SendToControllers(MsgId id, const Payload& payload) {
-    CtrlDispatcher::Instance().Dispatch(id, payload);
-}
-
 int BattleFixture::Reports(const std::string& event) {
     return static_cast<int>(
         std::ranges::count_if(HostCalls("onEvent"), [&](const Json& args) { return args[0] == event; }));

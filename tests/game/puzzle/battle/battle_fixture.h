@@ -28,8 +28,6 @@ protected:
 
     // As if the server had changed it.
     static void SetGiftSwitch(bool on);
-    static void SendToScreens(MsgId id, const Payload& payload = {});
-    static void SendToControllers(MsgId id, const Payload& payload = {});
     // How often that statistic has been reported.
     int Reports(const std::string& event);
 
