@@ -125,6 +125,13 @@ std::vector<LogEntry> EngineFixture::Logged() const {
     return logged_;
 }
 
+std::optional<std::string> EngineFixture::TextAt(const std::string& path) {
+    for (const Inspection::Text& text : Overlay::InspectAll().texts) {
+        if (text.path == path) return text.text;
+    }
+    return std::nullopt;
+}
+
 Bitmap EngineFixture::Capture() {
     Painter painter;
     engine_->Draw(painter);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,8 @@ public:
     int CountLogged(std::string_view text) const;
     std::vector<LogEntry> Logged() const;
 
+    // The visible text at that path of the overlay's inspection.
+    static std::optional<std::string> TextAt(const std::string& path);
     // The current frame, drawn at full quality.
     Bitmap Capture();
     uint32_t PixelAt(int x, int y) { return Capture().At(x, y); }

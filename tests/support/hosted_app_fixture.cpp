@@ -38,7 +38,6 @@
 #include "framework/ui/camera/camera_mgr.h"
 #include "framework/ui/ui_mgr.h"
 #include "host/host_json.h"
-#include "runtime/engine/overlay.h"
 #include "runtime/io/asset_paths.h"
 #include "runtime/io/network.h"
 #include "runtime/toolkit/ui_package.h"
@@ -133,13 +132,6 @@ std::vector<std::string> HostedAppFixture::HostCalls() {
         calls.push_back(call.name + (call.args.empty() ? "" : host::ArgsToJson(call.args).Dump()));
     }
     return calls;
-}
-
-std::optional<std::string> HostedAppFixture::TextAt(const std::string& path) {
-    for (const Inspection::Text& text : Overlay::InspectAll().texts) {
-        if (text.path == path) return text.text;
-    }
-    return std::nullopt;
 }
 
 }  // namespace tarvexo

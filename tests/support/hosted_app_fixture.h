@@ -50,8 +50,6 @@ public:
 
     // The host's calls since last asked, each as `name` or `name["argument",1]`.
     std::vector<std::string> HostCalls();
-    // The visible text at that path.
-    static std::optional<std::string> TextAt(const std::string& path);
 
     std::unique_ptr<host::DesktopHost> host;
     std::optional<LoopbackServer> server;

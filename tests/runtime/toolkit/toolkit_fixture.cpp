@@ -23,13 +23,6 @@ Handle<Panel> ToolkitFixture::Show(const std::string& children, const std::strin
     return ShowScreen(UiPackage::CreateObject(package, "screen"));
 }
 
-std::optional<std::string> ToolkitFixture::TextAt(const std::string& path) {
-    for (const auto& text : Overlay::InspectAll().texts) {
-        if (text.path == path) return text.text;
-    }
-    return std::nullopt;
-}
-
 bool ToolkitFixture::CanTap(const std::string& path) {
     return std::ranges::any_of(Overlay::InspectAll().targets,
                                [&path](const auto& target) { return target.path == path && target.reachable; });

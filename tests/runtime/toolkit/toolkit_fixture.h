@@ -28,7 +28,6 @@ protected:
         return Stage::Instance().Root().AddChild(std::move(screen));
     }
 
-    static std::optional<std::string> TextAt(const std::string& path);
     static bool CanTap(const std::string& path);
 
 private:
