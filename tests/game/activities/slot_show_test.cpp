@@ -41,7 +41,7 @@ protected:
     }
 
     void Spin(int rowId) {
-        Send(UICtrlMsg_Logic::SlotUI_Open, rowId);
+        SendToScreens(UICtrlMsg_Logic::SlotUI_Open, rowId);
         Tap("SlotUI/btn_an");
     }
 
@@ -111,8 +111,8 @@ TEST_F(SlotShow, DiamondRowsPayMoreOnSevensEvenWhenTheBigPopupIsDue) {
         const SlotUICtrl& slots = ModuleMgr::UICtrl<SlotUICtrl>();
         WaitUntil(
             [&] {
-                Send(UICtrlMsg_Logic::SlotUI_Close);
-                Send(UICtrlMsg_Logic::SlotUI_Open, 1);
+                SendToScreens(UICtrlMsg_Logic::SlotUI_Close);
+                SendToScreens(UICtrlMsg_Logic::SlotUI_Open, 1);
                 return (slots.Symbol() == slot::kSeven) == onSevens;
             },
             "the wanted symbol");
@@ -152,9 +152,9 @@ TEST_F(SlotShow, ItsLastFragmentsCompleteThePhoneAndThenItOffersNoMore) {
 TEST_F(SlotShow, LeavingBeforeTheSpinWinsNothing) {
     Start();
     const std::vector<std::string> before = Screens();
-    Send(UICtrlMsg_Logic::SlotUI_Open);
+    SendToScreens(UICtrlMsg_Logic::SlotUI_Open);
     EXPECT_FALSE(IsOpen("SlotUI")) << "no row was named";
-    Send(UICtrlMsg_Logic::SlotUI_Open, 1);
+    SendToScreens(UICtrlMsg_Logic::SlotUI_Open, 1);
     Tap("SlotUI/btn_close");
     ExpectShowOver();
     Wait(6);

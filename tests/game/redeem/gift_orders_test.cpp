@@ -62,9 +62,6 @@ protected:
         AppGlobal::IsLoginSucceed = true;
     }
 
-    static void Send(MsgId message, const Payload& payload = {}) {
-        UICtrlDispatcher::Instance().Dispatch(message, payload);
-    }
     static std::vector<RedeemMainItemData>& Book() { return Prefs().AwsOrder(); }
 };
 
@@ -113,9 +110,9 @@ TEST_F(GiftOrders, PushesAreMatchedByOrderId) {
 TEST_F(GiftOrders, ACodeCompletesAShownOrderAfterTheListHasClosedAndNoOldTimerUndoesIt) {
     StartWith(0);
     Push(7, "");
-    Send(UICtrlMsg::AWSRedeemSuccess_Close);
+    SendToScreens(UICtrlMsg::AWSRedeemSuccess_Close);
     Open("RedeemMainUI:own");
-    Send(UICtrlMsg::UpdateAwsUI);
+    SendToScreens(UICtrlMsg::UpdateAwsUI);
     Tap("RedeemMainUI/btn_close");
     WaitForClosed("RedeemMainUI");
 
@@ -167,7 +164,7 @@ TEST_F(GiftOrders, TheRecordsShowEveryOrderLeftInTheBookAsItIsWhenTheyOpen) {
     const auto row = [this](int index, const char* field) {
         return Text(Format("AWSWalletUI/list_item/{0}/{1}", index, field));
     };
-    Send(UICtrlMsg::AWSRedeemExchangeRecord_Open);
+    SendToScreens(UICtrlMsg::AWSRedeemExchangeRecord_Open);
     WaitFor("AWSWalletUI");
     EXPECT_EQ(row(0, "text_value"), "$25");
     EXPECT_EQ(row(0, "text_day"), "3/5/2026");
@@ -179,7 +176,7 @@ TEST_F(GiftOrders, TheRecordsShowEveryOrderLeftInTheBookAsItIsWhenTheyOpen) {
     WaitForClosed("AWSWalletUI");
     Wait(1);  // while the closed page shrinks away, its rows still show
     OrderBook::Remove(made);
-    Send(UICtrlMsg::AWSRedeemExchangeRecord_Open);
+    SendToScreens(UICtrlMsg::AWSRedeemExchangeRecord_Open);
     WaitFor("AWSWalletUI");
     EXPECT_EQ(row(0, "text_value"), "$50");
     EXPECT_EQ(row(1, "text_value"), "$75");
@@ -240,7 +237,7 @@ TEST_F(GiftOrders, LeavingStartsOneGameAndClosesTheGameOverScreenFirst) {
     StartWith(0);
     MessageLog log(UICtrlDispatcher::Instance(), {UICtrlMsg_Logic::GameOverUI_Close, UICtrlMsg_Logic::MainUI_Close});
     Open("RedeemMainUI:own");
-    Send(UICtrlMsg::AWSRedeemMain_Close);
+    SendToScreens(UICtrlMsg::AWSRedeemMain_Close);
     EXPECT_THAT(log.ids, ElementsAre(UICtrlMsg_Logic::GameOverUI_Close, UICtrlMsg_Logic::MainUI_Close));
     WaitUntil([] { return TarvexGlobal::Instance().BattleUI; }, "the game");
 
@@ -249,7 +246,7 @@ TEST_F(GiftOrders, LeavingStartsOneGameAndClosesTheGameOverScreenFirst) {
     Open("AwsinputEmailUI:first");
     ModuleMgr::UICtrl<AwsinputEmailUICtrl>().Decline();
     Open("RedeemMainUI:own");
-    Send(UICtrlMsg::AWSRedeemMain_Close);
+    SendToScreens(UICtrlMsg::AWSRedeemMain_Close);
     Wait(0.5);
     EXPECT_TRUE(log.ids.empty());
     EXPECT_EQ(GamePlayWorld::Current(), world);
@@ -283,7 +280,7 @@ TEST_F(GiftOrders, ACashOutThatCannotBeSentChangesNothing) {
     WhileUnsendable([&] {
         for (const char* card : {"AWS", "PP"}) {
             AwsCardCtrl::Instance().type = card;
-            Send(UICtrlMsg::EmailDescUI_Open, OfferProgress::TargetMet);
+            SendToScreens(UICtrlMsg::EmailDescUI_Open, OfferProgress::TargetMet);
             ModuleMgr::UICtrl<EmailDescUICtrl>().CashOut();
         }
     });
@@ -309,8 +306,8 @@ TEST_F(GiftOrders, OneCashOrderIsUnderWayAtATimeAndOtherAnswersAreNotItsOwn) {
     EXPECT_EQ(CommonGlobal::Instance().PP(), 0);
     EXPECT_EQ(AwsCardCtrl::Instance().canOpen, CashOutResult::None);
 
-    Send(UICtrlMsg::UpdateUI_PpCardRedeemStatus, true);
-    Send(UICtrlMsg::UpdateUI_PpCardRedeemStatus, false);
+    SendToScreens(UICtrlMsg::UpdateUI_PpCardRedeemStatus, true);
+    SendToScreens(UICtrlMsg::UpdateUI_PpCardRedeemStatus, false);
     Wait(0.5);
     EXPECT_FALSE(IsOpen("RedeemSuccessUI"));
     EXPECT_FALSE(Shows("out of stock"));
@@ -321,7 +318,7 @@ TEST_F(GiftOrders, ARefusedDailyCashOutLeavesTheDayOpen) {
     Reward request = FiveDayLadder::Request(2);
     request.type = "PP";
     request.reward += 1;
-    Send(UICtrlMsg::AwsinputEmailUI_Open, request);
+    SendToScreens(UICtrlMsg::AwsinputEmailUI_Open, request);
     ModuleMgr::UICtrl<AwsinputEmailUICtrl>().Submit(kEmail);
     WaitForText("out of stock");
     EXPECT_EQ(Sent("C2S_redeem_spec_coin").size(), 1u);

@@ -18,7 +18,7 @@ protected:
     std::string Countdown() { return Text("Interstital/Text_tip"); }
 
     void CloseAPopup() {
-        Send(UICtrlMsg::PPcardUI_Open);
+        SendToScreens(UICtrlMsg::PPcardUI_Open);
         Tap("PPCardUI/btn_close");
     }
 };

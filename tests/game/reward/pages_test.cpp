@@ -101,14 +101,14 @@ TEST_F(Pages, TheConfirmDialogRedeemsOnceAndOnlyWithTheAddressThatWasChecked) {
     EXPECT_EQ(std::ranges::count(Screens(), kConfirm), 1);
     Receive("S2C_get_counter", R"({"name": "redeem_limit_1_ALL", "cnt": 0})");
     EXPECT_TRUE(Sent("C2S_redeem_spec_coin").empty());
-    for (const bool accepted : {true, false}) Send(UICtrlMsg::UpdateUI_PpCardRedeemStatus, accepted);
+    for (const bool accepted : {true, false}) SendToScreens(UICtrlMsg::UpdateUI_PpCardRedeemStatus, accepted);
     Wait(0.1);
     EXPECT_TRUE(IsOpen(kConfirm) && !IsOpen(kOutOfStock)) << "answers to a redeem that it did not send";
 
     FillIn("ada@example.com");
     Widget<CanvasButton>("cashOutBtn").onClick();
     FillIn("changed meanwhile");
-    Send(UICtrlMsg::UpdateUI_PpCardInventoryStatus, true);
+    SendToScreens(UICtrlMsg::UpdateUI_PpCardInventoryStatus, true);
     WaitFor("PpCardRedeemSuccessTipPrefab");
     ASSERT_EQ(Sent("C2S_redeem_spec_coin").size(), 1u);
     EXPECT_EQ(Sent("C2S_redeem_spec_coin")[0]["redeem_email"], "ada@example.com");
@@ -145,14 +145,14 @@ TEST_F(Pages, ACardThatIsSoldOutCountsDownToTheServersMidnight) {
     StartWith(400);
     Show("PpCardRedeemPrefab");
     Widget<CanvasButton>("itemBtn").onClick();
-    Send(UICtrlMsg::UpdateUI_PpCardInventoryStatus, true);
+    SendToScreens(UICtrlMsg::UpdateUI_PpCardInventoryStatus, true);
     EXPECT_FALSE(IsOpen(kConfirm)) << "an answer about no card of the page";
     WaitFor(kConfirm);
     Wait(0.6);
 
     FillIn("ada@example.com");
     Widget<CanvasButton>("cashOutBtn").onClick();
-    Send(UICtrlMsg::UpdateUI_PpCardInventoryStatus, false);
+    SendToScreens(UICtrlMsg::UpdateUI_PpCardInventoryStatus, false);
     DateTimeMgr& clock = DateTimeMgr::Instance();
     clock.SetServerCurrTimestamp(
         static_cast<std::int64_t>(DateTimeMgr::GetTimeStamp(clock.GetServerCurrDateTime().Date().AddSeconds(-35))));
@@ -240,7 +240,7 @@ TEST_F(Pages, TheTopPageDecidesOnTheBannerAndCloseAllRunsEachCloseAction) {
     Show("PpCardRedeemPrefab");
     Tool().ShowTestInterstitial(countClose);
     Wait(0.1);
-    Send(UICtrlMsg::UpdateUI_CloseAllZqPage);
+    SendToScreens(UICtrlMsg::UpdateUI_CloseAllZqPage);
     EXPECT_TRUE(hides());
     EXPECT_EQ(closed, 3);
     EXPECT_EQ(ZqUIToolCtrl::GetZqCanvas()->ChildCount(), 0);
@@ -311,13 +311,13 @@ TEST_F(Pages, ThePropButtonComesRunsDownAndGoesWhileTheSwitchIsOn) {
     EXPECT_FLOAT_EQ(bar.fillAmount, 0.01f);
     WaitUntil([&] { return prop.IsActive(); }, "the next cycle");
 
-    Send(UICtrlMsg::UpdateUI_GiftCardFetchSuccessSource, "chest");
+    SendToScreens(UICtrlMsg::UpdateUI_GiftCardFetchSuccessSource, "chest");
     EXPECT_TRUE(prop.IsActive());
-    Send(UICtrlMsg::UpdateUI_GiftCardFetchSuccessSource, "mainProp");
+    SendToScreens(UICtrlMsg::UpdateUI_GiftCardFetchSuccessSource, "mainProp");
     EXPECT_FALSE(prop.IsActive());
     EXPECT_EQ(bar.fillAmount, 1);
     WaitUntil([&] { return prop.IsActive(); }, "the restarted cycle");
-    Send(UICtrlMsg::UpdateUI_GiftSwitch, false);
+    SendToScreens(UICtrlMsg::UpdateUI_GiftSwitch, false);
     EXPECT_FALSE(prop.IsActive());
 }
 
@@ -382,9 +382,9 @@ TEST_F(Pages, TheInvitationPageShowsTheCodeAndTakesAnotherPlayersOnce) {
     Receive("S2C_invited", R"({"invited": 1})");
     EXPECT_FALSE(CanTap(page + "inviteCodeGetBtn"));
 
-    Send(UICtrlMsg::UpdateUI_GiftSwitch, false);
+    SendToScreens(UICtrlMsg::UpdateUI_GiftSwitch, false);
     EXPECT_FALSE(CanTap(page + "redeemBtn"));
-    Send(UICtrlMsg::UpdateUI_GiftSwitch, true);
+    SendToScreens(UICtrlMsg::UpdateUI_GiftSwitch, true);
     Tap(page + "redeemBtn");
     WaitForText("Gift Cards");
 }

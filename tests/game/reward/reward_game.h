@@ -27,10 +27,6 @@ protected:
         for (const char* table : {"GpCard", "AzCardCount"}) tables.SetColumn(table, "isVideo", isRequired ? 1 : 0);
     }
 
-    static void Send(MsgId message, const Payload& payload = {}) {
-        UICtrlDispatcher::Instance().Dispatch(message, payload);
-    }
-
     // The data of each request to change a card balance, and the balance in the server's last answer.
     std::vector<Json> Payments() { return Sent("C2S_update_spec_coin"); }
     double ServerBalance() {

@@ -42,7 +42,7 @@ protected:
         RequireVideos(true);
         tables.SetColumn("GpCard", "spreeReward", kDrawnAmount);
         Start();
-        Send(popup.open);
+        SendToScreens(popup.open);
         WaitFor(popup.screen);
     }
 
@@ -80,9 +80,9 @@ TEST_P(EveryCardPopup, PaysNothingWithoutTheVideoAndOnceWithIt) {
 
 TEST_P(EveryCardPopup, ClosedDuringItsVideoItStillPaysAndLeavesTheNextOneOpen) {
     Tap(collectButton);
-    Send(popup.close);
+    SendToScreens(popup.close);
     Wait(1);
-    Send(popup.open);
+    SendToScreens(popup.open);
     Wait(6);
     ExpectPaidOnce();
     EXPECT_TRUE(CanTap(collectButton));
@@ -105,10 +105,10 @@ TEST_P(EveryCardPopup, APaymentThatCannotLeaveIsNotShownAndNeedsNoSecondVideo) {
 }
 
 TEST_P(EveryCardPopup, DoesNotOpenForABalancePastTheTable) {
-    Send(popup.close);
+    SendToScreens(popup.close);
     WaitForClosed(popup.screen);
     Held().*popup.balance = 1e12f;
-    Send(popup.open);
+    SendToScreens(popup.open);
     EXPECT_FALSE(IsOpen(popup.screen));
     EXPECT_FALSE(TarvexGlobal::Instance().OpenRewardUI);
 }
@@ -130,7 +130,7 @@ TEST_F(RewardPopups, AFreeCollectPaysWhatWasShownAndMovesTheTip) {
     tables.SetConstant("NewModel", "newModelNeedAccount", 2);
     Start();
     Prefs().SetDayClosePP(true);
-    Send(UICtrlMsg::PPcardUI_Open, PaypalNumber::ppBlock);
+    SendToScreens(UICtrlMsg::PPcardUI_Open, PaypalNumber::ppBlock);
     GpCardCtrl::Instance().SetNextReward(99);
     EXPECT_EQ(Text("PPCardUI/text_pp"), "+$1.25");
     EXPECT_TRUE(Shows("FREE"));
@@ -143,7 +143,7 @@ TEST_F(RewardPopups, AFreeCollectPaysWhatWasShownAndMovesTheTip) {
     EXPECT_EQ(Prefs().AllVideo(), 0);
 
     Held().PP = 2;
-    Send(UICtrlMsg::PPcardUI_Open);
+    SendToScreens(UICtrlMsg::PPcardUI_Open);
     EXPECT_EQ(Text("PPCardUI/text_tip"), "Collect more $0.00 to redeem gift card.");
     EXPECT_EQ(Text("PPCardUI/text_max"), "$2");
     Tap("PPCardUI/btn_collect");
@@ -158,12 +158,12 @@ TEST_F(RewardPopups, TheBigPopupReplacesOnlyDrawnRewardsWithinItsLimits) {
     Start();
     const auto opensBig = [&](int collected, PaypalNumber source) {
         Prefs().SetReceivePPCardTime(collected);
-        Send(UICtrlMsg::PPcardUI_Open, source);
+        SendToScreens(UICtrlMsg::PPcardUI_Open, source);
         const bool isBig = IsOpen("BigPPUI");
         EXPECT_NE(isBig, IsOpen("PPCardUI"));
         EXPECT_EQ(Prefs().ReceivePPCardTime(), isBig ? 0 : collected);
-        Send(UICtrlMsg::PPCardUI_Close);
-        Send(UICtrlMsg::PPcardBigUI_Close);
+        SendToScreens(UICtrlMsg::PPCardUI_Close);
+        SendToScreens(UICtrlMsg::PPcardBigUI_Close);
         Wait(0.1);
         return isBig;
     };
@@ -178,11 +178,11 @@ TEST_F(RewardPopups, AMilestonePaysItsRowAndOpensNothingWithoutOne) {
     tables.SetColumn("LongTermReward", "paypalReward", 7.5);
     Start();
     Prefs().SetLongTermGpCardCurrentIndex(0);
-    Send(UICtrlMsg::PPcardUI_Open, PaypalNumber::longTermReward);
+    SendToScreens(UICtrlMsg::PPcardUI_Open, PaypalNumber::longTermReward);
     EXPECT_FALSE(IsOpen("PPCardUI"));
 
     Prefs().SetLongTermGpCardCurrentIndex(2);
-    Send(UICtrlMsg::PPcardUI_Open, PaypalNumber::longTermReward);
+    SendToScreens(UICtrlMsg::PPcardUI_Open, PaypalNumber::longTermReward);
     EXPECT_EQ(Text("PPCardUI/text_longTip"),
               "Congratulations! Best Score Reaches " +
                   std::to_string(LongTermRewardVOModel::Instance().RequireVO(2).topScore));
@@ -200,7 +200,7 @@ TEST_F(RewardPopups, EachCardOffersItsFirstRedeemOnceADay) {
     for (int round = 0; round < 2; ++round) {
         for (const MsgId message :
              {UICtrlMsg::PPcardUI_Open, UICtrlMsg::PPCardUI_Close, UICtrlMsg::AWSUI_Open, UICtrlMsg::AWSUI_Close}) {
-            Send(message);
+            SendToScreens(message);
         }
     }
     ASSERT_EQ(offers.payloads.size(), 2u);
@@ -222,11 +222,11 @@ TEST_F(RewardPopups, TheGiftCardSourceDecidesTheAmountAndTheVideo) {
     for (const Case& offer : {Case{AWSNumber::moveGiftBox, "+ $1.25", true}, Case{AWSNumber::slot4, "+ $4.00", false},
                               Case{AWSNumber::slot6, "+ $6.00", false}, Case{AWSNumber::card, "+ $8.00", false},
                               Case{AWSNumber::chest, "+ $7.00", true}, Case{AWSNumber::combo, "+ $6.00", true}}) {
-        Send(UICtrlMsg::AWSUI_Open, offer.source);
+        SendToScreens(UICtrlMsg::AWSUI_Open, offer.source);
         Wait(0.5);
         EXPECT_EQ(Text("AWSUI/text_pp"), offer.amount);
         EXPECT_EQ(Text("AWSUI/btn_collect/text_collect"), offer.isFree ? "FREE" : "Collect") << offer.amount;
-        Send(UICtrlMsg::AWSUI_Close);
+        SendToScreens(UICtrlMsg::AWSUI_Close);
         WaitForClosed("AWSUI");
     }
 }
@@ -234,10 +234,10 @@ TEST_F(RewardPopups, TheGiftCardSourceDecidesTheAmountAndTheVideo) {
 TEST_F(RewardPopups, PhoneFragmentsArriveOnceWhenTheyHaveFlownIn) {
     AllowError("IphoneValue = 0");
     Start();
-    Send(UICtrlMsg::IphoneUI_Open, 0.0f);
+    SendToScreens(UICtrlMsg::IphoneUI_Open, 0.0f);
     EXPECT_FALSE(IsOpen("IphoneUI"));
 
-    Send(UICtrlMsg::IphoneUI_Open, 2.5f);
+    SendToScreens(UICtrlMsg::IphoneUI_Open, 2.5f);
     Tap("IphoneUI/btn_collect");
     WaitUntil([] { return Prefs().AllVideo() == 1; }, "the video's end");
     EXPECT_EQ(Prefs().IphoneValue(), 0);
@@ -252,10 +252,10 @@ TEST_F(RewardPopups, NoneOpensWithTheGiftSwitchOff) {
     giftSwitch = false;
     Start();
     const std::vector<std::string> before = Screens();
-    Send(UICtrlMsg::PPcardUI_Open);
-    Send(UICtrlMsg::AWSUI_Open);
-    Send(UICtrlMsg::IphoneUI_Open, 1.0f);
-    Send(UICtrlMsg_Logic::SlotUI_Open, 1);
+    SendToScreens(UICtrlMsg::PPcardUI_Open);
+    SendToScreens(UICtrlMsg::AWSUI_Open);
+    SendToScreens(UICtrlMsg::IphoneUI_Open, 1.0f);
+    SendToScreens(UICtrlMsg_Logic::SlotUI_Open, 1);
     EXPECT_EQ(Screens(), before);
 }
 

@@ -19,10 +19,6 @@ class RewardOffers : public AppFixture {
 protected:
     RewardOffers() { giftSwitch = false; }
 
-    static void Send(MsgId message, const Payload& payload = {}) {
-        UICtrlDispatcher::Instance().Dispatch(message, payload);
-    }
-
     void SetBalance(int diamonds) {
         if (diamonds != Prefs().credit) Prefs().SaveCredit(diamonds - Prefs().credit, RewardRangeRow(), "staticValue");
         Wait(0.2);
@@ -47,9 +43,9 @@ TEST_F(RewardOffers, TheBalanceChoosesTheRowAndTheLastOneServesBeyondTheTable) {
     Start();
     for (const auto& [balance, offer] : {std::pair{100, "+1"}, {101, "+2"}, {900, "+3"}}) {
         SetBalance(balance);
-        Send(UICtrlMsg::DiamonsUI_Open, DiamonsNumber::Combo);
+        SendToScreens(UICtrlMsg::DiamonsUI_Open, DiamonsNumber::Combo);
         EXPECT_EQ(Text("DiamonsUI/text_diamon"), offer);
-        Send(UICtrlMsg::DiamonsUI_Close);
+        SendToScreens(UICtrlMsg::DiamonsUI_Close);
         EXPECT_FALSE(TarvexGlobal::Instance().OpenRewardUI);
     }
 }
@@ -62,11 +58,11 @@ TEST_F(RewardOffers, TheBigPopupComesWhenEarnedWithinItsDailyLimitAndNeverAtTheC
     Start();
     const auto comesBig = [this](int collected) {
         Prefs().SetReceiveCoinTime(collected);
-        Send(UICtrlMsg::DiamonsUI_Open, DiamonsNumber::slotType1);
+        SendToScreens(UICtrlMsg::DiamonsUI_Open, DiamonsNumber::slotType1);
         const bool isBig = IsOpen("BigDiamonsUI");
         EXPECT_NE(isBig, IsOpen("DiamonsUI"));
         EXPECT_EQ(Prefs().ReceiveCoinTime(), isBig ? 0 : collected);
-        Send(UICtrlMsg::DiamonsUI_Close);
+        SendToScreens(UICtrlMsg::DiamonsUI_Close);
         return isBig;
     };
     EXPECT_FALSE(comesBig(1));
@@ -107,7 +103,7 @@ TEST_F(RewardOffers, APropCostsLessThanTheBalanceOrAVideo) {
     const int owned = Prefs().SameColorAbsorbPropCount();
     Prefs().SetCurSkinID(3);
     SetBalance(50);
-    Send(UICtrlMsg_Logic::ReceivePropUI_Open, 20002);
+    SendToScreens(UICtrlMsg_Logic::ReceivePropUI_Open, 20002);
     EXPECT_EQ(Text("ReceivePropUI/text_title"), "Bag");
     Tap("ReceivePropUI/btn_diamonds");
     WaitForText("No Enough Diamonds!");
@@ -119,7 +115,7 @@ TEST_F(RewardOffers, APropCostsLessThanTheBalanceOrAVideo) {
     EXPECT_EQ(Prefs().credit, 1);
     EXPECT_EQ(Prefs().SameColorAbsorbPropCount(), owned + 1);
 
-    Send(UICtrlMsg_Logic::ReceivePropUI_Open, 20002);
+    SendToScreens(UICtrlMsg_Logic::ReceivePropUI_Open, 20002);
     Tap("ReceivePropUI/btn_free");
     WaitForClosed("ReceivePropUI");
     EXPECT_EQ(Prefs().SameColorAbsorbPropCount(), owned + 2);
@@ -158,7 +154,7 @@ TEST_F(RewardOffers, ATreasurePaysDiamondsInStepsOfItsRowAndLeavesAPropToTheBatt
 
 TEST_F(RewardOffers, TheOpeningBonusPaysNothingOnAnotherDate) {
     Start();
-    Send(UICtrlMsg_Logic::OpenSeverRewadsUI_Open);
+    SendToScreens(UICtrlMsg_Logic::OpenSeverRewadsUI_Open);
     Tap("OpenSeverRewadsUI/btn_get");
     WaitForClosed("OpenSeverRewadsUI");
     EXPECT_FALSE(IsOpen("CommonCongratulationUI"));
