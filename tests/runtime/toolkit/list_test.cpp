@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <set>
 
 #include "runtime/toolkit/toolkit_fixture.h"
@@ -97,6 +99,22 @@ TEST_F(Lists, ASnappingOneTurnsWholePages) {
         Drag({360, 640}, {360 + travel, 640});
         Wait(2);
         EXPECT_EQ(list->ScrollPosition().x, 200.0f * page) << travel;
+    }
+}
+
+TEST_F(Lists, MarkWhereTheyAreScrolledUnlessTheyTurnPages) {
+    for (const bool snap : {false, true}) {
+        const auto screen = Show(fmt::format("<list name='l' item='blank' size='200,100' flow='row' snap='{}'/>", snap),
+                                 "<component name='blank' size='200,100'/>");
+        const auto list = screen->GetChild<List>("l");
+        list->SetItemCount(1);
+        Wait(0.1);
+        const Bitmap still = Capture();
+        list->SetItemCount(3);
+        Wait(0.1);
+        EXPECT_EQ(Capture() == still, snap) << snap;
+        screen->Dispose();
+        Wait(0.1);
     }
 }
 

@@ -67,6 +67,8 @@ protected:
     void OnScrolled() override;
     bool OnWheel(float notches) override;
     void OnDragReleased(Vec2 travel) override;
+    // A list that turns whole pages leaves the marking of its page to the screen, as a row of dots does.
+    bool ShowsScrollMark() const override { return !snap_; }
 
 private:
     friend class Stage;

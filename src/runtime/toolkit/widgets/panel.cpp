@@ -234,7 +234,7 @@ void Panel::PaintContent(Painter& painter) const {
         painter.Translate(-ScrollOffset());
         Widget::PaintContent(painter);
     }
-    if (scroller_) scroller_->PaintIndicator(painter, Box());
+    if (scroller_ && ShowsScrollMark()) scroller_->PaintIndicator(painter, Box());
 }
 
 Widget* Panel::HitContent(Vec2 point) {

@@ -93,6 +93,7 @@ protected:
     virtual void OnScrolled() {}
     virtual bool OnWheel(float notches);
     virtual void OnDragReleased(Vec2 /*travel*/) {}
+    virtual bool ShowsScrollMark() const { return true; }
     void SetScrollAxes(bool horizontal, bool vertical);
     void SetContentSize(Vec2 size);
 
