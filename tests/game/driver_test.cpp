@@ -42,6 +42,12 @@ TEST_F(DriverCommands, TapTypeScrollAndPhotographADialog) {
     EXPECT_TRUE(ReadFile(folder / "dialog.png").starts_with("\x89PNG"));
 }
 
+TEST_F(DriverCommands, OpenLetsTheStartEndFirst) {
+    Launch();
+    Do("open CheckInUI");
+    EXPECT_TRUE(IsOpen("CheckInUI"));
+}
+
 TEST_F(DriverCommands, ABadCommandIsAnsweredAndChangesNothing) {
     Start();
     const Json before = State();

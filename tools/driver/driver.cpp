@@ -6,6 +6,7 @@
 
 #include "driver/game_state.h"
 #include "driver/samples.h"
+#include "framework/ui/ui_mgr.h"
 #include "host/host_json.h"
 #include "runtime/engine/calendar.h"
 #include "runtime/engine/draw/renderer.h"
@@ -281,9 +282,21 @@ Json Driver::Screens(const Arguments&) {
 Json Driver::Open(const Arguments& arguments) {
     const auto sample = Samples::All().find(arguments.Text());
     if (sample == Samples::All().end()) throw std::runtime_error("no screen is called " + arguments.Text());
+    // The samples need the tables and the login.
+    WaitForStart();
     sample->second();
     Engine::Instance().Step();
     return {};
+}
+
+void Driver::WaitForStart() {
+    constexpr double kLookEvery = 0.1;
+    constexpr double kLongestStart = 30;
+    for (double waited = 0; !hasStarted_ && waited < kLongestStart; waited += kLookEvery) {
+        const UIMgr& screens = UIMgr::Instance();
+        hasStarted_ = !screens.IsExistUI("LoadingUI") && (screens.IsExistUI("MainUI") || screens.IsExistUI("BattleUI"));
+        if (!hasStarted_) Engine::Instance().StepFor(kLookEvery);
+    }
 }
 
 Json Driver::Shot(const Arguments& arguments) {

@@ -53,6 +53,8 @@ private:
     Json Screens(const Arguments& arguments);
     Json Open(const Arguments& arguments);
     Json Shot(const Arguments& arguments);
+    // Runs frames until the start has reached the home screen or the board, as a player would wait for it.
+    void WaitForStart();
 
     std::mutex errorsMutex_;
     Json::Array errors_;
@@ -60,6 +62,7 @@ private:
     Log::Subscription logSubscription_;
     std::unique_ptr<GameProgram> program_;
     std::unique_ptr<Renderer> renderer_;
+    bool hasStarted_ = false;
 };
 
 }  // namespace tarvexo
