@@ -143,6 +143,11 @@ private:
         ErrorCode isName;
         const auto numeric = asio::ip::make_address(address_.host, isName);
         if (!isName) return Dial({Tcp::endpoint(numeric, address_.port)});
+        // The one name taken for loopback, and so allowed ws://, must not depend on what a resolver says of it.
+        if (address_.IsLoopback()) {
+            return Dial({Tcp::endpoint(asio::ip::address_v4::loopback(), address_.port),
+                         Tcp::endpoint(asio::ip::address_v6::loopback(), address_.port)});
+        }
         resolver_.async_resolve(address_.host, std::to_string(address_.port),
                                 [self = Self()](ErrorCode error, const Tcp::resolver::results_type& found) {
                                     self->Then([&] { self->Dial({found.begin(), found.end()}); })(error);
