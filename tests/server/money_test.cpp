@@ -110,6 +110,8 @@ TEST_F(MoneyTest, OnlyACardIsDebitedAndEachCashOutHappensOnce) {
     ASSERT_EQ(NamesOf(sent), (Names{"redeem_spec_coin", "update_spec_coin"}));
     EXPECT_EQ(sent[1].data["spec_coin"], 112.34);
     ExpectRefused(player.session, "redeem_spec_coin", card);
+    // Kept on the server's side too, for a game that was killed before it could save the card itself.
+    EXPECT_EQ(store->RecordValue(player.id, "newNewPPCardAlreadyRedeemIds"), Json::Array{1});
 
     // First tries whose answers never reached the client.
     const std::string wholeBalance = CashCard(R"("item_id":99,"redeem_amount":112.34)");

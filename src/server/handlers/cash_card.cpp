@@ -16,6 +16,8 @@ constexpr const char* kFirstRedeemKey = "firstRedeem";
 // Plus the day of the five-day ladder.
 constexpr int kDailyItemBase = 100;
 constexpr const char* kPaidDaysKey = "redeemSuccessDays";
+// The cards that the redeem page no longer offers.
+constexpr const char* kRedeemedCardsKey = "newNewPPCardAlreadyRedeemIds";
 // The client rounds the whole balance to cents.
 constexpr double kCent = 0.01;
 
@@ -44,6 +46,14 @@ bool MayRepeat(Request& request, int item) {
     return !paidDays.IsArray() || std::ranges::count(paidDays.AsArray(), Json(item - kDailyItemBase)) == 0;
 }
 
+// The client adds the card to its record as well, but a game killed before its next batch would offer it again.
+void NoteRedeemedCard(Request& request, int item) {
+    Json cards = request.store.RecordValue(request.player.id, kRedeemedCardsKey);
+    if (!cards.IsArray()) cards = Json::Array{};
+    if (std::ranges::count(cards.AsArray(), Json(item)) == 0) cards.AsArray().push_back(item);
+    request.store.SetRecordValue(request.player.id, kRedeemedCardsKey, cards);
+}
+
 // Only a card is paid for here: the client debits the whole balance itself, and daily cash-outs are free.
 void RedeemCashCard(Request& request, const C2S_redeem_spec_coin_data& data) {
     Require(data.type == SpecCoinType::kCashCard, "Unknown kind of coin");
@@ -68,7 +78,10 @@ void RedeemCashCard(Request& request, const C2S_redeem_spec_coin_data& data) {
                         .cost = data.item_id > kDailyItemBase ? 0 : amount,
                         .email = data.redeem_email});
     request.Reply(S2C_redeem_spec_coin_data{});
-    if (isCard) SpendSpecCoin(request, data.type, dollars);
+    if (isCard) {
+        SpendSpecCoin(request, data.type, dollars);
+        NoteRedeemedCard(request, data.item_id);
+    }
 }
 
 // The status stays "processing": the client lays its own timeline over each order.
