@@ -53,9 +53,13 @@ void SpreadAlongLine(float* values, int count, int stride) {
     }
 }
 
-void Spread(std::vector<float>& grid, int width, int height) {
-    for (int x = 0; x < width; ++x) SpreadAlongLine(&grid[x], height, width);
-    for (int y = 0; y < height; ++y) SpreadAlongLine(&grid[static_cast<size_t>(y) * width], width, 1);
+// Spreads down the columns of `reach`, then across its rows. A line whose values are all the same is left as it is,
+// so the lines that no ink reaches need no work.
+void Spread(std::vector<float>& grid, int width, int height, const SDL_Rect& reach) {
+    for (int x = reach.x; x < reach.x + reach.w; ++x) SpreadAlongLine(&grid[x], height, width);
+    for (int y = reach.y; y < reach.y + reach.h; ++y) {
+        SpreadAlongLine(&grid[static_cast<size_t>(y) * width], width, 1);
+    }
 }
 
 SDL_Rect InkOf(const SDL_Surface& coverage) {
@@ -89,8 +93,9 @@ void BuildField(Glyph& glyph, const SDL_Surface& coverage, SDL_Rect ink, float b
             inside[at] = row[x] == 255 ? kFar : (edge < 0 ? edge * edge : 0);
         }
     }
-    Spread(outside, glyph.width, glyph.height);
-    Spread(inside, glyph.width, glyph.height);
+    // Beside the ink, columns are far from it all the way down; round it, the inside is empty.
+    Spread(outside, glyph.width, glyph.height, {kFieldMargin, 0, ink.w, glyph.height});
+    Spread(inside, glyph.width, glyph.height, {kFieldMargin, kFieldMargin, ink.w, ink.h});
     glyph.field.resize(count);
     for (size_t i = 0; i < count; ++i) {
         const float distance = std::sqrt(outside[i]) - std::sqrt(inside[i]) - boldening;
