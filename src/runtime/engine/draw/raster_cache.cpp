@@ -1,5 +1,7 @@
 #include "runtime/engine/draw/raster_cache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -17,6 +19,9 @@ constexpr float kMaxPixels = 9e6f;
 constexpr float kLeastBorrowedRatio = 0.8f;
 constexpr float kMostBorrowedRatio = 2.1f;
 constexpr size_t kMaxEntries = 2000;
+// Pixels come and go in many sizes, and the holes that they leave in the heap stay resident until they are handed back
+// to the system. Without that the process grows game after game while the cache itself stays within its budget.
+constexpr size_t kDroppedBytesToHandBack = 8 << 20;
 
 size_t Combine(size_t seed, float value) {
     return seed * 1000003 ^ std::hash<float>()(value);
@@ -111,6 +116,10 @@ RasterCache::Found RasterCache::Find(const DrawCommand& command, Vec2 pixels, bo
 void RasterCache::EndFrame() {
     borrowedBefore_.swap(borrowedNow_);
     borrowedNow_.clear();
+    if (droppedBytes_ >= kDroppedBytesToHandBack) {
+        droppedBytes_ = 0;
+        malloc_trim(0);
+    }
 }
 
 std::shared_ptr<const Raster> RasterCache::Add(const Subject& subject, Vec2 pixels) {
@@ -142,6 +151,7 @@ void RasterCache::DropOldest() {
     while (at->second != oldest) ++at;
     index_.erase(at);
     bytes_ -= BytesOf(*oldest->raster);
+    droppedBytes_ += BytesOf(*oldest->raster);
     entries_.pop_back();
 }
 

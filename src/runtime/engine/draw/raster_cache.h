@@ -63,6 +63,7 @@ private:
     std::unordered_set<size_t> borrowedNow_, borrowedBefore_;
     size_t budget_ = 0;
     size_t bytes_ = 0;
+    size_t droppedBytes_ = 0;  // since the heap last gave back its free pages
     uint64_t rasterized_ = 0;
 };
 
