@@ -78,9 +78,15 @@ SdlSurface SurfaceOver(const Bitmap& bitmap, Uint32 format) {
 }
 
 Bitmap CopyOf(SDL_Surface& surface) {
+    Bitmap bitmap(surface.w, surface.h);
+    // Straight into the bitmap, unless a palette or a colour key needs a surface to convert it.
+    const bool plain = !surface.format->palette && !SDL_HasColorKey(&surface) && !SDL_MUSTLOCK(&surface);
+    if (plain && SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
+                                   SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4) == 0) {
+        return bitmap;
+    }
     const SdlSurface converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0));
     if (!converted) throw DrawError(fmt::format("cannot convert a surface: {}", SDL_GetError()));
-    Bitmap bitmap(surface.w, surface.h);
     for (int y = 0; y < bitmap.height; ++y) {
         SDL_memcpy(bitmap.Row(y), static_cast<const char*>(converted->pixels) + y * converted->pitch, bitmap.width * 4);
     }
@@ -115,7 +121,7 @@ void WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
     WriteFileAtomic(file, EncodePng(bitmap));
 }
 
-Bitmap Resized(const Bitmap& bitmap, int width, int height) {
+Bitmap Resized(Bitmap bitmap, int width, int height) {
     if (width == bitmap.width && height == bitmap.height) return bitmap;
     return ResizeRowsAndTranspose(ResizeRowsAndTranspose(bitmap, width), height);
 }

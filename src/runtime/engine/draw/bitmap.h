@@ -38,6 +38,6 @@ std::string EncodePng(const Bitmap& bitmap);
 // Replaces the file atomically; throws when it cannot.
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
 // Filtered, for both enlarging and shrinking.
-Bitmap Resized(const Bitmap& bitmap, int width, int height);
+Bitmap Resized(Bitmap bitmap, int width, int height);
 
 }  // namespace tarvexo
