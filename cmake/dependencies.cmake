@@ -16,7 +16,10 @@ pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 pkg_check_modules(Theora REQUIRED IMPORTED_TARGET theoradec theoraenc ogg)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 
-set(TARVEXO_IO_LIBRARIES CURL::libcurl OpenSSL::SSL OpenSSL::Crypto PkgConfig::Zip ZLIB::ZLIB)
+# The HTTP client opens libcurl itself when it is first used, so only its headers are taken here.
+add_library(CurlHeaders INTERFACE)
+target_include_directories(CurlHeaders INTERFACE ${CURL_INCLUDE_DIRS})
+set(TARVEXO_IO_LIBRARIES CurlHeaders ${CMAKE_DL_LIBS} OpenSSL::SSL OpenSSL::Crypto PkgConfig::Zip ZLIB::ZLIB)
 set(TARVEXO_ENGINE_LIBRARIES PkgConfig::Sdl PkgConfig::Theora pugixml::pugixml)
 
 # Their extra macros are not needed, and would stop the precompiled headers from matching.

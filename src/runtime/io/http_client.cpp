@@ -1,12 +1,14 @@
 #include "runtime/io/http_client.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <atomic>
 #include <cctype>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -27,11 +29,57 @@ constexpr long kStallTimeoutSeconds = 60;
 constexpr int kIdleWaitMilliseconds = 60'000;
 constexpr int kFirstErrorStatus = 400;
 
+// The library is opened with the first request rather than linked. Most runs make none, and a linked library, with
+// the dozens that it needs in turn, would be loaded before the window could show anything.
+class CurlLibrary {
+public:
+    static const CurlLibrary& Instance() {
+        static const CurlLibrary library;
+        return library;
+    }
+
+private:
+    CurlLibrary() : handle_(dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL)) {
+        if (!handle_) throw std::runtime_error(fmt::format("cannot load the HTTP library: {}", dlerror()));
+    }
+
+    template <class Function>
+    Function Find(const char* name) const {
+        void* const address = dlsym(handle_, name);
+        if (!address) throw std::runtime_error(fmt::format("the HTTP library has no {}", name));
+        return reinterpret_cast<Function>(address);
+    }
+
+    void* const handle_;  // never closed: the threads and statics that use it may outlive any owner
+
+public:
+    const decltype(&curl_global_init) globalInit = Find<decltype(globalInit)>("curl_global_init");
+    const decltype(&curl_easy_init) easyInit = Find<decltype(easyInit)>("curl_easy_init");
+    const decltype(&curl_easy_cleanup) easyCleanup = Find<decltype(easyCleanup)>("curl_easy_cleanup");
+    const decltype(&curl_easy_setopt) easySetopt = Find<decltype(easySetopt)>("curl_easy_setopt");
+    const decltype(&curl_easy_getinfo) easyGetinfo = Find<decltype(easyGetinfo)>("curl_easy_getinfo");
+    const decltype(&curl_easy_strerror) easyStrerror = Find<decltype(easyStrerror)>("curl_easy_strerror");
+    const decltype(&curl_multi_init) multiInit = Find<decltype(multiInit)>("curl_multi_init");
+    const decltype(&curl_multi_cleanup) multiCleanup = Find<decltype(multiCleanup)>("curl_multi_cleanup");
+    const decltype(&curl_multi_setopt) multiSetopt = Find<decltype(multiSetopt)>("curl_multi_setopt");
+    const decltype(&curl_multi_add_handle) multiAddHandle = Find<decltype(multiAddHandle)>("curl_multi_add_handle");
+    const decltype(&curl_multi_remove_handle) multiRemoveHandle =
+        Find<decltype(multiRemoveHandle)>("curl_multi_remove_handle");
+    const decltype(&curl_multi_perform) multiPerform = Find<decltype(multiPerform)>("curl_multi_perform");
+    const decltype(&curl_multi_poll) multiPoll = Find<decltype(multiPoll)>("curl_multi_poll");
+    const decltype(&curl_multi_info_read) multiInfoRead = Find<decltype(multiInfoRead)>("curl_multi_info_read");
+    const decltype(&curl_multi_wakeup) multiWakeup = Find<decltype(multiWakeup)>("curl_multi_wakeup");
+};
+
+const CurlLibrary& Curl() {
+    return CurlLibrary::Instance();
+}
+
 template <auto Free>
 struct FreeWith {
     template <class T>
     void operator()(T* handle) const {
-        Free(handle);
+        (Curl().*Free)(handle);
     }
 };
 
@@ -50,19 +98,19 @@ public:
 
     void Cut() override {
         cut_ = true;
-        curl_multi_wakeup(multi_);
+        Curl().multiWakeup(multi_);
     }
 
     void Finish(CURLcode result) {
         long status = 0;
-        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        Curl().easyGetinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
         response_.status = static_cast<int>(status);
         if (result == CURLE_ABORTED_BY_CALLBACK) {
             response_.error = detail::kOfflineError;
         } else if (result == CURLE_WRITE_ERROR) {
             response_.error = fmt::format("the answer is longer than {} bytes", request_.maxBodyBytes);
         } else if (result != CURLE_OK) {
-            response_.error = errorText_[0] != '\0' ? errorText_ : curl_easy_strerror(result);
+            response_.error = errorText_[0] != '\0' ? errorText_ : Curl().easyStrerror(result);
         } else if (status >= kFirstErrorStatus) {
             response_.error = fmt::format("HTTP status {}", status);
         }
@@ -75,29 +123,29 @@ public:
 private:
     void Configure() {
         CURL* easy = Handle();
-        curl_easy_setopt(easy, CURLOPT_URL, request_.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        Curl().easySetopt(easy, CURLOPT_URL, request_.url.c_str());
+        Curl().easySetopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+        Curl().easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
         // Keeps curl from guessing that a text without a scheme is an http address.
-        curl_easy_setopt(easy, CURLOPT_DEFAULT_PROTOCOL, "none");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(easy, CURLOPT_NOPROXY, kNeverProxied);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeout.count()));
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallTimeoutSeconds);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText_);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Job::Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        Curl().easySetopt(easy, CURLOPT_DEFAULT_PROTOCOL, "none");
+        Curl().easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        Curl().easySetopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        Curl().easySetopt(easy, CURLOPT_NOPROXY, kNeverProxied);
+        Curl().easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+        Curl().easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeout.count()));
+        Curl().easySetopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+        Curl().easySetopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Curl().easySetopt(easy, CURLOPT_LOW_SPEED_TIME, kStallTimeoutSeconds);
+        Curl().easySetopt(easy, CURLOPT_ERRORBUFFER, errorText_);
+        Curl().easySetopt(easy, CURLOPT_WRITEFUNCTION, &Job::Receive);
+        Curl().easySetopt(easy, CURLOPT_WRITEDATA, this);
         // This replaces the system's bundle file, but its certificate folder stays trusted.
         if (const std::string trusted = hub_.TrustedFile(); !trusted.empty()) {
-            curl_easy_setopt(easy, CURLOPT_CAINFO, trusted.c_str());
+            Curl().easySetopt(easy, CURLOPT_CAINFO, trusted.c_str());
         }
         if (request_.form) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.form->size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request_.form->data());
+            Curl().easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.form->size()));
+            Curl().easySetopt(easy, CURLOPT_POSTFIELDS, request_.form->data());
         }
     }
 
@@ -117,7 +165,7 @@ private:
     Completion completion_;
     HttpResponse response_;
     char errorText_[CURL_ERROR_SIZE] = {};
-    const std::unique_ptr<CURL, FreeWith<curl_easy_cleanup>> easy_{curl_easy_init()};
+    const std::unique_ptr<CURL, FreeWith<&CurlLibrary::easyCleanup>> easy_{Curl().easyInit()};
 };
 
 // The thread that drives all requests. It starts with the first one.
@@ -126,14 +174,14 @@ public:
     static HttpThread& Instance() {
         // Made first so that they end last.
         NetworkHub::Instance();
-        [[maybe_unused]] static const CURLcode library = curl_global_init(CURL_GLOBAL_DEFAULT);
+        [[maybe_unused]] static const CURLcode library = Curl().globalInit(CURL_GLOBAL_DEFAULT);
         static HttpThread thread;
         return thread;
     }
 
     ~HttpThread() {
         stopping_ = true;
-        curl_multi_wakeup(multi_.get());
+        Curl().multiWakeup(multi_.get());
         thread_.join();
     }
 
@@ -142,26 +190,26 @@ public:
         NetworkHub::Instance().Watch(job);
         std::lock_guard lock(mutex_);
         arrivals_.push_back(job);
-        curl_multi_wakeup(multi_.get());
+        Curl().multiWakeup(multi_.get());
         return job;
     }
 
 private:
     void Run() {
-        curl_multi_setopt(multi_.get(), CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
+        Curl().multiSetopt(multi_.get(), CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
         while (!stopping_) {
             AdmitArrivals();
             FinishCutJobs();
             Advance();
-            curl_multi_poll(multi_.get(), nullptr, 0, kIdleWaitMilliseconds, nullptr);
+            Curl().multiPoll(multi_.get(), nullptr, 0, kIdleWaitMilliseconds, nullptr);
         }
-        for (const auto& [handle, job] : running_) curl_multi_remove_handle(multi_.get(), handle);
+        for (const auto& [handle, job] : running_) Curl().multiRemoveHandle(multi_.get(), handle);
     }
 
     void AdmitArrivals() {
         std::lock_guard lock(mutex_);
         for (const auto& job : std::exchange(arrivals_, {})) {
-            curl_multi_add_handle(multi_.get(), job->Handle());
+            Curl().multiAddHandle(multi_.get(), job->Handle());
             running_.emplace(job->Handle(), job);
         }
     }
@@ -175,18 +223,18 @@ private:
 
     void Advance() {
         int remaining = 0;
-        curl_multi_perform(multi_.get(), &remaining);
-        while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &remaining)) {
+        Curl().multiPerform(multi_.get(), &remaining);
+        while (const CURLMsg* message = Curl().multiInfoRead(multi_.get(), &remaining)) {
             if (message->msg == CURLMSG_DONE) Finish(message->easy_handle, message->data.result);
         }
     }
 
     void Finish(CURL* handle, CURLcode result) {
-        curl_multi_remove_handle(multi_.get(), handle);
+        Curl().multiRemoveHandle(multi_.get(), handle);
         running_.extract(handle).mapped()->Finish(result);
     }
 
-    const std::unique_ptr<CURLM, FreeWith<curl_multi_cleanup>> multi_{curl_multi_init()};
+    const std::unique_ptr<CURLM, FreeWith<&CurlLibrary::multiCleanup>> multi_{Curl().multiInit()};
     std::atomic<bool> stopping_ = false;
     std::mutex mutex_;
     std::vector<std::shared_ptr<Job>> arrivals_;
