@@ -19,9 +19,11 @@ struct AudioClip::Samples {
 
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr int kStereo = 2;
-constexpr int kBufferSamples = 1024;
+// The game's sounds are made at this rate and in mono, so the device takes their samples as they are. At any other
+// rate each clip would be converted as it is first played, which holds up that frame: a tenth of a second for the tune.
+constexpr int kSampleRate = 22050;
+constexpr int kMono = 1;
+constexpr int kBufferSamples = 512;  // 23 ms
 constexpr int kChannelCount = 32;
 
 struct Channel {
@@ -61,7 +63,7 @@ void QuietenAlsa() {
 
 void Mixer::Open() {
     QuietenAlsa();
-    State().isOpen = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+    State().isOpen = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kMono, kBufferSamples) == 0;
     if (State().isOpen) {
         Mix_AllocateChannels(kChannelCount);
     } else {
