@@ -12,7 +12,9 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer fontconfig)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf fontconfig)
+# The mixer opens SDL2_mixer itself with the first sound, so only a test that watches the device links it.
+pkg_check_modules(SdlMixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(Theora REQUIRED IMPORTED_TARGET theoradec theoraenc ogg)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 
@@ -23,4 +25,4 @@ set(TARVEXO_IO_LIBRARIES CurlHeaders ${CMAKE_DL_LIBS} OpenSSL::SSL OpenSSL::Cryp
 set(TARVEXO_ENGINE_LIBRARIES PkgConfig::Sdl PkgConfig::Theora pugixml::pugixml)
 
 # Their extra macros are not needed, and would stop the precompiled headers from matching.
-set_target_properties(PkgConfig::Sdl GTest::gtest GTest::gmock GTest::gmock_main PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+set_target_properties(PkgConfig::Sdl PkgConfig::SdlMixer GTest::gtest GTest::gmock GTest::gmock_main PROPERTIES INTERFACE_COMPILE_OPTIONS "")

@@ -46,7 +46,8 @@ endforeach()
 tarvexo_fixtures(test_support ${support_sources})
 
 tarvexo_tests(io_tests FOLDERS runtime/io USES tarvexo_io ${TARVEXO_IO_LIBRARIES})
-tarvexo_tests(engine_tests FOLDERS runtime/engine USES tarvexo_engine engine_fixture ${TARVEXO_ENGINE_LIBRARIES} RUNS tarvexo_assets)
+tarvexo_tests(engine_tests FOLDERS runtime/engine USES tarvexo_engine engine_fixture ${TARVEXO_ENGINE_LIBRARIES}
+              PkgConfig::SdlMixer RUNS tarvexo_assets)
 tarvexo_tests(toolkit_tests FOLDERS runtime/toolkit USES tarvexo_toolkit engine_fixture tarvexo_ui_classes RUNS tarvexo_assets tarvexo-binder)
 tarvexo_tests(framework_tests FOLDERS framework USES tarvexo_host hosted_app_fixture engine_fixture tarvexo_ui_classes PkgConfig::Theora RUNS tarvexo_assets)
 tarvexo_tests(host_tests FOLDERS host USES tarvexo_host hosted_app_fixture engine_fixture RUNS tarvexo_assets)

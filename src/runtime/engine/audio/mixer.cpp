@@ -13,8 +13,57 @@
 
 namespace tarvexo {
 
+namespace {
+
+// The mixing library is opened with the first sound rather than linked. With the decoders that it needs in turn it
+// comes to some thirty libraries, which would otherwise all be loaded before the window could show anything.
+class MixLibrary {
+public:
+    // Null when the library cannot be loaded.
+    static const MixLibrary* Instance() {
+        static const MixLibrary library(SDL_LoadObject("libSDL2_mixer-2.0.so.0"));
+        return library.complete_ ? &library : nullptr;
+    }
+
+private:
+    explicit MixLibrary(void* handle) : handle_(handle), complete_(handle != nullptr) {}
+
+    template <class Function>
+    Function Find(const char* name) {
+        void* const address = handle_ ? SDL_LoadFunction(handle_, name) : nullptr;
+        complete_ = complete_ && address;
+        return reinterpret_cast<Function>(address);
+    }
+
+    void* const handle_;  // never unloaded: chunks may be freed as late as the statics that hold them
+    bool complete_;
+
+public:
+    const decltype(&Mix_OpenAudio) openAudio = Find<decltype(openAudio)>("Mix_OpenAudio");
+    const decltype(&Mix_CloseAudio) closeAudio = Find<decltype(closeAudio)>("Mix_CloseAudio");
+    const decltype(&Mix_AllocateChannels) allocateChannels = Find<decltype(allocateChannels)>("Mix_AllocateChannels");
+    const decltype(&Mix_LoadWAV_RW) loadWav = Find<decltype(loadWav)>("Mix_LoadWAV_RW");
+    const decltype(&Mix_FreeChunk) freeChunk = Find<decltype(freeChunk)>("Mix_FreeChunk");
+    const decltype(&Mix_GroupAvailable) groupAvailable = Find<decltype(groupAvailable)>("Mix_GroupAvailable");
+    const decltype(&Mix_Volume) volume = Find<decltype(volume)>("Mix_Volume");
+    const decltype(&Mix_PlayChannelTimed) playChannel = Find<decltype(playChannel)>("Mix_PlayChannelTimed");
+    const decltype(&Mix_Pause) pause = Find<decltype(pause)>("Mix_Pause");
+    const decltype(&Mix_Resume) resume = Find<decltype(resume)>("Mix_Resume");
+    const decltype(&Mix_HaltChannel) haltChannel = Find<decltype(haltChannel)>("Mix_HaltChannel");
+};
+
+// Only made once the library is loaded.
+const MixLibrary& Mix() {
+    return *MixLibrary::Instance();
+}
+
+}  // namespace
+
 struct AudioClip::Samples {
-    std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk{nullptr, &Mix_FreeChunk};
+    struct Free {
+        void operator()(Mix_Chunk* chunk) const { Mix().freeChunk(chunk); }
+    };
+    std::unique_ptr<Mix_Chunk, Free> chunk;
 };
 
 namespace {
@@ -35,6 +84,7 @@ struct Channel {
 struct MixerState {
     std::array<Channel, kChannelCount> channels;
     int lastVoice = Mixer::kNoVoice;
+    bool isWanted = false;  // the device opens with the first sound
     bool isOpen = false;
 };
 
@@ -59,53 +109,65 @@ void QuietenAlsa() {
     if (setHandler) reinterpret_cast<int (*)(Handler)>(setHandler)(&IgnoreAlsaMessage);
 }
 
-}  // namespace
-
-void Mixer::Open() {
+// Opens the device that Open asked for, the first time that it is needed.
+bool DeviceIsOpen() {
+    MixerState& state = State();
+    if (!std::exchange(state.isWanted, false)) return state.isOpen;
     QuietenAlsa();
-    State().isOpen = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kMono, kBufferSamples) == 0;
-    if (State().isOpen) {
-        Mix_AllocateChannels(kChannelCount);
+    if (!MixLibrary::Instance()) {
+        Log::Info("Playing without sound: the mixing library cannot be loaded");
+        return false;
+    }
+    state.isOpen = Mix().openAudio(kSampleRate, MIX_DEFAULT_FORMAT, kMono, kBufferSamples) == 0;
+    if (state.isOpen) {
+        Mix().allocateChannels(kChannelCount);
     } else {
         Log::Info(std::string("Playing without sound: ") + Mix_GetError());
     }
+    return state.isOpen;
+}
+
+}  // namespace
+
+void Mixer::Open() {
+    State().isWanted = true;
 }
 
 void Mixer::Close() {
-    if (std::exchange(State().isOpen, false)) Mix_CloseAudio();
+    State().isWanted = false;
+    if (std::exchange(State().isOpen, false)) Mix().closeAudio();
     State().channels = {};
 }
 
 int Mixer::Start(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
     MixerState& state = State();
-    if (!state.isOpen) return kNoVoice;
+    if (!DeviceIsOpen()) return kNoVoice;
     if (!clip->samples_) {
         const std::string bytes = clip->read_(std::string::npos);
         clip->samples_ = std::make_shared<AudioClip::Samples>();
-        clip->samples_->chunk.reset(
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+        clip->samples_->chunk.reset(Mix().loadWav(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
         if (!clip->samples_->chunk) Log::Error(clip->Path() + ": " + Mix_GetError());
     }
-    const int channel = Mix_GroupAvailable(-1);
+    const int channel = Mix().groupAvailable(-1);
     if (!clip->samples_->chunk || channel < 0) return kNoVoice;
 
     // The channel takes its new samples before the old ones may be freed.
-    Mix_Volume(channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
-    Mix_PlayChannel(channel, clip->samples_->chunk.get(), loop ? -1 : 0);
+    Mix().volume(channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
+    Mix().playChannel(channel, clip->samples_->chunk.get(), loop ? -1 : 0, -1);
     state.channels.at(channel) = {++state.lastVoice, clip};
     return state.lastVoice;
 }
 
 void Mixer::SetVolume(int voice, float volume) {
-    if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
+    if (const auto channel = ChannelOf(voice)) Mix().volume(*channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
 }
 
 void Mixer::SetPaused(int voice, bool paused) {
-    if (const auto channel = ChannelOf(voice)) paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
+    if (const auto channel = ChannelOf(voice)) paused ? Mix().pause(*channel) : Mix().resume(*channel);
 }
 
 void Mixer::Stop(int voice) {
-    if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
+    if (const auto channel = ChannelOf(voice)) Mix().haltChannel(*channel);
 }
 
 }  // namespace tarvexo

@@ -11,7 +11,7 @@ class Mixer {
 public:
     static constexpr int kNoVoice = 0;
 
-    // A machine without a device gets one line in the log.
+    // The device opens with the first sound. A machine without one gets one line in the log.
     static void Open();
     static void Close();
 
