@@ -20,8 +20,9 @@ constexpr float kLeastBorrowedRatio = 0.8f;
 constexpr float kMostBorrowedRatio = 2.1f;
 constexpr size_t kMaxEntries = 2000;
 // Pixels come and go in many sizes, and the holes that they leave in the heap stay resident until they are handed back
-// to the system. Without that the process grows game after game while the cache itself stays within its budget.
-constexpr size_t kDroppedBytesToHandBack = 8 << 20;
+// to the system. Without that the process grows game after game while the cache itself stays within its budget. Handed
+// back this often, what is freed but still resident stays under an eighth of the cache's least budget.
+constexpr size_t kDroppedBytesToHandBack = 4 << 20;
 
 size_t Combine(size_t seed, float value) {
     return seed * 1000003 ^ std::hash<float>()(value);
