@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "runtime/engine/draw/pixel.h"
 
@@ -82,6 +83,28 @@ public:
         return (value & ~pixel::kAlpha) | static_cast<uint32_t>(static_cast<float>(value >> 24) * coverage) << 24;
     }
 
+    // The columns, from `first` up to `width`, whose samples along a row may be anything but clear; the sample at
+    // column x is `start + step * x`. Generous by a column at each end, which At finds clear.
+    std::pair<int, int> Reach(Vec2 start, Vec2 step, int first, int width) const {
+        float from = static_cast<float>(first);
+        float to = static_cast<float>(first + width);
+        for (int axis = 0; axis < 2; ++axis) {
+            const float margin = 0.5f / sharpness_[axis];
+            const float low = low_[axis] - margin - start[axis];
+            const float high = high_[axis] + margin - start[axis];
+            if (step[axis] == 0) {
+                if (low >= 0 || high <= 0) return {0, 0};
+                continue;
+            }
+            const float a = low / step[axis];
+            const float b = high / step[axis];
+            from = std::max(from, std::min(a, b) - 1);
+            to = std::min(to, std::max(a, b) + 1);
+        }
+        if (!(from < to)) return {0, 0};
+        return {static_cast<int>(std::floor(from)) - first, static_cast<int>(std::ceil(to)) - first};
+    }
+
 private:
     void Crop(int axis, float amount, bool fromFarSide) {
         if (fromFarSide) {
@@ -95,6 +118,7 @@ private:
         const auto fixedX = static_cast<int>(x * 256);
         const auto fixedY = static_cast<int>(y * 256);
         const uint32_t* at = bitmap_.Row(fixedY >> 8) + (fixedX >> 8);
+        if ((at[0] | at[toRight] | at[toBelow] | at[toBelow + toRight]) < pixel::kClear) return 0;
         const uint32_t across = fixedX & 0xFF;
         return pixel::Mix(pixel::Mix(at[0], at[toRight], across),
                           pixel::Mix(at[toBelow], at[toBelow + toRight], across), fixedY & 0xFF);
@@ -163,11 +187,20 @@ void Compositor::Sample(const SDL_Rect& area, const Bitmap& bitmap, const Affine
     uint32_t* row = row_.data();
     for (int y = area.y; y < area.y + area.h; ++y) {
         const Vec2 start = back.Apply({0.5f, static_cast<float>(y) + 0.5f});
-        for (int x = 0; x < area.w; ++x) {
+        // Blending a clear pixel changes nothing, and many are: the corners of a turned bitmap's bounds, and the
+        // gaps in sparse art such as rays.
+        const auto [begin, end] = sampler.Reach(start, {back.a, back.b}, area.x, area.w);
+        for (int x = begin; x < end; ++x) {
             const auto column = static_cast<float>(area.x + x);
             row[x] = sampler.At(start.x + back.a * column, start.y + back.b * column);
         }
-        BlendRow(frame_.Row(y) + area.x, row, area.w, tint, command.additive);
+        uint32_t* to = frame_.Row(y) + area.x;
+        for (int x = begin; x < end;) {
+            while (x < end && row[x] < pixel::kClear) ++x;
+            const int shown = x;
+            while (x < end && row[x] >= pixel::kClear) ++x;
+            if (x > shown) BlendRow(to + shown, row + shown, x - shown, tint, command.additive);
+        }
     }
 }
 

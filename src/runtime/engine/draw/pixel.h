@@ -8,6 +8,8 @@
 namespace tarvexo::pixel {
 
 inline constexpr uint32_t kAlpha = 0xFF000000;
+// Every pixel below this is fully clear, whatever its colour.
+inline constexpr uint32_t kClear = 0x01000000;
 
 inline uint32_t Pack(const Color& color) {
     const auto byte = [](float value) { return static_cast<uint32_t>(Clamp01(value) * 255 + 0.5f); };

@@ -106,6 +106,22 @@ TEST(Renderer, FlipsTurnsClipsAndColours) {
     }
 }
 
+// A turned picture is sampled only where it may show; its soft edges must survive that, at every angle.
+TEST(Renderer, ATurnedPictureKeepsAllOfItsEdges) {
+    const PictureRef white =
+        Picture::FromSvg(R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#fff"/></svg>)", "white");
+    for (const float degrees : {7.0f, 30.0f, 45.0f, 133.0f}) {
+        const Bitmap shot = Shot([&](Painter& painter) {
+            painter.Translate({100, 100});
+            painter.Rotate(degrees);
+            painter.Draw(white, {-50, -50, 100, 100});
+        });
+        double ink = 0;
+        for (const uint32_t value : shot.pixels) ink += (value & 0xFF) / 255.0;
+        EXPECT_NEAR(ink, 100 * 100, 30) << degrees;
+    }
+}
+
 TEST(Renderer, SlicedPicturesKeepTheirBordersAndLightAdds) {
     const Bitmap shot = Shot([](Painter& painter) {
         painter.Draw(RedThenBlue(), {0, 0, 200, 10}, {.slice = {10, 0, 2, 0}});
