@@ -68,12 +68,23 @@ Bitmap Sliced(const Picture& picture, Vec2 size, Insets slice, int width, int he
     return bitmap;
 }
 
+int ClearEdgeOf(const Bitmap& bitmap) {
+    int edge = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const int fromTopOrBottom = std::min(y, bitmap.height - 1 - y);
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.At(x, y) < pixel::kAlpha) {
+                edge = std::max(edge, 1 + std::min({x, bitmap.width - 1 - x, fromTopOrBottom}));
+            }
+        }
+    }
+    return edge;
+}
+
 }  // namespace
 
 Raster::Raster(Bitmap pixels)
-    : bitmap(std::move(pixels)),
-      surface(SurfaceOver(bitmap)),
-      opaque(std::ranges::all_of(bitmap.pixels, [](uint32_t value) { return value >= pixel::kAlpha; })) {}
+    : bitmap(std::move(pixels)), surface(SurfaceOver(bitmap)), clearEdge(ClearEdgeOf(bitmap)), opaque(clearEdge == 0) {}
 
 size_t RasterCache::Subject::Hash() const {
     size_t hash = 0;

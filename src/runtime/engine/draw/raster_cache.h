@@ -19,6 +19,9 @@ struct Raster {
 
     Bitmap bitmap;
     SdlSurface surface;  // over the bitmap
+    // Every pixel that is not opaque lies within this many of the edge, so a rounded panel still hides what is
+    // behind its middle.
+    int clearEdge;
     bool opaque;
 };
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "runtime/engine/draw/compositor.h"
 #include "runtime/engine/draw/damage.h"
@@ -75,13 +76,27 @@ public:
         if (everything) {
             damage.Add(WholeFrame());
         } else {
+            // The commands that end both lists are drawn over every difference; where one of them covers a
+            // change, a pulsing button behind an open dialog say, the pixels stay as they are.
+            const size_t unchanged = UnchangedTop(frame);
+            std::vector<Footprint> top;
+            for (size_t i = unchanged; i < frame.size(); ++i) top.emplace_back(frame[i], designToFrame_);
+            const auto hidden = [&](const SDL_Rect& area) {
+                for (size_t i = top.size(); i > 0; --i) {
+                    if (Hides(frame[unchanged + i - 1], top[i - 1], area, true)) return true;
+                }
+                return false;
+            };
             ForEachDifference(shown_, frame, [&](const DrawCommand& command) {
-                damage.Add(Overlap(Footprint(command, designToFrame_).reach, WholeFrame()));
+                const SDL_Rect reach = Overlap(Footprint(command, designToFrame_).reach, WholeFrame());
+                if (!SDL_RectEmpty(&reach) && !hidden(reach)) damage.Add(reach);
             });
         }
         if (!damage.Rects().empty()) {
             Repaint(frame, damage.Rects(), true);
             if (screen) Present(*screen, damage.Rects(), everything);
+        } else {
+            shown_ = frame;
         }
         invalid_ = false;
         return !damage.Rects().empty();
@@ -143,6 +158,16 @@ private:
         ++framesDrawn_;
     }
 
+    // Where the commands that end both the shown list and this one begin.
+    size_t UnchangedTop(const DrawList& frame) const {
+        size_t same = 0;
+        while (same < frame.size() && same < shown_.size() &&
+               frame[frame.size() - 1 - same] == shown_[shown_.size() - 1 - same]) {
+            ++same;
+        }
+        return frame.size() - same;
+    }
+
     // Whether nothing under the command shows anywhere in the area.
     bool Hides(const DrawCommand& command, const Footprint& footprint, const SDL_Rect& area, bool mayBorrow) {
         if (!footprint.upright || command.color.a < 1 || command.additive || command.fill != PartialFill{})
@@ -155,7 +180,9 @@ private:
         if (std::holds_alternative<DrawCommand::Solid>(command.source)) return true;
         const RasterCache::Found found = cache_.Find(command, footprint.bounds.Size(), mayBorrow);
         const std::optional<SDL_Rect> place = PixelPlace(found, footprint);
-        return found.raster->opaque && place && contains(*place);
+        if (!place) return false;
+        const int edge = found.raster->clearEdge;
+        return contains({place->x + edge, place->y + edge, place->w - 2 * edge, place->h - 2 * edge});
     }
 
     // Where the raster lies pixel for pixel, if it does.

@@ -159,6 +159,19 @@ TEST(Renderer, AStillScreenDrawsNothingAndASmallChangeLittle) {
     EXPECT_TRUE(render(110));
 }
 
+TEST(Renderer, AChangeBehindTheMiddleOfARoundedDialogDrawsNothing) {
+    Renderer renderer;
+    const auto render = [&](Rect button) {
+        Painter painter;
+        painter.Draw(Shape::Parse("slab:sky"), button);
+        painter.Draw(Shape::Panel(), {100, 100, 500, 500});
+        return renderer.Render(painter.Commands());
+    };
+    ASSERT_TRUE(render({200, 200, 100, 100}));
+    EXPECT_FALSE(render({200, 200, 104, 104}));
+    EXPECT_TRUE(render({102, 200, 100, 100}));  // under the dialog's rounded corner
+}
+
 TEST(Renderer, AGrowingDialogIsNotRasterisedEveryFrameAndTheCacheIsBounded) {
     Renderer renderer;
     Painter painter;
@@ -211,6 +224,7 @@ TEST_F(WindowTest, RepaintingOnlyTheChangesEndsInTheSamePictureAsRepaintingAll) 
             painter.Draw(item.graphic, {0, 0, 240, 200});
             if (!item.graphic) painter.DrawText("Score 120", {.size = 50, .outline = 4}, {});
         }
+        painter.Draw(Shape::Panel(), {60, 300, 600, 700});
         renderer.Render(painter.Commands());
         renderer.Render(painter.Commands());
         ASSERT_FALSE(renderer.Render(painter.Commands())) << round;
