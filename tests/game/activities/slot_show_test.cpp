@@ -7,6 +7,7 @@
 #include "game/activities/slot/slot_rules.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
+#include "game/app/session/reward_sources.h"
 #include "game/app/session/tarvex_global.h"
 #include "game/app/tables/activity_tables.h"
 #include "game/reward/overlay/pp_tips.h"
@@ -135,6 +136,21 @@ TEST_F(SlotShow, ItEndsByItselfWhenNoPopupFollows) {
         Spin(rowId);
         ExpectShowOver();
     }
+}
+
+// A popup that was already open lies beneath the machine and ignores the machine's own open.
+TEST_F(SlotShow, ItEndsByItselfWhenItsPopupWasAlreadyOpenBeneathIt) {
+    SetOutcomes({{1, 0}});
+    Start();
+    SendToScreens(UICtrlMsg::AWSUI_Open, AWSNumber::combo);
+    WaitFor("AWSUI");
+    Spin(1);
+    WaitForClosed("SlotUI");
+    EXPECT_FALSE(TarvexGlobal::Instance().SlotUI);
+    Wait(0.5);  // the machine's closing animation
+    EXPECT_TRUE(CanTap("AWSUI/btn_close"));
+    Tap("AWSUI/btn_close");
+    WaitForClosed("AWSUI");
 }
 
 TEST_F(SlotShow, ItsLastFragmentsCompleteThePhoneAndThenItOffersNoMore) {

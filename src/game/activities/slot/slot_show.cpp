@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "framework/core/timer/timer_util.h"
 #include "framework/platform/audio/audio_mgr.h"
@@ -35,8 +36,11 @@ constexpr float kFlyEffectDelaySeconds = 0.5f;
 constexpr std::array<std::string_view, 6> kRewardPopups{"PPCardUI",     "BigPPUI",  "DiamonsUI",
                                                         "BigDiamonsUI", "IphoneUI", "AWSUI"};
 
-bool IsRewardPopupOpen() {
-    return std::ranges::any_of(UIMgr::Instance().OpenScreens(), [](const auto& screen) {
+// Only a popup drawn above the machine can close it: one that was open before the spin lies beneath it, and the
+// machine's mask keeps it from being tapped.
+bool IsRewardPopupAbove(const BaseUI* machine) {
+    const std::vector<BaseUI*> screens = UIMgr::Instance().OpenScreens();
+    return std::any_of(std::ranges::find(screens, machine), screens.end(), [](const BaseUI* screen) {
         return screen->IsOpen() && std::ranges::find(kRewardPopups, screen->uiName) != kRewardPopups.end();
     });
 }
@@ -150,8 +154,8 @@ float SlotUICtrl::GetIphoneValue() {
 
 void SlotUICtrl::GetRewardType() {
     OpenPopup();
-    // The machine's own buttons are off by now, so without a popup nothing else would close it.
-    IsRewardPopupOpen() ? ReplayFlyEffect() : CloseUI();
+    // The machine's own buttons are off by now, so without a popup of its own nothing else would close it.
+    IsRewardPopupAbove(Ui().Get()) ? ReplayFlyEffect() : CloseUI();
 }
 
 void SlotUICtrl::OpenPopup() {
