@@ -129,6 +129,25 @@ TEST_F(ActivityTest, APoolThatDoesNotSellOutIsDrawnAfterADayWithoutInventedWinne
     EXPECT_GT(AccountOf(player).credit, 0);
 }
 
+// The player learns of a close for time only from a state, so until one has shown it their tickets still join.
+TEST_F(ActivityTest, APoolThatRanOutOfTimeTakesTicketsUntilAStateShowsItClosed) {
+    Ask(player, "common_raffle_pool_free_ticket");
+    const Timestamp drawAt = now + raffle::kSalesTime + raffle::kRevealDelay;
+    now += raffle::kSalesTime;
+    store->Edit(player.id, [](Account& account) { account.credit = 10'000; });
+    Ask(player, "common_raffle_pool_free_ticket");
+    Ask(player, "common_raffle_pool_buy_ticket", R"({"price_type":0})");
+    EXPECT_EQ(Winners().Size(), 0u);
+    Ask(player, "common_raffle_pool_buy_ticket", R"({"price_type":0})");
+    const Json state = Raffle(player);
+    EXPECT_EQ(state["ticket"], 4);
+    EXPECT_EQ(state["reveal_time"], drawAt);
+    EXPECT_EQ(state["progress"], 1.0);
+    ExpectRefused(player.session, "common_raffle_pool_buy_ticket", R"({"price_type":0})");
+    now = drawAt;
+    EXPECT_EQ(Raffle(player)["rank"], raffle::kConsolationRank) << "this seed draws three unsold numbers";
+}
+
 TEST(RaffleDraw, PrizesComeUpAsOftenAsTheChancesSay) {
     constexpr int kDraws = 20'000;
     std::mt19937_64 random(1);

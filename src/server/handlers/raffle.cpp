@@ -36,12 +36,17 @@ void DrawRound(Request& request, RaffleRound& round) {
     request.store.Save(round);
 }
 
-// The round that is selling tickets or waiting for its draw.
-RaffleRound CurrentRound(Request& request) {
+// The round that is selling tickets or waiting for its draw. A sold-out round closes at once. One whose sales time
+// has run out closes for good only when a state that shows it closed goes out (`showing`): until then the player
+// cannot know of it, so the tickets they ask for still join the round, which is drawn at the same time all the same.
+RaffleRound CurrentRound(Request& request, bool showing = false) {
     if (std::optional<RaffleRound> round = request.store.LatestRaffleRound()) {
         const Timestamp salesEnd = round->firstTicketAt + raffle::kSalesTime;
-        if (round->revealAt == 0 && round->firstTicketAt != 0 && request.now >= salesEnd) {
-            round->revealAt = salesEnd + raffle::kRevealDelay;
+        const Timestamp drawAt = salesEnd + raffle::kRevealDelay;
+        if (round->revealAt == 0 && round->firstTicketAt != 0 && request.now >= salesEnd &&
+            (showing || request.now >= drawAt)) {
+            round->revealAt = drawAt;
+            if (showing) request.store.Save(*round);
         }
         if (round->revealAt == 0 || request.now < round->revealAt) return *round;
         DrawRound(request, *round);
@@ -96,7 +101,7 @@ void DescribeLastPrize(Request& request, const RaffleRound& round, S2C_common_ra
 }
 
 void GetState(Request& request) {
-    const RaffleRound round = CurrentRound(request);
+    const RaffleRound round = CurrentRound(request, true);
     const RaffleEntry entry = EntryOf(request, round);
     const int sold = request.store.RaffleTicketsSold(round.id);
     const bool freeTicketWaits =
