@@ -144,6 +144,21 @@ TEST_F(ServerRequests, ARaffleRewardIsNotOfferedAgainWhileItsPopupCloses) {
     EXPECT_EQ(Sent("C2S_common_raffle_pool_free_ticket").size(), 1u);
 }
 
+// The free-ticket popup and the video stay up while a refresh tells of the draw.
+TEST_F(ServerRequests, NoRaffleTicketIsAskedForOnceADrawIsScheduled) {
+    StartQuiet();
+    Open("RaffleRewardPopUI");
+    Wait(1);
+    Receive("S2C_common_raffle_extra_info", R"({"is_free":1,"progress":1,"reveal_time":4102444800})");
+    Tap("RaffleRewardPopUI/btn_claim");
+    WaitForClosed("RaffleRewardPopUI");
+    SendToControllers(CtrlMsg::GetFreeOrADTicketMsg, true);
+    SendToControllers(CtrlMsg::BuyTicketMsg, 0);
+    Wait(0.5);
+    EXPECT_TRUE(Sent("C2S_common_raffle_pool_free_ticket").empty());
+    EXPECT_TRUE(Sent("C2S_common_raffle_pool_buy_ticket").empty());
+}
+
 TEST_F(ServerRequests, ARafflesDiamondsFlyInAndAreLeftToTheServerToCredit) {
     StartQuiet();
     Receive("S2C_common_raffle_extra_info", R"({"rank":2,"reward_type":2,"credit":400})");

@@ -70,6 +70,8 @@ void RaffleCtrl::RequestC2S_common_raffle_pool_buy_ticket(const Payload& row) {
     const std::vector<RaffleTicket>& shop = player.ConfData().shop;
     const int index = row.Get<int>();
     if (index < 0 || index >= std::ssize(shop)) return;
+    // No tickets are sold while a draw is scheduled.
+    if (RaffleModel::Instance().RevealedingStatus()) return;
     const int tickets = shop[index].tickets;
     ChannelMgr::Instance().SendStatisticEventWithParam("raffle_buy_ticket_btn_click", ToText(tickets));
     if (player.Diamonds() < RaffleModel::Instance().DiscountedPrice(index)) {
@@ -80,6 +82,8 @@ void RaffleCtrl::RequestC2S_common_raffle_pool_buy_ticket(const Payload& row) {
 }
 
 void RaffleCtrl::RequestC2S_common_raffle_pool_free_ticket(const Payload& forVideo) {
+    // The free-ticket popup and the video can outlast the state that offered the ticket.
+    if (RaffleModel::Instance().RevealedingStatus()) return;
     C2S_common_raffle_pool_free_ticket({.ad = forVideo.GetOr(false)}).Send();
 }
 
