@@ -191,17 +191,18 @@ TEST_F(CardRedeem, ABadAddressARefusalOrALostLinkCostNothing) {
     }
     EXPECT_TRUE(player.Messages("C2S_redeem_spec_coin").empty());
 
-    // The server gives each card once, and has given this one.
-    server::Redeem earlier;
-    earlier.account = player.Account().id;
-    earlier.kind = server::Redeem::kCashCard;
-    earlier.item = 1;
-    player.Store().Save(earlier);
+    // The server holds less than the page shows, and refuses.
+    server::Account account = player.Account();
+    account.cashCard = 30;
+    player.Store().Save(account);
     TapCard(0);
     CashOut();
     Close(kOutOfStock);
     EXPECT_FALSE(player.IsOpen(kConfirm));
     EXPECT_NE(player.Messages("S2C_redeem_spec_coin").at(0)["err"].Text(), "");
+    EXPECT_EQ(player.Account().cashCard, 30);
+    account.cashCard = 100;
+    player.Store().Save(account);
 
     TapCard(1);
     player.WaitFor(kConfirm);

@@ -106,11 +106,19 @@ TEST_F(MoneyTest, DiamondsBecomeCashAndCashIsRedeemed) {
 TEST_F(MoneyTest, OnlyACardIsDebitedAndEachCashOutHappensOnce) {
     ChangeCoin("PP", 162.34);
     const std::string card = CashCard(R"("item_id":1,"amount":50)");
-    const Messages sent = Send(player, "redeem_spec_coin", card);
+    Messages sent = Send(player, "redeem_spec_coin", card);
     ASSERT_EQ(NamesOf(sent), (Names{"redeem_spec_coin", "update_spec_coin"}));
     EXPECT_EQ(sent[1].data["spec_coin"], 112.34);
-    ExpectRefused(player.session, "redeem_spec_coin", card);
     // Kept on the server's side too, for a game that was killed before it could save the card itself.
+    EXPECT_EQ(store->RecordValue(player.id, "newNewPPCardAlreadyRedeemIds"), Json::Array{1});
+
+    // A client that lost the answer tries the card again, and its record, sent up meanwhile, has lost it too: the
+    // order is confirmed once more, with the balance, and nothing is paid twice.
+    Send(player, "preferences", R"({"newNewPPCardAlreadyRedeemIds":[]})");
+    sent = Send(player, "redeem_spec_coin", card);
+    ASSERT_EQ(NamesOf(sent), (Names{"redeem_spec_coin", "update_spec_coin"}));
+    EXPECT_EQ(sent[1].data["change"], 0);
+    EXPECT_EQ(sent[1].data["spec_coin"], 112.34);
     EXPECT_EQ(store->RecordValue(player.id, "newNewPPCardAlreadyRedeemIds"), Json::Array{1});
 
     // First tries whose answers never reached the client.

@@ -71,6 +71,10 @@ void SpendSpecCoin(Request& request, const std::string& type, float amount) {
     request.Push(WSNetMsg::S2C_update_spec_coin, ChangeSpecCoin(request, type, -amount));
 }
 
+void PushSpecCoin(Request& request, const std::string& type) {
+    request.Push(WSNetMsg::S2C_update_spec_coin, ChangeSpecCoin(request, type, 0));
+}
+
 void AddBalanceHandlers(Router& router) {
     router.Answer(WSNetMsg::C2S_update_credit, &UpdateCredit);
     router.Answer(WSNetMsg::C2S_update_spec_coin, &UpdateSpecCoin);

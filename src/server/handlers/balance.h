@@ -19,5 +19,7 @@ void ChangeDollars(double& balance, double change);
 
 // Debits a special coin (SpecCoinType) of the player who asked and pushes its new balance.
 void SpendSpecCoin(Request& request, const std::string& type, float amount);
+// Pushes a special coin's balance unchanged, to a client that may have missed its last change.
+void PushSpecCoin(Request& request, const std::string& type);
 
 }  // namespace tarvexo::server

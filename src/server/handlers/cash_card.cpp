@@ -40,7 +40,6 @@ void RequireOffered(const Request& request, int item, float dollars) {
 // moves a balance here, so the next try replaces the first.
 bool MayRepeat(Request& request, int item) {
     const auto recorded = [&](const char* key) { return request.store.RecordValue(request.player.id, key); };
-    if (item < kWholeBalanceItem) return false;
     if (item == kWholeBalanceItem) return recorded(kFirstRedeemKey) != Json(true);
     const Json paidDays = recorded(kPaidDaysKey);
     return !paidDays.IsArray() || std::ranges::count(paidDays.AsArray(), Json(item - kDailyItemBase)) == 0;
@@ -54,6 +53,14 @@ void NoteRedeemedCard(Request& request, int item) {
     request.store.SetRecordValue(request.player.id, kRedeemedCardsKey, cards);
 }
 
+// A client whose link dropped before the answer to its card still offers the card, and its own record, sent up later,
+// may not list it. The first try paid for the card, so a repeat only confirms the order and shows the balance again.
+void ConfirmCard(Request& request, const C2S_redeem_spec_coin_data& data) {
+    request.Reply(S2C_redeem_spec_coin_data{});
+    PushSpecCoin(request, data.type);
+    NoteRedeemedCard(request, data.item_id);
+}
+
 // Only a card is paid for here: the client debits the whole balance itself, and daily cash-outs are free.
 void RedeemCashCard(Request& request, const C2S_redeem_spec_coin_data& data) {
     Require(data.type == SpecCoinType::kCashCard, "Unknown kind of coin");
@@ -65,6 +72,10 @@ void RedeemCashCard(Request& request, const C2S_redeem_spec_coin_data& data) {
     const std::vector<Redeem> redeems = request.store.Redeems(request.player.id, Redeem::kCashCard);
     const auto earlier = std::ranges::find(redeems, data.item_id, &Redeem::item);
     const bool isRepeat = earlier != redeems.end();
+    if (isCard && isRepeat) {
+        ConfirmCard(request, data);
+        return;
+    }
     Require(!isRepeat || MayRepeat(request, data.item_id), "Already redeemed");
 
     const double amount = ToDollars(dollars);

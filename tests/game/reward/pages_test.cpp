@@ -141,6 +141,16 @@ TEST_F(Pages, ADialogWhoseAnswerIsLostWithTheLinkTakesAnotherTry) {
     EXPECT_TRUE(Sent("C2S_redeem_spec_coin").empty()) << "a stock answer that comes after all redeems nothing";
 }
 
+TEST_F(Pages, ACardConfirmedAgainIsListedOnce) {
+    StartWith(400);
+    const PpCardVO& card = PpCardVOModel::Instance().GetList().front();
+    for (int answer = 0; answer < 2; ++answer) {
+        ASSERT_TRUE(PPCardCtrl::Instance().DoRedeem(card, "ada@example.com"));
+        Receive("S2C_redeem_spec_coin", "{}");
+    }
+    EXPECT_EQ(Prefs().NewNewPPCardAlreadyRedeemIds(), std::vector<int>{card.id});
+}
+
 TEST_F(Pages, ACardThatIsSoldOutCountsDownToTheServersMidnight) {
     StartWith(400);
     Show("PpCardRedeemPrefab");

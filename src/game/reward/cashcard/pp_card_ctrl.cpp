@@ -179,7 +179,10 @@ bool PPCardCtrl::NewDoRedeem(int type, const std::optional<std::string>& redeemT
 void PPCardCtrl::On_S2C_redeem_spec_coin(const S2C_redeem_spec_coin& message) {
     if (!message.HasError()) {
         PreferencesMgr& prefs = PreferencesMgr::Instance();
-        prefs.NewNewPPCardAlreadyRedeemIds().push_back(sentRedeem_.ppCardId);
+        // The server confirms a card once more to a client that tries it again, and the first answer may have come
+        // late.
+        std::vector<int>& redeemed = prefs.NewNewPPCardAlreadyRedeemIds();
+        if (std::ranges::count(redeemed, sentRedeem_.ppCardId) == 0) redeemed.push_back(sentRedeem_.ppCardId);
         prefs.SaveNewNewPPCardAlreadyRedeemIds();
         const std::string name =
             RedeemLimitCounterName(sentRedeem_.ppCardId, sentRedeem_.country.value_or(CountryCode()));
