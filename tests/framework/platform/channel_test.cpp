@@ -10,6 +10,7 @@
 #include "framework/core/event/main_thread_dispatcher.h"
 #include "framework/net/net_const.h"
 #include "framework/platform/analytics/core_sdk.h"
+#include "framework/platform/analytics/ios_core_sdk.h"
 #include "framework/platform/analytics/quelt_sdk.h"
 #include "framework/platform/bridge/host_callback.h"
 #include "framework/platform/channel/channel_mgr.h"
@@ -178,6 +179,14 @@ TEST_F(ChannelTest, TheCrashReporterStartsOnlyWithARealId) {
     QueltSDK::Init("NoId", "ios-id");
     QueltSDK::Init("id");
     EXPECT_THAT(agent->steps, ElementsAre("1.2", "id", "handler", "user", "3450"));
+}
+
+TEST_F(ChannelTest, TheIosAnalyticsBridgeRefusesEveryRecord) {
+    iOSCoreSDK ios;
+    EXPECT_THROW(ios.onLoginSuccess("uid", "url"), std::logic_error);
+    EXPECT_THROW(ios.logAd("sdk", "type", "id", "name", "event", 0.5), std::logic_error);
+    EXPECT_THROW(ios.logUserEvent("event", 1), std::logic_error);
+    EXPECT_THROW(ios.logUserStatus("name", "value"), std::logic_error);
 }
 
 }  // namespace

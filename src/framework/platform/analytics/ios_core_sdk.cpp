@@ -5,27 +5,28 @@
 namespace tarvexo {
 namespace {
 
-[[noreturn]] void NotImplemented(const std::string& operation) {
-    throw std::logic_error("iOSCoreSDKApi::" + operation + " is not implemented");
+// There is no iOS side for a record to reach, and nothing creates an iOSCoreSDK, so a call is a programming error.
+[[noreturn]] void NoIosSide(const std::string& operation) {
+    throw std::logic_error("iOSCoreSDKApi::" + operation + ": this platform has no iOS side");
 }
 
 }  // namespace
 
 void iOSCoreSDKApi::onLoginSuccess(const std::string&, const std::string&) {
-    NotImplemented("onLoginSuccess");
+    NoIosSide("onLoginSuccess");
 }
 
 void iOSCoreSDKApi::logAd(const std::string&, const std::string&, const std::string&, const std::string&,
                           const std::string&, double) {
-    NotImplemented("logAd");
+    NoIosSide("logAd");
 }
 
 void iOSCoreSDKApi::logUserEvent(const std::string&, int) {
-    NotImplemented("logUserEvent");
+    NoIosSide("logUserEvent");
 }
 
 void iOSCoreSDKApi::logUserStatus(const std::string&, const std::string&) {
-    NotImplemented("logUserStatus");
+    NoIosSide("logUserStatus");
 }
 
 void iOSCoreSDK::onLoginSuccess(const std::string& uid, const std::string& url) {

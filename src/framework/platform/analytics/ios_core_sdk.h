@@ -1,4 +1,5 @@
-// The iOS flavour of the analytics bridge. It has no native side, so every record throws std::logic_error.
+// The iOS flavour of the analytics bridge. This platform has no iOS side for it to reach, so every record throws
+// std::logic_error; the channel always uses the Android flavour.
 #pragma once
 
 #include <string>
