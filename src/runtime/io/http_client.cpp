@@ -1,7 +1,6 @@
 #include "runtime/io/http_client.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <atomic>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "runtime/io/detail/network_hub.h"
+#include "runtime/io/shared_library.h"
 
 namespace tarvexo {
 namespace {
@@ -39,18 +39,18 @@ public:
     }
 
 private:
-    CurlLibrary() : handle_(dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL)) {
-        if (!handle_) throw std::runtime_error(fmt::format("cannot load the HTTP library: {}", dlerror()));
+    CurlLibrary() : library_("libcurl.so.4") {
+        if (!library_.IsOpen()) throw std::runtime_error("cannot load the HTTP library: " + library_.Error());
     }
 
     template <class Function>
     Function Find(const char* name) const {
-        void* const address = dlsym(handle_, name);
-        if (!address) throw std::runtime_error(fmt::format("the HTTP library has no {}", name));
-        return reinterpret_cast<Function>(address);
+        const auto function = library_.Find<Function>(name);
+        if (!function) throw std::runtime_error(fmt::format("the HTTP library has no {}", name));
+        return function;
     }
 
-    void* const handle_;  // never closed: the threads and statics that use it may outlive any owner
+    const SharedLibrary library_;
 
 public:
     const decltype(&curl_global_init) globalInit = Find<decltype(globalInit)>("curl_global_init");

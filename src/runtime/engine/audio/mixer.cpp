@@ -10,6 +10,7 @@
 #include "runtime/engine/log.h"
 #include "runtime/engine/math.h"
 #include "runtime/engine/process_wide.h"
+#include "runtime/io/shared_library.h"
 
 namespace tarvexo {
 
@@ -21,21 +22,21 @@ class MixLibrary {
 public:
     // Null when the library cannot be loaded.
     static const MixLibrary* Instance() {
-        static const MixLibrary library(SDL_LoadObject("libSDL2_mixer-2.0.so.0"));
+        static const MixLibrary library;
         return library.complete_ ? &library : nullptr;
     }
 
 private:
-    explicit MixLibrary(void* handle) : handle_(handle), complete_(handle != nullptr) {}
+    MixLibrary() : library_("libSDL2_mixer-2.0.so.0"), complete_(library_.IsOpen()) {}
 
     template <class Function>
     Function Find(const char* name) {
-        void* const address = handle_ ? SDL_LoadFunction(handle_, name) : nullptr;
-        complete_ = complete_ && address;
-        return reinterpret_cast<Function>(address);
+        const auto function = library_.Find<Function>(name);
+        complete_ = complete_ && function;
+        return function;
     }
 
-    void* const handle_;  // never unloaded: chunks may be freed as late as the statics that hold them
+    const SharedLibrary library_;
     bool complete_;
 
 public:
@@ -104,9 +105,9 @@ void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 // Without a sound card ALSA prints a screenful of its own. SDL reports the same failure in one line.
 void QuietenAlsa() {
     using Handler = decltype(&IgnoreAlsaMessage);
-    static void* const library = SDL_LoadObject("libasound.so.2");
-    void* const setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr;
-    if (setHandler) reinterpret_cast<int (*)(Handler)>(setHandler)(&IgnoreAlsaMessage);
+    static const SharedLibrary alsa("libasound.so.2");
+    if (const auto setHandler = alsa.Find<int (*)(Handler)>("snd_lib_error_set_handler"))
+        setHandler(&IgnoreAlsaMessage);
 }
 
 // Opens the device that Open asked for, the first time that it is needed.
