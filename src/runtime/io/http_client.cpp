@@ -53,22 +53,21 @@ private:
     const SharedLibrary library_;
 
 public:
-    const decltype(&curl_global_init) globalInit = Find<decltype(globalInit)>("curl_global_init");
-    const decltype(&curl_easy_init) easyInit = Find<decltype(easyInit)>("curl_easy_init");
-    const decltype(&curl_easy_cleanup) easyCleanup = Find<decltype(easyCleanup)>("curl_easy_cleanup");
-    const decltype(&curl_easy_setopt) easySetopt = Find<decltype(easySetopt)>("curl_easy_setopt");
-    const decltype(&curl_easy_getinfo) easyGetinfo = Find<decltype(easyGetinfo)>("curl_easy_getinfo");
-    const decltype(&curl_easy_strerror) easyStrerror = Find<decltype(easyStrerror)>("curl_easy_strerror");
-    const decltype(&curl_multi_init) multiInit = Find<decltype(multiInit)>("curl_multi_init");
-    const decltype(&curl_multi_cleanup) multiCleanup = Find<decltype(multiCleanup)>("curl_multi_cleanup");
-    const decltype(&curl_multi_setopt) multiSetopt = Find<decltype(multiSetopt)>("curl_multi_setopt");
-    const decltype(&curl_multi_add_handle) multiAddHandle = Find<decltype(multiAddHandle)>("curl_multi_add_handle");
-    const decltype(&curl_multi_remove_handle) multiRemoveHandle =
-        Find<decltype(multiRemoveHandle)>("curl_multi_remove_handle");
-    const decltype(&curl_multi_perform) multiPerform = Find<decltype(multiPerform)>("curl_multi_perform");
-    const decltype(&curl_multi_poll) multiPoll = Find<decltype(multiPoll)>("curl_multi_poll");
-    const decltype(&curl_multi_info_read) multiInfoRead = Find<decltype(multiInfoRead)>("curl_multi_info_read");
-    const decltype(&curl_multi_wakeup) multiWakeup = Find<decltype(multiWakeup)>("curl_multi_wakeup");
+    TARVEXO_LIBRARY_FUNCTION(globalInit, curl_global_init);
+    TARVEXO_LIBRARY_FUNCTION(easyInit, curl_easy_init);
+    TARVEXO_LIBRARY_FUNCTION(easyCleanup, curl_easy_cleanup);
+    TARVEXO_LIBRARY_FUNCTION(easySetopt, curl_easy_setopt);
+    TARVEXO_LIBRARY_FUNCTION(easyGetinfo, curl_easy_getinfo);
+    TARVEXO_LIBRARY_FUNCTION(easyStrerror, curl_easy_strerror);
+    TARVEXO_LIBRARY_FUNCTION(multiInit, curl_multi_init);
+    TARVEXO_LIBRARY_FUNCTION(multiCleanup, curl_multi_cleanup);
+    TARVEXO_LIBRARY_FUNCTION(multiSetopt, curl_multi_setopt);
+    TARVEXO_LIBRARY_FUNCTION(multiAddHandle, curl_multi_add_handle);
+    TARVEXO_LIBRARY_FUNCTION(multiRemoveHandle, curl_multi_remove_handle);
+    TARVEXO_LIBRARY_FUNCTION(multiPerform, curl_multi_perform);
+    TARVEXO_LIBRARY_FUNCTION(multiPoll, curl_multi_poll);
+    TARVEXO_LIBRARY_FUNCTION(multiInfoRead, curl_multi_info_read);
+    TARVEXO_LIBRARY_FUNCTION(multiWakeup, curl_multi_wakeup);
 };
 
 const CurlLibrary& Curl() {

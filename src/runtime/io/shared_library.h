@@ -29,3 +29,7 @@ private:
 };
 
 }  // namespace tarvexo
+
+// Inside a class with a member template `Find<Function>(name)`: a member pointing to the library's function `symbol`,
+// of that function's own type.
+#define TARVEXO_LIBRARY_FUNCTION(member, symbol) const decltype(&symbol) member = Find<decltype(&symbol)>(#symbol)

@@ -40,17 +40,17 @@ private:
     bool complete_;
 
 public:
-    const decltype(&Mix_OpenAudio) openAudio = Find<decltype(openAudio)>("Mix_OpenAudio");
-    const decltype(&Mix_CloseAudio) closeAudio = Find<decltype(closeAudio)>("Mix_CloseAudio");
-    const decltype(&Mix_AllocateChannels) allocateChannels = Find<decltype(allocateChannels)>("Mix_AllocateChannels");
-    const decltype(&Mix_LoadWAV_RW) loadWav = Find<decltype(loadWav)>("Mix_LoadWAV_RW");
-    const decltype(&Mix_FreeChunk) freeChunk = Find<decltype(freeChunk)>("Mix_FreeChunk");
-    const decltype(&Mix_GroupAvailable) groupAvailable = Find<decltype(groupAvailable)>("Mix_GroupAvailable");
-    const decltype(&Mix_Volume) volume = Find<decltype(volume)>("Mix_Volume");
-    const decltype(&Mix_PlayChannelTimed) playChannel = Find<decltype(playChannel)>("Mix_PlayChannelTimed");
-    const decltype(&Mix_Pause) pause = Find<decltype(pause)>("Mix_Pause");
-    const decltype(&Mix_Resume) resume = Find<decltype(resume)>("Mix_Resume");
-    const decltype(&Mix_HaltChannel) haltChannel = Find<decltype(haltChannel)>("Mix_HaltChannel");
+    TARVEXO_LIBRARY_FUNCTION(openAudio, Mix_OpenAudio);
+    TARVEXO_LIBRARY_FUNCTION(closeAudio, Mix_CloseAudio);
+    TARVEXO_LIBRARY_FUNCTION(allocateChannels, Mix_AllocateChannels);
+    TARVEXO_LIBRARY_FUNCTION(loadWav, Mix_LoadWAV_RW);
+    TARVEXO_LIBRARY_FUNCTION(freeChunk, Mix_FreeChunk);
+    TARVEXO_LIBRARY_FUNCTION(groupAvailable, Mix_GroupAvailable);
+    TARVEXO_LIBRARY_FUNCTION(volume, Mix_Volume);
+    TARVEXO_LIBRARY_FUNCTION(playChannel, Mix_PlayChannelTimed);
+    TARVEXO_LIBRARY_FUNCTION(pause, Mix_Pause);
+    TARVEXO_LIBRARY_FUNCTION(resume, Mix_Resume);
+    TARVEXO_LIBRARY_FUNCTION(haltChannel, Mix_HaltChannel);
 };
 
 // Only made once the library is loaded.
