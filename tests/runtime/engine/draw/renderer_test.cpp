@@ -196,6 +196,7 @@ TEST_F(WindowTest, RepaintingOnlyTheChangesEndsInTheSamePictureAsRepaintingAll) 
         Graphic graphic;
         Vec2 at;
         float scale = 1, angle = 0, alpha = 1;
+        bool mask = false;  // a see-through colour over the whole screen, which grows with its dialog
     };
     const Graphic graphics[] = {RedThenBlue(), Shape::Parse("slab:sun"), Shape::Parse("box:mint"), Graphic()};
     RandomStream random(5);
@@ -203,6 +204,7 @@ TEST_F(WindowTest, RepaintingOnlyTheChangesEndsInTheSamePictureAsRepaintingAll) 
     const auto anywhere = [&] { return Vec2{random.Range(-50, 720), random.Range(-50, 1280)}; };
     std::vector<Item> items;
     for (int i = 0; i < 40; ++i) items.push_back({graphics[i % 4], anywhere()});
+    for (const long at : {12, 30}) items.insert(items.begin() + at, {.at = {360, 640}, .alpha = 0.6f, .mask = true});
 
     Renderer renderer(window_.get());
     for (int round = 0; round < 12; ++round) {
@@ -221,10 +223,15 @@ TEST_F(WindowTest, RepaintingOnlyTheChangesEndsInTheSamePictureAsRepaintingAll) 
             painter.Rotate(item.angle);
             painter.Scale(Vec2(item.scale));
             painter.Fade(item.alpha);
+            if (item.mask) {
+                painter.FillRect({-3000, -3000, 6000, 6000}, {0.1f, 0, 0.2f, 1});
+                continue;
+            }
             painter.Draw(item.graphic, {0, 0, 240, 200});
             if (!item.graphic) painter.DrawText("Score 120", {.size = 50, .outline = 4}, {});
         }
-        painter.Draw(Shape::Panel(), {60, 300, 600, 700});
+        // Over the changes beneath it, and now and then away from them.
+        painter.Draw(Shape::Panel(), {round % 4 == 3 ? 20.0f : 60.0f, 300, 600, 700});
         renderer.Render(painter.Commands());
         renderer.Render(painter.Commands());
         ASSERT_FALSE(renderer.Render(painter.Commands())) << round;
