@@ -47,15 +47,14 @@ void BattleUI::RefreshLaoHuJi() {
     if (std::ssize(milestones) < kStages) return;
 
     const float best = BattleModel::BestScore();
-    if (const auto group = RewardBarRules::FilledGroup(milestones, best)) {
-        const int stage = RewardBarRules::StageOf(*group, best);
-        (prefs.*kSetStageFlag[stage - 1])(true);
-        RefreshDiamondLight(stage);
-        ui->com_diamondsBar->pb_diamonds->SetMax(RewardBarRules::kFullBar);
-        ui->com_diamondsBar->pb_diamonds->SetValue(RewardBarRules::FillOf(*group, best));
-    } else {
-        HideRewardBar();
-    }
+    // A best score above every group shown only hides the bar and is offered nothing.
+    const auto group = RewardBarRules::FilledGroup(milestones, best);
+    if (!group) return HideRewardBar();
+    const int stage = RewardBarRules::StageOf(*group, best);
+    (prefs.*kSetStageFlag[stage - 1])(true);
+    RefreshDiamondLight(stage);
+    ui->com_diamondsBar->pb_diamonds->SetMax(RewardBarRules::kFullBar);
+    ui->com_diamondsBar->pb_diamonds->SetValue(RewardBarRules::FillOf(*group, best));
     AdvanceLongTermReward();
 }
 

@@ -93,11 +93,19 @@ TEST_F(RewardBar, OffersOneRewardForEachAdvanceIncludingTheLast) {
     EXPECT_EQ(FirstLabel(), "1000");
     EXPECT_TRUE(TarvexGlobal::Instance().Slot);
 
-    EXPECT_EQ(Reach(4001), 1u);
+    EXPECT_EQ(Reach(4000), 1u);
     EXPECT_EQ(Prefs().LongTermGpCardCurrentIndex(), 8);
     EXPECT_EQ(FirstLabel(), "");
     EXPECT_FALSE(TarvexGlobal::Instance().Slot);
     EXPECT_EQ(Reach(5000), 0u);
+}
+
+TEST_F(RewardBar, AScoreAboveEveryGroupOnlyHidesTheBar) {
+    EXPECT_EQ(Reach(800), 1u);
+    EXPECT_EQ(Reach(4001), 0u);
+    EXPECT_EQ(Prefs().LongTermGpCardCurrentIndex(), 4);
+    EXPECT_EQ(FirstLabel(), "");
+    EXPECT_FALSE(TarvexGlobal::Instance().Slot);
 }
 
 TEST_F(RewardBar, TheRowLightFliesToTheStageBeingClimbed) {
