@@ -25,6 +25,7 @@ struct CardPopup {
     float SPEC_COIN_Basic::*balance;
     void (*collect)();
     std::string from;
+    bool opensPastTheTable = false;  // with the amount it offered last
 };
 
 void PrintTo(const CardPopup& popup, std::ostream* out) {
@@ -104,24 +105,24 @@ TEST_P(EveryCardPopup, APaymentThatCannotLeaveIsNotShownAndNeedsNoSecondVideo) {
     ExpectPaidOnce();
 }
 
-TEST_P(EveryCardPopup, DoesNotOpenForABalancePastTheTable) {
+TEST_P(EveryCardPopup, OpensForABalancePastTheTableOnlyWithAnAmountOfItsOwn) {
     SendToScreens(popup.close);
     WaitForClosed(popup.screen);
     Held().*popup.balance = 1e12f;
     SendToScreens(popup.open);
-    EXPECT_FALSE(IsOpen(popup.screen));
-    EXPECT_FALSE(TarvexGlobal::Instance().OpenRewardUI);
+    EXPECT_EQ(IsOpen(popup.screen), popup.opensPastTheTable);
+    EXPECT_EQ(TarvexGlobal::Instance().OpenRewardUI, popup.opensPastTheTable);
 }
 
-INSTANTIATE_TEST_SUITE_P(RewardPopups, EveryCardPopup,
-                         testing::Values(CardPopup{"PPCardUI", UICtrlMsg::PPcardUI_Open, UICtrlMsg::PPCardUI_Close,
-                                                   &SPEC_COIN_Basic::PP, Collect<PPCardUICtrl>, "GpCard_0_rewardRange"},
-                                         CardPopup{"BigPPUI", UICtrlMsg::PPcardBigUI_Open, UICtrlMsg::PPcardBigUI_Close,
-                                                   &SPEC_COIN_Basic::PP, Collect<BigPPUICtrl>, "GpCard_0_spreeReward"},
-                                         CardPopup{"AWSUI", UICtrlMsg::AWSUI_Open, UICtrlMsg::AWSUI_Close,
-                                                   &SPEC_COIN_Basic::AWS, Collect<AWSUICtrl>,
-                                                   "ZQGpCardConst_2_staticValue"}),
-                         [](const auto& popup) { return popup.param.screen; });
+INSTANTIATE_TEST_SUITE_P(
+    RewardPopups, EveryCardPopup,
+    testing::Values(CardPopup{"PPCardUI", UICtrlMsg::PPcardUI_Open, UICtrlMsg::PPCardUI_Close, &SPEC_COIN_Basic::PP,
+                              Collect<PPCardUICtrl>, "GpCard_0_rewardRange"},
+                    CardPopup{"BigPPUI", UICtrlMsg::PPcardBigUI_Open, UICtrlMsg::PPcardBigUI_Close,
+                              &SPEC_COIN_Basic::PP, Collect<BigPPUICtrl>, "GpCard_0_spreeReward", true},
+                    CardPopup{"AWSUI", UICtrlMsg::AWSUI_Open, UICtrlMsg::AWSUI_Close, &SPEC_COIN_Basic::AWS,
+                              Collect<AWSUICtrl>, "ZQGpCardConst_2_staticValue"}),
+    [](const auto& popup) { return popup.param.screen; });
 
 using RewardPopups = RewardGame;
 
@@ -172,6 +173,37 @@ TEST_F(RewardPopups, TheBigPopupReplacesOnlyDrawnRewardsWithinItsLimits) {
     EXPECT_TRUE(opensBig(2, PaypalNumber::ppBlock));
     Prefs().SetDayReceiveBigPPCardTime(1);
     EXPECT_FALSE(opensBig(2, PaypalNumber::ppBlock));
+}
+
+TEST_F(RewardPopups, PastTheTableTheBigPopupOffersItsLastAmountAndItsVideoOnlyCounts) {
+    tables.SetColumn("GpCard", "spreeReward", kDrawnAmount);
+    Start();
+    const auto openPastTheTable = [this] {
+        Held().PP = 1e12f;
+        SendToScreens(UICtrlMsg::PPcardBigUI_Open);
+        WaitFor("BigPPUI");
+        return Text("BigPPUI/text_pp");
+    };
+    SendToScreens(UICtrlMsg::PPcardBigUI_Open);
+    Tap("BigPPUI/btn_close");
+    WaitForClosed("BigPPUI");
+    EXPECT_EQ(openPastTheTable(), "+ $1.25");
+    Tap("BigPPUI/btn_collect");
+    WaitUntil([] { return Prefs().AllVideo() == 1; }, "the video's end");
+    Wait(4);
+    EXPECT_TRUE(Payments().empty());
+    EXPECT_EQ(Prefs().DayReceiveBigPPCardTime(), 1);
+    EXPECT_EQ(Prefs().GpCardRewardCount(), 1);
+    EXPECT_TRUE(IsOpen("BigPPUI"));
+    Tap("BigPPUI/btn_close");
+    WaitForClosed("BigPPUI");
+
+    Held().PP = 0;
+    SendToScreens(UICtrlMsg::PPcardBigUI_Open);
+    Tap("BigPPUI/btn_collect");
+    WaitForClosed("BigPPUI");
+    EXPECT_EQ(Payments().size(), 1u);
+    EXPECT_EQ(openPastTheTable(), "+ $0.00") << "a popup that has paid leaves nothing to offer";
 }
 
 TEST_F(RewardPopups, AMilestonePaysItsRowAndOpensNothingWithoutOne) {
@@ -246,6 +278,14 @@ TEST_F(RewardPopups, PhoneFragmentsArriveOnceWhenTheyHaveFlownIn) {
     Wait(4);
     EXPECT_EQ(Prefs().IphoneValue(), 2.5f);
     EXPECT_EQ(Prefs().AllVideo(), 1);
+
+    // They are not held to a whole phone.
+    Prefs().SetIphoneValue(99);
+    SendToScreens(UICtrlMsg::IphoneUI_Open, 2.5f);
+    Tap("IphoneUI/btn_collect");
+    WaitForClosed("IphoneUI");
+    Wait(4);
+    EXPECT_EQ(Prefs().IphoneValue(), 101.5f);
 }
 
 TEST_F(RewardPopups, NoneOpensWithTheGiftSwitchOff) {

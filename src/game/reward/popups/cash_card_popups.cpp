@@ -192,10 +192,11 @@ private:
 BigPPUICtrl::BigPPUICtrl() : RewardPopupCtrl(UICtrlMsg::PPcardBigUI_Open, UICtrlMsg::PPcardBigUI_Close) {}
 
 void BigPPUICtrl::OpenUI(const Payload& /*args*/) {
-    const GpCardVO* row = GpCardCtrl::Instance().CurLevelConfData();
-    if (IsOpen() || !row) return;
+    if (IsOpen()) return;
+    if (const GpCardVO* row = GpCardCtrl::Instance().CurLevelConfData())
+        nextReward = ZqUtils::RoundToCents(row->spreeReward);
     TarvexGlobal::Instance().OpenRewardUI = true;
-    Present({.amount = ZqUtils::RoundToCents(row->spreeReward)});
+    Present({.amount = nextReward});
     StatisticCtrl::Instance().PayPal_impression();
     RewardPopup::Greet();
     AppUtil::Vibrate();
@@ -214,15 +215,24 @@ bool BigPPUICtrl::Pay(const OfferPtr& offer) {
     GpCardCtrl& engine = GpCardCtrl::Instance();
     PreferencesMgr& prefs = PreferencesMgr::Instance();
     const GpCardVO* row = engine.CurLevelConfData();
-    if (!row || !prefs.SavePPSpecCoin(offer->amount, *row, "spreeReward")) return false;
+    const auto countVideo = [&] {
+        prefs.SetDayReceiveBigPPCardTime(prefs.DayReceiveBigPPCardTime() + 1);
+        engine.CountReward();
+    };
+    // Past the table the video only counts; the popup stays until the player closes it.
+    if (!row) {
+        countVideo();
+        return true;
+    }
+    if (!prefs.SavePPSpecCoin(offer->amount, *row, "spreeReward")) return false;
 
-    prefs.SetDayReceiveBigPPCardTime(prefs.DayReceiveBigPPCardTime() + 1);
-    engine.CountReward();
+    countVideo();
     const float before = Balance();
     engine.AddToHeldBalance(offer->amount);
     if (IsShowing(offer)) Ui()->ShowPaid();
     const auto onLanded = [this, offer] {
         Channel::Current().toast(Format("Get ${0:0.00}", offer->amount));
+        nextReward = 0;
         CloseIfShowing(offer);
     };
     RewardPopup::FlyCash(before, before + offer->amount, {this, onLanded});

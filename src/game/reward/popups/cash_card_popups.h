@@ -38,6 +38,10 @@ public:
     // With a payload it closes the slot machine too.
     void CloseUI(const Payload& args = {}) override;
 
+    // The amount offered. A balance past the table has no row to take one from, and keeps the last; a popup whose
+    // money has arrived leaves 0.
+    static inline float nextReward = 0;
+
 private:
     void ShowVideo(Delegate<void(bool)> onEnded) override;
     void OnVideoEnded(bool isWatched) override;

@@ -2,7 +2,6 @@
 
 #include "framework/core/debug/log_util.h"
 #include "framework/platform/channel/channel_mgr.h"
-#include "game/activities/christmas/christmas_model.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/session/common_global.h"
@@ -43,12 +42,13 @@ void IphoneUICtrl::OnVideoEnded(bool isWatched) {
 
 bool IphoneUICtrl::Pay(const OfferPtr& offer) {
     const auto onLanded = [this, offer] {
-        PreferencesMgr::Instance().SetIphoneValue(ChristmasActivityModel::FragmentsAfter(offer->amount));
+        PreferencesMgr& prefs = PreferencesMgr::Instance();
+        prefs.SetIphoneValue(prefs.IphoneValue() + offer->amount);
         // A popup that closed earlier cannot turn the top bar back.
         IsShowing(offer) ? CloseUI() : ctrlDispatcher->Dispatch(UICtrlMsg::ChangeBasicInfo, TopBarPage::kMoney);
     };
     const float before = PreferencesMgr::Instance().IphoneValue();
-    const float after = ChristmasActivityModel::FragmentsAfter(offer->amount);
+    const float after = before + offer->amount;
     ctrlDispatcher->Dispatch(UICtrlMsg::ChangeBasicInfo, TopBarPage::kPhone);
     CommonGlobal::Instance().ShowRewardAni(RewardType::iphone, before, after, {this, onLanded});
     return true;
