@@ -129,13 +129,17 @@ TEST_F(SlotShow, DiamondRowsPayMoreOnSevensEvenWhenTheBigPopupIsDue) {
 }
 
 TEST_F(SlotShow, ItEndsByItselfWhenNoPopupFollows) {
+    AllowError("IphoneValue = 0");
     SetOutcomes({{5, 3}, {2, 4}});
     Start();
     Prefs().SetIphoneValue(ChristmasSpinConstVOStatic::christmasPuzzleRange.at(1) - 1);
+    MessageLog asked(UICtrlDispatcher::Instance(), {UICtrlMsg::IphoneUI_Open});
     for (const int rowId : {1, 2}) {
         Spin(rowId);
         ExpectShowOver();
     }
+    ASSERT_EQ(asked.ids.size(), 1u) << "the fragment popup is asked, and turns 0 down";
+    EXPECT_EQ(asked.payloads[0].Get<float>(), 0);
 }
 
 // A popup that was already open lies beneath the machine and ignores the machine's own open.
@@ -153,14 +157,15 @@ TEST_F(SlotShow, ItEndsByItselfWhenItsPopupWasAlreadyOpenBeneathIt) {
     WaitForClosed("AWSUI");
 }
 
-TEST_F(SlotShow, ItsLastFragmentsCompleteThePhoneAndThenItOffersNoMore) {
+TEST_F(SlotShow, ItsLastFragmentsCompleteThePhoneWholeAndThenItOffersNoMore) {
     SetOutcomes({{5, 3}});
     Start();
     Prefs().SetIphoneValue(99.5f);
     Spin(1);
     Tap("IphoneUI/btn_collect");
     ExpectShowOver();
-    EXPECT_EQ(Prefs().IphoneValue(), 100);
+    EXPECT_EQ(Prefs().IphoneValue(), 99.5f + kDrawnAmount);
+    AllowError("IphoneValue = 0");
     Spin(1);
     ExpectShowOver();
 }

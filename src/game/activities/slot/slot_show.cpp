@@ -160,7 +160,8 @@ void SlotUICtrl::GetRewardType() {
 
 void SlotUICtrl::OpenPopup() {
     if (rewardType == slot::kRewardPhone) {
-        if (iphoneValue != 0) uiCtrlDispatcher->Dispatch(UICtrlMsg::IphoneUI_Open, iphoneValue);
+        // The popup turns down an amount of 0, saying so, and the machine then ends by itself.
+        uiCtrlDispatcher->Dispatch(UICtrlMsg::IphoneUI_Open, iphoneValue);
     } else if (rewardType == slot::kRewardCashCard) {
         CloseAllRewardUI();
         uiCtrlDispatcher->Dispatch(UICtrlMsg::PPcardUI_Open, slotType1 == slot::kCash        ? PaypalNumber::slotType2
