@@ -110,9 +110,9 @@ TEST_F(Christmas, SpinsAreFreeThenForAVideoThenOverUntilTomorrow) {
     EXPECT_EQ(Fragments(), 9);
 }
 
-TEST_F(Christmas, LeavingMidSpinPaysTheCashOnceEvenIfNoCellHoldsIt) {
+TEST_F(Christmas, LeavingMidSpinPaysTheCashOnce) {
     player.tables.SetColumn("ChristmasSpinData", "probability", 0);
-    player.tables.SetColumn("GpCard", "rewardRange", Json::Array{40, 40});
+    player.tables.SetColumn("GpCard", "rewardRange", Json::Array{4, 4});
     player.Start();
     const double before = player.Account().cashCard;
     OpenEvent();
@@ -121,7 +121,24 @@ TEST_F(Christmas, LeavingMidSpinPaysTheCashOnceEvenIfNoCellHoldsIt) {
     player.Tap(kClose);
     player.WaitForClosed(kScreen);
     player.Wait(2 * kUntilStored);
-    EXPECT_DOUBLE_EQ(player.Account().cashCard, before + 40);
+    EXPECT_DOUBLE_EQ(player.Account().cashCard, before + 4);
+    EXPECT_EQ(Fragments(), 0);
+}
+
+// The wheel has no cell for it, so it stops on the lowest fragment cell and pays what that cell pays: no fragment has
+// been drawn yet, so nothing.
+TEST_F(Christmas, ACashAmountThatNoCellHoldsPaysTheLowestFragmentCell) {
+    player.tables.SetColumn("ChristmasSpinData", "probability", 0);
+    player.tables.SetColumn("GpCard", "rewardRange", Json::Array{40, 40});
+    player.Start();
+    const double before = player.Account().cashCard;
+    OpenEvent();
+    ScrollAndTap(Path(2, "btn_spin"));
+    player.WaitFor("NewTipsUI", 20);
+    EXPECT_EQ(player.Text("NewTipsUI/com_tipContent/text_itp"), "Collect More Puzzles To Get iPhone12");
+    EXPECT_EQ(player.Text("NewTipsUI/com_tipContent/text_num"), "+0.00");
+    player.Wait(2 * kUntilStored);
+    EXPECT_DOUBLE_EQ(player.Account().cashCard, before);
     EXPECT_EQ(Fragments(), 0);
 }
 

@@ -31,13 +31,13 @@ protected:
     static ChristmasActivityUICtrl& Ctrl() { return ModuleMgr::UICtrl<ChristmasActivityUICtrl>(); }
 };
 
-TEST_F(ChristmasRules, AnAmountStopsOnItsCellOrElseOnTheNearestOfCash) {
+TEST_F(ChristmasRules, AnAmountStopsOnItsCellOrElseOnTheLowestFragmentCell) {
     const struct {
         float amount;
         int type;
         int cell;
-    } cases[] = {{1, 2, 0},  {5.5f, 2, 3}, {2, 2, 0},     {4, 2, 3}, {0.2f, 2, 0},
-                 {90, 2, 3}, {2, 1, 1},    {1.99f, 1, 2}, {9, 1, 2}};
+    } cases[] = {{1, 2, 0},  {5.5f, 2, 3}, {2, 2, 2},     {4, 2, 2}, {0.2f, 2, 2},
+                 {90, 2, 2}, {2, 1, 1},    {1.99f, 1, 2}, {9, 1, 2}};
     for (const auto& [amount, type, cell] : cases) {
         EXPECT_EQ(Model().GetCurIndex(Model().GetVoList(), amount, type), cell) << amount << " of type " << type;
     }
@@ -63,7 +63,7 @@ TEST_F(ChristmasRules, ASpinLeavesTheShareOfSignInsAndTasksAlone) {
     Random::Replace({});
 }
 
-TEST_F(ChristmasRules, FragmentsArriveAfterThePageHasClosedButAreNotAnnouncedAboveTheCap) {
+TEST_F(ChristmasRules, FragmentsArriveAfterThePageHasClosedAndAreAnnouncedButNotPaidAboveTheCap) {
     ChristmasSpinConstVOStatic::christmasPuzzleRange = {0, 10};
     Open("ChristmasActivityUI");
     Ctrl().GetPhoneReward(8, false);
@@ -72,19 +72,20 @@ TEST_F(ChristmasRules, FragmentsArriveAfterThePageHasClosedButAreNotAnnouncedAbo
     EXPECT_EQ(Prefs().IphoneValue(), 8);
 
     Ctrl().GetPhoneReward(3, false);
-    EXPECT_FALSE(IsOpen("NewTipsUI"));
+    Wait(0.5);
+    EXPECT_EQ(Text("NewTipsUI/com_tipContent/text_num"), "+3.00");
     Wait(4);
     EXPECT_EQ(Prefs().IphoneValue(), 8);
 }
 
-TEST_F(ChristmasRules, TheLastRewardCompletesThePhoneAndLaterOnesAreNotAnnounced) {
+TEST_F(ChristmasRules, TheLastRewardCompletesThePhoneAndLaterOnesAddNothing) {
     MessageLog banners(UICtrlDispatcher::Instance(), {UICtrlMsg::NewTipsUI_Open});
     Prefs().SetIphoneValue(98.5f);
-    for (int reward = 0; reward < 2; ++reward) {
+    for (std::size_t reward = 1; reward <= 2; ++reward) {
         Ctrl().GetPhoneReward(5, false);
         Wait(5);
         EXPECT_EQ(Prefs().IphoneValue(), 100);
-        EXPECT_EQ(banners.ids.size(), 1u);
+        EXPECT_EQ(banners.ids.size(), reward);
     }
 }
 

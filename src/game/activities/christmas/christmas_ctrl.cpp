@@ -206,9 +206,9 @@ void ChristmasActivityUICtrl::UpdateTaskState() {
 }
 
 void ChristmasActivityUICtrl::GetPhoneReward(float reward, bool isSpinReward) {
-    if (EventModel::HasWholePhone()) return;
-    if (Prefs().IphoneValue() + reward > ChristmasSpinConstVOStatic::christmasPuzzleRange.at(1)) return;
+    // The banner shows the amount even when it would take the fragments past the event's cap and is not paid.
     ShowBanner(kFragmentKind, reward);
+    if (Prefs().IphoneValue() + reward > ChristmasSpinConstVOStatic::christmasPuzzleRange.at(1)) return;
     const Action credit{this, [this, reward, isSpinReward] { CreditFragments(reward, isSpinReward); }};
     const auto flyIn = [reward, credit] {
         const float held = Prefs().IphoneValue();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/tables/activity_tables.h"
@@ -71,20 +70,12 @@ void ChristmasActivityModel::SetMaxCount() {
 }
 
 int ChristmasActivityModel::GetCurIndex(const std::vector<ChristmasSpinVO>& voList, float value, int type) const {
-    std::optional<int> nearest;
-    float nearestDistance = 0;
     for (int index = 0; index < std::ssize(voList); ++index) {
         if (voList[index].type != type) continue;
-        const float low = voList[index].reward.at(0);
-        const float high = voList[index].reward.at(1);
-        if (low <= value && value < high) return index;
-        const float distance = std::max(low - value, value - high);
-        if (!nearest || distance < nearestDistance) {
-            nearest = index;
-            nearestDistance = distance;
-        }
+        if (voList[index].reward.at(0) <= value && value < voList[index].reward.at(1)) return index;
     }
-    return type == kCashCell && nearest ? *nearest : GetMinIndex();
+    // Cash too: a spin whose amount no cell holds stops on the lowest fragment cell, and pays what that cell pays.
+    return GetMinIndex();
 }
 
 int ChristmasActivityModel::GetMinIndex() const {
