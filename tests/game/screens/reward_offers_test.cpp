@@ -7,6 +7,7 @@
 #include "game/app/session/reward_sources.h"
 #include "game/app/session/tarvex_global.h"
 #include "game/app/tables/reward_range_row.h"
+#include "game/puzzle/board/board_diamonds.h"
 #include "game/puzzle/world/battle_data_mgr.h"
 
 namespace tarvexo {
@@ -150,6 +151,33 @@ TEST_F(RewardOffers, ATreasurePaysDiamondsInStepsOfItsRowAndLeavesAPropToTheBatt
     Wait(1);
     EXPECT_EQ(declined.ids.size(), 1u);
     EXPECT_THAT(Changes(), IsEmpty());
+}
+
+// The battle screen's counter may be ahead of the balance while the board's diamonds fly in.
+TEST_F(RewardOffers, ATreasureCountsOnFromTheCounterAndItsGiftBoxPaysInItsRowEvenAtAnotherLevel) {
+    tables.SetCommon("comboDiamond", 25);
+    tables.Edit("TreasureBlockNew", [](Json& rows) {
+        for (Json& row : rows.AsArray()) row["diamindNum"] = row["id"].AsInt() == 1 ? 10 : 5;
+    });
+    Start();
+    Tap("MainUI/btn_play");
+    WaitFor("BattleUI");
+    const auto offer = [] { CtrlDispatcher::Instance().Dispatch(UICtrlMsg_Logic::TreasureGiftUI_Open, Payload()); };
+    BoardDiamonds::UIDiamonds = Prefs().credit + 7;
+    const int shown = BoardDiamonds::UIDiamonds;
+    offer();
+    Tap("TreasureGiftUI/btn_free");
+    WaitUntil([&] { return !Changes().empty(); }, "the payment");
+    EXPECT_EQ(BoardDiamonds::UIDiamonds, shown + 25);
+
+    ForgetTraffic();
+    offer();
+    Tap("TreasureGiftUI/btn_close");
+    BattleDataMgr::Instance().battleData.SetCurLevel(2);
+    WaitUntil([&] { return CanTap("BattleUI/com_giftreward"); }, "the gift box");
+    Tap("BattleUI/com_giftreward");
+    WaitUntil([&] { return !Changes().empty(); }, "the payment", 20);
+    EXPECT_THAT(Changes(), ElementsAre(10, 10));
 }
 
 TEST_F(RewardOffers, TheOpeningBonusPaysNothingOnAnotherDate) {

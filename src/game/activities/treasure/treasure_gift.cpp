@@ -1,6 +1,7 @@
 #include "game/activities/treasure/treasure_gift.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/core/app/module_mgr.h"
 #include "framework/platform/channel/channel_mgr.h"
@@ -11,6 +12,7 @@
 #include "game/app/tables/board_tables.h"
 #include "game/app/tables/common_tables.h"
 #include "game/app/tables/reward_tables.h"
+#include "game/puzzle/board/board_diamonds.h"
 #include "game/puzzle/world/battle_data_mgr.h"
 #include "game/reward/popups/board_dialog_view.h"
 #include "game/reward/popups/credit_in_steps.h"
@@ -41,7 +43,10 @@ void TreasureGiftUICtrl::OpenUI(const Payload& args) {
     if (IsOpen()) return;
     BattleDataMgr& battle = BattleDataMgr::Instance();
     const int level = std::max(battle.battleData.CurLevel(), 1);  // 0 before the first game
-    ModuleMgr::Model<TreasureGiftModel>().treasureBlockVO = &TreasureBlockNewVOModel::Instance().RequireVO(level);
+    const TreasureBlockNewVO& row = TreasureBlockNewVOModel::Instance().RequireVO(level);
+    ModuleMgr::Model<TreasureGiftModel>().treasureBlockVO = &row;
+    // The battle screen's gift box pays in the same unit if the gift goes there.
+    battle.treasureBlockVO = &row;
     data = args.GetOr(RewardData{"icon_moreDiamond", battle.giftPos, GiftType::Diamind});
     if (!args.Is<RewardData>()) battle.giftCount = static_cast<int>(CommonVOModel::Value("comboDiamond"));
     battle.isCheckShowGiftUI = false;
@@ -81,14 +86,16 @@ void TreasureGiftUICtrl::FlyProp(glm::vec3 shownAt) {
     uiCtrlDispatcher->Dispatch(UICtrlMsg_Logic::BattleUI_RewardPropPos, data);
 }
 
+// Counts on from the figure of the battle screen's counter, which may be ahead of the balance while board diamonds fly.
 void TreasureGiftUICtrl::FlyDiamonds() {
-    const int diamonds = BattleDataMgr::Instance().giftCount;
-    const auto credit = [this, diamonds, row = ModuleMgr::Model<TreasureGiftModel>().treasureBlockVO] {
-        CreditInSteps(diamonds, row->diamindNum, *row, "diamindNum");
+    const BattleDataMgr& battle = BattleDataMgr::Instance();
+    const int diamonds = battle.giftCount;
+    const auto credit = [this, diamonds, row = battle.treasureBlockVO] {
+        if (row) CreditInSteps(diamonds, row->diamindNum, *row, "diamindNum");
         ctrlDispatcher->Dispatch(GamePlayMsg::CheckGiftTimeDown, false);
     };
-    const double balance = CommonGlobal::Instance().Diamonds();
-    RewardPopup::FlyToDiamondCounter(RewardType::diamond, balance, balance + diamonds, {this, credit});
+    const int before = std::exchange(BoardDiamonds::UIDiamonds, BoardDiamonds::UIDiamonds + diamonds);
+    RewardPopup::FlyToDiamondCounter(RewardType::diamond, before, BoardDiamonds::UIDiamonds, {this, credit});
 }
 
 }  // namespace tarvexo

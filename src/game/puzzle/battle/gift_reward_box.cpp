@@ -182,7 +182,12 @@ void GiftRewardBox::PayCollectedGift() {
 }
 
 void GiftRewardBox::PayDiamondGift(int diamonds) {
-    const auto& row = TreasureBlockNewVOModel::Instance().RequireVO(BattleDataMgr::Instance().battleData.CurLevel());
+    // The treasure popup names the row when it hands the gift over; a gift that came some other way pays by the
+    // level's.
+    const BattleDataMgr& battle = BattleDataMgr::Instance();
+    const TreasureBlockNewVO& row = battle.treasureBlockVO
+                                        ? *battle.treasureBlockVO
+                                        : TreasureBlockNewVOModel::Instance().RequireVO(battle.battleData.CurLevel());
     const int units = row.diamindNum == 0 ? 0 : diamonds / row.diamindNum;
     for (int unit = 0; unit < units; ++unit) {
         TarvexGlobal::Instance().RaiseDiamondForAlone(row.diamindNum, row, "diamindNum");

@@ -11,6 +11,7 @@ namespace tarvexo {
 void BattleDataMgr::Init() {
     battleData = {};
     battleData.SetCurLevel(1);
+    treasureBlockVO = nullptr;
     LoadLocalData();
 }
 

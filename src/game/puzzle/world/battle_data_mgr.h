@@ -13,6 +13,7 @@ namespace tarvexo {
 class Label;
 class Widget;
 struct LevelVO;
+struct TreasureBlockNewVO;
 
 class BattleDataMgr final : public BaseMgr<BattleDataMgr> {
 public:
@@ -61,6 +62,9 @@ public:
 
     bool isCheckShowGiftUI = false;  // set when the battle screen opens, cleared by the treasure popup
     int giftCount = 0;
+    // The treasure row whose diamindNum is the unit of a diamond gift, set by whoever hands the gift over; none in a
+    // new game.
+    const TreasureBlockNewVO* treasureBlockVO = nullptr;
 };
 
 }  // namespace tarvexo
