@@ -364,7 +364,7 @@ TEST_F(PlayWorld, AnEndedGameLeavesNothingRunningAndThereAreNeverTwo) {
 
     EXPECT_EQ(std::ranges::count(Scene::ActiveObjects(), "[GamePlay]", &SceneObject::Name), 1);
     EXPECT_EQ(BattleDataMgr::Instance().gameType, GameType::Common);
-    EXPECT_EQ(Count(GameOverUI_Close), 1u);
+    EXPECT_EQ(Count(GameOverUI_Close), 0u) << "whoever starts a game from the game-over screen closes it";
     EXPECT_EQ(Picture(), kOneClear);
     EXPECT_EQ(Gains(), std::vector<int>{});
 }

@@ -269,5 +269,26 @@ TEST_F(Home, TheRedeemTitleRestsForTwelveHoursAfterAPress) {
     EXPECT_EQ(Text(kRedeemTitle), "Redeem");
 }
 
+TEST_F(Home, TheFiveDayPanelCountsTodaysVideosAndLeavesTheOtherDaysBarsAtAHundred) {
+    StartAtHome();
+    const auto maxima = [] {
+        std::vector<double> found;
+        for (const char* day : {"com_1", "com_2", "com_3", "com_4", "com_5"})
+            found.push_back(Find<ProgressBar>("PaypalByTimerUI", {day, "bp_video"})->Max());
+        return found;
+    };
+    Prefs().SetAwsLoginDay(1);
+    SendToScreens(UICtrlMsg::DailyActivityUI_Open);
+    WaitFor("PaypalByTimerUI");
+    EXPECT_THAT(maxima(), ElementsAre(3, 100, 100, 100, 100));
+    SendToScreens(UICtrlMsg::DailyActivityUI_Close);
+    WaitForClosed("PaypalByTimerUI");
+
+    Prefs().SetAwsLoginDay(2);
+    SendToScreens(UICtrlMsg::DailyActivityUI_Open);
+    WaitFor("PaypalByTimerUI");
+    EXPECT_THAT(maxima(), ElementsAre(100, 4, 100, 100, 100));
+}
+
 }  // namespace
 }  // namespace tarvexo

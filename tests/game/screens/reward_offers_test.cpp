@@ -123,6 +123,21 @@ TEST_F(RewardOffers, APropCostsLessThanTheBalanceOrAVideo) {
     EXPECT_EQ(Prefs().TodayVideo(), 1);
 }
 
+TEST_F(RewardOffers, APropOfferWithoutItsRowStillOpensAndSellsNothing) {
+    Start();
+    SetBalance(100);
+    SendToScreens(UICtrlMsg_Logic::ReceivePropUI_Open, 20009);
+    WaitFor("ReceivePropUI");
+    EXPECT_EQ(Text("ReceivePropUI/text_title"), "");
+    EXPECT_EQ(Text("ReceivePropUI/text_number"), "x0");
+    Tap("ReceivePropUI/btn_diamonds");
+    Wait(0.5);
+    EXPECT_THAT(Changes(), IsEmpty());
+    EXPECT_TRUE(IsOpen("ReceivePropUI"));
+    Tap("ReceivePropUI/btn_close");
+    WaitForClosed("ReceivePropUI");
+}
+
 TEST_F(RewardOffers, ATreasurePaysDiamondsInStepsOfItsRowAndLeavesAPropToTheBattleScreen) {
     tables.SetCommon("comboDiamond", 25);
     tables.SetColumn("TreasureBlockNew", "diamindNum", 10);

@@ -16,6 +16,11 @@
 #include "ui/ZQ666_PaypalByTimer.h"
 
 namespace tarvexo {
+namespace {
+
+constexpr int kOtherDaysMax = 100;
+
+}  // namespace
 
 class DailyActivityUI final : public ScreenView<ZQ666_PaypalByTimer::com_Daily, DailyActivityUICtrl> {
 public:
@@ -56,7 +61,7 @@ private:
         const int needed = FiveDayLadder::Row(day).redeemVideoCount;
         const bool isToday = day == prefs.AwsLoginDay();
         const int watched = isToday ? prefs.TodayVideo() : 0;
-        if (isToday) bar.SetMax(needed);
+        bar.SetMax(isToday ? needed : kOtherDaysMax);
         bar.SetValue(watched);
         bar.valueText->SetText(Format("{0} / {1} Vides", watched, needed));
     }

@@ -117,10 +117,10 @@ void GiftRewardBox::StopCountDown() {
 
 void GiftRewardBox::UpdateTimer() {
     if (!timer) return;
-    --tempTime;
+    // "0s" stays up for one tick before the gift runs out.
+    if (--tempTime < 0) return Expire();
     ShowTimeLeft();
     if (tempTime <= kTicksPerSecond) isCanClose = false;
-    if (tempTime <= 0) Expire();
 }
 
 void GiftRewardBox::ShowTimeLeft() {

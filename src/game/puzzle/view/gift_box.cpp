@@ -25,6 +25,7 @@ void GiftBox::Launch(SceneObject& board) {
 void GiftBox::OnCreated() {
     TarvexGlobal::Instance().Lihe = true;
     SceneObject& box = Object().Child(0);
+    box.SetLocalScale({1.0f, box.LocalScale().y, box.LocalScale().z});  // unmirrored, whatever the template says
     ClickListener::GetForm2D(box).onClick.Set({this, &GiftBox::Open});
 
     const Tween flight = Tween::Sequence(box);

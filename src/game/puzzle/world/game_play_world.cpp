@@ -82,7 +82,6 @@ GamePlayWorld::~GamePlayWorld() = default;
 // ---- The beginning and the end of a game
 
 void GamePlayWorld::OnStart() {
-    UICtrlDispatcher::Instance().Dispatch(UICtrlMsg_Logic::GameOverUI_Close);
     CameraMgr::Instance().mainCameraGo->SetPosition(GameConst::kCameraPosition);
     AudioMgr::Instance().PlayBGM("bgm_MainScene");
     BattleDataMgr::Instance().Init();

@@ -100,15 +100,17 @@ void ReceivePropUICtrl::OpenUI(const Payload& args) {
     if (IsOpen()) return;
     ReceivePropModel& offer = Offer();
     offer.id = args.Get<int>();
-    offer.propVO = &PropVOModel::Instance().RequireVO(offer.id);
-    offer.diamond = offer.propVO->expend;
-    offer.number = offer.propVO->getNumber;
+    // Without a row it still opens, offering nothing for diamonds and with no title.
+    offer.propVO = PropVOModel::Instance().GetVO(offer.id);
+    offer.diamond = offer.propVO ? offer.propVO->expend : 0;
+    offer.number = offer.propVO ? offer.propVO->getNumber : 0;
     ScreenCtrl::OpenUI(args);
 }
 
 void ReceivePropUICtrl::BuyForDiamonds() {
     const ReceivePropModel& offer = Offer();
     Report(offer.id, "_diamond_ui_click");
+    if (!offer.propVO) return;  // no price to cite
     if (TarvexGlobal::Instance().RaiseDiamondForAlone(offer.diamond, *offer.propVO, "expend")) AddProp(offer.id);
 }
 

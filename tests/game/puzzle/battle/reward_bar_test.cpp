@@ -185,6 +185,17 @@ TEST_F(GiftBox, DiamondsThatRunOutGoToTheBankBeforeTheGameMayEnd) {
     EXPECT_EQ(Text("BattleUI/com_diamond_4/text_battleDiamond"), std::to_string(Prefs().credit));
 }
 
+TEST_F(GiftBox, ItsCountdownShowsTheLastTickBeforeTheGiftRunsOut) {
+    MessageLog done(CtrlDispatcher::Instance(), {GamePlayMsg::CheckGiftTimeDown});
+    HandOver(GiftType::ThreeProp, 2);
+    const std::string seconds = std::string(kBox) + "/text_second";
+    WaitUntil([&] { return Text(seconds) == "0s"; }, "the last tick");
+    EXPECT_TRUE(done.ids.empty());
+    Wait(0.15);
+    EXPECT_EQ(Text(seconds), "") << "the box has gone";
+    EXPECT_EQ(done.ids.size(), 1u);
+}
+
 TEST_F(GiftBox, APropGiftCanFlyStraightToItsButton) {
     BattleDataMgr::Instance().giftCount = 2;
     SendToScreens(BattleUI_BlockRewardInitPos, glm::vec3(360, 640, 0));
