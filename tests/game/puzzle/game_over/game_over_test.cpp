@@ -5,6 +5,7 @@
 #include "game/app/session/task_achievement_global.h"
 #include "game/puzzle/battle/battle_fixture.h"
 #include "game/puzzle/world/game_play_world.h"
+#include "game/reward/core/return_to_game.h"
 #include "runtime/toolkit/widgets/panel.h"
 
 namespace tarvexo {
@@ -70,7 +71,7 @@ TEST_F(GameOver, OnlyTheSecondGameAsksForARating) {
     }
 }
 
-TEST_F(GameOver, APendingLevelUpHoldsThePlayerButAGameStartedElsewhereClosesIt) {
+TEST_F(GameOver, APendingLevelUpHoldsThePlayerButAPageThatStartsAGameClosesIt) {
     Lose();
     TarvexGlobal::Instance().isHasReward = true;
     Press("btn_play");
@@ -79,7 +80,7 @@ TEST_F(GameOver, APendingLevelUpHoldsThePlayerButAGameStartedElsewhereClosesIt) 
     EXPECT_TRUE(IsOpen("GameOverUI"));
     EXPECT_EQ(GamePlayWorld::Current(), nullptr);
 
-    GamePlayWorld::StartGame(GameType::Common);
+    ReturnToGame(GameType::Common);
     WaitFor("BattleUI");
     EXPECT_FALSE(IsOpen("GameOverUI"));
 }
