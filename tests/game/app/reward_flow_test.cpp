@@ -41,6 +41,7 @@ protected:
                                          UICtrlMsg::C_OpenRewardTrasitionUI, MainUI_PlayerLevelUp, ReceiveSkinUI_Open});
         FeatureLinks::isBoardQuiet = {this, [this] { return isQuiet; }};
         Session().RewardUIpriority();
+        Session().BattleUI = true;  // as in a game
     }
 
     // The slot machine comes first, then the cash card, and so on down the table.
@@ -87,6 +88,29 @@ TEST_F(RewardFlow, AWindowWaitsForAQuietBoardEvenAcrossGames) {
     Wait(1);
     ASSERT_THAT(opened->ids, ElementsAre(PPcardUI_Open));
     EXPECT_FALSE(opened->payloads[0].HasValue());
+}
+
+// The level-ups reached at the game-over screen raise theirs before the next game's first clear earns a better one.
+TEST_F(RewardFlow, AWindowRaisedBetweenGamesOpensInTheNextWhenThatGameLeavesRoomForIt) {
+    RankWindowsInTableOrder();
+    StartAlone();
+    Session().BattleUI = false;
+    isQuiet = false;
+    Session().PPBlockReward();
+    Session().PPBlockReward(PaypalNumber::ppBlock);
+    Wait(1);
+    EXPECT_THAT(opened->ids, IsEmpty());
+
+    Session().BattleUI = true;
+    Session().SlotBlockReward();
+    Session().OpenRewardUI = true;
+    isQuiet = true;
+    Wait(1);
+    EXPECT_THAT(opened->ids, ElementsAre(SlotUI_Open)) << "not over the machine's own window";
+    Session().OpenRewardUI = false;
+    Wait(1);
+    ASSERT_THAT(opened->ids, ElementsAre(SlotUI_Open, PPcardUI_Open));
+    EXPECT_FALSE(opened->payloads[1].HasValue()) << "one window for both levels, the first raised";
 }
 
 TEST_F(RewardFlow, TheRatesAndTheGiftSwitchChooseTheWindow) {

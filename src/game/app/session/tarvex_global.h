@@ -83,7 +83,9 @@ public:
     void DailiChanllengeRedDot();
 
     // Reward windows. A trigger waits for the board to be quiet; of those that are due together only the one with
-    // the lowest priority value opens. RewardUIpriority loads the priorities at game start.
+    // the lowest priority value opens. One raised while no game runs, such as a level-up's at the game-over screen,
+    // is due with no move of the next game: the best of those waits until that game leaves the board quiet with no
+    // window claimed or open. RewardUIpriority loads the priorities at game start.
     static constexpr float rewardTime = 0.05f;
     void RewardUIpriority();
     bool openReward() const;
@@ -139,12 +141,17 @@ private:
     void GrantLevelReward(const GradeVO& grade);
     void OnUIClose();
     void Trigger(int priority, Action openWindow);
+    void Defer(int priority, Action openWindow);
+    void AwaitDeferred();
+    bool CanOpenDeferred() const;
 
     std::shared_ptr<TimerInfo> timer;
     TaskSequence task;
     TaskProcedure procedure;
     WindowPriorities priorities_;
-    int openRewardInt = 0;  // the priority that holds the claim, or 0
+    int openRewardInt = 0;      // the priority that holds the claim, or 0
+    int deferredPriority_ = 0;  // of the window raised between games, or 0
+    Action deferredWindow_;
 };
 
 }  // namespace tarvexo

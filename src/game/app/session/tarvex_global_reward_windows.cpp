@@ -1,4 +1,6 @@
 // Decides which reward window opens when one clear of the board earns several.
+#include <utility>
+
 #include "framework/core/event/dispatchers.h"
 #include "framework/core/timer/timer_util.h"
 #include "game/app/messages/ui_ctrl_msg.h"
@@ -72,8 +74,8 @@ bool TarvexGlobal::openReward() const {
     return FeatureLinks::isBoardQuiet();
 }
 
-// Between games there is no board and so no quiet: a trigger then keeps trying until the next game.
 void TarvexGlobal::Trigger(int priority, Action openWindow) {
+    if (!BattleUI) return Defer(priority, std::move(openWindow));
     if (openRewardInt == 0 || priority < openRewardInt) openRewardInt = priority;
     const auto nextStep = [this, priority, openWindow, wasQuiet = openReward()] {
         if (!wasQuiet) {
@@ -84,6 +86,29 @@ void TarvexGlobal::Trigger(int priority, Action openWindow) {
         }
     };
     TimerUtil::GlobalTimer().AddTimer(rewardTime, {this, nextStep});
+}
+
+// Left to the next game's arbitration, a window of better rank earned there would drop it for good.
+void TarvexGlobal::Defer(int priority, Action openWindow) {
+    const bool isWaiting = deferredPriority_ != 0;
+    if (!isWaiting || priority < deferredPriority_) {
+        deferredPriority_ = priority;
+        deferredWindow_ = std::move(openWindow);
+    }
+    if (!isWaiting) AwaitDeferred();
+}
+
+void TarvexGlobal::AwaitDeferred() {
+    const auto nextStep = [this, couldOpen = CanOpenDeferred()] {
+        if (!couldOpen || !CanOpenDeferred()) return AwaitDeferred();
+        deferredPriority_ = 0;
+        std::exchange(deferredWindow_, {})();
+    };
+    TimerUtil::GlobalTimer().AddTimer(rewardTime, {this, nextStep});
+}
+
+bool TarvexGlobal::CanOpenDeferred() const {
+    return BattleUI && openReward() && openRewardInt == 0 && !OpenRewardUI;
 }
 
 void TarvexGlobal::SlotBlockReward() {

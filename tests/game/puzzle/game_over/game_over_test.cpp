@@ -85,6 +85,24 @@ TEST_F(GameOver, APendingLevelUpHoldsThePlayerButAPageThatStartsAGameClosesIt) {
     EXPECT_FALSE(IsOpen("GameOverUI"));
 }
 
+TEST_F(GameOver, ALevelUpsCashCardOfferOpensInTheNextGame) {
+    tables.SetColumn("Level", "experienceCoefficient", 1);
+    tables.SetColumn("Grade", "experienceValue", 100);
+    StartAtHome();
+    Prefs().SetIsFirstMove(true);  // no offer for the first move
+    MessageLog offers(UICtrlDispatcher::Instance(), {UICtrlMsg::PPcardUI_Open});
+    PlayAndLose(120);
+    WaitFor("GameOverUI");
+    Wait(6);
+    EXPECT_GT(Prefs().Level(), 1);
+    EXPECT_TRUE(offers.ids.empty()) << "no board, no quiet";
+    Press("btn_play");
+    WaitFor("BattleUI");
+    ASSERT_TRUE(bot.WaitForTurn());
+    WaitUntil([&] { return IsOpen("PPCardUI"); }, "the offer", 5);
+    EXPECT_EQ(offers.ids.size(), 1u);
+}
+
 TEST_F(GameOver, TheShortcutsMakeRoomForTheGiftButtonOnce) {
     giftSwitch = false;
     Lose();
