@@ -9,8 +9,11 @@ namespace {
 
 class CashBlock : public testing::Test {
 protected:
-    // The first row of the cash table pays 1.25 for nothing, the others for a video.
+    // The first row of the cash table pays 1.25 for nothing, the others for a video. New rows bring no special block,
+    // whose window might win over that of the block under test.
     CashBlock() {
+        for (const char* cap : {"paypalBlockMax", "awsBlockMax", "flopBlockMax", "slotBlockMax", "giftBlockMax"})
+            player.tables.SetCommon(cap, 0);
         player.tables.Edit("GpCard", [](Json& rows) {
             for (size_t i = 0; i < rows.Size(); ++i) {
                 rows[i]["rewardRange"] = Json::Array{1.25, 1.25};
