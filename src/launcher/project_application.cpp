@@ -34,6 +34,8 @@ void InitAppSetting() {
     display.neverSleep = AppConst::SleepTimeoutMode < 0;
     display.vSyncCount = AppConst::VSyncCount;
     display.antiAliasing = AppConst::AntiAliasing;
+    display.targetFrameRate = AppConst::FrameRate;
+    AppConst::UpdateFrameRate();
 }
 
 // The cameras are off for the frame in which the resolution changes.

@@ -104,19 +104,21 @@ TEST_F(RedeemJourney, TheChecksRefuseInTheirOrder) {
     EXPECT_TRUE(Messages("C2S_redeem").empty());
 }
 
-TEST_F(RedeemJourney, SigningInRedeemsWithTheAccountsAddressAfterTheSameChecks) {
-    StartWith(price, 0);
+TEST_F(RedeemJourney, SigningInRedeemsAtOnceWithTheAccountsAddressAndLeavesTheBalanceToTheServer) {
+    StartWith(price - 1, 0);
     ChooseFirstCard();
     Tap("RedeemLoginUI/btn_google");
-    WaitForText("NOT ENOUGH Active days");
-    EXPECT_TRUE(Messages("C2S_redeem").empty());
+    WaitUntil([&] { return !Messages("S2C_redeem").empty(); }, "the refusal");
+    WaitForText(Messages("S2C_redeem").front()["err"].AsString());
+    EXPECT_EQ(Account().credit, price - 1);
 
-    StartWith(price);
+    StartWith(price, 0);
     GoHome();
     ChooseFirstCard();
     Tap("RedeemLoginUI/btn_google");
     WaitForText("successfully redeemed");
     EXPECT_EQ(Account().redeemEmail, Account().email);
+    EXPECT_EQ(Account().credit, 0);
 }
 
 TEST_F(RedeemJourney, ARefusalOrALostLinkCostsNothingAndBlocksNothing) {

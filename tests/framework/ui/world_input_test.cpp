@@ -114,12 +114,13 @@ TEST_F(WorldInputTest, ADragReachesItsListenerDirectlyThroughAConnectorAndThroug
 
 TEST_F(WorldInputTest, TheTouchQueriesSayWhetherSomethingIsHit) {
     SceneObject& box = Box(kHere);
-    EXPECT_FALSE(EventUtil::HasRaycastResult());
-    Press(kHere);
     EXPECT_TRUE(EventUtil::HasRaycastResult());
+    Press(kHere);
+    EXPECT_FALSE(EventUtil::HasRaycastResult());
     EXPECT_EQ(EventUtil::GetTopRaycastResult(), &box);
     MoveTo(kElsewhere);
-    EXPECT_FALSE(EventUtil::HasRaycastResult());
+    EXPECT_TRUE(EventUtil::HasRaycastResult());
+    EXPECT_EQ(EventUtil::GetTopRaycastResult(), nullptr);
 }
 
 TEST_F(WorldInputTest, EitherSwitchKeepsPointersFromTheWorld) {

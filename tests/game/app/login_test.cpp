@@ -132,6 +132,20 @@ TEST_F(Login, AReplyNeedsAUserButNoBundleAddress) {
     EXPECT_TRUE(IsOpen("ReconnectUI"));
 }
 
+TEST_F(Login, AnUpdateThatIsNotForcedCanBePutOffWhateverTheErrorText) {
+    Start();
+    Json reply = Messages("S2C_reg_login").at(0)["data"];
+    reply["update"] = Json::Object{{"must", false}, {"ver", "2.0.0"}, {"log", "Version 2.0.0"}, {"url", ""}};
+    Network(false);
+    RestartApplication();
+    MessageLog logins(CtrlDispatcher::Instance(), {CtrlMsg::Login_Succeed});
+    Receive("S2C_reg_login", reply.Dump(), "MUST UPDATE");
+    WaitFor("UpdataUI");
+    EXPECT_TRUE(logins.TakeIds().empty());
+    Tap("UpdataUI/com_buttomStatus/btn_cancel");
+    EXPECT_THAT(logins.TakeIds(), ElementsAre(CtrlMsg::Login_Succeed));
+}
+
 TEST_F(Login, TheCacheKeepsTheFirstUserAndDropsWhatIsStaleOrSpoilt) {
     Start();
     const std::optional<std::string> uid = LoginCache::GetLocalUid();

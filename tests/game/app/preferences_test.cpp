@@ -20,6 +20,17 @@ TEST(PlayerRecord, KeepsDefaultsForWhatIsAbsentOrNull) {
     EXPECT_EQ(record._coin, "0");
     EXPECT_EQ(record.Field("spinCooldown").Dump(), "5000000000");
     EXPECT_EQ(record.Field("dailyLevelChestDict").Dump(), R"({"3":true})");
+
+    const Preferences empty = Preferences::Read(Json::Parse("{}"));
+    for (const char* key : {"skins", "blockEntities", "openSeverRewards", "christmasSignsList", "christmasTaskList",
+                            "redeemHistoryTime", "newRedeemHistoryTime", "email", "awsEmail", "gpCardTableName"}) {
+        EXPECT_TRUE(empty.Field(key).IsNull()) << key;
+    }
+    for (const char* key : {"redeemSuccessDays", "awsOrder", "coinTaskCount", "failOrder"}) {
+        EXPECT_EQ(empty.Field(key).Dump(), "[]") << key;
+    }
+    EXPECT_EQ(empty.Field("date").Dump(), R"("")");
+    EXPECT_EQ(Preferences::Read(Json::Parse(R"({"email":"","skins":[]})")).Field("email").Dump(), R"("")");
 }
 
 TEST(PlayerRecord, IsRefusedWholeForOneBadKey) {
@@ -54,6 +65,19 @@ TEST_F(PreferenceStore, AnnouncesEachChangeAndSendsOnlyTheLatestValue) {
 
     Wait(11);
     EXPECT_THAT(Batches(), ElementsAre(Json::Parse(R"({"level":3,"_coin":"123456789012345678901","skins":[1,2]})")));
+}
+
+TEST_F(PreferenceStore, AFieldThatIsNullStaysSoUntilAValueIsStored) {
+    ASSERT_TRUE(Prefs().Record().Field("awsEmail").IsNull());
+    EXPECT_EQ(Prefs().AwsEmail(), "");
+    Prefs().RedeemHistoryTime().clear();
+    Wait(6);
+    EXPECT_THAT(Batches(), IsEmpty());
+
+    Prefs().SetAwsEmail("");
+    Prefs().SaveRedeemHistoryTime();
+    Wait(6);
+    EXPECT_THAT(Batches(), ElementsAre(Json::Parse(R"({"awsEmail":"","redeemHistoryTime":[]})")));
 }
 
 TEST_F(PreferenceStore, ABatchThatFailedLeavesWithoutAnotherWrite) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/app/app_fixture.h"
 #include "game/app/tables/card_tables.h"
+#include "runtime/engine/engine.h"
 #include "runtime/io/json_record.h"
 
 namespace tarvexo {
@@ -35,6 +37,30 @@ TEST(ConstantTable, ReadsEachCellThroughItsTextAndTakesZeroForOneThatDoesNotRead
     EXPECT_EQ(NewModelVOStatic::giftCardPendingReduceTime, 0.25f);
     EXPECT_EQ(NewModelVOStatic::newGiftCardPendingScore, 0) << "a list for a number";
     table.Dispose();
+}
+
+// The shipped rows, one to a line, so that row N is on line N + 2.
+std::string OneRowALine(const Json& rows) {
+    std::string text = "[";
+    for (const Json& row : rows.AsArray()) text += (text.size() > 1 ? ",\n" : "\n") + row.Dump();
+    return text + "\n]";
+}
+
+using Tables = AppFixture;
+
+TEST_F(Tables, OneThatCannotBeReadSaysWhereAndLetsThePlayerQuit) {
+    Json rows = ShippedTable("Common");
+    rows.AsArray().at(3)["value"] = "twenty";
+    WriteFileAtomic(tables.Folder() / "Common.json", OneRowALine(rows));
+    const std::string place = (tables.Folder() / "Common.json").string() + " line 5: value: expected a number";
+    AllowError(place);
+    Launch();
+    WaitUntil([&] { return CanTap("LoadingUI/btn_quit"); }, "the way out");
+    EXPECT_EQ(Text("LoadingUI/text_failure"), "Update configuration error");
+    EXPECT_THAT(Text("LoadingUI/text_detail"), testing::StartsWith(place));
+    EXPECT_FALSE(Engine::Instance().IsQuitRequested());
+    Tap("LoadingUI/btn_quit");
+    EXPECT_TRUE(Engine::Instance().IsQuitRequested());
 }
 
 }  // namespace

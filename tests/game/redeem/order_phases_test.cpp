@@ -84,7 +84,15 @@ TEST(OrderPhases, BarsAndClocks) {
     EXPECT_DOUBLE_EQ(OrderPhases::VideoProgress({.processingDays = 1}, 0), 1);
     RedeemMainItemData order;
     order.time = kMade;
-    EXPECT_DOUBLE_EQ(OrderPhases::PendingProgress(order, kTerms, kMade + 11 * kHour + 1), 0.25);
+    order.Pending = 6;  // the pending days end 45 hours after the order was made
+    const struct {
+        int age;
+        OrderPhases::BarReading bar;
+    } pending[] = {{10 * kHour + 30 * 60, {28, 96}}, {0, {6, 96}}, {45 * kHour - 1, {96, 96}}, {50 * kHour, {96, 96}}};
+    for (const auto& [age, bar] : pending) {
+        EXPECT_EQ(OrderPhases::PendingProgress(order, kTerms, kMade + age), bar) << age;
+    }
+    EXPECT_EQ(OrderPhases::PendingProgress(order, {.pendingDays = 0}, kMade), (OrderPhases::BarReading{1, 1}));
 
     EXPECT_EQ(Countdown::PlainText(26 * kHour + 309), "26:5:09");
     EXPECT_EQ(Countdown::PaddedText(100 * kHour + 309), "100:05:09");

@@ -6,10 +6,13 @@
 #include "game/app/constants/common_ui_config.h"
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
+#include "game/redeem/pages/zq_redeem_ctrl.h"
 #include "game/redeem/server/redeem_ctrl.h"
 
 namespace tarvexo {
 namespace {
+
+constexpr const char* kAddress = "me@example.com";
 
 class ServerRequests : public AppFixture {
 protected:
@@ -131,6 +134,18 @@ TEST_F(ServerRequests, AMobileBindingWithoutAnAddressRedeemsNothing) {
     Tell(CtrlMsg::BindMobileFinish);
     WaitForText("EMAIL IS BLANK");
     EXPECT_TRUE(Sent("C2S_redeem").empty());
+}
+
+TEST_F(ServerRequests, AMobileNumberThatIsNotGivenIsSentAsNull) {
+    StartQuiet();
+    const Gifts gift{.id = 101, .credit = 1};
+    for (const char* blank : {"", "  "}) ASSERT_TRUE(ModuleMgr::Ctrl<ZqRedeemCtrl>().DoRedeem(gift, kAddress, blank));
+    ASSERT_TRUE(ModuleMgr::Ctrl<ZqRedeemCtrl>().DoRedeem(gift, kAddress, "555"));
+    const std::vector<Json> sent = Sent("C2S_redeem");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_TRUE(sent[0]["mobile"].IsNull());
+    EXPECT_TRUE(sent[1]["mobile"].IsNull());
+    EXPECT_EQ(sent[2]["mobile"], "555");
 }
 
 TEST_F(ServerRequests, ARaffleRewardIsNotOfferedAgainWhileItsPopupCloses) {

@@ -1,8 +1,11 @@
 // The wake-up screen draws the summary and the friend list that the info replies bring.
+#include "framework/ui/screen/base_ui.h"
+#include "framework/ui/ui_mgr.h"
 #include "game/app/app_fixture.h"
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/session/common_global.h"
+#include "ui/C502_wakeUp.h"
 
 namespace tarvexo {
 namespace {
@@ -44,8 +47,11 @@ TEST_F(WakeUp, TheScreenSumsEachFriendsPendingAndOffersWhatThereIsToWakeOrCollec
         EXPECT_TRUE(CanTap("WakeUpUI/btn_free")) << asleep;
     }
 
+    // The list is hidden then, and keeps its rows for the next one that has friends.
     Deliver({}, {});
     WaitForText("No friends here yet");
+    const auto screen = UIMgr::Instance().GetDynamicUI("WakeUpUI")->baseUI.As<C502_wakeUp::com_wakeUp>();
+    EXPECT_EQ(screen->list_friendList->ItemCount(), 1);
 }
 
 }  // namespace

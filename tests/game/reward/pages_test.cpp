@@ -113,6 +113,7 @@ TEST_F(Pages, TheConfirmDialogRedeemsOnceAndOnlyWithTheAddressThatWasChecked) {
     ASSERT_EQ(Sent("C2S_redeem_spec_coin").size(), 1u);
     EXPECT_EQ(Sent("C2S_redeem_spec_coin")[0]["redeem_email"], "ada@example.com");
     EXPECT_EQ(Sent("C2S_redeem_spec_coin")[0]["redeem_type"], "AWS");
+    EXPECT_TRUE(Sent("C2S_redeem_spec_coin")[0]["mobile"].IsNull());
 }
 
 TEST_F(Pages, ARedeemThatCannotBeSentEndsLikeARefusedOne) {

@@ -166,6 +166,19 @@ TEST_F(RewardScreens, EachKindFliesToItsOwnIconAndCounter) {
     EXPECT_EQ(GetPossition({.target = {7, 8, 0}}), glm::vec2(7, 8));
 }
 
+TEST_F(RewardScreens, ThePhoneCounterFollowsItsBalanceExceptWhileAFlyInCounts) {
+    StartAtHome();
+    const auto counter = [] { return BarChild("text_iphone").As<Label>()->Text(); };
+    Prefs().SetIphoneValue(37.5f);
+    EXPECT_EQ(counter(), "37.50");
+
+    Global().ShowRewardAni(RewardType::iphone, 37.5, 50);
+    Wait(0.2);
+    Prefs().SetIphoneValue(12);
+    for (; IsOpen(kFlyIn); Wait(0.2)) EXPECT_NE(counter(), "12.00");
+    EXPECT_EQ(counter(), "12.00");
+}
+
 TEST_F(RewardScreens, OfTwoCountsTheLaterWinsAndTheBarKeepsStillUntilBothAreOver) {
     giftSwitch = false;
     StartAtHome();

@@ -1,11 +1,13 @@
 #include "framework/core/config/base_vo_model.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "framework/core/config/config_mgr.h"
 #include "framework/core/config/json_config_parser.h"
 #include "framework/core/debug/log_util.h"
 #include "framework/res/res_mgr.h"
+#include "runtime/io/text_format.h"
 
 namespace tarvexo {
 
@@ -16,22 +18,24 @@ void IVOModel::Init() {
     LogUtil::LogFormat("[Config]Parse: {0} - {1}", VOName(), DescName());
     assetPath = JsonConfigParser::BuiltInAssetPath();
     const Json* rows = JsonConfigParser::ParseConfig(VOName());
-    bool loaded = false;
+    std::string failure = "there is no such table in a bundle that can be read";
+    std::optional<std::size_t> row;
     try {
         if (rows) {
             ReadRows(*rows);
             InitVOStatic();
             CustomFormatData();
-            loaded = true;
+            return ConfigMgr::Instance().OnOnceConfigComplete();
         }
+    } catch (const TableRowError& error) {
+        row = error.row;
+        failure = error.what();
     } catch (const std::exception& error) {
-        LogUtil::LogErrorFormat("[Config]Parse Failed: {0}: {1}", VOName(), error.what());
+        failure = error.what();
     }
-    if (loaded) {
-        ConfigMgr::Instance().OnOnceConfigComplete();
-    } else {
-        ConfigMgr::Instance().OnConfigFailed();
-    }
+    const std::string message = Format("{0}: {1}", JsonConfigParser::PlaceOf(VOName(), row), failure);
+    LogUtil::LogErrorFormat("[Config]Parse Failed: {0}", message);
+    ConfigMgr::Instance().OnConfigFailed(message);
 }
 
 void IVOModel::ReleaseAsset() {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +23,31 @@
 namespace tarvexo {
 
 enum class KeyIndex { No, Yes };
+
+// A row that cannot be read, by its place in the table from 0.
+class TableRowError : public std::runtime_error {
+public:
+    TableRowError(std::size_t row, const std::string& what) : std::runtime_error(what), row(row) {}
+
+    std::size_t row;
+};
+
+// The rows of a table, each read on its own so that a failure can name its row.
+template <class V>
+std::vector<V> ReadTableRows(const Json& rows) {
+    std::vector<V> list;
+    if (rows.IsNull()) return list;
+    const Json::Array& items = rows.AsArray();
+    list.reserve(items.size());
+    for (std::size_t row = 0; row < items.size(); ++row) {
+        try {
+            list.push_back(FromJson<V>(items[row]));
+        } catch (const JsonError& error) {
+            throw TableRowError(row, error.what());
+        }
+    }
+    return list;
+}
 
 // A table as the manager sees it, with everything that does not depend on the row type.
 class IVOModel {
@@ -105,8 +131,7 @@ public:
 
 protected:
     BaseVOModel(std::string name, std::string description, KeyIndex keyIndex = KeyIndex::No)
-        : IVOModel(std::move(name), std::move(description), keyIndex),
-          parse_([](const Json& rows) { return FromJson<std::vector<V>>(rows); }) {}
+        : IVOModel(std::move(name), std::move(description), keyIndex), parse_(&ReadTableRows<V>) {}
 
 private:
     void ReadRows(const Json& rows) override { SetRows(parse_(rows)); }

@@ -38,10 +38,10 @@ void ConfigMgr::OnOnceConfigComplete() {
     if (++completeConfigCount == configVOModelDict.size()) OnAllConfigComplete();
 }
 
-void ConfigMgr::OnConfigFailed() {
+void ConfigMgr::OnConfigFailed(const std::string& message) {
     failed_ = true;
     JsonConfigParser::DiscardDownloadedCopy();
-    AppDispatcher::Instance().Dispatch(AppMsg::System_ConfigInitFailed);
+    AppDispatcher::Instance().Dispatch(AppMsg::System_ConfigInitFailed, message);
 }
 
 void ConfigMgr::OnAllConfigComplete() {

@@ -1,5 +1,6 @@
 // Holds the registered tables and loads them all within one call. AppMsg::System_ConfigInitComplete follows when every
-// table has its rows and every model has read them; System_ConfigInitFailed, once, when a table cannot be loaded.
+// table has its rows and every model has read them; System_ConfigInitFailed, once, when a table cannot be loaded, with
+// a text that says where and why.
 #pragma once
 
 #include <string>
@@ -29,7 +30,7 @@ public:
 
     // For the tables.
     void OnOnceConfigComplete();
-    void OnConfigFailed();
+    void OnConfigFailed(const std::string& message);
 
 private:
     void OnAllConfigComplete();

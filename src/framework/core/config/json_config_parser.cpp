@@ -13,6 +13,7 @@
 #include "framework/res/path_util.h"
 #include "framework/res/res_mgr.h"
 #include "runtime/io/files.h"
+#include "runtime/io/text_format.h"
 
 namespace tarvexo {
 namespace {
@@ -23,6 +24,8 @@ constexpr const char* kProjectResources = "Assets/_Res/Resources/";
 std::optional<Json> AllConfigDict;
 std::optional<std::filesystem::path> downloadedSource;  // set when AllConfigDict came from that file
 std::map<std::string, Json> replacedTables;
+// The files that replaced tables came from, with their text.
+std::map<std::string, std::pair<std::filesystem::path, std::string>> replacedFiles;
 
 Json ReadConfig(const std::string& plainText) {
     Json bundle = Json::Parse(plainText);
@@ -67,6 +70,44 @@ void LoadBuiltInCopy() {
     }
 }
 
+// The line, from 1, on which element `index` of the array that the text holds begins; 0 when there is none.
+int LineOfElement(std::string_view text, std::size_t index) {
+    int line = 1;
+    int depth = 0;
+    bool isInText = false;
+    bool isEscaped = false;
+    bool isElementNext = false;
+    std::size_t element = 0;
+    for (const char c : text) {
+        if (c == '\n') ++line;
+        if (isInText) {
+            if (isEscaped) {
+                isEscaped = false;
+            } else if (c == '\\') {
+                isEscaped = true;
+            } else if (c == '"') {
+                isInText = false;
+            }
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+        if (isElementNext && c != ']') {
+            if (element++ == index) return line;
+        }
+        isElementNext = false;
+        if (c == '"') {
+            isInText = true;
+        } else if (c == '[' || c == '{') {
+            isElementNext = ++depth == 1;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        } else if (c == ',') {
+            isElementNext = depth == 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string JsonConfigParser::BuiltInAssetPath() {
@@ -86,15 +127,27 @@ const Json* JsonConfigParser::ParseConfig(const std::string& configName) {
     if (!AllConfigDict) LoadBuiltInCopy();
     if (!AllConfigDict) return nullptr;
 
-    const Json* rows = AllConfigDict->Find(configName);
-    if (!rows) LogUtil::LogErrorFormat("[JsonConfigParser]Error: ParseConfig Without This {0} Key", configName);
-    return rows;
+    return AllConfigDict->Find(configName);
 }
 
 void JsonConfigParser::DiscardDownloadedCopy() {
     if (!downloadedSource) return;
     Delete(*std::exchange(downloadedSource, std::nullopt));
     AllConfigDict.reset();
+}
+
+std::string JsonConfigParser::PlaceOf(const std::string& configName, std::optional<std::size_t> row) {
+    if (const auto file = replacedFiles.find(configName); file != replacedFiles.end()) {
+        const auto& [path, text] = file->second;
+        const int line = row ? LineOfElement(text, *row) : 0;
+        return line > 0 ? Format("{0} line {1}", path.string(), line) : path.string();
+    }
+    const std::string source = replacedTables.contains(configName) ? "the replaced tables"
+                               : downloadedSource                  ? downloadedSource->string()
+                                                                   : BuiltInAssetPath();
+    std::string place = Format("{0}, table {1}", source, configName);
+    if (row) place += Format(", row {0}", *row + 1);
+    return place;
 }
 
 void JsonConfigParser::IOLoadConfig() {
@@ -104,15 +157,19 @@ void JsonConfigParser::IOLoadConfig() {
 
 void JsonConfigParser::ReplaceTable(const std::string& configName, Json rows) {
     replacedTables[configName] = std::move(rows);
+    replacedFiles.erase(configName);
 }
 
 void JsonConfigParser::ReplaceTables(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".json") continue;
         try {
-            Json rows = Json::Parse(ReadFile(entry.path()));
+            std::string text = ReadFile(entry.path());
+            Json rows = Json::Parse(text);
             if (!rows.IsArray()) throw JsonError("expected an array of rows");
-            ReplaceTable(entry.path().stem().string(), std::move(rows));
+            const std::string name = entry.path().stem().string();
+            ReplaceTable(name, std::move(rows));
+            replacedFiles[name] = {entry.path(), std::move(text)};
         } catch (const JsonError& error) {
             throw std::runtime_error(entry.path().string() + ": " + error.what());
         }

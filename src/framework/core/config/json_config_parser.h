@@ -2,7 +2,9 @@
 // downloaded copy is preferred to the built-in one; if it does not decode it is logged, deleted and passed over.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "runtime/io/json.h"
@@ -15,10 +17,13 @@ struct JsonConfigParser {
     // Where the login keeps the bundle of that version name.
     static std::filesystem::path DownloadedPath(const std::string& version);
 
-    // The rows of one table. Logs an error and gives null when there is no usable bundle or it lacks the table.
+    // The rows of one table; null when there is no usable bundle, which is logged, or it lacks the table.
     static const Json* ParseConfig(const std::string& configName);
     // After a table failed: deletes the bundle in use if it was downloaded, so that the next start does without it.
     static void DiscardDownloadedCopy();
+    // Where a table, or one of its rows (from 0), comes from, for a person to find it: a file and line for a table
+    // read from a folder, the bundle and the row's number otherwise.
+    static std::string PlaceOf(const std::string& configName, std::optional<std::size_t> row = std::nullopt);
 
     // For development: takes the bundle from the project tree below the working folder. Throws when that fails.
     static void IOLoadConfig();

@@ -101,6 +101,8 @@ void RedDotDispatcher::Clear() {
 void RedDotDispatcher::Dispose() {
     Singleton::Dispose();
     Clear();
+    m_redDotDict.clear();
+    nodes_.clear();
 }
 
 }  // namespace tarvexo

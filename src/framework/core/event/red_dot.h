@@ -48,6 +48,7 @@ public:
     void WriteLocalData();
     // Drops the listeners; nodes, links and states stay.
     void Clear();
+    // Drops the nodes as well. The stored record stays for the next dispatcher.
     void Dispose() override;
 
 private:

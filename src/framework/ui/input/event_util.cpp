@@ -67,7 +67,8 @@ std::vector<RaycastHit> EventUtil::GetPosRaycastResults(Vec2 screenPos) {
 }
 
 bool EventUtil::HasRaycastResult() {
-    return GetTopRaycastResult() != nullptr;
+    const std::vector<Input::Touch> touches = Input::Touches();
+    return touches.empty() || GetPosRaycastResults(touches.front().position).empty();
 }
 
 SceneObject* EventUtil::GetTopRaycastResult() {

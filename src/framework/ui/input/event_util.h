@@ -27,6 +27,7 @@ struct EventUtil {
     // Nearest first.
     static std::vector<RaycastHit> GetPosRaycastResults(Vec2 screenPos);
     // These three look at the first touch; without one nothing is hit.
+    // True when nothing is hit there, whatever the name suggests.
     static bool HasRaycastResult();
     static SceneObject* GetTopRaycastResult();
     static bool IsPointerOnEventObj();

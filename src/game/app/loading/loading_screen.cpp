@@ -1,5 +1,6 @@
 #include "game/app/loading/loading_screen.h"
 
+#include "framework/core/app/game_mgr.h"
 #include "framework/core/event/app_msg.h"
 #include "framework/core/timer/timer_util.h"
 #include "framework/platform/channel/channel.h"
@@ -7,7 +8,6 @@
 #include "game/app/constants/common_ui_config.h"
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
-#include "game/app/session/common_global.h"
 #include "ui/CS608_loading.h"
 
 namespace tarvexo {
@@ -39,7 +39,17 @@ public:
 
     void SetStatus(const std::string& text) { ui->text_severStatus->SetText(text); }
 
+    void ShowFailure(const std::string& title, const std::string& detail) {
+        ui->cont_state->SetSelectedPage("failed");
+        ui->text_failure->SetText(title);
+        ui->text_detail->SetText(detail);
+    }
+
 private:
+    void OnOpenBefore(const Payload& /*args*/) override {
+        ui->btn_quit->OnClick([] { GameMgr::Instance().QuitGame(); });
+    }
+
     void OnOpen(const Payload& /*args*/) override {
         SetStatus(Channel::CurrType == ChannelType::LocalDebug ? "TestServer" : "");
     }
@@ -66,10 +76,10 @@ void LoadingUICtrl::SetProgress(const Payload& percent) {
     if (IsOpen()) Ui()->SetLoading(percent.Get<int>());
 }
 
-void LoadingUICtrl::OnConfigInitFailed() {
-    CommonGlobal::Instance().ShowTips(kConfigErrorText);
-    // A tip passes, but the bar stays where it is for good.
-    if (IsOpen()) Ui()->SetStatus(kConfigErrorText);
+// Nothing else can move the start on, so the screen says what failed and lets the player leave.
+void LoadingUICtrl::OnConfigInitFailed(const Payload& message) {
+    if (!IsOpen()) OpenUI();
+    if (IsOpen()) Ui()->ShowFailure(kConfigErrorText, message.GetOr<std::string>({}));
 }
 
 void LoadingUICtrl::StartDownloadWatch() {

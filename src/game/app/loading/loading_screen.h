@@ -15,7 +15,7 @@ public:
 private:
     void AddListener() override;
     void SetProgress(const Payload& percent);
-    void OnConfigInitFailed();
+    void OnConfigInitFailed(const Payload& message);
     void StartDownloadWatch();
     void StopDownloadWatch();
     void OnDownloadSlow();

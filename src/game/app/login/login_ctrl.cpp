@@ -148,9 +148,10 @@ void LoginCtrl::SendLoginReq() {
 void LoginCtrl::OnLoginResp(const S2C_reg_login& reply) {
     if (reply.err == LoginError::kMustDelay) return WaitBeforeLogin(reply.data.must_delay);
 
-    const bool mustUpdate = reply.err == LoginError::kMustUpdate && reply.data.update;
-    if (reply.HasError() && !mustUpdate) return FailLogin(WSNetState::SendLoginError, reply.err);
-    if (mustUpdate || OrEmpty(reply.data.update).must) {
+    // The update record, not the error text, says whether the update is forced.
+    const bool updateNotice = reply.err == LoginError::kMustUpdate && reply.data.update;
+    if (reply.HasError() && !updateNotice) return FailLogin(WSNetState::SendLoginError, reply.err);
+    if (OrEmpty(reply.data.update).must) {
         WSNetMgr::Instance().SetState(WSNetState::MustUpdate);
         return AppHelper::ShowMustUpdateUI(*reply.data.update);
     }

@@ -5,6 +5,8 @@
 //   COLLECTION(type, key, Name)       a list or map, empty by default
 //   BIG_NUMBER(key, Name)             an unbounded integer held as decimal text, "0" by default
 //
+// A type wrapped in Nullable is null by default, which the accessors read as the empty value.
+//
 // The keys are stored on the server and stay as they are, misspelt or not.
 #pragma once
 
@@ -14,7 +16,7 @@
     VALUE(int, electricShockPropCount, ElectricShockPropCount, 1) \
     VALUE(int, sameColorAbsorbPropCount, SameColorAbsorbPropCount, 1) \
     VALUE(int, curSkinID, CurSkinID, 1) \
-    COLLECTION(std::vector<int>, skins, Skins) \
+    COLLECTION(Nullable<std::vector<int>>, skins, Skins) \
     VALUE(int, bankDiamond, BankDiamond, 0) \
     VALUE(int, bankLevel, BankLevel, 1) \
     VALUE(int, bankRate, BankRate, 0) \
@@ -24,13 +26,13 @@
     VALUE(bool, bankThirdGetTrue, BankThirdGetTrue, false) \
     VALUE(bool, bankFourthGetTrue, BankFourthGetTrue, false) \
     VALUE(int, freeHintCount, FreeHintCount, 0) \
-    COLLECTION(std::vector<SaveBlockData>, blockEntities, BlockEntities) \
+    COLLECTION(Nullable<std::vector<SaveBlockData>>, blockEntities, BlockEntities) \
     VALUE(bool, isNewPlayer, IsNewPlayer, true) \
     VALUE(int, spinConsumeCount, SpinConsumeCount, 0) \
     VALUE(int, customsLevel, CustomsLevel, 1) \
     VALUE(int, customsScore, CustomsScore, 0) \
     VALUE(bool, isBankNewUser, IsBankNewUser, true) \
-    COLLECTION(std::vector<std::string>, openSeverRewards, OpenSeverRewards) \
+    COLLECTION(Nullable<std::vector<std::string>>, openSeverRewards, OpenSeverRewards) \
     VALUE(int, dailyChallengeChangeCount, DailyChallengeChangeCount, 1) \
     VALUE(bool, isUnlockTwoProp, IsUnlockTwoProp, false) \
     VALUE(bool, isUnlockThreeProp, IsUnlockThreeProp, false) \
@@ -59,21 +61,21 @@
     VALUE(float, iphoneValue, IphoneValue, 0) \
     VALUE(float, christmasSpinPhoneValue, ChristmasSpinPhoneValue, 0) \
     VALUE(int, christmasSpinCount, ChristmasSpinCount, 0) \
-    COLLECTION(std::vector<ChristmasSigns>, christmasSignsList, ChristmasSignsList) \
+    COLLECTION(Nullable<std::vector<ChristmasSigns>>, christmasSignsList, ChristmasSignsList) \
     VALUE(bool, christmasIsSign, ChristmasIsSign, false) \
     VALUE(int, curchristmasSignDay, CurchristmasSignDay, 0) \
-    COLLECTION(std::vector<ChristmasTaskDate>, christmasTaskList, ChristmasTaskList) \
+    COLLECTION(Nullable<std::vector<ChristmasTaskDate>>, christmasTaskList, ChristmasTaskList) \
     VALUE(bool, isOpenRedeem, IsOpenRedeem, false) \
     VALUE(int, redeemTip, RedeemTip, 0) \
-    COLLECTION(std::vector<tarvexo::RedeemHistoryTime>, redeemHistoryTime, RedeemHistoryTime) \
-    COLLECTION(std::vector<tarvexo::RedeemHistoryTime>, newRedeemHistoryTime, NewRedeemHistoryTime) \
+    COLLECTION(Nullable<std::vector<tarvexo::RedeemHistoryTime>>, redeemHistoryTime, RedeemHistoryTime) \
+    COLLECTION(Nullable<std::vector<tarvexo::RedeemHistoryTime>>, newRedeemHistoryTime, NewRedeemHistoryTime) \
     VALUE(int, awsLoginDay, AwsLoginDay, 0) \
     VALUE(bool, todayRedeem, TodayRedeem, false) \
     COLLECTION(std::vector<int>, redeemSuccessDays, RedeemSuccessDays) \
     COLLECTION(std::vector<RedeemMainItemData>, awsOrder, AwsOrder) \
     COLLECTION(std::vector<RedeemMainItemData>, awsFailOrder, AwsFailOrder) \
-    VALUE(std::string, email, Email, "") \
-    VALUE(std::string, awsEmail, AwsEmail, "") \
+    VALUE(Nullable<std::string>, email, Email, {}) \
+    VALUE(Nullable<std::string>, awsEmail, AwsEmail, {}) \
     VALUE(int, closePPActive, ClosePPActive, 0) \
     VALUE(int, closeAWSActive, CloseAWSActive, 0) \
     VALUE(bool, dayClosePP, DayClosePP, false) \
@@ -110,7 +112,7 @@
     VALUE(bool, raffleGuide_Game, RaffleGuide_Game, false) \
     VALUE(bool, configFlag, ConfigFlag, true) \
     VALUE(std::int64_t, lastQuitTimeStamp, LastQuitTimeStamp, 0) \
-    VALUE(std::string, gpCardTableName, GpCardTableName, "") \
+    VALUE(Nullable<std::string>, gpCardTableName, GpCardTableName, {}) \
     VALUE(int, gpCardTodayGetTimes, GpCardTodayGetTimes, 0) \
     VALUE(int, gpCardCurrentLevel, GpCardCurrentLevel, 0) \
     VALUE(float, gpCardCurrentReward, GpCardCurrentReward, 0) \

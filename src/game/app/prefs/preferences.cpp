@@ -1,5 +1,6 @@
 #include "game/app/prefs/preferences.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "framework/core/util/big_integer.h"
@@ -43,12 +44,12 @@ Preferences Preferences::Read(const Json& record) {
 }
 
 Json Preferences::Field(std::string_view key) const {
-    Json value;
+    std::optional<Json> value;
     VisitFields(*this, [&](const char* fieldKey, const auto& field) {
         if (key == fieldKey) value = ToJson(field);
     });
-    if (value.IsNull()) throw std::out_of_range(Format("the player record has no field {0}", key));
-    return value;
+    if (!value) throw std::out_of_range(Format("the player record has no field {0}", key));
+    return *value;
 }
 
 }  // namespace tarvexo

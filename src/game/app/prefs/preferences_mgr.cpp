@@ -27,6 +27,13 @@ constexpr const char* kKeys[] = {TARVEXO_PLAYER_RECORD_FIELDS(TARVEXO_TYPED_KEY,
 #undef TARVEXO_TYPED_KEY
 #undef TARVEXO_KEY
 
+template <class T>
+void MarkStored(T& /*field*/) {}
+template <class T>
+void MarkStored(Nullable<T>& field) {
+    field.isNull = false;
+}
+
 }  // namespace
 
 PreferencesMgr::PreferencesMgr() = default;
@@ -83,6 +90,13 @@ void PreferencesMgr::Write(const char* key, T& field, T value) {
     PreferencesDispatcher<T>::Instance().Change(key, field, std::move(value));
 }
 
+template <class T>
+void PreferencesMgr::Write(const char* key, Nullable<T>& field, T value) {
+    if (field.isNull) Queue(key);
+    field.isNull = false;
+    Write(key, field.value, std::move(value));
+}
+
 void PreferencesMgr::WriteBigNumber(const char* key, std::string& field, const BigInteger& value) {
     BigInteger number(field);
     field = value.ToString();
@@ -95,16 +109,17 @@ void PreferencesMgr::SaveCollection(const char* key) {
 }
 
 #define TARVEXO_VALUE(Type, key, Name, initial)                        \
-    void PreferencesMgr::Set##Name(Type value) {                       \
+    void PreferencesMgr::Set##Name(PlainOf<Type> value) {              \
         Write(PreferencesMsg::key, preferences.key, std::move(value)); \
     }
-#define TARVEXO_COLLECTION(Type, key, Name)            \
-    void PreferencesMgr::Set##Name(Type replacement) { \
-        preferences.key = std::move(replacement);      \
-        Save##Name();                                  \
-    }                                                  \
-    void PreferencesMgr::Save##Name() {                \
-        SaveCollection(PreferencesMsg::key);           \
+#define TARVEXO_COLLECTION(Type, key, Name)                     \
+    void PreferencesMgr::Set##Name(PlainOf<Type> replacement) { \
+        Plain(preferences.key) = std::move(replacement);        \
+        Save##Name();                                           \
+    }                                                           \
+    void PreferencesMgr::Save##Name() {                         \
+        MarkStored(preferences.key);                            \
+        SaveCollection(PreferencesMsg::key);                    \
     }
 #define TARVEXO_BIG_NUMBER(key, Name)                                \
     BigInteger PreferencesMgr::Name() const {                        \

@@ -46,15 +46,15 @@ public:
     void ImmediatelySendSave() { OnAutoDelaySave(); }
 
 #define TARVEXO_VALUE(Type, key, Name, initial) \
-    const Type& Name() const {                  \
-        return preferences.key;                 \
+    const PlainOf<Type>& Name() const {         \
+        return Plain(preferences.key);          \
     }                                           \
-    void Set##Name(Type value);
-#define TARVEXO_COLLECTION(Type, key, Name) \
-    Type& Name() {                          \
-        return preferences.key;             \
-    }                                       \
-    void Set##Name(Type replacement);       \
+    void Set##Name(PlainOf<Type> value);
+#define TARVEXO_COLLECTION(Type, key, Name)    \
+    PlainOf<Type>& Name() {                    \
+        return Plain(preferences.key);         \
+    }                                          \
+    void Set##Name(PlainOf<Type> replacement); \
     void Save##Name();
 #define TARVEXO_BIG_NUMBER(key, Name) \
     BigInteger Name() const;          \
@@ -86,6 +86,8 @@ public:
 private:
     template <class T>
     void Write(const char* key, T& field, T value);
+    template <class T>
+    void Write(const char* key, Nullable<T>& field, T value);
     void WriteBigNumber(const char* key, std::string& field, const BigInteger& value);
     void SaveCollection(const char* key);
     void Queue(std::string_view key);

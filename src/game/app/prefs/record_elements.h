@@ -8,6 +8,54 @@
 
 namespace tarvexo {
 
+// A field whose default is null. It reads as the empty value, and stays null, in memory and on the server, until
+// a value is stored in it.
+template <class T>
+struct Nullable {
+    T value{};
+    bool isNull = true;
+
+    bool operator==(const Nullable&) const = default;
+};
+
+template <class T>
+struct JsonCodec<Nullable<T>> {
+    static Json Write(const Nullable<T>& field) { return field.isNull ? Json() : ToJson(field.value); }
+    static void Read(const Json& json, Nullable<T>& field) {
+        field.isNull = json.IsNull();
+        field.value = field.isNull ? T{} : FromJson<T>(json);
+    }
+};
+
+// What the player record's accessors hand out: the value itself, null or not.
+template <class T>
+struct PlainField {
+    using type = T;
+};
+template <class T>
+struct PlainField<Nullable<T>> {
+    using type = T;
+};
+template <class T>
+using PlainOf = typename PlainField<T>::type;
+
+template <class T>
+T& Plain(T& field) {
+    return field;
+}
+template <class T>
+T& Plain(Nullable<T>& field) {
+    return field.value;
+}
+template <class T>
+const T& Plain(const T& field) {
+    return field;
+}
+template <class T>
+const T& Plain(const Nullable<T>& field) {
+    return field.value;
+}
+
 // One block of the saved board.
 struct SaveBlockData {
     float positionX = 0;

@@ -16,8 +16,9 @@ namespace {
 
 // A key that is new starts at `value`; one that is there becomes combine(stored, value).
 template <class Combine>
-void SaveProgress(const std::string& type, int value, Combine combine) {
-    PreferencesMgr& prefs = PreferencesMgr::Instance();
+void SaveProgress(PreferencesMgr* store, const std::string& type, int value, Combine combine) {
+    if (!store) return;
+    PreferencesMgr& prefs = *store;
     for (TaskProgress* progress : {&prefs.Daily(), &prefs.Life()}) {
         const auto [entry, isNew] = progress->try_emplace(type, value);
         if (!isNew) entry->second = combine(entry->second, value);
@@ -28,20 +29,24 @@ void SaveProgress(const std::string& type, int value, Combine combine) {
 
 }  // namespace
 
+void TaskAchievementGlobal::Init() {
+    store = &PreferencesMgr::Instance();
+}
+
 const Preferences& TaskAchievementGlobal::preferences() const {
     return PreferencesMgr::Instance().Record();
 }
 
 void TaskAchievementGlobal::SaveTaskOffset(const std::string& type, int value) {
-    SaveProgress(type, value, std::plus());
+    SaveProgress(store.Get(), type, value, std::plus());
 }
 
 void TaskAchievementGlobal::SaveTaskOffsetBest(const std::string& type, int value) {
-    SaveProgress(type, value, [](int /*stored*/, int given) { return given; });
+    SaveProgress(store.Get(), type, value, [](int /*stored*/, int given) { return given; });
 }
 
 void TaskAchievementGlobal::SaveTaskOffsetStage(const std::string& type, int value) {
-    SaveProgress(type, value, [](int stored, int given) { return std::max(stored, given); });
+    SaveProgress(store.Get(), type, value, [](int stored, int given) { return std::max(stored, given); });
 }
 
 void TaskAchievementGlobal::RecordMaxValue(const std::string& type, int value) {
@@ -49,13 +54,15 @@ void TaskAchievementGlobal::RecordMaxValue(const std::string& type, int value) {
 }
 
 void TaskAchievementGlobal::SaveClaimAchievementTask(const std::string& type, int value, const TaskReward& taskReward) {
-    PreferencesMgr& prefs = PreferencesMgr::Instance();
+    if (!store) return;
+    PreferencesMgr& prefs = *store;
     prefs.Claim_achievements()[type].try_emplace(std::to_string(value), taskReward);
     prefs.SaveClaim_achievements();
 }
 
 void TaskAchievementGlobal::SaveClaimDailyTask(const std::string& type, int value, const TaskReward& taskReward) {
-    PreferencesMgr& prefs = PreferencesMgr::Instance();
+    if (!store) return;
+    PreferencesMgr& prefs = *store;
     prefs.Claim_dailytasks()[type].try_emplace(std::to_string(value), taskReward);
     prefs.SaveClaim_dailytasks();
 }

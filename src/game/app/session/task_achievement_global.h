@@ -7,11 +7,17 @@
 #include "framework/core/app/singleton.h"
 #include "game/app/constants/task_keys.h"
 #include "game/app/prefs/preferences.h"
+#include "runtime/engine/lifetime/tracked.h"
 
 namespace tarvexo {
 
+class PreferencesMgr;
+
 class TaskAchievementGlobal final : public Singleton<TaskAchievementGlobal> {
 public:
+    // At the start of each session, once the player record has arrived. Progress made before that has nowhere to go.
+    void Init();
+
     // The device setting that holds the engine time at which the task popup last opened.
     static constexpr const char* kTaskTimeKey = "taskTime";
 
@@ -35,6 +41,9 @@ public:
     bool FinishTaskDetect();
     // Whether the task popup may open again.
     bool TaskTime() const;
+
+private:
+    Handle<PreferencesMgr> store;
 };
 
 }  // namespace tarvexo

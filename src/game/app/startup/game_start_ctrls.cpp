@@ -72,6 +72,7 @@ void CommonInitCtrl::InitCommonTools() {
     CommonGlobal::Instance().Init();
     CheckInGlobal::Instance().Init();
     InvitedWakeUpGlobal::Instance().Init();
+    TaskAchievementGlobal::Instance().Init();
 }
 
 void CommonInitCtrl::SaveInviteTask(const Payload& friends) {

@@ -60,13 +60,15 @@ private:
         Ctrl().RequsetC2S_Info();
     }
 
+    // An empty list only turns the page; the hidden list keeps its count.
     void SetWakeUpSeasonInfo() {
         ui->cont_friendIsNull->SetSelectedPage(Friends().empty() ? "noFriends" : "haveFriends");
-        ui->list_friendList->SetItemCount(static_cast<int>(Friends().size()));
+        if (!Friends().empty()) ui->list_friendList->SetItemCount(static_cast<int>(Friends().size()));
     }
 
     void RenderFriend(int index, Row& row) {
-        const WakeUpCommission& record = Friends().at(index);
+        if (index < 0 || static_cast<std::size_t>(index) >= Friends().size()) return;
+        const WakeUpCommission& record = Friends()[index];
         std::int64_t pending = 0;
         for (const auto& [source, amount] : record.pending_commission) pending += amount;
         row.text_playerName->SetText(record.nick);

@@ -93,10 +93,13 @@ double OrderPhases::VideoProgress(const OrderTerms& terms, int videosWatched) {
     return terms.videos > 0 ? std::min(1.0, static_cast<double>(videosWatched) / terms.videos) : 1;
 }
 
-double OrderPhases::PendingProgress(const RedeemMainItemData& order, const OrderTerms& terms, std::int64_t now) {
-    if (terms.pendingDays <= 0) return 1;
+OrderPhases::BarReading OrderPhases::PendingProgress(const RedeemMainItemData& order, const OrderTerms& terms,
+                                                     std::int64_t now) {
+    constexpr double kHalfHoursPerHour = 2;
+    if (terms.pendingDays <= 0) return {.value = 1, .max = 1};
+    const double max = terms.pendingDays * double{kHoursPerDay} * kHalfHoursPerHour;
     const double hoursLeft = std::floor((PendingEnd(order, terms) - static_cast<double>(now)) / Seconds::kPerHour);
-    return std::clamp(1 - hoursLeft / (terms.pendingDays * double{kHoursPerDay}), 0.0, 1.0);
+    return {.value = std::clamp(max - hoursLeft * kHalfHoursPerHour, 0.0, max), .max = max};
 }
 
 }  // namespace tarvexo

@@ -48,9 +48,17 @@ double ProcessingEnd(const RedeemMainItemData& order, const OrderTerms& terms);
 double PendingEnd(const RedeemMainItemData& order, const OrderTerms& terms);
 double CodeEnd(const RedeemMainItemData& order, const OrderTerms& terms);
 
-// The bars, from 0 to 1. The pending one moves by whole hours.
+// From 0 to 1.
 double VideoProgress(const OrderTerms& terms, int videosWatched);
-double PendingProgress(const RedeemMainItemData& order, const OrderTerms& terms, std::int64_t now);
+
+struct BarReading {
+    double value = 0;
+    double max = 0;
+
+    bool operator==(const BarReading&) const = default;
+};
+// Half hours of the pending days; the bar moves by whole hours. Full when there are no pending days.
+BarReading PendingProgress(const RedeemMainItemData& order, const OrderTerms& terms, std::int64_t now);
 
 }  // namespace OrderPhases
 }  // namespace tarvexo

@@ -116,7 +116,9 @@ void RedeemMainItemCtrl::SetProcessing() {
 void RedeemMainItemCtrl::SetPending() {
     const auto& page = ui->btn_Pending;
     page->bp->text_bpVideo->SetVisible(false);
-    Fill(*page->bp, OrderPhases::PendingProgress(data, terms_, Countdown::Now()));
+    const OrderPhases::BarReading bar = OrderPhases::PendingProgress(data, terms_, Countdown::Now());
+    page->bp->SetMax(bar.max);
+    page->bp->SetValue(bar.value);
     page->text_video->SetVisible(terms_.hoursOffPerVideo > 0);
     page->text_video->SetText(
         Format("Watch A Video will reduce the Pending Time by {0} minutes", terms_.hoursOffPerVideo * kMinutesPerHour));

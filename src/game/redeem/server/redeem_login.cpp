@@ -102,10 +102,16 @@ void RedeemLoginUICtrl::EmailLogin() {
     if (email.empty() || retyped.empty()) return Toast(kEmailBlank);
     if (!CheckMgr::IsEmail(email) && !CheckMgr::IsEmail(retyped)) return Toast(kEmailWrong);
     if (email != retyped) return Toast("EMAIL NOT EQUAL");
+    if (!JudgeConsumption()) return;
+    if (CommonVOModel::Value(kActiveDaysNeeded) > static_cast<float>(PreferencesMgr::Instance().AllActiveDays())) {
+        Toast("NOT ENOUGH Active days");
+        return PPTips::Instance().OpenDiaTip();
+    }
     RedeemCard(email);
 }
 
-// Signing in stands in for typing the address twice. One that ends after the answer must not redeem again.
+// Signing in stands in for typing the address twice and sends at once: the balance is the server's to judge. Only an
+// address is still needed, and one that ends after the answer must not redeem again.
 void RedeemLoginUICtrl::OnAccountBound() {
     if (!IsOpen() || Ui()->ShowsResult()) return;
     const std::string typed = Ui()->Email();
@@ -122,14 +128,9 @@ bool RedeemLoginUICtrl::JudgeConsumption() const {
 }
 
 void RedeemLoginUICtrl::RedeemCard(const std::string& email) {
-    if (!JudgeConsumption()) return;
-    if (CommonVOModel::Value(kActiveDaysNeeded) > static_cast<float>(PreferencesMgr::Instance().AllActiveDays())) {
-        Toast("NOT ENOUGH Active days");
-        return PPTips::Instance().OpenDiaTip();
-    }
     if (diamondCard) {
         ctrlDispatcher->Dispatch(CtrlMsg::RedeemGifts, RedeemGiftCardInfo{email, *diamondCard});
-    } else {
+    } else if (paypalCard) {
         ctrlDispatcher->Dispatch(CtrlMsg::RedeemPayPal, RedeemPayPalCardInfo{email, *paypalCard});
     }
 }

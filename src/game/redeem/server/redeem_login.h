@@ -29,8 +29,7 @@ private:
     void OnAccountBound();
     void FinishCardRedeem(const Payload& text);
 
-    // Each of these tells the player why it refuses.
-    bool JudgeConsumption() const;
+    bool JudgeConsumption() const;  // tells the player why it refuses
     void RedeemCard(const std::string& email);
 };
 

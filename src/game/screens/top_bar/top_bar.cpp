@@ -41,6 +41,9 @@ void BasicInfoUICtrl::AddListener() {
     for (const char* key : {PreferencesMsg::level, PreferencesMsg::level_progress}) {
         Listen(PreferencesDispatcher<int>::Instance(), key, {this, &Self::RefreshLevelInfo});
     }
+    // Fragments mostly arrive by a fly-in that counts on the bar, but not always: one that was not credited after
+    // all, or a change with no fly-in, would leave the counter wrong until the bar reopens.
+    Listen(PreferencesDispatcher<float>::Instance(), PreferencesMsg::iphoneValue, {this, &Self::RefreshPhoneInfo});
     Listen(modelDispatcher, ModelMsg::Database_UpdateCredit, {this, &Self::RefreshDiamondInfo});
     Listen(modelDispatcher, ModelMsg::Database_UpdateUSD, {this, &Self::RefreshPP});
 }
@@ -58,6 +61,7 @@ void BasicInfoUICtrl::RefreshBasicInfo() {
     Ui()->SetGiftStatus();
     Ui()->SetRewardConst();
     RefreshPP();
+    RefreshPhoneInfo();
 }
 
 void BasicInfoUICtrl::RefreshDiamondInfo() {
@@ -68,6 +72,10 @@ void BasicInfoUICtrl::RefreshDiamondInfo() {
 
 void BasicInfoUICtrl::RefreshPP() {
     if (CanRewriteBalances()) Ui()->SetCashText();
+}
+
+void BasicInfoUICtrl::RefreshPhoneInfo() {
+    if (CanRewriteBalances()) Ui()->SetPhoneText();
 }
 
 void BasicInfoUICtrl::RefreshLevelInfo() {

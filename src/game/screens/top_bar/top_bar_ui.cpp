@@ -44,6 +44,10 @@ void BasicInfoUI::OnOpen(const Payload& /*args*/) {
     battle.paypalText = Info().text_cash;
     battle.paypalObject = ui->com_Info;
 
+    SetPhoneText();
+}
+
+void BasicInfoUI::SetPhoneText() {
     Info().text_iphone->SetText(Format("{0:0.00}", PreferencesMgr::Instance().IphoneValue()));
 }
 

@@ -14,6 +14,8 @@ public:
     // Diamonds, or with the gift switch on the gift-card value.
     void SetDiamondText();
     void SetCashText();
+    // The phone fragments.
+    void SetPhoneText();
     void SetGiftStatus();
     void SetRedeemTitleStatus();
     void ShowRedeemTitle(bool shown);

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "framework/core/app/app_const.h"
@@ -125,7 +126,36 @@ TEST_F(ConfigTest, TheProjectTreesBundleReplacesTheOneInUse) {
 TEST_F(ConfigTest, AJunkBuiltInCopyFailsOnce) {
     BuildIn("junk!");
     ExpectError("Cannot Decode Data/Config/small");
+    ExpectError("Parse Failed: Data/Config/small, table Fruit: there is no such table");
     EXPECT_EQ(Load(), "failed");
+}
+
+TEST_F(ConfigTest, AFailureSaysWhichFileAndLineOrWhichRowItMet) {
+    std::vector<std::string> told;
+    AppDispatcher::Instance().AddListener(AppMsg::System_ConfigInitFailed, {&journal, [&](const Payload& text) {
+                                                                                told.push_back(text.Get<std::string>());
+                                                                            }});
+    BuildIn(BundleWithPrice(1));
+    const TempFolder tables;
+    const std::string where = (tables / "Seed.json").string();
+    const std::string cases[][2] = {
+        {"[\n  {\"id\": 1},\n  {\"id\": 2, \"name\": \"a [, {\\\" b\"},\n\n  {\"id\": \"3\"}\n]",
+         where + " line 5: id:"},
+        {R"([{"id": 1}, {"id": 2}, {"id": "3"}])", where + " line 1: id:"},
+    };
+    for (const auto& [text, place] : cases) {
+        WriteFileAtomic(tables / "Seed.json", text);
+        JsonConfigParser::ReplaceTables(tables.Path());
+        ExpectError(place);
+        Load();
+        ASSERT_FALSE(told.empty());
+        EXPECT_THAT(told.back(), testing::StartsWith(place));
+        EXPECT_THAT(told.back(), testing::HasSubstr("expected an integer"));
+    }
+    JsonConfigParser::ReplaceTable("Seed", Json::Parse(R"([{"id": 1}, {"id": "2"}])"));
+    ExpectError("the replaced tables, table Seed, row 2: id:");
+    Load();
+    EXPECT_THAT(told.back(), testing::StartsWith("the replaced tables, table Seed, row 2: id:"));
 }
 
 struct BadDownload {
@@ -151,9 +181,10 @@ const BadDownload kBadDownloads[] = {
     {"NotBase64", [] { return std::string("<html>"); }, "Cannot Decode", kRecovered},
     {"CutShort", [] { return BundleWithPrice(2).substr(0, 8); }, "Cannot Decode", kRecovered},
     {"NoObject", [] { return Pack("[]"); }, "Cannot Decode", kRecovered},
-    {"TableMissing", [] { return Pack(R"({"Seed": []})"); }, "ParseConfig Without This Fruit Key", "failed"},
+    {"TableMissing", [] { return Pack(R"({"Seed": []})"); }, "table Fruit: there is no such table", "failed"},
     {"RowMissing", [] { return Pack(R"({"Seed": [], "Fruit": []})"); }, "no row with id 1", "failed"},
-    {"WrongCell", [] { return Pack(R"({"Seed": [], "Fruit": [{"price": "x"}]})"); }, "Parse Failed: Fruit", "failed"},
+    {"WrongCell", [] { return Pack(R"({"Seed": [], "Fruit": [{"id": 1}, {"price": "x"}]})"); },
+     "newer.bytes, table Fruit, row 2: price: expected an integer", "failed"},
 };
 void PrintTo(const BadDownload& download, std::ostream* out) {
     *out << download.name;

@@ -57,6 +57,15 @@ TEST_F(RedDotTest, ARedGrandchildKeepsANodeRedAndLoopsAreRefused) {
     EXPECT_THROW(top.SetParentRoot(leaf), std::logic_error);
 }
 
+TEST_F(RedDotTest, ADisposedDispatcherForgetsItsNodesAndTheNextRestoresThem) {
+    RedDotDispatcher& disposed = RedDotDispatcher::Instance();
+    Watched(4).Update(true);
+    disposed.Dispose();
+    EXPECT_FALSE(disposed.GetRedDot(4).isRed);
+    EXPECT_TRUE(RedDotDispatcher::Instance().GetRedDot(4).isRed);
+    EXPECT_NE(&RedDotDispatcher::Instance(), &disposed);
+}
+
 TEST_F(RedDotTest, RestoresTheStoredRecordAndTreatsJunkAsMissing) {
     ExpectError("Unreadable record");
     for (const auto& [stored, red] :

@@ -1,6 +1,7 @@
 // Redeeming diamonds and special coins: the gift catalogue, cash-outs and their history.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ TARVEXO_RECORD(S2C_credit2USD_data, (), (USD))
 struct C2S_redeem_data {
     int id = 0;
     std::string redeem_email;
-    std::string mobile;
+    std::optional<std::string> mobile;  // null when not given
 };
 TARVEXO_RECORD(C2S_redeem_data, (), (id, redeem_email, mobile))
 
@@ -32,7 +33,7 @@ TARVEXO_RECORD(S2C_redeem_data, (), ())
 struct C2S_redeem_cash_data {
     double amount = 0;  // in local currency
     std::string redeem_email;
-    std::string mobile;
+    std::optional<std::string> mobile;  // null when not given
     bool USD = false;
     std::string country;
 };
@@ -54,7 +55,7 @@ struct C2S_redeem_spec_coin_data {
     int item_id = 0;
     float amount = 0;
     std::string redeem_email;
-    std::string mobile;
+    std::optional<std::string> mobile;  // null when not given
     std::string type;
     std::string redeem_type;
     float redeem_amount = 0;
