@@ -4,9 +4,12 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "runtime/engine/audio/audio_source.h"
+#include "runtime/engine/display.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/resources/resources.h"
@@ -66,6 +69,23 @@ TEST_F(DesktopWindowTest, DesktopEventsBecomeInputFocusAndQuit) {
     SDL_PushEvent(&quit);
     engine->Run();
     EXPECT_TRUE(engine->IsShuttingDown());
+}
+
+TEST_F(DesktopWindowTest, ShrinksNoFurtherThanKeepsTheSmallestTextReadable) {
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    for (const auto& [width, height] : {std::pair{300, 400}, {200, 1200}, {1000, 300}}) {
+        SDL_SetWindowSize(window, width, height);
+        int shownWidth = 0, shownHeight = 0;
+        SDL_GetWindowSize(window, &shownWidth, &shownHeight);
+        const float scale =
+            std::min(static_cast<float>(shownWidth) / kDesignWidth, static_cast<float>(shownHeight) / kDesignHeight);
+        EXPECT_GE(kSmallestDesignText * scale, kLeastReadableText) << width << "x" << height;
+    }
+    SDL_SetWindowSize(window, 360, 640);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    EXPECT_EQ(std::pair(width, height), std::pair(360, 640)) << "the smallest size itself is allowed";
 }
 
 TEST_F(DesktopWindowTest, AClipReachesTheSoundDeviceAndLeavesItWhenStopped) {
