@@ -41,6 +41,7 @@ Overlay::~Overlay() {
     OverlayStack& stack = OverlayStack::Get();
     std::erase(stack.overlays, this);
     std::erase_if(stack.pointerOwners, [this](const auto& entry) { return entry.second == this; });
+    stack.lastShown.erase(this);
 }
 
 void Overlay::SetOrder(int order) {

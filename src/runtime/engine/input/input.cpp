@@ -10,6 +10,7 @@
 #include "runtime/engine/log.h"
 #include "runtime/engine/overlay_stack.h"
 #include "runtime/engine/process_wide.h"
+#include "runtime/engine/time.h"
 
 namespace tarvexo {
 namespace {
@@ -57,6 +58,28 @@ void SendToOwner(const PointerInput& input) {
     RunGuarded([&] { owner ? owner->OnPointer(input) : EventSystem::OnPointer(input); });
 }
 
+// Whether an overlay above `owner` that has just gone would have taken a press at the point.
+bool AimedAtVanished(Vec2 point, const Overlay* owner) {
+    const OverlayStack& stack = OverlayStack::Get();
+    const double now = Time::PreciseUnscaledNow();
+    for (Overlay* overlay : std::vector(stack.overlays) | std::views::reverse) {
+        if (overlay == owner) return false;
+        const auto seen = stack.lastShown.find(overlay);
+        if (seen != stack.lastShown.end() && !overlay->IsShown() && now - seen->second <= overlay->LingerSeconds() &&
+            overlay->Hits(point))
+            return true;
+    }
+    return false;
+}
+
+void NoteShownOverlays() {
+    OverlayStack& stack = OverlayStack::Get();
+    const double now = Time::PreciseUnscaledNow();
+    for (const Overlay* overlay : stack.overlays) {
+        if (overlay->LingerSeconds() > 0 && overlay->IsShown()) stack.lastShown[overlay] = now;
+    }
+}
+
 void Deliver(const PointerInput& input) {
     InputState& state = State();
     const auto touch = std::ranges::find(state.touches, input.id, &Input::Touch::id);
@@ -70,11 +93,13 @@ void Deliver(const PointerInput& input) {
 
     state.pointerPosition = FlipScreenY(input.position);
     if (input.phase == PointerPhase::Down) {
-        // The letterbox is no part of the game.
+        // The letterbox is no part of the game, nor is a tap meant for an overlay that has just gone.
         if (!kDesignRect.Contains(input.position)) return;
+        Overlay* owner = Overlay::TopmostAt(input.position);
+        if (AimedAtVanished(input.position, owner)) return;
         state.touches.push_back({input.id, state.pointerPosition});
         state.pointerWentDown = true;
-        Overlay* owner = OverlayStack::Get().pointerOwners[input.id] = Overlay::TopmostAt(input.position);
+        OverlayStack::Get().pointerOwners[input.id] = owner;
         OverlayStack::Get().ForEach([owner](Overlay& overlay) {
             if (&overlay != owner) overlay.OnPressElsewhere();
         });
@@ -166,6 +191,7 @@ void Input::Route() {
     state.keysWentUp.reset();
     state.pointerWentDown = false;
     state.pointerWentUp = false;
+    NoteShownOverlays();
     if (!state.queue.empty()) {
         for (const auto& input : std::exchange(state.queue, {})) {
             RunGuarded([&] { std::visit([](const auto& each) { Deliver(each); }, input); });
@@ -182,6 +208,7 @@ void Input::CancelPointers() {
 void Input::Reset() {
     State() = {};
     OverlayStack::Get().pointerOwners.clear();
+    OverlayStack::Get().lastShown.clear();
     EventSystem::Reset();
 }
 
