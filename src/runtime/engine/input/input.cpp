@@ -97,7 +97,7 @@ void Deliver(const PointerInput& input) {
         if (!kDesignRect.Contains(input.position)) return;
         Overlay* owner = Overlay::TopmostAt(input.position);
         if (AimedAtVanished(input.position, owner)) return;
-        state.touches.push_back({input.id, state.pointerPosition});
+        state.touches.push_back({input.id, state.pointerPosition, Time::PreciseUnscaledNow()});
         state.pointerWentDown = true;
         OverlayStack::Get().pointerOwners[input.id] = owner;
         OverlayStack::Get().ForEach([owner](Overlay& overlay) {
