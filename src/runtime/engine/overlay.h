@@ -79,6 +79,8 @@ public:
     // Bottom first.
     static const std::vector<Overlay*>& All();
     static Overlay* TopmostAt(Vec2 point);
+    // Whether an overlay above `owner` (null for the world) has just gone from the point and still takes its presses.
+    static bool LingersAt(Vec2 point, const Overlay* owner);
     // The world's tap targets and every shown overlay, bottom first; targets under a higher overlay are unreachable.
     static Inspection InspectAll();
 

@@ -58,20 +58,6 @@ void SendToOwner(const PointerInput& input) {
     RunGuarded([&] { owner ? owner->OnPointer(input) : EventSystem::OnPointer(input); });
 }
 
-// Whether an overlay above `owner` that has just gone would have taken a press at the point.
-bool AimedAtVanished(Vec2 point, const Overlay* owner) {
-    const OverlayStack& stack = OverlayStack::Get();
-    const double now = Time::PreciseUnscaledNow();
-    for (Overlay* overlay : std::vector(stack.overlays) | std::views::reverse) {
-        if (overlay == owner) return false;
-        const auto seen = stack.lastShown.find(overlay);
-        if (seen != stack.lastShown.end() && !overlay->IsShown() && now - seen->second <= overlay->LingerSeconds() &&
-            overlay->Hits(point))
-            return true;
-    }
-    return false;
-}
-
 void NoteShownOverlays() {
     OverlayStack& stack = OverlayStack::Get();
     const double now = Time::PreciseUnscaledNow();
@@ -96,7 +82,7 @@ void Deliver(const PointerInput& input) {
         // The letterbox is no part of the game, nor is a tap meant for an overlay that has just gone.
         if (!kDesignRect.Contains(input.position)) return;
         Overlay* owner = Overlay::TopmostAt(input.position);
-        if (AimedAtVanished(input.position, owner)) return;
+        if (Overlay::LingersAt(input.position, owner)) return;
         state.touches.push_back({input.id, state.pointerPosition, Time::PreciseUnscaledNow()});
         state.pointerWentDown = true;
         OverlayStack::Get().pointerOwners[input.id] = owner;
