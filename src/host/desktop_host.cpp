@@ -10,6 +10,7 @@
 
 #include "framework/core/app/app_info.h"
 #include "framework/core/app/app_project_info.h"
+#include "framework/core/app/deployment.h"
 #include "framework/platform/bridge/host_callback.h"
 #include "framework/platform/channel/firebase_user_info.h"
 #include "host/ad_player.h"
@@ -119,6 +120,7 @@ private:
     void SignIn(const std::string& provider);
     void Share(const std::string& json);
     void Feedback(const HostArgs& details);
+    void OpenPage(const std::string& address, const char* missing);
 
     HostOptions options_;
     std::filesystem::path recordFile_ = Device::PersistentFolder() / kRecordFile;
@@ -193,14 +195,14 @@ void DesktopHost::Services::ServeSystem() {
     for (const char* name : {"feedback", "feedbackEmail"})
         Serve(name, [this](const HostArgs& args) { Feedback(args); });
     Serve("openWebPage", [this](const HostArgs& args) {
-        if (TextAt(args, 0).empty()) {
-            toasts_.Show("There is no such web page. This game uses play money, and nothing is paid out.");
-        } else if (!Device::OpenUrl(TextAt(args, 0))) {
-            toasts_.Show("That page cannot be opened.");
-        }
+        OpenPage(TextAt(args, 0), "There is no such web page. This game uses play money, and nothing is paid out.");
     });
 
-    AnswerWithToast("openAppInGooglePlay", "The desktop edition has no store page. Thank you for playing!");
+    // The desktop edition is in no store; its page says what it is instead.
+    Serve("openAppInGooglePlay", [this] {
+        OpenPage(Deployment::Current().PageUrl("store"),
+                 "The desktop edition has no store page. Thank you for playing!");
+    });
     AnswerWithToast("openAppInGooglePlayByPg", "There is no app store on the desktop.");
     AnswerWithToast("updateApp", "To update, close the game and install the newer version.");
     AnswerWithToast("openApp", "That app is not installed.");
@@ -277,7 +279,22 @@ void DesktopHost::Services::Feedback(const HostArgs& details) {
         if (!TextAt(details, i).empty()) report += "\n" + TextAt(details, i);
     }
     Device::SetClipboard(report);
-    toasts_.Show("Your version details were copied. Paste them into your feedback message.");
+    const std::string page = Deployment::Current().PageUrl("feedback");
+    if (page.empty()) {
+        toasts_.Show("Your version details were copied. Paste them into your feedback message.");
+    } else if (Device::OpenUrl(page)) {
+        toasts_.Show("Your version details were copied. Paste them into the feedback page.");
+    } else {
+        toasts_.Show("That page cannot be opened.");
+    }
+}
+
+void DesktopHost::Services::OpenPage(const std::string& address, const char* missing) {
+    if (address.empty()) {
+        toasts_.Show(missing);
+    } else if (!Device::OpenUrl(address)) {
+        toasts_.Show("That page cannot be opened.");
+    }
 }
 
 std::optional<VideoOutcome> ParseVideoOutcome(std::string_view name) {

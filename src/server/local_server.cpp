@@ -8,6 +8,7 @@
 #include "runtime/io/crypto.h"
 #include "runtime/io/files.h"
 #include "runtime/io/web_listener.h"
+#include "server/pages.h"
 #include "server/service/bundle.h"
 #include "server/service/game_service.h"
 
@@ -45,6 +46,7 @@ public:
         : options(WithDefaults(std::move(chosen))),
           bundle(Bundle::Load(options, *options.cipher)),
           store(options.databaseFile),
+          pages(Pages::FeedbackFileFor(options.databaseFile), options.clock),
           service(store,
                   {Tables::FromBundle(bundle.tables), bundle.version, options.giftSwitch, options.login, *options.seed},
                   options.clock, options.onError),
@@ -76,6 +78,7 @@ public:
     const ServerOptions options;
     Bundle bundle;
     Store store;
+    Pages pages;
     GameService service;
     WebListener listener;
 
@@ -87,7 +90,11 @@ private:
             .onText = [this](ConnectionId id, std::string text) { Send(service.HandleText(id, text)); },
             .onBinary = [this](ConnectionId id, std::string) { Send(service.HandleBinary(id)); },
             .onClose = [this](ConnectionId id) { service.Close(id); },
-            .onRequest = [this](const WebRequest& web) { return ServeBundle(web); },
+            .onRequest =
+                [this](const WebRequest& web) {
+                    if (std::optional<WebReply> page = pages.Serve(web)) return std::move(*page);
+                    return ServeBundle(web);
+                },
             .onError = options.onError,
         };
     }

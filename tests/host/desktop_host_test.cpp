@@ -13,6 +13,7 @@
 #include "framework/platform/channel/firebase_user_info.h"
 #include "framework/platform/text/check_mgr.h"
 #include "host/analytics_log.h"
+#include "host/overlay/ad_overlay.h"
 #include "runtime/engine/device.h"
 #include "runtime/engine/time.h"
 #include "runtime/toolkit/stage.h"
@@ -165,6 +166,9 @@ TEST_F(DesktopHostTest, AVideoBlocksTheGameAndForfeitsItsRewardWhenClosedEarly) 
     ShowVideo();
     Wait(3.1);
     EXPECT_THAT(results, ElementsAre(false, false, true));
+    Tap({150, 1150});
+    EXPECT_EQ(clicks, 0) << "a tap just as the video ended was aimed at it";
+    Wait(AdOverlay::kLingerSeconds);
     Tap({150, 1150});
     EXPECT_EQ(clicks, 1);
 }

@@ -11,8 +11,10 @@
 #include "framework/ui/camera/camera_mgr.h"
 #include "framework/ui/screen/base_ui.h"
 #include "runtime/engine/input/event_system.h"
+#include "runtime/engine/input/input.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/resources/resources.h"
+#include "runtime/engine/time.h"
 #include "runtime/toolkit/stage.h"
 #include "runtime/toolkit/ui_package.h"
 #include "runtime/toolkit/widgets/button.h"
@@ -28,6 +30,8 @@ constexpr Vec2 kSmallScale{0.3f, 0.3f};
 constexpr Vec2 kMaskSize{5000, 5000};
 constexpr const char* kMaskName = "UIMask";
 constexpr const char* kFontFolder = "DynamicFont/";
+// A press that began this soon before a screen opened was aimed at what lay beneath: nobody sees a screen so fast.
+constexpr double kUnseenSeconds = 0.2;
 
 void NotificationEvent(MsgId id, BaseUI& ui) {
     AppDispatcher::Instance().Dispatch(id, Handle<BaseUI>(ui));
@@ -173,6 +177,7 @@ bool UIMgr::CreateUI(BaseUI& ui) {
 
     ui.baseUI = layer.AddChild(std::move(root));
     ui.baseGObj = ui.baseUI;
+    LetUnseenPressesThrough(ui);
     if (info.gComType == UIGComType::Window) ui.baseWindow = ui.baseUI.As<Window>();
     return true;
 }
@@ -318,7 +323,33 @@ void UIMgr::OnFrame() {
     for (const std::shared_ptr<BaseUI>& ui : std::views::reverse(ticking)) {
         if (ui->isOpen_ && ui->uiInfo.isTickUpdate) ui->Update();
     }
+    EndUnseenPresses();
     DisposeOrphanedObjects();
+}
+
+// Without this, the release of a tap that began on a button would land on a screen that opened before the finger
+// was lifted, and the tap would reach neither.
+void UIMgr::LetUnseenPressesThrough(const BaseUI& ui) {
+    std::vector<int> pointers;
+    const double now = Time::PreciseUnscaledNow();
+    for (const Input::Touch& touch : Input::Touches()) {
+        if (now - touch.since <= kUnseenSeconds) pointers.push_back(touch.id);
+    }
+    if (pointers.empty()) return;
+    ui.baseUI->SetTouchable(false);
+    unseenBy_.push_back({ui.baseUI, std::move(pointers)});
+}
+
+void UIMgr::EndUnseenPresses() {
+    const std::vector<Input::Touch> touches = Input::Touches();
+    std::erase_if(unseenBy_, [&touches](const UnseenBy& entry) {
+        const bool held = std::ranges::any_of(entry.pointers, [&touches](int id) {
+            return std::ranges::find(touches, id, &Input::Touch::id) != touches.end();
+        });
+        if (held && entry.root) return false;
+        if (entry.root) entry.root->SetTouchable(true);
+        return true;
+    });
 }
 
 BaseUI* UIMgr::GetDynamicUI(std::string_view uiName) const {

@@ -110,6 +110,8 @@ private:
     void CloseEach(bool (*selects)(const BaseUI&));
     void DisposeOrphanedObjects();
     bool IsTopRecordOf(const BaseUI& ui) const;
+    void LetUnseenPressesThrough(const BaseUI& ui);
+    void EndUnseenPresses();
 
     Handle<SceneObject> uiGo_;
     std::vector<std::string> commonPackagePaths;
@@ -122,6 +124,13 @@ private:
     Screens closingUIs_;
     Screens normalUIRecord;
     int closeWorldRaycastRefCount = 0;
+
+    // A screen that opened just after a press began, and the pointers that it lets through until they are up.
+    struct UnseenBy {
+        Handle<Panel> root;
+        std::vector<int> pointers;
+    };
+    std::vector<UnseenBy> unseenBy_;
 };
 
 }  // namespace tarvexo

@@ -13,7 +13,6 @@ namespace {
 
 using Ad = AdPlayer::Ad;
 
-constexpr Rect kCloseButton{604, 36, 80, 80};
 constexpr Rect kTitle{130, 290, 460, 100};
 constexpr Rect kPanel{60, 340, 600, 600};
 constexpr Rect kScreen{100, 424, 520, 290};
@@ -99,9 +98,9 @@ void DrawProgress(Painter& painter, float amount) {
 
 void DrawCloseButton(Painter& painter, bool pressed) {
     const Painter::Scope scope(painter);
-    painter.Translate(kCloseButton.Center());
+    painter.Translate(AdOverlay::kCloseButton.Center());
     painter.Scale(Vec2(pressed ? kPressedScale : 1.0f));
-    painter.Draw(Shape::Badge(FindTone("coral").value()), Rect::Around({0, 0}, kCloseButton.Size()));
+    painter.Draw(Shape::Badge(FindTone("coral").value()), Rect::Around({0, 0}, AdOverlay::kCloseButton.Size()));
     painter.Rotate(45);
     const Shape stroke = Shape::Box(Color::White(), Shape::kRound);
     painter.Draw(stroke, Rect::Around({0, 0}, {44, 10}));
@@ -131,12 +130,14 @@ void AdOverlay::Draw(Painter& painter) {
 void AdOverlay::OnPointer(const PointerInput& input) {
     const bool onClose = kCloseButton.Contains(input.position);
     if (input.phase == PointerPhase::Move) return;
-    if (input.phase == PointerPhase::Up && closePressed_ && onClose) {
+    // The break pressed may have ended by itself and another begun before the release.
+    if (input.phase == PointerPhase::Up && closePressed_ && onClose && pressedAd_ == player_.Showing()) {
         player_.Close();
     } else if (input.phase == PointerPhase::Up && kScreen.Contains(input.position)) {
         player_.Click();
     }
     closePressed_ = input.phase == PointerPhase::Down && onClose;
+    pressedAd_ = player_.Showing();
 }
 
 bool AdOverlay::OnKey(const KeyInput& input) {

@@ -8,6 +8,11 @@
 
 namespace tarvexo {
 
+// No text of the design is smaller than kSmallestDesignText, so a window that keeps the design at least
+// kLeastReadableText / kSmallestDesignText of its size keeps every text readable.
+inline constexpr float kSmallestDesignText = 22;
+inline constexpr float kLeastReadableText = 11;
+
 // Only the frame rate changes anything on a desktop. The rest is kept so that it reads back.
 struct DisplayPreferences {
     int targetFrameRate = 60;  // 0 or less means 60
@@ -29,6 +34,11 @@ struct Display {
     static constexpr int Width() { return kDesignWidth; }
     static constexpr int Height() { return kDesignHeight; }
     static constexpr float Dpi() { return 320.0f; }
+    // The smallest window, in window pixels: the letterboxed design shows no text under kLeastReadableText.
+    static Vec2 SmallestWindow() {
+        constexpr float kShare = kLeastReadableText / kSmallestDesignText;
+        return {kDesignWidth * kShare, kDesignHeight * kShare};
+    }
 
     static DisplayPreferences& Preferences();
     // Noted, but the window stays as the player sized it.

@@ -6,6 +6,7 @@
 #include "runtime/engine/input/event_system.h"
 #include "runtime/engine/overlay_stack.h"
 #include "runtime/engine/process_wide.h"
+#include "runtime/engine/time.h"
 
 namespace tarvexo {
 namespace {
@@ -19,7 +20,9 @@ void Stack(Overlay* overlay) {
 void MarkCovered(Inspection& inspection, std::size_t first, const Overlay* owner) {
     for (Inspection::Target& target : inspection.targets | std::views::drop(first)) {
         if (target.point == Vec2()) target.point = target.rect.Center();
-        if (!kDesignRect.Contains(target.point) || Overlay::TopmostAt(target.point) != owner) target.reachable = false;
+        if (!kDesignRect.Contains(target.point) || Overlay::TopmostAt(target.point) != owner ||
+            Overlay::LingersAt(target.point, owner))
+            target.reachable = false;
     }
 }
 
@@ -41,6 +44,7 @@ Overlay::~Overlay() {
     OverlayStack& stack = OverlayStack::Get();
     std::erase(stack.overlays, this);
     std::erase_if(stack.pointerOwners, [this](const auto& entry) { return entry.second == this; });
+    stack.lastShown.erase(this);
 }
 
 void Overlay::SetOrder(int order) {
@@ -59,6 +63,19 @@ Overlay* Overlay::TopmostAt(Vec2 point) {
         if (overlay->IsShown() && overlay->Hits(point)) return overlay;
     }
     return nullptr;
+}
+
+bool Overlay::LingersAt(Vec2 point, const Overlay* owner) {
+    const OverlayStack& stack = OverlayStack::Get();
+    const double now = Time::PreciseUnscaledNow();
+    for (Overlay* overlay : All() | std::views::reverse) {
+        if (overlay == owner) return false;
+        const auto seen = stack.lastShown.find(overlay);
+        if (seen != stack.lastShown.end() && !overlay->IsShown() && now - seen->second <= overlay->LingerSeconds() &&
+            overlay->Hits(point))
+            return true;
+    }
+    return false;
 }
 
 Inspection Overlay::InspectAll() {

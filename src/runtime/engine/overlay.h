@@ -61,6 +61,9 @@ public:
     virtual void Draw(Painter& painter) = 0;
 
     virtual bool Hits(Vec2 /*point*/) { return false; }
+    // An overlay that goes away by itself may catch a tap that was aimed at it. For this long after it was last
+    // shown, a press that it would hit goes nowhere rather than to whatever lay beneath it.
+    virtual float LingerSeconds() const { return 0; }
     // A press that hit this overlay, then that pointer's moves and its release or cancellation, wherever they fall.
     virtual void OnPointer(const PointerInput& /*input*/) {}
     // A press that went to another overlay or to the world; a text field gives up the keyboard here.
@@ -76,6 +79,8 @@ public:
     // Bottom first.
     static const std::vector<Overlay*>& All();
     static Overlay* TopmostAt(Vec2 point);
+    // Whether an overlay above `owner` (null for the world) has just gone from the point and still takes its presses.
+    static bool LingersAt(Vec2 point, const Overlay* owner);
     // The world's tap targets and every shown overlay, bottom first; targets under a higher overlay are unreachable.
     static Inspection InspectAll();
 

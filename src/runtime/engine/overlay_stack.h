@@ -25,6 +25,8 @@ struct OverlayStack {
     std::vector<Overlay*> overlays;
     // By pointer id; null stands for the world. A pointer whose overlay has gone has no entry.
     std::map<int, Overlay*> pointerOwners;
+    // When each overlay that lingers was last seen shown, in unscaled seconds.
+    std::map<const Overlay*, double> lastShown;
 };
 
 }  // namespace tarvexo

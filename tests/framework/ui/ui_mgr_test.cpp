@@ -178,6 +178,32 @@ TEST_F(UIMgrTest, AClosingScreenTakesNoSecondClickAndCannotCloseItsSuccessor) {
     EXPECT_TRUE(ctrl->IsOpen());
 }
 
+TEST_F(UIMgrTest, ATapBegunBeforeAScreenCouldBeSeenStillReachesWhatWasPressed) {
+    actions["claim"] = [](BaseUI&) {};
+    Send(kOpen);
+    Wait(kPastAnimation);
+    const Vec2 button = ctrl->Ui()->ui->btn_claim->RootCenter();
+    const auto coverWhilePressed = [&](double held) {
+        Press(button);
+        Wait(held);
+        auto cover = OpenPage("Cover", UIInfo::Dialog());
+        Release(button);
+        return cover;
+    };
+
+    // The cover opened in the frame of the press, before the player could have seen it.
+    auto cover = coverWhilePressed(0);
+    EXPECT_EQ(std::ranges::count(trail, "claim"), 1);
+    Tap(button);
+    EXPECT_EQ(std::ranges::count(trail, "claim"), 1) << "once the press has ended, the cover takes the touches";
+    cover->Close();
+    Wait(kPastAnimation);
+
+    // Pressed for a while, the player has seen the cover come, so the release clicks nothing beneath it.
+    cover = coverWhilePressed(1);
+    EXPECT_EQ(std::ranges::count(trail, "claim"), 1);
+}
+
 TEST_F(UIMgrTest, ClosingDuringTheOpenAnimationSkipsItsEndAndSurvivesTheController) {
     Send(kOpen);
     Step(3);

@@ -267,7 +267,7 @@ TEST_F(GiftOrders, TheLinksLeadToTheDeploymentsPages) {
     EXPECT_EQ(pages[1][0], "https://b.example/");
     EXPECT_EQ(HostCalls("copy").at(0)[0], Book()[0].gift_code);
 
-    Deployment::Current() = Deployment::Defaults();
+    Deployment::Current().pageUrls["termsOfService"] = "";
     Tap("AwsinputEmailUI/btn_tos");
     WaitForText("There is no such web page");
 }

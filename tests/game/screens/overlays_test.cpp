@@ -1,10 +1,14 @@
 // The toasts, banners and masks, and the hint offer.
 #include "framework/platform/channel/channel.h"
+#include "framework/platform/channel/channel_mgr.h"
 #include "game/app/messages/game_play_msg.h"
 #include "game/app/session/invited_wake_up_global.h"
 #include "game/puzzle/world/battle_data_mgr.h"
 #include "game/screens/common/toasts.h"
 #include "game/screens/screens_fixture.h"
+#include "host/desktop_host.h"
+#include "host/overlay/ad_overlay.h"
+#include "runtime/engine/overlay.h"
 #include "runtime/engine/scene/scene_object.h"
 
 namespace tarvexo {
@@ -122,6 +126,33 @@ TEST_F(Overlays, OnlyAWatchedVideoBuysAHint) {
     EXPECT_EQ(Prefs().AllVideo(), 1);
     EXPECT_EQ(Prefs().PropUseCount(), 1);
     EXPECT_EQ(Prefs().FreeHintCount(), freeHints);
+}
+
+TEST_F(Overlays, ABreaksCloseButtonLiesClearOfTheControlsOfHomeAndBoard) {
+    StartAtHome();
+    const auto check = [&](const std::string& where) {
+        const std::vector<Inspection::Target> beneath = Overlay::InspectAll().targets;
+        ChannelMgr::Instance().Interstitial("test");
+        Wait(0.1);
+        std::optional<Rect> close;
+        for (const Inspection::Target& target : Overlay::InspectAll().targets) {
+            if (target.path == "Host/interstitial/btn_close" && target.reachable) close = target.rect;
+        }
+        ASSERT_TRUE(close) << where;
+        int controls = 0;
+        for (const Inspection::Target& target : beneath) {
+            if (!target.reachable || target.path.starts_with("Host/")) continue;
+            ++controls;
+            EXPECT_TRUE(close->Intersection(target.rect).IsEmpty()) << where << ": " << target.path;
+        }
+        EXPECT_GT(controls, 3) << where;
+        Wait(host::DesktopHost::kAdSeconds + host::AdOverlay::kLingerSeconds);
+    };
+    check("home");
+    Tap("MainUI/btn_play");
+    WaitFor("BattleUI");
+    Wait(1);
+    check("board");
 }
 
 TEST_F(Overlays, TheClickMaskCoversEverythingUntilItsFirstCloseMessage) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/core/app/app_obj_const.h"
+#include "framework/core/app/deployment.h"
 #include "framework/core/app/module_mgr.h"
 #include "framework/net/ws_net_mgr.h"
 #include "framework/platform/audio/audio_mgr.h"
@@ -18,6 +19,8 @@
 #include "runtime/engine/scene/scene.h"
 #include "runtime/engine/scene/scene_object.h"
 #include "runtime/engine/visual/sprite_renderer.h"
+#include "runtime/io/files.h"
+#include "runtime/io/http_client.h"
 #include "runtime/io/text_format.h"
 #include "runtime/toolkit/stage.h"
 #include "support/loopback_server.h"
@@ -26,6 +29,7 @@ namespace tarvexo {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class SideScreens : public ScreensFixture {
 protected:
@@ -78,6 +82,33 @@ TEST_F(SideScreens, OnlyFiveStarsLeadToTheStore) {
     Tap("FullRateUI/btn_rateUs");
     EXPECT_EQ(HostCalls("openAppInGooglePlay").size(), 2u);
     EXPECT_FALSE(IsOpen("RateUsUI") || IsOpen("FeedBackUI"));
+}
+
+TEST_F(SideScreens, TheTermsTheStoreAndFeedbackArePagesOfTheGamesOwnServer) {
+    Start();
+    std::vector<std::string> opened;
+    Device::UrlOpened().Add({this, [&opened](const std::string& url) { opened.push_back(url); }});
+    const auto fetch = [this](const std::string& url, std::optional<std::string> form = {}) {
+        const HttpTransfer transfer({.url = url, .form = std::move(form)});
+        WaitUntil([&] { return transfer.IsDone(); }, url);
+        return transfer.Response();
+    };
+    const std::string server = "http" + Deployment::Current().webSocketUrls.at(0).substr(2);
+
+    Open("AwsinputEmailUI");
+    Tap("AwsinputEmailUI/btn_tos");
+    Open("FullRateUI");
+    Tap("FullRateUI/btn_rateUs");
+    Open("FeedBackUI");
+    EXPECT_THAT(Text("FeedBackUI/text_address"), testing::EndsWith(server + "/pages/feedback"));
+    Tap("FeedBackUI/btn_feedback");
+    ASSERT_THAT(opened, ElementsAre(server + "/pages/terms", server + "/pages/edition", server + "/pages/feedback"));
+    EXPECT_EQ(HostCalls("openWebPage").at(0)[0], server + "/pages/terms");
+
+    EXPECT_THAT(fetch(opened[0]).body, HasSubstr("play money"));
+    EXPECT_THAT(fetch(opened[1]).body, HasSubstr("no store page"));
+    EXPECT_EQ(fetch(opened[2], EncodeFormField("message", "More levels, please")).status, 200);
+    EXPECT_THAT(ReadFile(DataDir() / "feedback.txt"), HasSubstr("More levels, please"));
 }
 
 TEST_F(SideScreens, TheRankingBearsAnUnrankedPlayerMarkupInANameAndNoSeason) {

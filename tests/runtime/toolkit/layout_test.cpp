@@ -1,3 +1,7 @@
+#include <cmath>
+#include <variant>
+
+#include "runtime/engine/draw/painter.h"
 #include "runtime/toolkit/toolkit_fixture.h"
 
 namespace tarvexo {
@@ -110,6 +114,35 @@ TEST_F(Layouts, AnAnchoredPivotIsThePosition) {
     mask->SetPosition({10, 20});
     EXPECT_EQ(mask->LocalToScreen(), Vec2(10, 1260));
     EXPECT_EQ(Stage::Instance().HitTest({719, 1279}), mask);
+}
+
+TEST_F(Layouts, AnUprightLabelIsDrawnLevelWhereItsTurnedContainerPutsIt) {
+    const auto text = [](std::string_view upright) {
+        Painter painter;
+        Stage::Instance().Draw(painter);
+        for (const DrawCommand& command : painter.Commands()) {
+            if (std::holds_alternative<TextLayoutRef>(command.source)) return command;
+        }
+        ADD_FAILURE() << "no text drawn, upright=" << upright;
+        return DrawCommand{};
+    };
+    for (const float wheel : {0.0f, 90.0f, 180.0f, -3690.0f}) {
+        for (const char* upright : {"true", "false"}) {
+            const auto screen = Show(std::string(R"(<group name="wheel" size="400" rotation=")") +
+                                     std::to_string(wheel) + R"("><group size="100" cx="200" cy="300" rotation="135">
+                <text name="label" at="top" w="100" h="40" upright=")" +
+                                     upright + R"(">60</text></group></group>)");
+            const DrawCommand drawn = text(upright);
+            const float turned =
+                std::remainder(std::atan2(drawn.transform.b, drawn.transform.a) / kRadiansPerDegree, 360.0f);
+            const float expected = std::string_view(upright) == "true" ? 0 : std::remainder(wheel + 135, 360.0f);
+            EXPECT_NEAR(turned, expected, 0.01f) << "wheel " << wheel << ", upright " << upright;
+            const Vec2 centre = drawn.transform.Apply(drawn.size / 2.0f);
+            EXPECT_LT(glm::distance(centre, screen->GetChild("label")->RootCenter()), 1.0f) << "wheel " << wheel;
+            screen->Dispose();
+            Step();
+        }
+    }
 }
 
 TEST_F(Layouts, SortingOrderHoldsWhateverTheOrderOfAdding) {

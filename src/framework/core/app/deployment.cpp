@@ -27,6 +27,12 @@ void Validate(const Deployment& deployment) {
             throw std::runtime_error("\"" + url + "\" must begin with ws:// or wss:// and not end in a slash");
         }
     }
+    for (const auto& [name, url] : deployment.pageUrls) {
+        if (!(url.empty() || url.starts_with("http://") || url.starts_with("https://") || url.starts_with('/'))) {
+            throw std::runtime_error("the page " + name +
+                                     " must be empty, begin with http:// or https://, or be a path");
+        }
+    }
 }
 
 void ReadOver(const std::filesystem::path& file, Deployment& deployment) {
@@ -62,7 +68,12 @@ Deployment& Deployment::Current() {
 
 std::string Deployment::PageUrl(const std::string& name) const {
     const auto page = pageUrls.find(name);
-    return page == pageUrls.end() ? std::string() : page->second;
+    if (page == pageUrls.end()) return {};
+    if (!page->second.starts_with('/')) return page->second;
+    if (webSocketUrls.empty()) return {};
+    // ws:// becomes http:// and wss:// https://, on the same host and port.
+    const std::string& server = webSocketUrls.front();
+    return "http" + server.substr(std::string_view("ws").size()) + page->second;
 }
 
 }  // namespace tarvexo

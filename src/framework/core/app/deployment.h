@@ -19,7 +19,8 @@ struct Deployment {
     // What this run uses: the defaults, until the launcher assigns what it loaded or the options changed.
     static Deployment& Current();
 
-    // The address of a named web page; empty when this deployment has none.
+    // The address of a named web page; empty when this deployment has none. A page given as a path, "/pages/terms",
+    // is one that the game's own server serves, and stays empty until there is a server.
     std::string PageUrl(const std::string& name) const;
 
     // Distinct base addresses, without a trailing slash; none for the embedded server.
@@ -29,7 +30,7 @@ struct Deployment {
     std::string aesIVector;  // 16 ASCII characters
     std::string domain;
     std::string serverTag;
-    std::map<std::string, std::string> pageUrls;
+    std::map<std::string, std::string> pageUrls;  // each empty, http://, https:// or a path
 };
 
 }  // namespace tarvexo

@@ -1,10 +1,12 @@
 #include "game/screens/rate_us/rate_us.h"
 
+#include "framework/core/app/deployment.h"
 #include "framework/core/debug/log_util.h"
 #include "framework/platform/channel/channel.h"
 #include "framework/ui/screen/screen_view.h"
 #include "game/app/constants/common_ui_config.h"
 #include "game/app/messages/ui_ctrl_msg.h"
+#include "runtime/io/text_format.h"
 #include "ui/CS602_rateUs.h"
 
 namespace tarvexo {
@@ -55,6 +57,9 @@ private:
     void OnBind() override {
         ui->btn_close->OnClick({this, &FeedBackUI::CtrlCloseUI});
         ui->btn_feedback->OnClick([] { Channel::Current().feedback(); });
+        const std::string page = Deployment::Current().PageUrl("feedback");
+        ui->text_address->SetText(page.empty() ? "This edition collects no feedback."
+                                               : Format("Your message goes to this game's server:\n{0}", page));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "runtime/engine/log.h"
 #include "runtime/engine/overlay_stack.h"
 #include "runtime/engine/process_wide.h"
+#include "runtime/engine/time.h"
 
 namespace tarvexo {
 namespace {
@@ -57,6 +58,14 @@ void SendToOwner(const PointerInput& input) {
     RunGuarded([&] { owner ? owner->OnPointer(input) : EventSystem::OnPointer(input); });
 }
 
+void NoteShownOverlays() {
+    OverlayStack& stack = OverlayStack::Get();
+    const double now = Time::PreciseUnscaledNow();
+    for (const Overlay* overlay : stack.overlays) {
+        if (overlay->LingerSeconds() > 0 && overlay->IsShown()) stack.lastShown[overlay] = now;
+    }
+}
+
 void Deliver(const PointerInput& input) {
     InputState& state = State();
     const auto touch = std::ranges::find(state.touches, input.id, &Input::Touch::id);
@@ -70,11 +79,13 @@ void Deliver(const PointerInput& input) {
 
     state.pointerPosition = FlipScreenY(input.position);
     if (input.phase == PointerPhase::Down) {
-        // The letterbox is no part of the game.
+        // The letterbox is no part of the game, nor is a tap meant for an overlay that has just gone.
         if (!kDesignRect.Contains(input.position)) return;
-        state.touches.push_back({input.id, state.pointerPosition});
+        Overlay* owner = Overlay::TopmostAt(input.position);
+        if (Overlay::LingersAt(input.position, owner)) return;
+        state.touches.push_back({input.id, state.pointerPosition, Time::PreciseUnscaledNow()});
         state.pointerWentDown = true;
-        Overlay* owner = OverlayStack::Get().pointerOwners[input.id] = Overlay::TopmostAt(input.position);
+        OverlayStack::Get().pointerOwners[input.id] = owner;
         OverlayStack::Get().ForEach([owner](Overlay& overlay) {
             if (&overlay != owner) overlay.OnPressElsewhere();
         });
@@ -166,6 +177,7 @@ void Input::Route() {
     state.keysWentUp.reset();
     state.pointerWentDown = false;
     state.pointerWentUp = false;
+    NoteShownOverlays();
     if (!state.queue.empty()) {
         for (const auto& input : std::exchange(state.queue, {})) {
             RunGuarded([&] { std::visit([](const auto& each) { Deliver(each); }, input); });
@@ -182,6 +194,7 @@ void Input::CancelPointers() {
 void Input::Reset() {
     State() = {};
     OverlayStack::Get().pointerOwners.clear();
+    OverlayStack::Get().lastShown.clear();
     EventSystem::Reset();
 }
 

@@ -28,7 +28,8 @@ struct Input {
 
     struct Touch {
         int id = 0;
-        Vec2 position{};  // screen space
+        Vec2 position{};   // screen space
+        double since = 0;  // when it went down, in unscaled seconds
     };
     // The pointers that are down, oldest first.
     static std::vector<Touch> Touches();

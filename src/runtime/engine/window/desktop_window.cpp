@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "runtime/engine/display.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/input/input.h"
 
@@ -16,7 +17,6 @@ namespace tarvexo {
 namespace {
 
 constexpr float kShareOfDisplayHeight = 0.9f;
-constexpr int kSmallestDivisor = 4;
 
 constexpr std::pair<SDL_Keycode, Key> kNamedKeys[] = {
     {SDLK_ESCAPE, Key::Back},   {SDLK_AC_BACK, Key::Back}, {SDLK_HOME, Key::Home},
@@ -57,7 +57,8 @@ SDL_Window* OpenWindow(const std::string& title) {
                                           height * kDesignWidth / kDesignHeight, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) FailToOpen(SDL_GetError());
-    SDL_SetWindowMinimumSize(window, kDesignWidth / kSmallestDivisor, kDesignHeight / kSmallestDivisor);
+    const Vec2 smallest = glm::ceil(Display::SmallestWindow());
+    SDL_SetWindowMinimumSize(window, static_cast<int>(smallest.x), static_cast<int>(smallest.y));
     return window;
 }
 
@@ -109,6 +110,16 @@ void DesktopWindow::Show(Engine& engine) {
     lastFrameChanged_ = renderer_->Render(painter_.Commands());
 }
 
+// Not every window manager heeds the least size that the window asks for.
+void DesktopWindow::KeepLeastSize() {
+    int least[2] = {0, 0};
+    int size[2] = {0, 0};
+    SDL_GetWindowMinimumSize(window_.get(), &least[0], &least[1]);
+    SDL_GetWindowSize(window_.get(), &size[0], &size[1]);
+    if (size[0] < least[0] || size[1] < least[1])
+        SDL_SetWindowSize(window_.get(), std::max(size[0], least[0]), std::max(size[1], least[1]));
+}
+
 bool DesktopWindow::Translate(const SDL_Event& event, Engine& engine) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -155,8 +166,11 @@ void DesktopWindow::OnWindowEvent(const SDL_WindowEvent& event, Engine& engine) 
             engine.SetPaused(false);
             renderer_->Invalidate();
             break;
-        case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            KeepLeastSize();
+            renderer_->Invalidate();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
             renderer_->Invalidate();
             break;
         default:

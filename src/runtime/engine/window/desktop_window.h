@@ -38,6 +38,7 @@ private:
 
     bool Translate(const SDL_Event& event, Engine& engine);
     void OnWindowEvent(const SDL_WindowEvent& event, Engine& engine);
+    void KeepLeastSize();
 
     VideoSystem video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;

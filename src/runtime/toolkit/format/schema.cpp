@@ -62,6 +62,7 @@ constexpr Rule kRules[] = {
     {"scale", kAll, Type::Pair},
     {"rotation", kAll, Type::Number},
     {"spin", kAll, Type::Number},
+    {"upright", kAll, Type::Flag},
     {"alpha", kAll, Type::Number},
     {"tint", kAll, Type::Text},
     {"visible", kAll, Type::Flag},

@@ -231,6 +231,8 @@ bool Widget::SetLookAttribute(std::string_view name, std::string_view value) {
         rotation_ = Number(value);
     } else if (name == "spin") {
         spin_ = Number(value);
+    } else if (name == "upright") {
+        upright_ = Flag(value);
     } else if (name == "alpha") {
         alpha_ = Number(value, 1);
     } else if (name == "tint") {
@@ -289,6 +291,14 @@ void Widget::Paint(Painter& painter) const {
         if (part->greyed_) painter.Grey();
     }
     painter.Transform(BoxToParent());
+    if (upright_) {
+        const Affine& toDesign = painter.CurrentTransform();
+        if (const float turned = std::atan2(toDesign.b, toDesign.a) / kRadiansPerDegree; turned != 0) {
+            painter.Translate(size_ / 2.0f);
+            painter.Rotate(-turned);
+            painter.Translate(-size_ / 2.0f);
+        }
+    }
     if (const float pressed = PressedScale(); pressed != 1) {
         painter.Translate(size_ * (1 - pressed) / 2.0f);
         painter.Scale(Vec2(pressed));

@@ -81,6 +81,10 @@ public:
     void SetScale(float scale) { scale_ = {scale, scale}; }
     float Rotation() const { return rotation_; }  // degrees, clockwise
     void SetRotation(float degrees) { rotation_ = degrees; }
+    // An upright widget is drawn level about its centre however its containers turn, so that its text reads
+    // right on a wheel. It is placed and hit as usual.
+    bool Upright() const { return upright_; }
+    void SetUpright(bool upright) { upright_ = upright; }
 
     // Local coordinates start at Position(). The screen is the root with y up.
     Vec2 LocalToRoot(Vec2 local = {0, 0}) const;
@@ -220,6 +224,7 @@ private:
 
     bool disposed_ = false;
     bool anchored_ = false;
+    bool upright_ = false;
     bool visible_ = true;
     bool shownByPage_ = true;
     bool included_ = true;

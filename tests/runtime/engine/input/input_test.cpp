@@ -145,6 +145,33 @@ TEST_F(InputTest, TheTopmostOverlayKeepsThePressAndCoversWhatIsBeneath) {
     EXPECT_THAT(box.seen, ElementsAre(PointerDown, PointerClick));
 }
 
+TEST_F(InputTest, ATapJustAfterAVanishingOverlayWentIsNotTheGames) {
+    struct Break : Sheet {
+        explicit Break(float linger) : Sheet(OverlayOrder::kHost, kDesignRect), linger(linger) {}
+        bool IsShown() const override { return shown; }
+        float LingerSeconds() const override { return linger; }
+        float linger;
+        bool shown = true;
+    };
+    for (const float linger : {0.4f, 0.0f}) {
+        Probe& box = MakeBox({PointerDown, PointerClick});
+        Break overlay(linger);
+        Step();
+        overlay.shown = false;
+        Tap(kCenter);
+        EXPECT_THAT(overlay.phases, IsEmpty());
+        if (linger > 0) {
+            EXPECT_THAT(box.seen, IsEmpty());
+            EXPECT_FALSE(Input::PointerIsDown());
+            Wait(linger);
+            Tap(kCenter);
+        }
+        EXPECT_THAT(box.seen, ElementsAre(PointerDown, PointerClick)) << "linger " << linger;
+        box.Object().Destroy();
+        Step();
+    }
+}
+
 TEST_F(InputTest, TheGameSeesAKeyForOneFrameUnlessAnOverlayTookIt) {
     const Sheet field(OverlayOrder::kStage, {});
     Input::Inject(KeyInput{Key::A});

@@ -4,14 +4,19 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "runtime/engine/audio/audio_source.h"
+#include "runtime/engine/display.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/input/input.h"
 #include "runtime/engine/resources/resources.h"
 #include "runtime/engine/scene/camera.h"
 #include "runtime/engine/scene/scene_object.h"
+#include "runtime/engine/templates/template.h"
 #include "runtime/io/files.h"
 
 namespace tarvexo {
@@ -66,6 +71,56 @@ TEST_F(DesktopWindowTest, DesktopEventsBecomeInputFocusAndQuit) {
     SDL_PushEvent(&quit);
     engine->Run();
     EXPECT_TRUE(engine->IsShuttingDown());
+}
+
+TEST_F(DesktopWindowTest, ShrinksNoFurtherThanKeepsTheSmallestTextReadable) {
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    for (const auto& [width, height] : {std::pair{300, 400}, {200, 1200}, {1000, 300}}) {
+        SDL_SetWindowSize(window, width, height);
+        int shownWidth = 0, shownHeight = 0;
+        SDL_GetWindowSize(window, &shownWidth, &shownHeight);
+        const float scale =
+            std::min(static_cast<float>(shownWidth) / kDesignWidth, static_cast<float>(shownHeight) / kDesignHeight);
+        EXPECT_GE(kSmallestDesignText * scale, kLeastReadableText) << width << "x" << height;
+    }
+    SDL_SetWindowSize(window, 360, 640);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    EXPECT_EQ(std::pair(width, height), std::pair(360, 640)) << "the smallest size itself is allowed";
+}
+
+TEST_F(DesktopWindowTest, EffectsWiderThanTheDesignLeaveTheLetterboxAlone) {
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    ASSERT_NE(window, nullptr);
+    SceneObject::Make("camera").AddComponent<Camera>();
+    Template::FromXml(R"(<template path="Rain"><ParticleSystem pictures="box:#ff0000" burst="300" area="2000 1400"
+        life="5 5" speed="0 0" size="90 90" fadeOut="0"/><ParticleSystem name="b" position="0 6" pictures="box:#ff0000"
+        loop="true" rate="60" area="1400 10" angle="82 98" speed="480 700" life="3 3" size="70 110" spin="-120 120"/>
+        </template>)")
+        ->Instantiate();
+    engine->StepFor(0.5);
+    SDL_SetWindowSize(window, 480, 800);  // 450 x 800 of design, and a bar of 15 pixels at each side
+    SDL_Event resized{
+        .window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_SIZE_CHANGED, .data1 = 480, .data2 = 800}};
+    SDL_PushEvent(&resized);
+    engine->Window()->PumpEvents(*engine);
+    engine->StepFor(1.0);
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(surface->w, 480);
+    const auto pixel = [surface](int x, int y) {
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x], surface->format, &r, &g,
+                   &b);
+        return std::array<int, 3>{r, g, b};
+    };
+    EXPECT_EQ(pixel(240, 400)[0], 255) << "the rain falls in the design";
+    int red = 0;
+    for (int y = 0; y < surface->h; ++y) {
+        for (const int x : {0, 7, 14, 465, 472, 479}) red += pixel(x, y)[0] > 128;
+    }
+    EXPECT_EQ(red, 0);
 }
 
 TEST_F(DesktopWindowTest, AClipReachesTheSoundDeviceAndLeavesItWhenStopped) {
