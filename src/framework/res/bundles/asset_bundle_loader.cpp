@@ -31,9 +31,9 @@ AssetPtr AssetBundleLoader::TakeAsset(AssetBundleItem& item, const std::string& 
 
 // Over several frames. A routine may outlive the manager, at a restart, and then just ends.
 
-void AssetBundleLoader::Fetch(const std::string& abName, const std::string& assetName, AssetKind kind,
-                              LoadedObjectFunc callback, bool isSync) {
-    if (isSync) return callback(SyncFetch(abName, assetName, kind));
+void AssetBundleLoader::LoadAsset(const std::string& abName, const std::string& assetName, AssetKind kind,
+                                  LoadedObjectFunc callback, bool isSync) {
+    if (isSync) return callback(SyncLoadAsset(abName, assetName, kind));
     AssetBundleMgr& mgr = AssetBundleMgr::Instance();
     const auto name = mgr.GetCheckABName(abName);
     if (!name) return callback(nullptr);
@@ -98,7 +98,7 @@ Routine AssetBundleLoader::OnLoadDepAssetBundle(Manager mgr, std::string abName)
 
 // At once
 
-AssetPtr AssetBundleLoader::SyncFetch(const std::string& abName, const std::string& assetName, AssetKind kind) {
+AssetPtr AssetBundleLoader::SyncLoadAsset(const std::string& abName, const std::string& assetName, AssetKind kind) {
     AssetBundleMgr& mgr = AssetBundleMgr::Instance();
     const auto name = mgr.GetCheckABName(abName);
     if (!name) return nullptr;

@@ -15,9 +15,9 @@ namespace tarvexo {
 class AssetBundleLoader final : public SingletonMono<AssetBundleLoader>, public TypedLoads<std::string, std::string> {
 public:
     // An unknown bundle calls back with null at once; one that cannot be opened is logged and calls nobody.
-    void Fetch(const std::string& abName, const std::string& assetName, AssetKind kind, LoadedObjectFunc callback,
-               bool isSync) override;
-    AssetPtr SyncFetch(const std::string& abName, const std::string& assetName, AssetKind kind) override;
+    void LoadAsset(const std::string& abName, const std::string& assetName, AssetKind kind, LoadedObjectFunc callback,
+                   bool isSync) override;
+    AssetPtr SyncLoadAsset(const std::string& abName, const std::string& assetName, AssetKind kind) override;
 
     // These go past the table: no dependencies, no counting.
     static std::shared_ptr<Bundle> SyncLoadSingleAB(const std::string& abName);
