@@ -15,7 +15,10 @@ IVOModel::IVOModel(std::string name, std::string description, KeyIndex keyIndex)
 void IVOModel::Init() {
     LogUtil::LogFormat("[Config]Parse: {0} - {1}", VOName(), DescName());
     assetPath = JsonConfigParser::BuiltInAssetPath();
-    const Json* rows = JsonConfigParser::ParseConfig(VOName());
+    OnDataLoaded(JsonConfigParser::ParseConfig(VOName()));
+}
+
+void IVOModel::OnDataLoaded(const Json* rows) {
     bool loaded = false;
     try {
         if (rows) {
@@ -28,10 +31,14 @@ void IVOModel::Init() {
         LogUtil::LogErrorFormat("[Config]Parse Failed: {0}: {1}", VOName(), error.what());
     }
     if (loaded) {
-        ConfigMgr::Instance().OnOnceConfigComplete();
+        ParseComplete();
     } else {
         ConfigMgr::Instance().OnConfigFailed();
     }
+}
+
+void IVOModel::ParseComplete() {
+    ConfigMgr::Instance().OnOnceConfigComplete();
 }
 
 void IVOModel::ReleaseAsset() {
