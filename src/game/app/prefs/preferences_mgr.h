@@ -27,9 +27,13 @@ struct S2C_update_credit;
 struct S2C_update_usd;
 class TimerInfo;
 
+struct PreferencesConst {
+    static constexpr float AutoDelaySaveTimeInterval = 5;  // seconds
+};
+
 class PreferencesMgr final : public BaseMgr<PreferencesMgr>, private Subscriber {
 public:
-    static constexpr float AutoDelaySaveTimeInterval = 5;
+    static constexpr float AutoDelaySaveTimeInterval = PreferencesConst::AutoDelaySaveTimeInterval;
 
     PreferencesMgr();
     ~PreferencesMgr() override;
@@ -90,6 +94,9 @@ private:
     void SaveCollection(const char* key);
     void Queue(std::string_view key);
     void OnAutoDelaySave();
+    void OnClickKeyCode() {
+        OnAutoDelaySave();
+    }  // leaving the game saves at once
 
     void OnInfoResp(const S2C_info& message);
     void OnCreditUpdate(const S2C_update_credit& message);
