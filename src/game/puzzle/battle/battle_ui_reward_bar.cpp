@@ -79,6 +79,10 @@ void BattleUI::RefreshBankRate() {
 
 void BattleUI::RefreshBank() {
     RefreshLaoHuJi();
+    InitLoseBankDiamond();
+}
+
+void BattleUI::InitLoseBankDiamond() {
     BattleDataMgr::Instance().loseDiamond = Ctrl().Model().BankLoss();
 }
 

@@ -45,8 +45,12 @@ void InputSystem::InitListener(const BlockEntity& block) {
     listener.onBeginDrag.Set({this, &InputSystem::OnBeginDrag});
     listener.onDrag.Set({this, &InputSystem::OnDrag});
     listener.onEndDrag.Set({this, &InputSystem::OnEndDrag});
-    object.GetComponent<BoxCollider2D>()->size = {GameConst::balancedDistance * static_cast<float>(block.Width()),
-                                                  GameConst::upDistance};
+    InitBoxCollider(block);
+}
+
+void InputSystem::InitBoxCollider(const BlockEntity& block) {
+    block.gameObjectComponent.gameObject->GetComponent<BoxCollider2D>()->size = {
+        GameConst::balancedDistance * static_cast<float>(block.Width()), GameConst::upDistance};
 }
 
 const BlockEntity* InputSystem::Held() const {
