@@ -81,6 +81,8 @@ private:
     std::vector<Handle<Label>> useTextFieldList;  // the lines that scroll, in the order in which they started
 };
 
+using BroadcastUIRealize = BroadcastUI;  // the view binds its own package
+
 BroadcastUICtrl::BroadcastUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenBroadcastUI, UICtrlMsg::C_CloseBroadcastUI) {}
 
 void BroadcastUICtrl::Init() {

@@ -42,7 +42,7 @@ void BasicInfoUICtrl::AddListener() {
         Listen(PreferencesDispatcher<int>::Instance(), key, {this, &Self::RefreshLevelInfo});
     }
     Listen(modelDispatcher, ModelMsg::Database_UpdateCredit, {this, &Self::RefreshDiamondInfo});
-    Listen(modelDispatcher, ModelMsg::Database_UpdateUSD, {this, &Self::RefreshPP});
+    Listen(modelDispatcher, ModelMsg::Database_UpdateUSD, {this, &Self::RefreshCashInfo});
 }
 
 void BasicInfoUICtrl::AddServerListener() {

@@ -28,6 +28,7 @@ private:
     bool CanRewriteBalances() const;
     void RefreshBasicInfo();
     void RefreshDiamondInfo();
+    void RefreshCashInfo() { RefreshPP(); }  // the held dollars changed
     void RefreshLevelInfo();
     void SetStatus(const Payload& page);
     void OnGiftSwitchChange();
