@@ -98,6 +98,8 @@ private:
     }
 };
 
+using CheckInUIRealize = CheckInUI;  // the view binds its own package
+
 CheckInUICtrl::CheckInUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenCheckInUI, UICtrlMsg::C_CloseCheckInUI) {}
 
 void CheckInUICtrl::Init() {

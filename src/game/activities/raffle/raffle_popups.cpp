@@ -49,6 +49,8 @@ private:
     std::vector<HistoryInfo> winners_;
 };
 
+using LotteryRankUIRealize = LotteryRankUI;  // the view binds its own package
+
 class RaffleRulesUI final : public ScreenView<C504_raffle::com_lotteryRules> {
 public:
     RaffleRulesUI() : ScreenView(UIInfo::Dialog()) {}
@@ -106,6 +108,8 @@ private:
 
     RaffleRewardPop kind_ = RaffleRewardPop::freeTacket;
 };
+
+using RaffleRewardPopUIRealize = RaffleRewardPopUI;  // the view binds its own package
 
 class TicketBannerUI final : public ScreenView<C504_raffle::com_getTicketBannerAnim> {
 public:

@@ -124,6 +124,8 @@ private:
     TimerHandle refreshTimer_;
 };
 
+using RaffleUIRealize = RaffleUI;  // the view binds its own package
+
 RaffleUICtrl::RaffleUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenRaffleUI, UICtrlMsg::C_CloseRaffleUI) {}
 
 void RaffleUICtrl::Init() {

@@ -98,6 +98,8 @@ private:
     }
 };
 
+using TaskItemGCtrlRealize = TaskItemGCtrl;  // the item binds its own component
+
 // One section; its data is a TaskKind.
 class TaskListGCtrl final : public GCtrl<com_taskTree> {
 public:
@@ -127,6 +129,8 @@ private:
     std::vector<const ZQTaskVO*> taskList;
     GCtrlTable<TaskItemGCtrl> taskItems;
 };
+
+using TaskListGCtrlRealize = TaskListGCtrl;  // the item binds its own component
 
 }  // namespace
 

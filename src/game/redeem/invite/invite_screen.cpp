@@ -45,6 +45,8 @@ private:
     }
 };
 
+using InviteUIRealize = InviteUI;  // the view binds its own package
+
 InviteUICtrl::InviteUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenInviteUI, UICtrlMsg::C_CloseInviteUI) {}
 
 void InviteUICtrl::Init() {

@@ -30,6 +30,8 @@ private:
     }
 };
 
+using ReferralCodeUIRealize = ReferralCodeUI;  // the view binds its own package
+
 ReferralCodeUICtrl::ReferralCodeUICtrl()
     : ScreenCtrl(UICtrlMsg::C_OpenReferralCodeUI, UICtrlMsg::C_CloseReferralCodeUI) {}
 

@@ -76,6 +76,8 @@ private:
     }
 };
 
+using WakeUpUIRealize = WakeUpUI;  // the view binds its own package
+
 class WakeUpRuleUI final : public ScreenView<C502_wakeUp::com_rulePop> {
 public:
     WakeUpRuleUI()
@@ -84,6 +86,8 @@ public:
 private:
     void OnOpenBefore(const Payload& /*args*/) override { ui->btn_close->OnClick({this, &WakeUpRuleUI::CtrlCloseUI}); }
 };
+
+using WakeUpRuleUIRealize = WakeUpRuleUI;  // the view binds its own package
 
 WakeUpUICtrl::WakeUpUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenWakeUpUI, UICtrlMsg::C_CloseWakeUpUI) {}
 

@@ -72,6 +72,8 @@ private:
     std::unique_ptr<CashRayPalGCtrl> rayPalCtrl;
 };
 
+using RedeemLoginUIRealize = RedeemLoginUI;  // the view binds its own package
+
 RedeemLoginUICtrl::RedeemLoginUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenCashLoginUI, UICtrlMsg::C_CloseCashLoginUI) {}
 
 void RedeemLoginUICtrl::Init() {

@@ -60,6 +60,8 @@ private:
     GCtrlTable<CashCardGCtrl> mGiftCardItems;
 };
 
+using GiftCardGCtrlRealize = GiftCardGCtrl;  // the item binds its own component
+
 class PayPalCardGCtrl final : public GCtrl<C503_redeem::com_payPalRedeem> {
 public:
     using GCtrl::GCtrl;
@@ -84,6 +86,8 @@ private:
 
     GCtrlTable<CashRayPalGCtrl> mRaypalItems;
 };
+
+using PayPalCardGCtrlRealize = PayPalCardGCtrl;  // the item binds its own component
 
 class CashGCtrl final : public GCtrl<C503_redeem::com_cashRedeem> {
 public:
@@ -111,6 +115,8 @@ private:
         ctrlDispatcher->Dispatch(CtrlMsg::RedeemCash);
     }
 };
+
+using CashGCtrlRealize = CashGCtrl;  // the item binds its own component
 
 }  // namespace
 
@@ -161,6 +167,8 @@ private:
     std::unique_ptr<PayPalCardGCtrl> payPal;
     std::unique_ptr<CashGCtrl> cash;
 };
+
+using RedeemUIRealize = RedeemUI;  // the view binds its own package
 
 RedeemUICtrl::RedeemUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenRedeemUI, UICtrlMsg::C_CloseRedeemUI) {}
 
