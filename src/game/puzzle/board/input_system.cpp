@@ -66,7 +66,7 @@ void InputSystem::OnBeginDrag(const PointerEvent& event) {
     BlockEntity* block = BlockEntity::Of(*event.pointerDrag);
     if (!block || !world.IsAwaitingMove()) return;
     const Block shape = block->Shape();
-    const ColumnRange range = SlideRange(world.Layout(), shape);
+    const ColumnRange range = IsValidMapPosition(world.Layout(), shape);
     drag_ = Drag{block, event.pointerId, PivotX(shape, range.left), PivotX(shape, range.right)};
     ClickPenetrater::Add(*event.pointerDrag);
     GameObjectSystem::SnapToCell(*block);

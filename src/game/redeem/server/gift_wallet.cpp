@@ -78,7 +78,7 @@ private:
 GiftWalletUICtrl::GiftWalletUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenGiftWalletUI, UICtrlMsg::C_CloseGiftWalletUI) {}
 
 void GiftWalletUICtrl::Init() {
-    if (CommonUIConfig::RedeemUI) ScreenCtrl::Init();
+    if (CommonUIConfig::RedeemUI_) ScreenCtrl::Init();
 }
 
 void GiftWalletUICtrl::OpenUI(const Payload& kind) {

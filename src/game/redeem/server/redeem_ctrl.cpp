@@ -31,7 +31,7 @@ std::string ResultText(const BaseS2CJsonProto& reply, const char* cardKind) {
 }  // namespace
 
 void RedeemCtrl::Init() {
-    if (CommonUIConfig::RedeemUI) BaseCtrl::Init();
+    if (CommonUIConfig::RedeemUI_) BaseCtrl::Init();
 }
 
 void RedeemCtrl::AddListener() {

@@ -77,7 +77,7 @@ using RedeemLoginUIRealize = RedeemLoginUI;  // the view binds its own package
 RedeemLoginUICtrl::RedeemLoginUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenCashLoginUI, UICtrlMsg::C_CloseCashLoginUI) {}
 
 void RedeemLoginUICtrl::Init() {
-    if (CommonUIConfig::RedeemUI) ScreenCtrl::Init();
+    if (CommonUIConfig::RedeemUI_) ScreenCtrl::Init();
 }
 
 void RedeemLoginUICtrl::AddListener() {

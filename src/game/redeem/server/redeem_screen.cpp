@@ -173,7 +173,7 @@ using RedeemUIRealize = RedeemUI;  // the view binds its own package
 RedeemUICtrl::RedeemUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenRedeemUI, UICtrlMsg::C_CloseRedeemUI) {}
 
 void RedeemUICtrl::Init() {
-    if (CommonUIConfig::RedeemUI) ScreenCtrl::Init();
+    if (CommonUIConfig::RedeemUI_) ScreenCtrl::Init();
 }
 
 void RedeemUICtrl::OpenUI(const Payload& args) {

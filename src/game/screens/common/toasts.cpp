@@ -78,7 +78,7 @@ private:
 TipsUICtrl::TipsUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenTipsUI, UICtrlMsg::C_CloseTipsUI) {}
 
 void TipsUICtrl::Init() {
-    if (CommonUIConfig::TipsUI) ScreenCtrl::Init();
+    if (CommonUIConfig::TipsUI_) ScreenCtrl::Init();
 }
 
 LogicTipsUICtrl::LogicTipsUICtrl() : ScreenCtrl(CtrlMsg_Logic::OpenTipsUI, CtrlMsg_Logic::CloseTipsUI) {}

@@ -61,7 +61,7 @@ private:
 RateUsUICtrl::RateUsUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenRateUsUI, UICtrlMsg::C_CloseRateUsUI) {}
 
 void RateUsUICtrl::Init() {
-    if (CommonUIConfig::RateUsUI) ScreenCtrl::Init();
+    if (CommonUIConfig::RateUsUI_) ScreenCtrl::Init();
 }
 
 void RateUsUICtrl::OpenUI(const Payload& args) {
@@ -79,13 +79,13 @@ void RateUsUICtrl::SetRateUs(int star) {
 FullRateUICtrl::FullRateUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenFullRateUI, UICtrlMsg::C_CloseFullRateUI) {}
 
 void FullRateUICtrl::Init() {
-    if (CommonUIConfig::RateUsUI) ScreenCtrl::Init();
+    if (CommonUIConfig::RateUsUI_) ScreenCtrl::Init();
 }
 
 FeedBackUICtrl::FeedBackUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenFeedBackUI, UICtrlMsg::C_CloseFeedBackUI) {}
 
 void FeedBackUICtrl::Init() {
-    if (CommonUIConfig::FeedBackUI) ScreenCtrl::Init();
+    if (CommonUIConfig::FeedBackUI_) ScreenCtrl::Init();
 }
 
 }  // namespace tarvexo
