@@ -25,16 +25,25 @@ public:
     WakeUpUI() : ScreenView({.layerType = UILayerType::Top, .isNeedUIMask = true}) {}
 
     void SetWakeUpInfo() {
-        const InvitedWakeUpGlobal& invites = InvitedWakeUpGlobal::Instance();
-        ui->text_allFriends->SetText(ToText(invites.Summary()));
-        ui->text_activedNumber->SetText(ToText(invites.ActivedNumber()));
-        ui->text_receivedReward->SetText(ToText(invites.SummaryTotal()));
-        ui->text_pendingReward->SetText(ToText(invites.SummaryPending()));
-        ui->btn_free->SetEnabled(invites.ActivedNumber() > 0 || invites.SummaryPending() > 0);
+        SetAllFriendsText();
+        SetActivedNumberText();
+        SetReceivedRewardText();
+        SetPendingRewardText();
+        SetBtnFreeStatus();
     }
 
 private:
     using Row = C502_wakeUp::com_wakeUpItem;
+
+    static const InvitedWakeUpGlobal& Invites() { return InvitedWakeUpGlobal::Instance(); }
+
+    void SetAllFriendsText() { ui->text_allFriends->SetText(ToText(Invites().Summary())); }
+    void SetActivedNumberText() { ui->text_activedNumber->SetText(ToText(Invites().ActivedNumber())); }
+    void SetReceivedRewardText() { ui->text_receivedReward->SetText(ToText(Invites().SummaryTotal())); }
+    void SetPendingRewardText() { ui->text_pendingReward->SetText(ToText(Invites().SummaryPending())); }
+    void SetBtnFreeStatus() {
+        ui->btn_free->SetEnabled(Invites().ActivedNumber() > 0 || Invites().SummaryPending() > 0);
+    }
 
     static const std::vector<WakeUpCommission>& Friends() {
         return OrEmpty(CommonGlobal::Instance().InfoData().rank_commision);
@@ -51,19 +60,24 @@ private:
 
     void AddListener() override {
         Listen(ctrlDispatcher, CtrlMsg::Info_Updated, {this, &WakeUpUI::SetWakeUpInfo});
-        Listen(ctrlDispatcher, CtrlMsg::Module_RankCommissionChange, {this, &WakeUpUI::SetWakeUpSeasonInfo});
+        Listen(ctrlDispatcher, CtrlMsg::Module_RankCommissionChange, {this, &WakeUpUI::OnRank_Commission});
     }
 
     void OnOpen(const Payload& /*args*/) override {
         SetWakeUpInfo();
-        SetWakeUpSeasonInfo();
+        OnRank_Commission();
         Ctrl().RequsetC2S_Info();
     }
 
-    void SetWakeUpSeasonInfo() {
-        ui->cont_friendIsNull->SetSelectedPage(Friends().empty() ? "noFriends" : "haveFriends");
-        ui->list_friendList->SetItemCount(static_cast<int>(Friends().size()));
+    void OnRank_Commission() {
+        SetFriendIsNullStatus();
+        SetWakeUpSeasonInfo();
     }
+
+    void SetFriendIsNullStatus() {
+        ui->cont_friendIsNull->SetSelectedPage(Friends().empty() ? "noFriends" : "haveFriends");
+    }
+    void SetWakeUpSeasonInfo() { ui->list_friendList->SetItemCount(static_cast<int>(Friends().size())); }
 
     void RenderFriend(int index, Row& row) {
         const WakeUpCommission& record = Friends().at(index);

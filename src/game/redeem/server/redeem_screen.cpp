@@ -42,8 +42,10 @@ public:
 
     void ShowCards() {
         SetTopInfo();
-        ui->list_giftRedeem->SetItemCount(static_cast<int>(Model().GiftCardList().size()));
+        SetGiftCardListInfo();
     }
+
+    void SetGiftCardListInfo() { ui->list_giftRedeem->SetItemCount(static_cast<int>(Model().GiftCardList().size())); }
 
 private:
     static const GiftCardModel& Model() { return ModuleMgr::Model<GiftCardModel>(); }
@@ -135,8 +137,10 @@ private:
 
     void AddListener() override {
         Listen(ctrlDispatcher, CtrlMsg::Info_Updated, {this, &RedeemUI::UpdataInfo});
-        Listen(ctrlDispatcher, CtrlMsg::FreshGiftCard, {this, [this] { gift->ShowCards(); }});
+        Listen(ctrlDispatcher, CtrlMsg::FreshGiftCard, {this, &RedeemUI::UpdataGiftCards});
     }
+
+    void UpdataGiftCards() { gift->ShowCards(); }
 
     void OnOpen(const Payload& args) override {
         gift = Create<GiftCardGCtrl>(ui->com_giftRedeem);
@@ -178,10 +182,12 @@ void RedeemUICtrl::Init() {
 
 void RedeemUICtrl::OpenUI(const Payload& args) {
     if (!CommonGlobal::Instance().GiftSwitch()) return CommonGlobal::Instance().ShowTips("Function not open");
-    const auto onAgreePolicyFinish = [this, args](bool agreed) {
-        if (agreed) ScreenCtrl::OpenUI(args);
-    };
-    uiCtrlDispatcher->Dispatch(UICtrlMsg_Logic::PrivacyPolicyUI_Open, PrivacyAnswer{this, onAgreePolicyFinish});
+    const auto answer = [this, args](bool agreed) { OnAgreePolicyFinish(agreed, args); };
+    uiCtrlDispatcher->Dispatch(UICtrlMsg_Logic::PrivacyPolicyUI_Open, PrivacyAnswer{this, answer});
+}
+
+void RedeemUICtrl::OnAgreePolicyFinish(bool agreed, const Payload& args) {
+    if (agreed) ScreenCtrl::OpenUI(args);
 }
 
 }  // namespace tarvexo
