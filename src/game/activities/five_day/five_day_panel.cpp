@@ -24,6 +24,10 @@ public:
 private:
     void OnBind() override {
         ui->btn_close->OnClick({this, &DailyActivityUI::CtrlCloseUI});
+        SetUI();
+    }
+
+    void SetUI() {
         int day = 0;
         for (const auto& cell : {ui->com_1, ui->com_2, ui->com_3, ui->com_4}) ShowDay(*cell, ++day);
         ShowDay(*ui->com_5, ++day);
@@ -32,10 +36,20 @@ private:
     template <class Cell>
     void ShowDay(Cell& cell, int day) {
         cell.text_day->SetText(Format("Day{0}", day));
+        SetType(cell, day);
+        ShowVideos(*cell.bp_video, day);
+        SetBtnVisible(cell, day);
+    }
+
+    // The gift-card or the cash-card picture.
+    template <class Cell>
+    static void SetType(Cell& cell, int day) {
         cell.img_aws->SetVisible(FiveDayLadder::PaysGiftCard(day));
         cell.img_pp->SetVisible(!FiveDayLadder::PaysGiftCard(day));
-        ShowVideos(*cell.bp_video, day);
+    }
 
+    template <class Cell>
+    void SetBtnVisible(Cell& cell, int day) {
         const bool isPaid = FiveDayLadder::IsPaid(day);
         for (Widget* part :
              std::initializer_list<Widget*>{&*cell.bp_video, &*cell.img_bg, &*cell.img_aws, &*cell.text_day})

@@ -20,7 +20,8 @@
 namespace tarvexo {
 namespace {
 
-using Row = CS606_sprintActivity::com_sprintActivityList;
+using Row = CS606_sprintActivity::com_sprintActivityList;  // a row is drawn straight from the binder's component
+using ActivityItemGCtrRealize = Row;
 
 constexpr const char* kCheckIn = "CheckIn";
 constexpr const char* kInvite = "Invite";
@@ -81,6 +82,8 @@ private:
         if (activity.jump == kCheckIn) ShowCheckIn(row);
     }
 };
+
+using ActivityUIReailze = ActivityUI;  // the view binds its own package
 
 void ActivityModel::OnReadData() {
     if (!CommonUIConfig::ActivityUI) return;

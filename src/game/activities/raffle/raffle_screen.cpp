@@ -99,7 +99,11 @@ private:
     void LotteryListRenderer(int index, PrizeRow& row) {
         const std::vector<RaffleReward>& prizes = CommonGlobal::Instance().ConfData().reward;
         row.SetVisible(index < std::ssize(prizes) - 1);
-        if (!row.Visible()) return;
+        if (row.Visible()) SetLottertInfo(row, index);
+    }
+
+    void SetLottertInfo(PrizeRow& row, int index) const {
+        const std::vector<RaffleReward>& prizes = CommonGlobal::Instance().ConfData().reward;
         const RaffleReward& prize = prizes.at(RaffleModel::raffleLotteryAry.at(index));
         const bool holdsTickets = OrEmpty(Model().extraInfo).ticket != 0;
         row.cont_levelAwards->SetSelectedIndex(index);
@@ -112,7 +116,11 @@ private:
     void TicketListRenderer(int index, ShopRow& row) {
         const std::vector<RaffleTicket>& shop = CommonGlobal::Instance().ConfData().shop;
         row.SetVisible(index < std::ssize(shop));
-        if (!row.Visible()) return;
+        if (row.Visible()) SetTicketInfo(row, index);
+    }
+
+    void SetTicketInfo(ShopRow& row, int index) {
+        const std::vector<RaffleTicket>& shop = CommonGlobal::Instance().ConfData().shop;
         const bool forVideo = Model().CanADBuyTickets(index);
         row.text_ticketNumber->SetText("×" + ToText(forVideo ? RaffleModel::freeTicket : shop[index].tickets));
         row.btn_buy->text_number->SetText(ToText(Model().DiscountedPrice(index)));

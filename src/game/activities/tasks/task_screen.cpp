@@ -157,6 +157,8 @@ private:
     GCtrlTable<TaskListGCtrl> taskListItems;
 };
 
+using TaskAchievementUIRealize = TaskAchievenmentUI;  // the view binds its own package
+
 TaskAchievenmentUICtrl::TaskAchievenmentUICtrl()
     : ScreenCtrl(UICtrlMsg::C_OpenTaskAchievementUI, UICtrlMsg::C_CloseTaskAchievementUI) {}
 

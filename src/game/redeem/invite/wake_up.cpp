@@ -33,7 +33,8 @@ public:
     }
 
 private:
-    using Row = C502_wakeUp::com_wakeUpItem;
+    using Row = C502_wakeUp::com_wakeUpItem;  // a row is drawn straight from the binder's component
+    using WakeUpItemGCtrlRealize = Row;
 
     static const InvitedWakeUpGlobal& Invites() { return InvitedWakeUpGlobal::Instance(); }
 
