@@ -37,7 +37,7 @@ private:
     void ShowDay(Cell& cell, int day) {
         cell.text_day->SetText(Format("Day{0}", day));
         SetType(cell, day);
-        ShowVideos(*cell.bp_video, day);
+        SetBP(*cell.bp_video, day);
         SetBtnVisible(cell, day);
     }
 
@@ -56,16 +56,16 @@ private:
             if (isPaid) part->SetEnabled(false);
         cell.btn_go->SetVisible(isPaid);
         cell.btn_go->SetTitle(FiveDayLadder::RangeText(day));
-        cell.btn_go->OnClick({this, [this, day] { Ctrl().OpenOrders(day); }});
+        cell.btn_go->OnClick({this, [this, day] { Ctrl().OnBtnGoClick(day); }});
 
         const bool isUnlocked = FiveDayLadder::CanCashOut(day);
         cell.btn_redeem->SetVisible(!isPaid);
         cell.btn_redeem->SetGreyed(!isUnlocked);
         cell.btn_redeem->SetTitle(FiveDayLadder::RangeText(day));
-        cell.btn_redeem->OnClick({this, [this, day, isUnlocked] { OnRedeemClick(day, isUnlocked); }});
+        cell.btn_redeem->OnClick({this, [this, day, isUnlocked] { OnBtnClick(day, isUnlocked); }});
     }
 
-    static void ShowVideos(ZQ666_PaypalByTimer::bp_pp& bar, int day) {
+    static void SetBP(ZQ666_PaypalByTimer::bp_pp& bar, int day) {
         const PreferencesMgr& prefs = PreferencesMgr::Instance();
         const int needed = FiveDayLadder::Row(day).redeemVideoCount;
         const bool isToday = day == prefs.AwsLoginDay();
@@ -75,7 +75,7 @@ private:
         bar.valueText->SetText(Format("{0} / {1} Vides", watched, needed));
     }
 
-    void OnRedeemClick(int day, bool isUnlocked) {
+    void OnBtnClick(int day, bool isUnlocked) {
         if (isUnlocked)
             uiCtrlDispatcher->Dispatch(UICtrlMsg::AwsinputEmailUI_Open, FiveDayLadder::Request(day));
         else
@@ -108,7 +108,7 @@ void DailyActivityUICtrl::OnGameStart() {
         StartPopupQueue::Instance().Add(*this, {this, [this] { OpenUI(); }});
 }
 
-void DailyActivityUICtrl::OpenOrders(int day) {
+void DailyActivityUICtrl::OnBtnGoClick(int day) {
     if (FiveDayLadder::PaysGiftCard(day))
         uiCtrlDispatcher->Dispatch(UICtrlMsg::AWSRedeemMain_Open);
     else

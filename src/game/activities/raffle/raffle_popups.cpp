@@ -21,13 +21,14 @@ public:
     LotteryRankUI() : ScreenView({.layerType = UILayerType::Top, .isNeedUIMask = true}) {}
 
 private:
-    using Row = C504_raffle::com_lotteryRankItem;
+    using RaffleLotteryRankItemGCtrl = C504_raffle::com_lotteryRankItem;
 
     void OnOpenBefore(const Payload& /*args*/) override { InitComUI(); }
     void OnOpen(const Payload& /*args*/) override { SetLotteryRankList(); }
 
     void InitComUI() {
-        ui->list_lotteryList->SetItemRenderer<Row>({this, &LotteryRankUI::LotteryRankListRenderer});
+        ui->list_lotteryList->SetItemRenderer<RaffleLotteryRankItemGCtrl>(
+            {this, &LotteryRankUI::LotteryRankListRenderer});
         ui->list_lotteryList->SetVirtual();
         ui->btn_close->OnClick({this, &LotteryRankUI::CtrlCloseUI});
     }
@@ -38,9 +39,11 @@ private:
         ui->grp_empty->SetVisible(winners_.empty());
     }
 
-    void LotteryRankListRenderer(int index, Row& row) { SetLotteryUserInfo(row, winners_.at(index)); }
+    void LotteryRankListRenderer(int index, RaffleLotteryRankItemGCtrl& row) {
+        SetLotteryUserInfo(row, winners_.at(index));
+    }
 
-    static void SetLotteryUserInfo(Row& row, const HistoryInfo& winner) {
+    static void SetLotteryUserInfo(RaffleLotteryRankItemGCtrl& row, const HistoryInfo& winner) {
         row.text_days->SetText(DateTimeMgr::GetIntervalDateSimpleString(winner.revealed_time));
         row.text_playerName->SetText(winner.name);
         row.text_lottey->SetText("$" + ToText(winner.price));

@@ -33,8 +33,8 @@ public:
     }
 
 private:
-    using Row = C502_wakeUp::com_wakeUpItem;  // a row is drawn straight from the binder's component
-    using WakeUpItemGCtrlRealize = Row;
+    using WakeUpItemGCtrl = C502_wakeUp::com_wakeUpItem;  // a row is drawn straight from the binder's component
+    using WakeUpItemGCtrlRealize = WakeUpItemGCtrl;
 
     static const InvitedWakeUpGlobal& Invites() { return InvitedWakeUpGlobal::Instance(); }
 
@@ -55,7 +55,7 @@ private:
         ui->btn_needHelp->OnClick({&Ctrl(), &WakeUpUICtrl::OnNeedHelp});
         ui->btn_invited->OnClick({&Ctrl(), &WakeUpUICtrl::OnInvitedWakeUp});
         ui->btn_close->OnClick({this, &WakeUpUI::CtrlCloseUI});
-        ui->list_friendList->SetItemRenderer<Row>({this, &WakeUpUI::RenderFriend});
+        ui->list_friendList->SetItemRenderer<WakeUpItemGCtrl>({this, &WakeUpUI::RenderFriend});
         ui->list_friendList->SetVirtual();
     }
 
@@ -80,7 +80,7 @@ private:
     }
     void SetWakeUpSeasonInfo() { ui->list_friendList->SetItemCount(static_cast<int>(Friends().size())); }
 
-    void RenderFriend(int index, Row& row) {
+    void RenderFriend(int index, WakeUpItemGCtrl& row) {
         const WakeUpCommission& record = Friends().at(index);
         std::int64_t pending = 0;
         for (const auto& [source, amount] : record.pending_commission) pending += amount;
