@@ -1,4 +1,4 @@
-// How the game gets control from the engine.
+// How the game gets control from the engine, and hands the project's constants to the framework.
 #pragma once
 
 namespace tarvexo {

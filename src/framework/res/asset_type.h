@@ -1,4 +1,5 @@
-// The kinds of asset that can be asked for, and the callbacks that receive them. A failed load hands on null.
+// The kinds of asset that can be asked for, the engine type of each, and the callbacks that receive them. A failed
+// load hands on null.
 #pragma once
 
 #include <cstdint>
