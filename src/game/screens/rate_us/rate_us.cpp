@@ -11,6 +11,8 @@ namespace tarvexo {
 namespace {
 
 using CS602_rateUs::btn_star;
+// A star is drawn straight from the binder's component; its index comes with the render.
+using StarGCtrl = btn_star;
 
 constexpr int kStars = 5;
 constexpr int kLastLitStar = 3;
@@ -25,11 +27,11 @@ public:
 private:
     void OnOpenBefore(const Payload&) override {
         ui->btn_close->OnClick({this, &RateUsUI::CtrlCloseUI});
-        ui->list_star->SetItemRenderer<btn_star>({this, &RateUsUI::RenderStar});
+        ui->list_star->SetItemRenderer<StarGCtrl>({this, &RateUsUI::RenderStar});
         ui->list_star->SetItemCount(kStars);
     }
 
-    void RenderStar(int index, btn_star& star) {
+    void RenderStar(int index, StarGCtrl& star) {
         star.cont_starStatus->SetSelectedIndex(index > kLastLitStar ? btn_star::Starstatus_up
                                                                     : btn_star::Starstatus_down);
         star.SetOnClick({this, [this, index] { Ctrl().SetRateUs(index); }});
