@@ -94,13 +94,14 @@ private:
     void SaveCollection(const char* key);
     void Queue(std::string_view key);
     void OnAutoDelaySave();
-    void OnClickKeyCode() {
-        OnAutoDelaySave();
-    }  // leaving the game saves at once
 
     void OnInfoResp(const S2C_info& message);
     void OnCreditUpdate(const S2C_update_credit& message);
     void OnUSDUpdate(const S2C_update_usd& message);
+    // Leaving the game saves at once.
+    void OnClickKeyCode() {
+        OnAutoDelaySave();
+    }
 
     Preferences preferences;
     // The keys written since the last batch that left, each once. Their values are read when a batch is made.
