@@ -28,9 +28,10 @@ private:
     bool CanRewriteBalances() const;
     void RefreshBasicInfo();
     void RefreshDiamondInfo();
-    void RefreshCashInfo() { RefreshPP(); }  // the held dollars changed
     void RefreshLevelInfo();
     void SetStatus(const Payload& page);
+    // The held dollars changed.
+    void RefreshCashInfo() { RefreshPP(); }
     void OnGiftSwitchChange();
     void OpenPP();
     void On_S2C_update_spec_coin(const S2C_update_spec_coin& message);
