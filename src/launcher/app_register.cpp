@@ -56,12 +56,26 @@ void RegisterPermanentAssets() {
     ResMgr::Instance().SetPermanentAssets(std::move(shaders));
 }
 
+void RegisterStaticAssetBundle() {
+    for (const char* bundle : {"atlas/common.bytes", "shared/staticshared.bytes", "shared/skeletonlib.bytes"}) {
+        AssetBundleMgr::Instance().AddStaticAssetBundle(bundle);
+    }
+}
+
+void RegisterProtoLogIgnore() {
+    WSNetMgr::Instance().RegisterC2SProtoLogIgnore(WSNetMsg::C2S_heartbeat);
+    WSNetMgr::Instance().RegisterS2CProtoLogIgnore(WSNetMsg::S2C_heartbeat);
+}
+
 }  // namespace
 
 void AppBaseRegister::Register(bool isNewInstall) {
     RegisterAllManager();
-    SceneMgr::Instance().AddScene<GamePlayScene, LobbyScene>();
-    SceneMgr::Instance().AddScene(Create<MainScene>(isNewInstall));
+    AutoRegister(isNewInstall);
+}
+
+void AppBaseRegister::AutoRegister(bool isNewInstall) {
+    SceneMgrRegister::AutoRegisterScene(isNewInstall);
     ConfigMgrRegister::AutoRegisterConfig();
     WSNetMgrRegister::AutoRegisterProtoType();
     ZQNetRegister::RegisterProtoType();
@@ -73,15 +87,21 @@ void AppBaseRegister::Register(bool isNewInstall) {
     UIMgrRegister::AutoRegisterCommonPackage();
 }
 
+void SceneMgrRegister::AutoRegisterScene(bool isNewInstall) {
+    SceneMgr::Instance().AddScene<GamePlayScene, LobbyScene>();
+    SceneMgr::Instance().AddScene(Create<MainScene>(isNewInstall));
+}
+
 void AppRegister::Register() {
+    CustomRegister();
+}
+
+void AppRegister::CustomRegister() {
     RegisterPermanentAssets();
-    for (const char* bundle : {"atlas/common.bytes", "shared/staticshared.bytes", "shared/skeletonlib.bytes"}) {
-        AssetBundleMgr::Instance().AddStaticAssetBundle(bundle);
-    }
+    RegisterStaticAssetBundle();
     UIMgr::Instance().RegisterFont("CARTERONE");
     for (const char* package : {"Skin_1", "Skin_2", "Skin_3"}) UIMgr::Instance().RegisterCommonPackage(package);
-    WSNetMgr::Instance().RegisterC2SProtoLogIgnore(WSNetMsg::C2S_heartbeat);
-    WSNetMgr::Instance().RegisterS2CProtoLogIgnore(WSNetMsg::S2C_heartbeat);
+    RegisterProtoLogIgnore();
 }
 
 }  // namespace tarvexo

@@ -7,11 +7,18 @@ namespace tarvexo {
 // Managers, scenes, tables, messages, modules and UI packages.
 struct AppBaseRegister {
     static void Register(bool isNewInstall);
+    // Everything but the managers, in dependency order.
+    static void AutoRegister(bool isNewInstall);
 };
 
 // The game's own assets and settings.
 struct AppRegister {
     static void Register();
+    static void CustomRegister();
+};
+
+struct SceneMgrRegister {
+    static void AutoRegisterScene(bool isNewInstall);
 };
 
 struct ModuleMgrRegister {

@@ -26,7 +26,17 @@ namespace {
 constexpr const char* kMainSceneName = "0_Main";
 constexpr const char* kBuiltInTablesVersion = "20210416144724";
 
-void RedirectionStaticField() {
+}  // namespace
+
+void AppInfoRedirection::RedirectionStaticField() {
+    AppProjectInfo_Redirection();
+    AppConst_Redirection();
+    EncryptConst_Redirection();
+    NetConst_Redirection();
+    // AndroidChannelApi::ApiPrefix reads AppProjectInfo's, so it needs no copy.
+}
+
+void AppInfoRedirection::AppProjectInfo_Redirection() {
     const Deployment& deployment = Deployment::Current();
     AppProjectInfo::AppName = "tarvexo";
     AppProjectInfo::PackageName = "com.pelmora.tarvexo";
@@ -38,13 +48,27 @@ void RedirectionStaticField() {
     AppProjectInfo::Domain = deployment.domain;
     AppProjectInfo::SDKApiPrefix = "tarvexo";
     AppProjectInfo::WebSocketUrls = deployment.webSocketUrls;
+}
 
+void AppInfoRedirection::AppConst_Redirection() {
     AppConst::PackageName = AppProjectInfo::PackageName;
+}
+
+void AppInfoRedirection::EncryptConst_Redirection() {
     EncryptConst::AES_Key = AppProjectInfo::AESKey;
     EncryptConst::AES_IVector = AppProjectInfo::AESIVector;
+}
+
+void AppInfoRedirection::NetConst_Redirection() {
     NetConst::WebSocketReleaseUrl = AppProjectInfo::WebSocketUrl;
     NetConst::WebSocketTestUrl = AppProjectInfo::WebSocketTestUrl;
 }
+
+void AppRedirection::AppConst_Redirection() {
+    AppConst::ConfigInternalVersion = kBuiltInTablesVersion;
+}
+
+namespace {
 
 void AppLauncher() {
     SceneObject& frame = SceneObject::Make(AppObjConst::NorvelFrameGoName);
@@ -60,12 +84,16 @@ void MainLauncher::Main() {
     if (Scene::Name() != kMainSceneName) return;
     LinkFeatures();
     CreateCanvases();
-    EngineLauncher::SetEnterAppMainFunc(&AppMain::Main);
+    EngineLauncher::SetEnterAppMainFunc(&InvokeAppMain);
     AppLauncher();
     // The launcher component calls AppMain::Main as it is made.
     SceneObject::Make(AppObjConst::LauncherGoName).AddComponent<EngineLauncher>();
     SDKGlobal::InitPlatform();
     ZqConfig::InitConfig();
+}
+
+void MainLauncher::InvokeAppMain() {
+    AppMain::Main();
 }
 
 void MainLauncher::CreateCanvases() {
@@ -75,8 +103,8 @@ void MainLauncher::CreateCanvases() {
 
 void AppMain::Main() {
     LogUtil::LogFormat("[AppMain]Main Time:{0}", Time::UnscaledNow());
-    RedirectionStaticField();
-    AppConst::ConfigInternalVersion = kBuiltInTablesVersion;
+    AppInfoRedirection::RedirectionStaticField();
+    AppRedirection::AppConst_Redirection();
     if (ProjectApplication* application = ProjectApplication::Instance()) App::InitApplication(*application);
 }
 

@@ -1,4 +1,4 @@
-// How the game gets control from the engine.
+// How the game gets control from the engine, and hands the project's constants to the framework.
 #pragma once
 
 namespace tarvexo {
@@ -9,6 +9,22 @@ struct MainLauncher {
     static void Main();
     // The overlay window and the canvas of the pages. A restart destroys both, so it makes them again.
     static void CreateCanvases();
+    // The framework's entry hook: it knows the game only through this.
+    static void InvokeAppMain();
+};
+
+// Copies the project's constants into the framework, one holder at a time.
+struct AppInfoRedirection {
+    static void RedirectionStaticField();
+    static void AppProjectInfo_Redirection();
+    static void AppConst_Redirection();
+    static void EncryptConst_Redirection();
+    static void NetConst_Redirection();
+};
+
+struct AppRedirection {
+    // The version of the tables built into the application.
+    static void AppConst_Redirection();
 };
 
 struct AppMain {

@@ -81,15 +81,31 @@ void ProjectApplication::Enable() {
     ColorConst::Init();
 
     InitAppSetting();
-    SetHighDefinitionMode(PrefsUtil::ReadBool(kHDModeKey, true));
-    SetHighFrameRateMode(PrefsUtil::ReadBool(kHFRModeKey, true));
+    InitHDMode();
+    InitHFRMode();
 
     AppBaseRegister::Register(isNewInstall);
     AppRegister::Register();
+    StartUpMgr();
+    AfterInitDefine();
+    StartUpGameMain();
+}
+
+void ProjectApplication::InitHDMode() {
+    SetHighDefinitionMode(PrefsUtil::ReadBool(kHDModeKey, true));
+}
+
+void ProjectApplication::InitHFRMode() {
+    SetHighFrameRateMode(PrefsUtil::ReadBool(kHFRModeKey, true));
+}
+
+void ProjectApplication::StartUpMgr() {
     GlobalMgr::Instance().StartUp();
+}
+
+void ProjectApplication::AfterInitDefine() {
     AppConst::AfterInit();
     NetConst::AfterInit();
-    StartUpGameMain();
 }
 
 void ProjectApplication::StartUpGameMain() {

@@ -24,6 +24,11 @@ public:
     bool isNewInstall = false;
 
 private:
+    // The steps of Enable, in their order.
+    void InitHDMode();
+    void InitHFRMode();
+    void StartUpMgr();
+    void AfterInitDefine();
     void SetHighDefinitionMode(bool on);
     void SetHighFrameRateMode(bool on);
     void StartUpGameMain();

@@ -13,25 +13,25 @@ AssetPtr IfOfKind(AssetPtr asset, AssetKind kind) {
 
 }  // namespace
 
-void AssetLoader::Fetch(const std::string& path, AssetKind kind, LoadedObjectFunc callback, bool isSync) {
+void AssetLoader::LoadAsset(const std::string& path, AssetKind kind, LoadedObjectFunc callback, bool isSync) {
     if (ResMgr::Instance().HasCache(path)) return callback(IfOfKind(Cached(path), kind));
-    ResMgr::Instance().Fetch(path, kind, std::move(callback), isSync);
+    ResMgr::Instance().LoadAsset(path, kind, std::move(callback), isSync);
     AddLoadedPath(path);
 }
 
-AssetPtr AssetLoader::SyncFetch(const std::string& path, AssetKind kind) {
+AssetPtr AssetLoader::SyncLoadAsset(const std::string& path, AssetKind kind) {
     if (ResMgr::Instance().HasCache(path)) return IfOfKind(Cached(path), kind);
     AddLoadedPath(path);
-    return ResMgr::Instance().SyncFetch(path, kind);
+    return ResMgr::Instance().SyncLoadAsset(path, kind);
 }
 
 void AssetLoader::LoadTypeAsset(const std::string& path, UAssetType type, LoadedObjectFunc callback, bool isSync) {
-    if (const auto kind = AssetTypeConst::EngineKind(type)) Fetch(path, *kind, std::move(callback), isSync);
+    if (const auto kind = AssetTypeConst::EngineKind(type)) LoadAsset(path, *kind, std::move(callback), isSync);
 }
 
 AssetPtr AssetLoader::SyncLoadTypeAsset(const std::string& path, UAssetType type) {
     const auto kind = AssetTypeConst::EngineKind(type);
-    return kind ? SyncFetch(path, *kind) : nullptr;
+    return kind ? SyncLoadAsset(path, *kind) : nullptr;
 }
 
 SceneObject* AssetLoader::GetCacheGameObject(const std::string& path) {

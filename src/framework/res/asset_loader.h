@@ -16,8 +16,8 @@ public:
     static constexpr bool IsResourcesMode = true;
     static constexpr bool IsSyncMode = false;
 
-    void Fetch(const std::string& path, AssetKind kind, LoadedObjectFunc callback, bool isSync) override;
-    AssetPtr SyncFetch(const std::string& path, AssetKind kind) override;
+    void LoadAsset(const std::string& path, AssetKind kind, LoadedObjectFunc callback, bool isSync) override;
+    AssetPtr SyncLoadAsset(const std::string& path, AssetKind kind) override;
 
     // By a kind known only at run time. Generic is ignored and never calls back; GameObject gives the template.
     void LoadTypeAsset(const std::string& path, UAssetType type, LoadedObjectFunc callback, bool isSync = false);

@@ -2,35 +2,36 @@
 
 namespace tarvexo {
 
-std::optional<AssetKind> AssetTypeConst::EngineKind(UAssetType type) {
+AssetTypeConst::Type AssetTypeConst::EngineKind(UAssetType type) {
     switch (type) {
         case UAssetType::Generic:
-            break;
+            return GenericType;
         case UAssetType::Object:
-            return AssetKind::Any;
+            return UObjectType;
         case UAssetType::Prefab:
+            return PrefabType;
         case UAssetType::GameObject:
-            return AssetKind::Template;
+            return GameObjectType;
         case UAssetType::Sprite:
-            return AssetKind::Sprite;
+            return SpriteType;
         case UAssetType::Texture:
-            return AssetKind::Texture;
+            return TextureType;
         case UAssetType::AudioClip:
-            return AssetKind::AudioClip;
+            return AudioClipType;
         case UAssetType::TextAsset:
-            return AssetKind::Text;
+            return TextAssetType;
         case UAssetType::Material:
-            return AssetKind::Material;
+            return MaterialType;
         case UAssetType::Shader:
-            return AssetKind::Shader;
+            return ShaderType;
         case UAssetType::Font:
-            return AssetKind::Font;
+            return FontType;
         case UAssetType::VideoClip:
-            return AssetKind::VideoClip;
+            return VideoClipType;
         case UAssetType::RuntimeAnimatorController:
-            return AssetKind::AnimationSet;
+            return RuntimeAnimatorControllerType;
         case UAssetType::ScriptableObject:
-            return AssetKind::Data;
+            return ScriptableObjectType;
     }
     return std::nullopt;
 }

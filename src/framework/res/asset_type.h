@@ -1,4 +1,5 @@
-// The kinds of asset that can be asked for, and the callbacks that receive them. A failed load hands on null.
+// The kinds of asset that can be asked for, the engine type of each, and the callbacks that receive them. A failed
+// load hands on null.
 #pragma once
 
 #include <cstdint>
@@ -35,8 +36,24 @@ enum class UAssetType : std::int32_t {
 using AssetTable = OrderedMap<std::string, UAssetType>;
 
 struct AssetTypeConst {
-    // What the engine is asked for. Nothing for Generic, which needs the caller's type, and for unknown values.
-    static std::optional<AssetKind> EngineKind(UAssetType type);
+    using Type = std::optional<AssetKind>;
+    static constexpr Type GenericType = std::nullopt;  // the caller's type decides
+    static constexpr Type UObjectType = AssetKind::Any;
+    static constexpr Type PrefabType = AssetKind::Template;
+    static constexpr Type GameObjectType = AssetKind::Template;
+    static constexpr Type SpriteType = AssetKind::Sprite;
+    static constexpr Type TextureType = AssetKind::Texture;
+    static constexpr Type AudioClipType = AssetKind::AudioClip;
+    static constexpr Type TextAssetType = AssetKind::Text;
+    static constexpr Type MaterialType = AssetKind::Material;
+    static constexpr Type ShaderType = AssetKind::Shader;
+    static constexpr Type FontType = AssetKind::Font;
+    static constexpr Type VideoClipType = AssetKind::VideoClip;
+    static constexpr Type RuntimeAnimatorControllerType = AssetKind::AnimationSet;
+    static constexpr Type ScriptableObjectType = AssetKind::Data;
+
+    // What the engine is asked for: the kind's type above, and nothing for unknown values.
+    static Type EngineKind(UAssetType type);
 };
 
 template <class T>

@@ -4,15 +4,15 @@
 
 namespace tarvexo {
 
-void DynamicAssetLoader::Fetch(const std::string& path, AssetKind kind, LoadedObjectFunc callback, bool isSync) {
+void DynamicAssetLoader::LoadAsset(const std::string& path, AssetKind kind, LoadedObjectFunc callback, bool isSync) {
     if (ResMgr::Instance().HasDynamicCache(path)) return callback(GetInDynamicCache<Asset>(path));
-    AssetLoader::Fetch(path, kind, std::move(callback), isSync);
+    AssetLoader::LoadAsset(path, kind, std::move(callback), isSync);
 }
 
-AssetPtr DynamicAssetLoader::SyncFetch(const std::string& path, AssetKind kind) {
+AssetPtr DynamicAssetLoader::SyncLoadAsset(const std::string& path, AssetKind kind) {
     if (ResMgr::Instance().HasDynamicCache(path)) return GetInDynamicCache<Asset>(path);
     const bool isStatic = ResMgr::Instance().HasCache(path);
-    AssetPtr asset = AssetLoader::SyncFetch(path, kind);
+    AssetPtr asset = AssetLoader::SyncLoadAsset(path, kind);
     if (!isStatic) AddDynamicAssetCache(path, asset);
     return asset;
 }

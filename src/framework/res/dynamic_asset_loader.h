@@ -13,8 +13,8 @@ namespace tarvexo {
 
 class DynamicAssetLoader final : public AssetLoader {
 public:
-    void Fetch(const std::string& path, AssetKind kind, LoadedObjectFunc callback, bool isSync) override;
-    AssetPtr SyncFetch(const std::string& path, AssetKind kind) override;
+    void LoadAsset(const std::string& path, AssetKind kind, LoadedObjectFunc callback, bool isSync) override;
+    AssetPtr SyncLoadAsset(const std::string& path, AssetKind kind) override;
 
     template <class T>
     std::shared_ptr<T> GetInDynamicCache(const std::string& path) const {

@@ -41,8 +41,7 @@ void LoadPipelineMgr::PreLoad(int preLoadId, AssetLoader& loader, const AssetTab
     totalPreLoadCount = static_cast<int>(preLoadAssetDict.size());
     onPreLoadCB = std::move(onProgress);
     preLoaderDic[preLoadId] = loader;
-    CoroutineMgr::Instance().StartRoutine(
-        LoadInBatches(loader, preLoadAssetDict, frameMaxLoadCount, {this, &LoadPipelineMgr::OnOncePreLoadComplete}));
+    CoroutineMgr::Instance().StartRoutine(OnStartPreLoad(loader, preLoadAssetDict));
 }
 
 void LoadPipelineMgr::OnOncePreLoadComplete(const std::string& path, const AssetPtr& asset) {
@@ -72,8 +71,16 @@ void LoadPipelineMgr::LoadPermanentAssets(const AssetTable& permanentAssets, Act
     onAllLoadPermanentComplete = std::move(onComplete);
     totalLoadPermanentCount = static_cast<int>(permanentAssets.size());
     if (permanentAssets.empty()) return AllLoadPermanentComplete();
-    CoroutineMgr::Instance().StartRoutine(LoadInBatches(ResMgr::Loader(), permanentAssets, frameMaxLoadCount,
-                                                        {this, &LoadPipelineMgr::OnOnceLoadPermanentComplete}));
+    CoroutineMgr::Instance().StartRoutine(OnStartLoadPermanent(permanentAssets));
+}
+
+Routine LoadPipelineMgr::OnStartPreLoad(AssetLoader& loader, const AssetTable& assets) {
+    return LoadInBatches(loader, assets, frameMaxLoadCount, {this, &LoadPipelineMgr::OnOncePreLoadComplete});
+}
+
+Routine LoadPipelineMgr::OnStartLoadPermanent(const AssetTable& assets) {
+    return LoadInBatches(ResMgr::Loader(), assets, frameMaxLoadCount,
+                         {this, &LoadPipelineMgr::OnOnceLoadPermanentComplete});
 }
 
 void LoadPipelineMgr::OnOnceLoadPermanentComplete(const std::string& path, const AssetPtr& asset) {

@@ -31,6 +31,9 @@ private:
 
     static Routine LoadInBatches(Handle<AssetLoader> loader, AssetTable table, int batchSize, OnceLoaded onLoaded);
 
+    // The two walks differ only in their loader and in what they report.
+    Routine OnStartPreLoad(AssetLoader& loader, const AssetTable& assets);
+    Routine OnStartLoadPermanent(const AssetTable& assets);
     void OnOncePreLoadComplete(const std::string& path, const AssetPtr& asset);
     void AllPreLoadComplete();
     void OnOnceLoadPermanentComplete(const std::string& path, const AssetPtr& asset);

@@ -63,12 +63,12 @@ void ResMgr::OnPermanentAssetsLoaded() {
     AppDispatcher::Instance().Dispatch(AppMsg::System_PermanentAssetsInitComplete);
 }
 
-void ResMgr::Fetch(const std::string& path, AssetKind kind, LoadedObjectFunc callback, bool isSync) {
-    ResourcesLoader::Instance().Fetch(path, kind, std::move(callback), isSync);
+void ResMgr::LoadAsset(const std::string& path, AssetKind kind, LoadedObjectFunc callback, bool isSync) {
+    ResourcesLoader::Instance().LoadAsset(path, kind, std::move(callback), isSync);
 }
 
-AssetPtr ResMgr::SyncFetch(const std::string& path, AssetKind kind) {
-    return ResourcesLoader::Instance().SyncFetch(path, kind);
+AssetPtr ResMgr::SyncLoadAsset(const std::string& path, AssetKind kind) {
+    return ResourcesLoader::Instance().SyncLoadAsset(path, kind);
 }
 
 void ResMgr::AddCache(const std::string& path, AssetPtr asset) {

@@ -36,8 +36,8 @@ public:
     void SetPermanentAssets(AssetTable assets) { permanentAssetDict = std::move(assets); }
     const AssetTable& GetPermanentAssets() const { return permanentAssetDict; }
 
-    void Fetch(const std::string& path, AssetKind kind, LoadedObjectFunc callback, bool isSync) override;
-    AssetPtr SyncFetch(const std::string& path, AssetKind kind) override;
+    void LoadAsset(const std::string& path, AssetKind kind, LoadedObjectFunc callback, bool isSync) override;
+    AssetPtr SyncLoadAsset(const std::string& path, AssetKind kind) override;
 
     // The static cache: preloads and AssetLoader::GetCache.
     bool HasCache(const std::string& path) const { return assetsCacheDict.contains(path); }

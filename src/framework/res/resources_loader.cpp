@@ -16,12 +16,12 @@ AssetPtr CheckAsset(AssetPtr asset, const std::string& path) {
 
 }  // namespace
 
-void ResourcesLoader::Fetch(const std::string& path, AssetKind kind, LoadedObjectFunc callback, bool isSync) {
-    if (isSync) return callback(SyncFetch(path, kind));
+void ResourcesLoader::LoadAsset(const std::string& path, AssetKind kind, LoadedObjectFunc callback, bool isSync) {
+    if (isSync) return callback(SyncLoadAsset(path, kind));
     StartRoutine(AsyncLoad({path, kind, std::move(callback)}));
 }
 
-AssetPtr ResourcesLoader::SyncFetch(const std::string& path, AssetKind kind) {
+AssetPtr ResourcesLoader::SyncLoadAsset(const std::string& path, AssetKind kind) {
     return CheckAsset(Resources::Load(path, kind), path);
 }
 

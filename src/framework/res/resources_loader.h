@@ -17,8 +17,8 @@ struct ResLoadRequest {
 
 class ResourcesLoader final : public SingletonMono<ResourcesLoader>, public PathLoads {
 public:
-    void Fetch(const std::string& path, AssetKind kind, LoadedObjectFunc callback, bool isSync) override;
-    AssetPtr SyncFetch(const std::string& path, AssetKind kind) override;
+    void LoadAsset(const std::string& path, AssetKind kind, LoadedObjectFunc callback, bool isSync) override;
+    AssetPtr SyncLoadAsset(const std::string& path, AssetKind kind) override;
 
 protected:
     std::string ParentRootName() const override;

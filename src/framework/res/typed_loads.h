@@ -22,12 +22,12 @@ public:
     virtual ~TypedLoads() = default;
 
     // Calls back before it returns when `isSync` is set or the asset is at hand, else in a later frame.
-    virtual void Fetch(const Where&... where, AssetKind kind, LoadedObjectFunc callback, bool isSync) = 0;
-    virtual AssetPtr SyncFetch(const Where&... where, AssetKind kind) = 0;
+    virtual void LoadAsset(const Where&... where, AssetKind kind, LoadedObjectFunc callback, bool isSync) = 0;
+    virtual AssetPtr SyncLoadAsset(const Where&... where, AssetKind kind) = 0;
 
     template <class T>
     std::shared_ptr<T> SyncLoad(const Where&... where) {
-        return std::dynamic_pointer_cast<T>(SyncFetch(where..., T::kKind));
+        return std::dynamic_pointer_cast<T>(SyncLoadAsset(where..., T::kKind));
     }
     std::shared_ptr<Asset> SyncLoadObject(const Where&... where) { return SyncLoad<Asset>(where...); }
     std::shared_ptr<Template> SyncLoadPrefab(const Where&... where) { return SyncLoad<Template>(where...); }
@@ -101,7 +101,7 @@ private:
         const auto convert = [callback = std::move(callback)](const AssetPtr& asset) {
             callback(std::dynamic_pointer_cast<T>(asset));
         };
-        Fetch(where..., T::kKind, LoadedObjectFunc::Unowned(convert), isSync);
+        LoadAsset(where..., T::kKind, LoadedObjectFunc::Unowned(convert), isSync);
     }
 };
 

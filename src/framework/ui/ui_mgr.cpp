@@ -108,6 +108,10 @@ void UIMgr::Init() {
 
     InitPlixSettings();
     InitPlixLayers();
+    InitPlixCommonPackage();
+}
+
+void UIMgr::InitPlixCommonPackage() {
     for (const std::string& path : commonPackagePaths) UiPackage::Add(path);
 }
 
@@ -151,9 +155,13 @@ Window& UIMgr::LayerWindow(UILayerType layer) const {
 void UIMgr::OpenUI(BaseUI& ui, const Payload& args) {
     if (!ui.isClose || !ui.IsAlive()) return;
     KeepUntilEndOfFrame(ui.shared_from_this());
-    UiPackage::Add(ui.GetUIPackagePath());
+    LoadUI(ui);
     ui.isClose = false;
     if (CreateUI(ui)) OpenUIProcess(ui, args);
+}
+
+void UIMgr::LoadUI(const BaseUI& ui) {
+    UiPackage::Add(ui.GetUIPackagePath());
 }
 
 bool UIMgr::CreateUI(BaseUI& ui) {
@@ -188,7 +196,7 @@ void UIMgr::OpenUIProcess(BaseUI& ui, const Payload& args) {
 
     // Each of these steps may close the screen.
     ui.Process_Bind();
-    if (ui.isOpen_) ui.OnOpenBefore(args);
+    if (ui.isOpen_) ui.Process_OpenBefore(args);
     if (ui.isOpen_) ui.Process_Open(args);
     if (!ui.isOpen_) return;
     AddNormalBaseUI(ui);
@@ -212,6 +220,10 @@ std::unique_ptr<Graph> UIMgr::CreateUIMask(const Color& color) {
         mask->DrawRect(kMaskSize, 0, Color::Black(), color);
         return mask;
     }
+    return GetUIMaskFormPool(color);
+}
+
+std::unique_ptr<Graph> UIMgr::GetUIMaskFormPool(const Color& color) {
     std::unique_ptr<Graph> mask = std::move(uiMaskPool.front());
     uiMaskPool.pop_front();
     // The alpha multiplies the fill's own, so a reused mask is lighter than a new one.
@@ -233,7 +245,9 @@ void UIMgr::ReleaseUIMaskToPool(BaseUI& ui) {
 void UIMgr::OpenUIAnim(BaseUI& ui) {
     ui.baseUI->SetPivot(VectorConst::HalfV2);
     ui.baseUI->SetScale(kSmallScale);
-    ui.baseUI->TweenScale({1, 1}, kAnimationSeconds).SetEase(Ease::OutBack).OnComplete({&ui, &BaseUI::OnOpenUIAnimEnd});
+    ui.baseUI->TweenScale({1, 1}, kAnimationSeconds)
+        .SetEase(Ease::OutBack)
+        .OnComplete({&ui, &BaseUI::Process_OpenUIAnimEnd});
 }
 
 void UIMgr::CloseUI(BaseUI& ui) {
@@ -262,7 +276,7 @@ void UIMgr::CloseUIAnim(BaseUI& ui) {
         .SetEase(Ease::InBack)
         .OnComplete({this, [this, &ui] {
                          ui.baseUI->SetVisible(false);
-                         RunGuarded([&ui] { ui.OnCloseUIAnimEnd(); });
+                         RunGuarded([&ui] { ui.Process_CloseUIAnimEnd(); });
                          DestroyUI(ui);
                      }});
 }
@@ -272,7 +286,7 @@ void UIMgr::DestroyUI(BaseUI& ui) {
     Remove(closingUIs_, ui);
     ReleaseUIMaskToPool(ui);
     if (std::exchange(ui.holdsWorldRaycast_, false)) SetWorldRaycasterEnabled(true);
-    if (ui.baseUI) ui.baseUI->Dispose();
+    DisposeUI(ui);
     ui.baseUI.Reset();
     ui.baseWindow.Reset();
     ui.baseGObj.Reset();
@@ -283,17 +297,25 @@ void UIMgr::DestroyUI(BaseUI& ui) {
     ui.Expire();
 }
 
+void UIMgr::DisposeUI(BaseUI& ui) {
+    if (ui.baseUI) ui.baseUI->Dispose();
+}
+
+void UIMgr::SetDisplay(BaseUI& ui, bool display) {
+    ui.baseUI->SetVisible(display);
+}
+
 void UIMgr::DisplayUI(BaseUI& ui, const Payload& args) {
     if (!ui.isOpen_) return;
-    ui.baseUI->SetVisible(true);
-    ui.OnDisplay(args);
+    SetDisplay(ui, true);
+    ui.Process_Display(args);
     NotificationEvent(AppMsg::UIEvent_UIDisplay, ui);
 }
 
 void UIMgr::HideUI(BaseUI& ui) {
     if (!ui.isOpen_) return;
-    ui.baseUI->SetVisible(false);
-    ui.OnHide();
+    SetDisplay(ui, false);
+    ui.Process_Hide();
     NotificationEvent(AppMsg::UIEvent_UIHide, ui);
 }
 

@@ -29,6 +29,7 @@ public:
     using Widgets = std::vector<Handle<Widget>>;
 
     static constexpr float kAnimationSeconds = 0.3f;
+    static constexpr bool IsSyncLoadMode = true;
 
     UIMgr();
     ~UIMgr() override;
@@ -99,14 +100,20 @@ private:
 
     void InitPlixSettings();
     void InitPlixLayers();
+    void InitPlixCommonPackage();
 
+    // Adds the screen's package unless it is there already.
+    void LoadUI(const BaseUI& ui);
     bool CreateUI(BaseUI& ui);
     void OpenUIProcess(BaseUI& ui, const Payload& args);
     std::unique_ptr<Graph> CreateUIMask(const Color& color);
+    std::unique_ptr<Graph> GetUIMaskFormPool(const Color& color);
     void ReleaseUIMaskToPool(BaseUI& ui);
     void OpenUIAnim(BaseUI& ui);
     void CloseUIAnim(BaseUI& ui);
     void DestroyUI(BaseUI& ui);
+    void DisposeUI(BaseUI& ui);
+    void SetDisplay(BaseUI& ui, bool display);
     void CloseEach(bool (*selects)(const BaseUI&));
     void DisposeOrphanedObjects();
     bool IsTopRecordOf(const BaseUI& ui) const;

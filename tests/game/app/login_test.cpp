@@ -154,11 +154,11 @@ TEST_F(Login, TheCacheKeepsTheFirstUserAndDropsWhatIsStaleOrSpoilt) {
 
     const int version = Sent("C2S_reg_login").at(0)["ver_code"].AsInt();
     LoginCache::CheckApkInstall(version);
-    ASSERT_TRUE(LoginCache::ReadOperationConfig());
+    ASSERT_TRUE(LoginCache::CheckLocalOperationConfig());
     LoginCache::CheckApkInstall(version + 1);
-    EXPECT_FALSE(LoginCache::ReadOperationConfig());
+    EXPECT_FALSE(LoginCache::CheckLocalOperationConfig());
     WriteFileAtomic(PathConst::OperationConfigPath(), "not even Base64!");
-    EXPECT_FALSE(LoginCache::ReadOperationConfig());
+    EXPECT_FALSE(LoginCache::CheckLocalOperationConfig());
 }
 
 TEST(BundleVersion, IsOnlyEverASafeFileName) {

@@ -55,7 +55,8 @@ TEST(BoardRules, ABlockSlidesToTheEndsOfItsGap) {
         {"..aa....", 0, 6}, {"b..aa..c", 1, 5}, {".baac...", 2, 2}, {"....aaaa", 0, 4}, {"a.b.....", 0, 1}};
     for (const auto& [row, left, right] : cases) {
         const BoardLayout blocks = ParseBoard({row});
-        const ColumnRange range = SlideRange(blocks, *std::ranges::find(blocks, BlockColor::First, &Block::color));
+        const ColumnRange range =
+            IsValidMapPosition(blocks, *std::ranges::find(blocks, BlockColor::First, &Block::color));
         EXPECT_EQ(std::pair(range.left, range.right), std::pair(left, right)) << row;
     }
 }
@@ -115,7 +116,8 @@ TEST(ElectricChains, ABlockSurvivesOnlyAgainstARowThatStays) {
     for (const auto& [board, cleared, survives] : cases) {
         const BoardLayout blocks = ParseBoard(board);
         for (const Block& block : blocks) {
-            EXPECT_EQ(SurvivesClear(blocks, block, cleared), survives && block.type == BlockType::FunctionBlock)
+            EXPECT_EQ(CheckFunctionBlockUpOrDown(blocks, block, cleared),
+                      survives && block.type == BlockType::FunctionBlock)
                 << board.front();
         }
     }

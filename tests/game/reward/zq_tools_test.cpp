@@ -47,17 +47,17 @@ TEST(ZqTools, PicturePathsAndAddresses) {
 TEST(ShowingInterval, IsDueAtFirstAfterTheIntervalAndWhenTheClockWentBack) {
     Calendar::Reset(true, 1000000);
     ShowingInterval interval;
-    EXPECT_TRUE(interval.Test(60));
+    EXPECT_TRUE(interval.GetNowTimeSpanSec(60));
     Calendar::Skip(10);
-    EXPECT_TRUE(interval.Test(60)) << "not spent yet";
+    EXPECT_TRUE(interval.GetNowTimeSpanSec(60)) << "not spent yet";
     interval.Spend();
     Calendar::Skip(60);
-    EXPECT_FALSE(interval.Test(60));
+    EXPECT_FALSE(interval.GetNowTimeSpanSec(60));
     Calendar::Skip(1);
-    EXPECT_TRUE(interval.Test(60));
+    EXPECT_TRUE(interval.GetNowTimeSpanSec(60));
     interval.Spend();
     Calendar::Skip(-5);
-    EXPECT_TRUE(interval.Test(60));
+    EXPECT_TRUE(interval.GetNowTimeSpanSec(60));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ struct AppConst {
     static inline bool IsEnableGUI = false;
     static inline bool IsEnableAssistConsole = false;
     static inline bool IsEnableAssistAppProfiler = false;
+    static inline bool IsEnabledEngineProfiler = false;  // no engine profiler is built; nothing reads it
     static inline bool IsEnabledEngineDebugLog = true;
     static inline bool IsEnabledDebugLog = true;
     static inline float FrameRateTimestep = 0;

@@ -24,6 +24,7 @@ struct AppInfoParser {
 
     static void Init() { InitAppInfoConst(); }
     static void InitDefine() { InitAppInfoConst(); }
+    static void AfterInitDefine() {}  // nothing is left to do once the constants are read
 };
 
 }  // namespace tarvexo

@@ -17,7 +17,10 @@ IVOModel::IVOModel(std::string name, std::string description, KeyIndex keyIndex)
 void IVOModel::Init() {
     LogUtil::LogFormat("[Config]Parse: {0} - {1}", VOName(), DescName());
     assetPath = JsonConfigParser::BuiltInAssetPath();
-    const Json* rows = JsonConfigParser::ParseConfig(VOName());
+    OnDataLoaded(JsonConfigParser::ParseConfig(VOName()));
+}
+
+void IVOModel::OnDataLoaded(const Json* rows) {
     std::string failure = "there is no such table in a bundle that can be read";
     std::optional<std::size_t> row;
     try {
@@ -25,7 +28,7 @@ void IVOModel::Init() {
             ReadRows(*rows);
             InitVOStatic();
             CustomFormatData();
-            return ConfigMgr::Instance().OnOnceConfigComplete();
+            return ParseComplete();
         }
     } catch (const TableRowError& error) {
         row = error.row;
@@ -36,6 +39,10 @@ void IVOModel::Init() {
     const std::string message = Format("{0}: {1}", JsonConfigParser::PlaceOf(VOName(), row), failure);
     LogUtil::LogErrorFormat("[Config]Parse Failed: {0}", message);
     ConfigMgr::Instance().OnConfigFailed(message);
+}
+
+void IVOModel::ParseComplete() {
+    ConfigMgr::Instance().OnOnceConfigComplete();
 }
 
 void IVOModel::ReleaseAsset() {

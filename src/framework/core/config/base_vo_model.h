@@ -86,6 +86,9 @@ protected:
     int RequireIndexOf(std::string_view key) const;
 
 private:
+    // Null rows mean the table failed.
+    void OnDataLoaded(const Json* rows);
+    void ParseComplete();
     virtual void ReadRows(const Json& rows) = 0;
 
     std::string name_;
@@ -100,6 +103,9 @@ template <class M, class V>
 class BaseVOModel : public Singleton<M>, public IVOModel {
 public:
     using Row = V;
+
+    // An empty row; the rows themselves come from the JSON reader.
+    static V MakeVO() { return V{}; }
 
     // In data order; empty before the table has loaded.
     const std::vector<V>& GetList() const { return m_voList; }

@@ -59,15 +59,26 @@ void LoadDownloadedCopy() {
     }
 }
 
-void LoadBuiltInCopy() {
-    const std::string path = JsonConfigParser::BuiltInAssetPath();
-    const auto asset = ResMgr::Loader().SyncLoadTextAsset(path);
-    if (!asset) return;  // the loader has logged it
+void OnLoadedTextAsset(const std::string& path, const std::string& text) {
     try {
-        AllConfigDict = DecodeBuilt(asset->Text());
+        AllConfigDict = DecodeBuilt(text);
     } catch (const std::runtime_error& error) {
         LogUtil::LogErrorFormat("[JsonConfigParser]Error: Cannot Decode {0}: {1}", path, error.what());
     }
+}
+
+void LoadBuiltInCopy() {
+    static_assert(JsonConfigParser::IsSyncLoadMode);
+    const std::string path = JsonConfigParser::BuiltInAssetPath();
+    const auto asset = ResMgr::Loader().SyncLoadTextAsset(path);
+    if (!asset) return;  // the loader has logged it
+    OnLoadedTextAsset(path, asset->Text());
+}
+
+// Prefers the downloaded copy and falls back on the built-in one.
+void EngineLoadConfig() {
+    if (!AllConfigDict) LoadDownloadedCopy();
+    if (!AllConfigDict) LoadBuiltInCopy();
 }
 
 // The line, from 1, on which element `index` of the array that the text holds begins; 0 when there is none.
@@ -123,8 +134,7 @@ const Json* JsonConfigParser::ParseConfig(const std::string& configName) {
     if (const auto replaced = replacedTables.find(configName); replaced != replacedTables.end())
         return &replaced->second;
 
-    if (!AllConfigDict) LoadDownloadedCopy();
-    if (!AllConfigDict) LoadBuiltInCopy();
+    EngineLoadConfig();
     if (!AllConfigDict) return nullptr;
 
     return AllConfigDict->Find(configName);

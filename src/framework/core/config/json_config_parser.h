@@ -12,6 +12,9 @@
 namespace tarvexo {
 
 struct JsonConfigParser {
+    // The built-in bundle is read before ParseConfig returns, so every table loads within one call.
+    static constexpr bool IsSyncLoadMode = true;
+
     // The resource path of the built-in bundle, which the build encrypts with the default deployment's key.
     static std::string BuiltInAssetPath();
     // Where the login keeps the bundle of that version name.

@@ -12,6 +12,8 @@ namespace tarvexo {
 template <class T, class Msg = MsgId, class Param = Payload>
 class BaseDispatcher : public Singleton<T>, public ListenerTable<Msg, const Param&> {
 public:
+    using OnEvent = typename ListenerTable<Msg, const Param&>::Listener;
+
     void Dispatch(const Msg& id, const Param& param = {}) { this->Deliver(id, param); }
 
     void Dispose() override {

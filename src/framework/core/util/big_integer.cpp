@@ -49,20 +49,20 @@ T Narrow(const Number& number) {
 
 }  // namespace
 
-struct BigInteger::Digits {
+struct BigInteger::DigitsArray {
     Number number;
 };
 
-BigInteger::BigInteger(Digits digits) : m_digits(std::make_shared<Digits>(std::move(digits))) {}
+BigInteger::BigInteger(DigitsArray digits) : m_digits(std::make_shared<DigitsArray>(std::move(digits))) {}
 
-BigInteger::BigInteger(std::string_view digits, int radix) : BigInteger(Digits{Parse(digits, radix)}) {}
+BigInteger::BigInteger(std::string_view digits, int radix) : BigInteger(DigitsArray{Parse(digits, radix)}) {}
 
 BigInteger BigInteger::FromNumber(std::int64_t number) {
-    return BigInteger(Digits{number});
+    return BigInteger(DigitsArray{number});
 }
 
 BigInteger BigInteger::FromNumber(std::uint64_t number) {
-    return BigInteger(Digits{number});
+    return BigInteger(DigitsArray{number});
 }
 
 BigInteger BigInteger::FromBytes(std::span<const std::uint8_t> bytes) {
@@ -70,11 +70,11 @@ BigInteger BigInteger::FromBytes(std::span<const std::uint8_t> bytes) {
     for (const std::uint8_t byte : bytes) {
         number = number * 256 + byte;
     }
-    return BigInteger(Digits{number});
+    return BigInteger(DigitsArray{number});
 }
 
-const BigInteger::Digits& BigInteger::Value() const {
-    static const Digits zero;
+const BigInteger::DigitsArray& BigInteger::Value() const {
+    static const DigitsArray zero;
     return m_digits ? *m_digits : zero;
 }
 
@@ -117,21 +117,21 @@ BigInteger BigInteger::Abs() const {
     return IsNegative() ? -*this : *this;
 }
 BigInteger BigInteger::Pow(unsigned exponent) const {
-    return BigInteger(Digits{pow(Value().number, exponent)});
+    return BigInteger(DigitsArray{pow(Value().number, exponent)});
 }
 
 std::pair<BigInteger, BigInteger> BigInteger::DivRem(const BigInteger& divisor) const {
     if (divisor.IsZero()) {
         throw std::domain_error("BigInteger: division by zero");
     }
-    Digits quotient;
-    Digits remainder;
+    DigitsArray quotient;
+    DigitsArray remainder;
     divide_qr(Value().number, divisor.Value().number, quotient.number, remainder.number);
     return {BigInteger(std::move(quotient)), BigInteger(std::move(remainder))};
 }
 
 BigInteger BigInteger::operator-() const {
-    return BigInteger(Digits{-Value().number});
+    return BigInteger(DigitsArray{-Value().number});
 }
 BigInteger BigInteger::operator~() const {
     return -*this - 1;
@@ -140,17 +140,17 @@ BigInteger BigInteger::operator<<(unsigned bits) const {
     return *this * BigInteger(2).Pow(bits);
 }
 BigInteger BigInteger::operator>>(unsigned bits) const {
-    return IsNegative() ? ~(~*this >> bits) : BigInteger(Digits{Value().number >> bits});
+    return IsNegative() ? ~(~*this >> bits) : BigInteger(DigitsArray{Value().number >> bits});
 }
 
 BigInteger operator+(const BigInteger& left, const BigInteger& right) {
-    return BigInteger(BigInteger::Digits{left.Value().number + right.Value().number});
+    return BigInteger(BigInteger::DigitsArray{left.Value().number + right.Value().number});
 }
 BigInteger operator-(const BigInteger& left, const BigInteger& right) {
     return left + -right;
 }
 BigInteger operator*(const BigInteger& left, const BigInteger& right) {
-    return BigInteger(BigInteger::Digits{left.Value().number * right.Value().number});
+    return BigInteger(BigInteger::DigitsArray{left.Value().number * right.Value().number});
 }
 BigInteger operator/(const BigInteger& left, const BigInteger& right) {
     return left.DivRem(right).first;
@@ -159,13 +159,13 @@ BigInteger operator%(const BigInteger& left, const BigInteger& right) {
     return left.DivRem(right).second;
 }
 BigInteger operator&(const BigInteger& left, const BigInteger& right) {
-    return BigInteger(BigInteger::Digits{left.Value().number & right.Value().number});
+    return BigInteger(BigInteger::DigitsArray{left.Value().number & right.Value().number});
 }
 BigInteger operator|(const BigInteger& left, const BigInteger& right) {
-    return BigInteger(BigInteger::Digits{left.Value().number | right.Value().number});
+    return BigInteger(BigInteger::DigitsArray{left.Value().number | right.Value().number});
 }
 BigInteger operator^(const BigInteger& left, const BigInteger& right) {
-    return BigInteger(BigInteger::Digits{left.Value().number ^ right.Value().number});
+    return BigInteger(BigInteger::DigitsArray{left.Value().number ^ right.Value().number});
 }
 bool operator==(const BigInteger& left, const BigInteger& right) {
     return left.Value().number == right.Value().number;

@@ -59,14 +59,14 @@ public:
     friend std::strong_ordering operator<=>(const BigInteger& left, const BigInteger& right);
 
 private:
-    struct Digits;
+    struct DigitsArray;
 
-    explicit BigInteger(Digits digits);
+    explicit BigInteger(DigitsArray digits);
     static BigInteger FromNumber(std::int64_t number);
     static BigInteger FromNumber(std::uint64_t number);
-    const Digits& Value() const;
+    const DigitsArray& Value() const;
 
-    std::shared_ptr<const Digits> m_digits;  // null stands for zero
+    std::shared_ptr<const DigitsArray> m_digits;  // null stands for zero
 };
 
 }  // namespace tarvexo

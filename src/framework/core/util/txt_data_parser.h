@@ -21,6 +21,7 @@ public:
     // The trimmed lines in file order.
     auto begin() const { return lineList.begin(); }
     auto end() const { return lineList.end(); }
+    const std::vector<std::string>& GetEnumerator() const { return lineList; }
 
 private:
     void AddLine(const std::string& line);

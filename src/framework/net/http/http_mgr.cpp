@@ -41,11 +41,27 @@ PictureRef DecodeTexture(const std::string& webUrl, const HttpResponse& response
 void HttpMgr::Send(const std::string& webUrl, Callback callBack, int timeout, bool isPost,
                    const std::optional<Json>& dic) {
     if (!callBack) return;
+    if (isPost) {
+        PostUrl(webUrl, std::move(callBack), timeout, dic ? dic->Dump() : "");
+    } else {
+        GetUrl(webUrl, std::move(callBack), timeout);
+    }
+}
+
+void HttpMgr::GetUrl(const std::string& webUrl, Callback callBack, int timeout) {
+    Answer(HttpRequest{webUrl, std::chrono::seconds(timeout)}, std::move(callBack));
+}
+
+void HttpMgr::PostUrl(const std::string& webUrl, Callback callBack, int timeout, const std::string& json) {
     HttpRequest request{webUrl, std::chrono::seconds(timeout)};
-    if (isPost) request.form = EncodeFormField("", dic ? dic->Dump() : "");
-    Begin(std::move(request), [webUrl, callBack = std::move(callBack)](const HttpResponse& response) {
-        callBack(LogIfError(webUrl, response), response);
-    });
+    request.form = EncodeFormField("", json);
+    Answer(std::move(request), std::move(callBack));
+}
+
+void HttpMgr::Answer(HttpRequest request, Callback callBack) {
+    std::string webUrl = request.url;
+    Begin(std::move(request), [webUrl = std::move(webUrl), callBack = std::move(callBack)](
+                                  const HttpResponse& response) { callBack(LogIfError(webUrl, response), response); });
 }
 
 void HttpMgr::DownTexture(const std::string& webUrl, TextureCallback callback, bool isCache) {

@@ -31,6 +31,10 @@ public:
     void DownTexture(const std::string& webUrl, TextureCallback callback, bool isCache = true);
 
 private:
+    void GetUrl(const std::string& webUrl, Callback callBack, int timeout);
+    void PostUrl(const std::string& webUrl, Callback callBack, int timeout, const std::string& json);
+    // Logs a failure and tells the callback whether there was one.
+    void Answer(HttpRequest request, Callback callBack);
     void Begin(HttpRequest request, HttpTransfer::Completion completion);
 
     std::map<int, HttpTransfer> transfers_;

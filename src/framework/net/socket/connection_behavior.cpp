@@ -26,11 +26,15 @@ int RotationWinnerScore(int place) {
 
 WebSocketProxyPtr ConnectionBehavior::Start(int idx, const std::string& url) {
     const WebSocketProxyPtr socket = wSNetProxyMgr.GetWebSocket(idx, url);
-    socket->onOpen.Add({this, &ConnectionBehavior::Opened});
-    socket->onClose.Add({this, &ConnectionBehavior::Closed});
-    ++pendingSockets_;
+    BindEvent(*socket);
     socket->Connect();
     return socket;
+}
+
+void ConnectionBehavior::BindEvent(WebSocketProxy& socket) {
+    socket.onOpen.Add({this, &ConnectionBehavior::Opened});
+    socket.onClose.Add({this, &ConnectionBehavior::Closed});
+    ++pendingSockets_;
 }
 
 void ConnectionBehavior::Opened(WebSocketProxy& socket) {

@@ -35,6 +35,7 @@ protected:
 private:
     void Opened(WebSocketProxy& socket);
     void Closed(WebSocketProxy& socket, CloseCode code, const std::string& reason);
+    void BindEvent(WebSocketProxy& socket);
     void RemoveEvent(WebSocketProxy& socket);
 
     int pendingSockets_ = 0;

@@ -83,7 +83,7 @@ void AndroidChannelApi::OnDestroyed() {
 }
 
 HostValue AndroidChannelApi::Call(std::string_view apiFunc, const HostArgs& args) {
-    return HostBridge::Host().Call(Format("{0}_{1}", AppProjectInfo::SDKApiPrefix, apiFunc), args);
+    return HostBridge::Host().Call(Format("{0}_{1}", ApiPrefix(), apiFunc), args);
 }
 
 void AndroidChannelApi::Receive(std::string_view callback, const std::string& text) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "framework/core/app/app_project_info.h"
 #include "framework/platform/bridge/host_bridge.h"
 #include "runtime/engine/scene/component.h"
 
@@ -31,6 +32,8 @@ public:
     void OnDestroyed() override;
 
 private:
+    // The prefix of every host method's name.
+    static const std::string& ApiPrefix() { return AppProjectInfo::SDKApiPrefix; }
     static HostValue Call(std::string_view apiFunc, const HostArgs& args);
 };
 

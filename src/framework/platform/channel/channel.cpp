@@ -44,8 +44,16 @@ void Channel::Init(std::shared_ptr<BaseChannel> customChannel) {
     Current().Init(*ChannelRoot);
     Current().directorInitSuccess();
 
-    CurrType = Current().debug() ? ChannelType::LocalDebug : ChannelType::NetRelease;
+    SetCurrChannelType();
     InitChannelSetting();
+    SetAppConst();
+}
+
+void Channel::SetCurrChannelType() {
+    CurrType = Current().debug() ? ChannelType::LocalDebug : ChannelType::NetRelease;
+}
+
+void Channel::SetAppConst() {
     AppInfoConst::ChannelType = CurrType;
     AppConst::IsDebugVersion = Current().debug();
 }

@@ -26,6 +26,11 @@ struct Channel {
     static inline ChannelType CurrType = ChannelType::LocalDebug;
     static inline bool IsRelease = false;
     static inline Handle<SceneObject> ChannelRoot;
+
+private:
+    // Steps of Init, once the channel is current.
+    static void SetCurrChannelType();
+    static void SetAppConst();
 };
 
 }  // namespace tarvexo

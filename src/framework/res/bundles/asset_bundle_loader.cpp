@@ -31,9 +31,9 @@ AssetPtr AssetBundleLoader::TakeAsset(AssetBundleItem& item, const std::string& 
 
 // Over several frames. A routine may outlive the manager, at a restart, and then just ends.
 
-void AssetBundleLoader::Fetch(const std::string& abName, const std::string& assetName, AssetKind kind,
-                              LoadedObjectFunc callback, bool isSync) {
-    if (isSync) return callback(SyncFetch(abName, assetName, kind));
+void AssetBundleLoader::LoadAsset(const std::string& abName, const std::string& assetName, AssetKind kind,
+                                  LoadedObjectFunc callback, bool isSync) {
+    if (isSync) return callback(SyncLoadAsset(abName, assetName, kind));
     AssetBundleMgr& mgr = AssetBundleMgr::Instance();
     const auto name = mgr.GetCheckABName(abName);
     if (!name) return callback(nullptr);
@@ -67,15 +67,13 @@ Routine AssetBundleLoader::OnGetAssetBundle(Manager mgr, std::string abName) {
 
 Routine AssetBundleLoader::OnLoadAssetBundle(Manager mgr, std::string abName) {
     const bool isRecorded = mgr->FindItem(abName) != nullptr;
-    const std::vector<std::string> dependencies = mgr->DependenciesToTake(abName);
     std::vector<std::string> held;
-    for (const std::string& dependency : dependencies) {
-        if (!mgr->FindItem(dependency)) co_await OnLoadDepAssetBundle(mgr, dependency);
-        if (!mgr) co_return;
-        if (!mgr->Retain(dependency, held)) {
-            mgr->Record(abName, nullptr, std::move(held));
-            co_return;
-        }
+    bool complete = false;
+    co_await OnLoadAssetBundleDependencies(mgr, abName, held, complete);
+    if (!mgr) co_return;
+    if (!complete) {
+        mgr->Record(abName, nullptr, std::move(held));
+        co_return;
     }
     if (isRecorded) co_return;
 
@@ -84,6 +82,16 @@ Routine AssetBundleLoader::OnLoadAssetBundle(Manager mgr, std::string abName) {
     const Wait worker = Wait::For(std::make_shared<WaitForThreadedTask>(open));
     co_await worker;
     if (mgr) mgr->Record(abName, *bundle, std::move(held));
+}
+
+Routine AssetBundleLoader::OnLoadAssetBundleDependencies(Manager mgr, std::string abName,
+                                                         std::vector<std::string>& held, bool& complete) {
+    const std::vector<std::string> dependencies = mgr->DependenciesToTake(abName);
+    for (const std::string& dependency : dependencies) {
+        if (!mgr->FindItem(dependency)) co_await OnLoadDepAssetBundle(mgr, dependency);
+        if (!mgr || !mgr->Retain(dependency, held)) co_return;
+    }
+    complete = true;
 }
 
 Routine AssetBundleLoader::OnLoadDepAssetBundle(Manager mgr, std::string abName) {
@@ -98,7 +106,7 @@ Routine AssetBundleLoader::OnLoadDepAssetBundle(Manager mgr, std::string abName)
 
 // At once
 
-AssetPtr AssetBundleLoader::SyncFetch(const std::string& abName, const std::string& assetName, AssetKind kind) {
+AssetPtr AssetBundleLoader::SyncLoadAsset(const std::string& abName, const std::string& assetName, AssetKind kind) {
     AssetBundleMgr& mgr = AssetBundleMgr::Instance();
     const auto name = mgr.GetCheckABName(abName);
     if (!name) return nullptr;
@@ -111,11 +119,17 @@ AssetPtr AssetBundleLoader::SyncFetch(const std::string& abName, const std::stri
 
 void AssetBundleLoader::SyncLoadAssetBundle(AssetBundleMgr& mgr, const std::string& abName) {
     std::vector<std::string> held;
+    if (!SyncLoadAssetBundleDependencies(mgr, abName, held)) return mgr.Record(abName, nullptr, std::move(held));
+    if (!mgr.FindItem(abName)) mgr.Record(abName, SyncLoadSingleAB(abName), std::move(held));
+}
+
+bool AssetBundleLoader::SyncLoadAssetBundleDependencies(AssetBundleMgr& mgr, const std::string& abName,
+                                                        std::vector<std::string>& held) {
     for (const std::string& dependency : mgr.DependenciesToTake(abName)) {
         if (!mgr.FindItem(dependency)) SyncLoadAssetBundle(mgr, dependency);
-        if (!mgr.Retain(dependency, held)) return mgr.Record(abName, nullptr, std::move(held));
+        if (!mgr.Retain(dependency, held)) return false;
     }
-    if (!mgr.FindItem(abName)) mgr.Record(abName, SyncLoadSingleAB(abName), std::move(held));
+    return true;
 }
 
 std::shared_ptr<Bundle> AssetBundleLoader::SyncLoadSingleAB(const std::string& abName) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/core/app/singleton_mono.h"
 #include "framework/res/bundles/asset_bundle_mgr.h"
@@ -15,9 +16,9 @@ namespace tarvexo {
 class AssetBundleLoader final : public SingletonMono<AssetBundleLoader>, public TypedLoads<std::string, std::string> {
 public:
     // An unknown bundle calls back with null at once; one that cannot be opened is logged and calls nobody.
-    void Fetch(const std::string& abName, const std::string& assetName, AssetKind kind, LoadedObjectFunc callback,
-               bool isSync) override;
-    AssetPtr SyncFetch(const std::string& abName, const std::string& assetName, AssetKind kind) override;
+    void LoadAsset(const std::string& abName, const std::string& assetName, AssetKind kind, LoadedObjectFunc callback,
+                   bool isSync) override;
+    AssetPtr SyncLoadAsset(const std::string& abName, const std::string& assetName, AssetKind kind) override;
 
     // These go past the table: no dependencies, no counting.
     static std::shared_ptr<Bundle> SyncLoadSingleAB(const std::string& abName);
@@ -33,7 +34,12 @@ private:
     static Routine OnGetAssetBundle(Manager mgr, std::string abName);
     static Routine OnLoadAssetBundle(Manager mgr, std::string abName);
     static Routine OnLoadDepAssetBundle(Manager mgr, std::string abName);
+    // These leave `complete` false, or answer false, when a dependency is missing. `held` gets the references taken.
+    static Routine OnLoadAssetBundleDependencies(Manager mgr, std::string abName, std::vector<std::string>& held,
+                                                 bool& complete);
     static void SyncLoadAssetBundle(AssetBundleMgr& mgr, const std::string& abName);
+    static bool SyncLoadAssetBundleDependencies(AssetBundleMgr& mgr, const std::string& abName,
+                                                std::vector<std::string>& held);
     static AssetPtr TakeAsset(AssetBundleItem& item, const std::string& assetName, AssetKind kind);
 };
 

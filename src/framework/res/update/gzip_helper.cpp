@@ -40,7 +40,7 @@ void ExtractFile(const ZipReader& archive, const Extraction& entry) {
 }
 
 // A folder's own entry, its files, then its sub-folders.
-void CollectEntries(const fs::path& folder, const std::string& entryName, std::vector<ZipEntry>& entries) {
+void ZipRecursiver(const fs::path& folder, const std::string& entryName, std::vector<ZipEntry>& entries) {
     std::vector<fs::directory_entry> children(fs::directory_iterator(folder), {});
     std::ranges::sort(children);
 
@@ -52,7 +52,7 @@ void CollectEntries(const fs::path& folder, const std::string& entryName, std::v
     }
     for (const auto& child : children) {
         if (child.is_directory())
-            CollectEntries(child.path(), entryName + child.path().filename().string() + "/", entries);
+            ZipRecursiver(child.path(), entryName + child.path().filename().string() + "/", entries);
     }
 }
 
@@ -81,7 +81,7 @@ bool GZipHelper::ZipAll(const fs::path& folderToZip, const fs::path& zipedFile) 
     try {
         if (!fs::is_directory(folderToZip)) return false;
         std::vector<ZipEntry> entries;
-        CollectEntries(folderToZip, fs::canonical(folderToZip).filename().string() + "/", entries);
+        ZipRecursiver(folderToZip, fs::canonical(folderToZip).filename().string() + "/", entries);
         WriteZip(zipedFile, entries);
         return true;
     } catch (const std::exception& error) {

@@ -42,10 +42,14 @@ CameraMgr::CameraMgr() = default;
 CameraMgr::~CameraMgr() = default;
 
 void CameraMgr::Init() {
-    rootGo_ = AppObjConst::CameraGo = SceneObject::Make(AppObjConst::CameraGoName);
-    rootGo_->KeepAcrossScenes();
+    InitCameraMgr();
     CreateMainCamera();
     CreatePlixCamera();
+}
+
+void CameraMgr::InitCameraMgr() {
+    rootGo_ = AppObjConst::CameraGo = SceneObject::Make(AppObjConst::CameraGoName);
+    rootGo_->KeepAcrossScenes();
 }
 
 void CameraMgr::Dispose() {

@@ -59,6 +59,8 @@ public:
     bool isInGamePlayShake = false;
 
 private:
+    // Makes the root that the cameras hang from.
+    void InitCameraMgr();
     void CreateMainCamera();
     void CreatePlixCamera();
     void Mount(SceneObject& cameraGo, const char* mountName, Vec3 position);

@@ -99,8 +99,13 @@ private:
 
     void Process_Init(BaseUICtrl* ctrl);
     void Process_Bind();
+    void Process_OpenBefore(const Payload& args) { OnOpenBefore(args); }
     void Process_Open(const Payload& args);
+    void Process_OpenUIAnimEnd() { OnOpenUIAnimEnd(); }
+    void Process_Display(const Payload& args) { OnDisplay(args); }
+    void Process_Hide() { OnHide(); }
     void Process_Close();
+    void Process_CloseUIAnimEnd() { OnCloseUIAnimEnd(); }
     void Process_Destroy();
 
     std::weak_ptr<BaseUICtrl*> ctrl_;

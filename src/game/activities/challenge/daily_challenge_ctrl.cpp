@@ -152,8 +152,7 @@ void DailyChallengeUICtrl::IsOpenGetBadge(const TaskProcedure& step) {
 }
 
 void DailyChallengeUICtrl::ChallengeRewardAniCallback() {
-    const int cups = Prefs().Daily_challenge_cups();
-    if (cups < DailyChallengeModel::MaxCup()) SetCurCup(cups + 1);
+    RefreshCurCup();
     uiCtrlDispatcher->Dispatch(UICtrlMsg::CongratulationUI_Close);
     OnUIClose();
 }
@@ -172,10 +171,18 @@ void DailyChallengeUICtrl::OnUIClose() {
 }
 
 void DailyChallengeUICtrl::OnRefreshBigPrize() {
-    if (Prefs().Daily_challenge_cups() < DailyChallengeModel::MaxCup()) return;
+    if (CurCup() < DailyChallengeModel::MaxCup()) return;
     const CommonVO& crown = CommonVOModel::Instance().RequireVO("crownRewardDiamonds");
     TarvexGlobal::Instance().CongratulationToRewardAniFlow(static_cast<int>(crown.value), crown, "Value",
                                                            {this, [this] { SetCurCup(0); }});
+}
+
+void DailyChallengeUICtrl::RefreshCurCup() {
+    if (CurCup() < DailyChallengeModel::MaxCup()) SetCurCup(CurCup() + 1);
+}
+
+int DailyChallengeUICtrl::CurCup() {
+    return Prefs().Daily_challenge_cups();
 }
 
 void DailyChallengeUICtrl::SetCurCup(int cups) {

@@ -46,7 +46,10 @@ private:
     void ChallengeRewardAniCallback();
     void IsOpenGetDiamond(const TaskProcedure& step);
     void OnUIClose();
+    static int CurCup();
     void SetCurCup(int cups);
+    // One cup more, up to the crown's.
+    void RefreshCurCup();
 
     TaskProcedure procedure;  // the reward step that is waiting for the player
 };

@@ -13,6 +13,9 @@ namespace {
 
 using G008_dailychallenge::com_day;
 using G008_dailychallenge::com_star;
+// A calendar cell and a star are drawn straight from the binder's components.
+using DayItemCtrl = com_day;
+using StarItemCtrl = com_star;
 
 constexpr int kFewestStars = 3;
 constexpr int kMostStars = 5;
@@ -51,8 +54,8 @@ int NumberPage(const DayItemData& day) {
 DailyChallengeUI::DailyChallengeUI() : ScreenView(UIInfo::Dialog()) {}
 
 void DailyChallengeUI::OnBind() {
-    ui->list_calendar->SetItemRenderer<com_day>({this, &DailyChallengeUI::RenderDay});
-    ui->list_star->SetItemRenderer<com_star>(&RenderStar);
+    ui->list_calendar->SetItemRenderer<DayItemCtrl>({this, &DailyChallengeUI::RenderDay});
+    ui->list_star->SetItemRenderer<StarItemCtrl>(&RenderStar);
     ui->btn_left->OnClick({this, &DailyChallengeUI::OnLeftBtnClick});
     ui->btn_right->OnClick({this, &DailyChallengeUI::OnRightBtnClick});
     ui->btn_close->OnClick({this, &DailyChallengeUI::CtrlCloseUI});
@@ -62,11 +65,23 @@ void DailyChallengeUI::OnBind() {
 }
 
 void DailyChallengeUI::OnOpen(const Payload&) {
+    InitNormal();
+}
+
+void DailyChallengeUI::InitNormal() {
     DailyChallengeModel& model = Model();
     model.curDayItemData.reset();
+    InitParams();
+    if (!model.challegeData || !Select(model.challegeData->date)) Select(Today());
+    OnBigPrizeBtnClick();
+}
+
+void DailyChallengeUI::InitParams() {
     SetCurMonth(Today());
     ShowCups();
-    if (!model.challegeData || !Select(model.challegeData->date)) Select(Today());
+}
+
+void DailyChallengeUI::OnBigPrizeBtnClick() {
     Ctrl().OnRefreshBigPrize();
 }
 
@@ -77,6 +92,10 @@ void DailyChallengeUI::ShowCups() {
 
 void DailyChallengeUI::SetCurMonth(const DateTime& month) {
     curMonth = month;
+    UpdateCurMonth();
+}
+
+void DailyChallengeUI::UpdateCurMonth() {
     ui->text_month->SetText(curMonth.ToString("MMMM"));
     ui->btn_left->SetGreyed(ShowsEarlierMonth());
     ui->btn_right->SetGreyed(!ShowsEarlierMonth());
@@ -95,8 +114,12 @@ void DailyChallengeUI::OnRightBtnClick() {
     if (ShowsEarlierMonth()) SetCurMonth(curMonth.AddMonths(1));
 }
 
-void DailyChallengeUI::RefreshItemData() {
+void DailyChallengeUI::InitMonthDataList() {
     MonthDataList = MonthCells(curMonth, PreferencesMgr::Instance().Daily_challenge());
+}
+
+void DailyChallengeUI::RefreshItemData() {
+    InitMonthDataList();
     ui->list_calendar->SetItemCount(static_cast<int>(MonthDataList.size()));
     UpdateSelectDay();
 }

@@ -21,7 +21,13 @@ private:
     void OnBind() override;
     void OnOpen(const Payload& args) override;
 
+    void InitNormal();
+    void InitParams();
+    void OnBigPrizeBtnClick();
+    // The month that the calendar shows.
     void SetCurMonth(const DateTime& month);
+    void UpdateCurMonth();
+    void InitMonthDataList();
     void OnLeftBtnClick();
     void OnRightBtnClick();
     bool ShowsEarlierMonth() const;

@@ -39,7 +39,11 @@ std::string Times(int diamonds) {
     return CommonConst::default_X + ToText(diamonds);
 }
 
-void SetDaysInfo(com_box& box, int day) {
+// A box is drawn straight from the binder's component.
+using CheckInBoxGCtrl = com_box;
+using CheckInBoxGCtrlRealize = com_box;
+
+void SetDaysInfo(CheckInBoxGCtrl& box, int day) {
     const CheckInVO* row = CheckInVOModel::Instance().GetVO(day);
     box.SetVisible(row != nullptr);
     if (!row) return;
@@ -97,6 +101,8 @@ private:
         bottom.btn_get->cont_getStatus->SetSelectedPage(checkIn.GetAds() == AdsType::Video ? "video" : "interstitial");
     }
 };
+
+using CheckInUIRealize = CheckInUI;  // the view binds its own package
 
 CheckInUICtrl::CheckInUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenCheckInUI, UICtrlMsg::C_CloseCheckInUI) {}
 

@@ -98,8 +98,7 @@ void ChristmasActivityUI::OnBind() {
 void ChristmasActivityUI::OnOpen(const Payload&) {
     UpdatePhoneValue();
     prize->com_title->explain->SetVisible(false);
-    UpdateSignState();
-    UpdatePos(PreferencesMgr::Instance().ChristmasIsSign());
+    InitSigns();
     InitSpine();
     UpdateTask();
 }
@@ -118,6 +117,11 @@ void ChristmasActivityUI::UpdatePhoneValue() {
     // Sums of hundredths pick up float noise, which is not for the player to see.
     prize->jinduValue->SetText(Format("{0:0.##}/100", fragments));
     prize->btn_get->getState->SetSelectedPage(EventModel::HasWholePhone() ? "ready" : "locked");
+}
+
+void ChristmasActivityUI::InitSigns() {
+    UpdateSignState();
+    UpdatePos(PreferencesMgr::Instance().ChristmasIsSign());
 }
 
 void ChristmasActivityUI::UpdateSignState() {

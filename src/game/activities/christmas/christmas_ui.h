@@ -15,6 +15,7 @@ public:
     ChristmasActivityUI();
 
     void UpdatePhoneValue();
+    void InitSigns();
     void UpdateSignState();
     void UpdateTask();
 

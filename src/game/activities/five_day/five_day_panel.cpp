@@ -29,6 +29,10 @@ public:
 private:
     void OnBind() override {
         ui->btn_close->OnClick({this, &DailyActivityUI::CtrlCloseUI});
+        SetUI();
+    }
+
+    void SetUI() {
         int day = 0;
         for (const auto& cell : {ui->com_1, ui->com_2, ui->com_3, ui->com_4}) ShowDay(*cell, ++day);
         ShowDay(*ui->com_5, ++day);
@@ -37,26 +41,36 @@ private:
     template <class Cell>
     void ShowDay(Cell& cell, int day) {
         cell.text_day->SetText(Format("Day{0}", day));
+        SetType(cell, day);
+        SetBP(*cell.bp_video, day);
+        SetBtnVisible(cell, day);
+    }
+
+    // The gift-card or the cash-card picture.
+    template <class Cell>
+    static void SetType(Cell& cell, int day) {
         cell.img_aws->SetVisible(FiveDayLadder::PaysGiftCard(day));
         cell.img_pp->SetVisible(!FiveDayLadder::PaysGiftCard(day));
-        ShowVideos(*cell.bp_video, day);
+    }
 
+    template <class Cell>
+    void SetBtnVisible(Cell& cell, int day) {
         const bool isPaid = FiveDayLadder::IsPaid(day);
         for (Widget* part :
              std::initializer_list<Widget*>{&*cell.bp_video, &*cell.img_bg, &*cell.img_aws, &*cell.text_day})
             if (isPaid) part->SetEnabled(false);
         cell.btn_go->SetVisible(isPaid);
         cell.btn_go->SetTitle(FiveDayLadder::RangeText(day));
-        cell.btn_go->OnClick({this, [this, day] { Ctrl().OpenOrders(day); }});
+        cell.btn_go->OnClick({this, [this, day] { Ctrl().OnBtnGoClick(day); }});
 
         const bool isUnlocked = FiveDayLadder::CanCashOut(day);
         cell.btn_redeem->SetVisible(!isPaid);
         cell.btn_redeem->SetGreyed(!isUnlocked);
         cell.btn_redeem->SetTitle(FiveDayLadder::RangeText(day));
-        cell.btn_redeem->OnClick({this, [this, day, isUnlocked] { OnRedeemClick(day, isUnlocked); }});
+        cell.btn_redeem->OnClick({this, [this, day, isUnlocked] { OnBtnClick(day, isUnlocked); }});
     }
 
-    static void ShowVideos(ZQ666_PaypalByTimer::bp_pp& bar, int day) {
+    static void SetBP(ZQ666_PaypalByTimer::bp_pp& bar, int day) {
         const PreferencesMgr& prefs = PreferencesMgr::Instance();
         const int needed = FiveDayLadder::Row(day).redeemVideoCount;
         const bool isToday = day == prefs.AwsLoginDay();
@@ -66,7 +80,7 @@ private:
         bar.valueText->SetText(Format("{0} / {1} Vides", watched, needed));
     }
 
-    void OnRedeemClick(int day, bool isUnlocked) {
+    void OnBtnClick(int day, bool isUnlocked) {
         if (isUnlocked)
             uiCtrlDispatcher->Dispatch(UICtrlMsg::AwsinputEmailUI_Open, FiveDayLadder::Request(day));
         else
@@ -99,7 +113,7 @@ void DailyActivityUICtrl::OnGameStart() {
         StartPopupQueue::Instance().Add(*this, {this, [this] { OpenUI(); }});
 }
 
-void DailyActivityUICtrl::OpenOrders(int day) {
+void DailyActivityUICtrl::OnBtnGoClick(int day) {
     if (FiveDayLadder::PaysGiftCard(day))
         uiCtrlDispatcher->Dispatch(UICtrlMsg::AWSRedeemMain_Open);
     else

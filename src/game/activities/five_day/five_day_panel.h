@@ -15,7 +15,7 @@ public:
     void CloseUI(const Payload& args = {}) override;
 
     // Where a paid day's shortcut leads: the orders of its card.
-    void OpenOrders(int day);
+    void OnBtnGoClick(int day);
 
 private:
     void AddListener() override;

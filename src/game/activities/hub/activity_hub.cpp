@@ -20,7 +20,9 @@
 namespace tarvexo {
 namespace {
 
-using Row = CS606_sprintActivity::com_sprintActivityList;
+using ActivityItemGCtrl =
+    CS606_sprintActivity::com_sprintActivityList;  // a row is drawn straight from the binder's component
+using ActivityItemGCtrRealize = ActivityItemGCtrl;
 
 constexpr const char* kCheckIn = "CheckIn";
 constexpr const char* kInvite = "Invite";
@@ -45,12 +47,13 @@ ShareConfigVO BuiltInRow(int id, const char* jump) {
     return row;
 }
 
-void ShowCheckIn(Row& row) {
+void ShowCheckIn(ActivityItemGCtrl& row) {
     const CheckInGlobal& checkIn = CheckInGlobal::Instance();
     const int daysLeft = std::max(0, checkIn.GetCheckInAllDays() - checkIn.GetCheckInDays());
     row.text_downTime->SetText(Format("In {0} Days", daysLeft));
     row.btn_letGo->SetEnabled(daysLeft > 0);
-    row.cont_cox->SetSelectedIndex(Activities().isCheckInRedDot ? Row::Cox_something : Row::Cox_nothing);
+    row.cont_cox->SetSelectedIndex(Activities().isCheckInRedDot ? ActivityItemGCtrl::Cox_something
+                                                                : ActivityItemGCtrl::Cox_nothing);
 }
 
 }  // namespace
@@ -66,13 +69,13 @@ public:
 
 private:
     void OnOpenBefore(const Payload&) override {
-        ui->list_activity->SetItemRenderer<Row>({this, &ActivityUI::RenderRow});
+        ui->list_activity->SetItemRenderer<ActivityItemGCtrl>({this, &ActivityUI::RenderRow});
         ui->btn_close->OnClick({this, &ActivityUI::CtrlCloseUI});
     }
 
     void OnOpen(const Payload&) override { Refresh(RedDotDispatcher::Instance().GetRedDot(RedDotMsg::CheckInRedDot)); }
 
-    void RenderRow(int index, Row& row) {
+    void RenderRow(int index, ActivityItemGCtrl& row) {
         const ShareConfigVO& activity = Activities().activityList.at(index);
         row.text_acitivityIntroduce->SetText(Activities().DescriptionOf(activity.jump));
         row.com_box->gld_activityIcon->SetUrl(
@@ -81,6 +84,8 @@ private:
         if (activity.jump == kCheckIn) ShowCheckIn(row);
     }
 };
+
+using ActivityUIReailze = ActivityUI;  // the view binds its own package
 
 void ActivityModel::OnReadData() {
     if (!CommonUIConfig::ActivityUI) return;

@@ -44,7 +44,11 @@ void RaffleCtrl::AddServerListener() {
 
 void RaffleCtrl::FreshRaffleBasicInfo() {
     if (!c2sRaffleExtraInfo) RequestC2S_common_raffle_extra_info();
-    if (!c2sRafflehistoryInfo) c2sRafflehistoryInfo = C2S_common_raffle_history().Send();
+    if (!c2sRafflehistoryInfo) RequestC2S_common_raffle_history();
+}
+
+void RaffleCtrl::RequestC2S_common_raffle_history() {
+    c2sRafflehistoryInfo = C2S_common_raffle_history().Send();
 }
 
 void RaffleCtrl::RequestC2S_common_raffle_extra_info() {
@@ -73,12 +77,16 @@ void RaffleCtrl::RequestC2S_common_raffle_pool_buy_ticket(const Payload& row) {
     // No tickets are sold while a draw is scheduled.
     if (RaffleModel::Instance().RevealedingStatus()) return;
     const int tickets = shop[index].tickets;
-    ChannelMgr::Instance().SendStatisticEventWithParam("raffle_buy_ticket_btn_click", ToText(tickets));
+    RaffleStatistic(tickets);
     if (player.Diamonds() < RaffleModel::Instance().DiscountedPrice(index)) {
         return player.ShowTips("NOT ENOUGH DIAMONDS");
     }
     ticketsOrdered_ = tickets;
     C2S_common_raffle_pool_buy_ticket({.price_type = index}).Send();
+}
+
+void RaffleCtrl::RaffleStatistic(int tickets) {
+    ChannelMgr::Instance().SendStatisticEventWithParam("raffle_buy_ticket_btn_click", ToText(tickets));
 }
 
 void RaffleCtrl::RequestC2S_common_raffle_pool_free_ticket(const Payload& forVideo) {

@@ -21,11 +21,13 @@ private:
 
     void FreshRaffleBasicInfo();
     void RequestC2S_common_raffle_extra_info();
+    void RequestC2S_common_raffle_history();
     void OnS2C_common_raffle_extra_info(const S2C_common_raffle_extra_info& reply);
     void OnS2C_common_raffle_history(const S2C_common_raffle_history& reply);
     void OnConnectionLost() { c2sRaffleExtraInfo = c2sRafflehistoryInfo = false; }
 
     void RequestC2S_common_raffle_pool_buy_ticket(const Payload& row);
+    void RaffleStatistic(int tickets);
     void RequestC2S_common_raffle_pool_free_ticket(const Payload& forVideo);
     void RequsetC2S_get_common_raffle_reward();
     void OnS2C_common_raffle_pool_buy_ticket(const BaseS2CJsonProto& reply);

@@ -21,22 +21,29 @@ public:
     LotteryRankUI() : ScreenView({.layerType = UILayerType::Top, .isNeedUIMask = true}) {}
 
 private:
-    using Row = C504_raffle::com_lotteryRankItem;
+    using RaffleLotteryRankItemGCtrl = C504_raffle::com_lotteryRankItem;
 
-    void OnOpenBefore(const Payload& /*args*/) override {
-        ui->list_lotteryList->SetItemRenderer<Row>({this, &LotteryRankUI::LotteryRankListRenderer});
+    void OnOpenBefore(const Payload& /*args*/) override { InitComUI(); }
+    void OnOpen(const Payload& /*args*/) override { SetLotteryRankList(); }
+
+    void InitComUI() {
+        ui->list_lotteryList->SetItemRenderer<RaffleLotteryRankItemGCtrl>(
+            {this, &LotteryRankUI::LotteryRankListRenderer});
         ui->list_lotteryList->SetVirtual();
         ui->btn_close->OnClick({this, &LotteryRankUI::CtrlCloseUI});
     }
 
-    void OnOpen(const Payload& /*args*/) override {
+    void SetLotteryRankList() {
         winners_ = RaffleModel::Instance().historyList;
         ui->list_lotteryList->SetItemCount(static_cast<int>(winners_.size()));
         ui->grp_empty->SetVisible(winners_.empty());
     }
 
-    void LotteryRankListRenderer(int index, Row& row) {
-        const HistoryInfo& winner = winners_.at(index);
+    void LotteryRankListRenderer(int index, RaffleLotteryRankItemGCtrl& row) {
+        SetLotteryUserInfo(row, winners_.at(index));
+    }
+
+    static void SetLotteryUserInfo(RaffleLotteryRankItemGCtrl& row, const HistoryInfo& winner) {
         row.text_days->SetText(DateTimeMgr::GetIntervalDateSimpleString(winner.revealed_time));
         row.text_playerName->SetText(winner.name);
         row.text_lottey->SetText("$" + ToText(winner.price));
@@ -48,6 +55,8 @@ private:
     // A copy, since the raffle window behind this one keeps replacing the model's.
     std::vector<HistoryInfo> winners_;
 };
+
+using LotteryRankUIRealize = LotteryRankUI;  // the view binds its own package
 
 class RaffleRulesUI final : public ScreenView<C504_raffle::com_lotteryRules> {
 public:
@@ -72,6 +81,8 @@ private:
 
     void ScrollEndEvent() { ui->cont_lotteryRules->SetSelectedIndex(ui->list_lotteryList->FirstItemInView()); }
 };
+
+using RaffleRulesRealize = RaffleRulesUI;  // the view binds its own package
 
 class RaffleRewardPopUI final : public ScreenView<C504_raffle::com_raffleRewardPop> {
 public:
@@ -99,13 +110,21 @@ private:
     }
 
     void Show(int page, const char* picture, const std::string& amount) {
+        SetLotteryStatus(page, picture);
+        SetCashNumberText(amount);
+    }
+
+    void SetLotteryStatus(int page, const char* picture) {
         ui->com_content->cont_lottery->SetSelectedIndex(page);
         ui->com_content->cont_picture->SetSelectedPage(picture);
-        ui->com_content->text_cashNumberClaimed->SetText(amount);
     }
+
+    void SetCashNumberText(const std::string& amount) { ui->com_content->text_cashNumberClaimed->SetText(amount); }
 
     RaffleRewardPop kind_ = RaffleRewardPop::freeTacket;
 };
+
+using RaffleRewardPopUIRealize = RaffleRewardPopUI;  // the view binds its own package
 
 class TicketBannerUI final : public ScreenView<C504_raffle::com_getTicketBannerAnim> {
 public:

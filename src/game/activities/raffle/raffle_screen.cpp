@@ -21,8 +21,8 @@
 namespace tarvexo {
 namespace {
 
-using PrizeRow = C504_raffle::com_lotteyAwardsChance;
-using ShopRow = C504_raffle::com_ticketAndDiamond;
+using RaffleLotteryItemGCtrl = C504_raffle::com_lotteyAwardsChance;
+using RaffleBuyTicketItemGCtrl = C504_raffle::com_ticketAndDiamond;
 
 constexpr int kPrizeRows = RaffleModel::raffleLotteryAry.size();
 constexpr int kShopRows = 3;
@@ -53,8 +53,8 @@ private:
     void OnOpenBefore(const Payload& /*args*/) override {
         ui->btn_more->OnClick({&Ctrl(), &RaffleUICtrl::ShowLotteryRank});
         ui->btn_close->OnClick({this, &RaffleUI::CtrlCloseUI});
-        ui->list_lotteyAwardsChance->SetItemRenderer<PrizeRow>({this, &RaffleUI::LotteryListRenderer});
-        ui->list_ticketAndDiamond->SetItemRenderer<ShopRow>({this, &RaffleUI::TicketListRenderer});
+        ui->list_lotteyAwardsChance->SetItemRenderer<RaffleLotteryItemGCtrl>({this, &RaffleUI::LotteryListRenderer});
+        ui->list_ticketAndDiamond->SetItemRenderer<RaffleBuyTicketItemGCtrl>({this, &RaffleUI::TicketListRenderer});
     }
 
     void AddListener() override {
@@ -96,10 +96,14 @@ private:
     }
 
     // The server's last prize is the consolation, which has no row.
-    void LotteryListRenderer(int index, PrizeRow& row) {
+    void LotteryListRenderer(int index, RaffleLotteryItemGCtrl& row) {
         const std::vector<RaffleReward>& prizes = CommonGlobal::Instance().ConfData().reward;
         row.SetVisible(index < std::ssize(prizes) - 1);
-        if (!row.Visible()) return;
+        if (row.Visible()) SetLottertInfo(row, index);
+    }
+
+    void SetLottertInfo(RaffleLotteryItemGCtrl& row, int index) const {
+        const std::vector<RaffleReward>& prizes = CommonGlobal::Instance().ConfData().reward;
         const RaffleReward& prize = prizes.at(RaffleModel::raffleLotteryAry.at(index));
         const bool holdsTickets = OrEmpty(Model().extraInfo).ticket != 0;
         row.cont_levelAwards->SetSelectedIndex(index);
@@ -109,10 +113,14 @@ private:
                                                   : "0%");
     }
 
-    void TicketListRenderer(int index, ShopRow& row) {
+    void TicketListRenderer(int index, RaffleBuyTicketItemGCtrl& row) {
         const std::vector<RaffleTicket>& shop = CommonGlobal::Instance().ConfData().shop;
         row.SetVisible(index < std::ssize(shop));
-        if (!row.Visible()) return;
+        if (row.Visible()) SetTicketInfo(row, index);
+    }
+
+    void SetTicketInfo(RaffleBuyTicketItemGCtrl& row, int index) {
+        const std::vector<RaffleTicket>& shop = CommonGlobal::Instance().ConfData().shop;
         const bool forVideo = Model().CanADBuyTickets(index);
         row.text_ticketNumber->SetText("×" + ToText(forVideo ? RaffleModel::freeTicket : shop[index].tickets));
         row.btn_buy->text_number->SetText(ToText(Model().DiscountedPrice(index)));
@@ -123,6 +131,8 @@ private:
 
     TimerHandle refreshTimer_;
 };
+
+using RaffleUIRealize = RaffleUI;  // the view binds its own package
 
 RaffleUICtrl::RaffleUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenRaffleUI, UICtrlMsg::C_CloseRaffleUI) {}
 

@@ -155,6 +155,11 @@ void SignInUICtrl::NormalSignIn() {
     PreferencesMgr& prefs = PreferencesMgr::Instance();
     if (!prefs.TodayIsSignIn() || !SignIn().canSignIn()) return;
     if (!WSNetMgr::Instance().IsConnected()) return RewardPopup::ShowNetworkTip();
+    RequestDailySignIn();
+}
+
+void SignInUICtrl::RequestDailySignIn() {
+    PreferencesMgr& prefs = PreferencesMgr::Instance();
     const int day = Today();
     award = 0;
     prefs.SetTodayIsSignIn(false);

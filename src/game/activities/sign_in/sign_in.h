@@ -36,6 +36,8 @@ public:
     void CloseUI(const Payload& args = {}) override;
     // The claim. Does nothing unless a sign-in is pending.
     void NormalSignIn();
+    // The claim itself: today's amount, paid once.
+    void RequestDailySignIn();
     // Has the server book and pay the sign-in instead.
     void Old_RequestDailySignIn(bool extra);
 

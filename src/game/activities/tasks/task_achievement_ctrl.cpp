@@ -12,11 +12,14 @@
 namespace tarvexo {
 namespace {
 
+bool CheckTaskDicHas(TaskAchievementConfigModel& model, TaskKind kind, const std::string& taskKey) {
+    return model.TaskDic[kind].contains(taskKey);
+}
+
 void InitTaskDicConfig(TaskAchievementConfigModel& model, TaskKind kind, const std::vector<const ZQTaskVO*>& rows) {
     for (const ZQTaskVO* row : rows) {
         if (row->IsClaim()) continue;
-        auto& shown = model.TaskDic[kind];
-        if (!shown.contains(row->taskKey)) shown.Append(row->taskKey, row);
+        if (!CheckTaskDicHas(model, kind, row->taskKey)) model.TaskDic[kind].Append(row->taskKey, row);
     }
 }
 

@@ -98,6 +98,8 @@ private:
     }
 };
 
+using TaskItemGCtrlRealize = TaskItemGCtrl;  // the item binds its own component
+
 // One section; its data is a TaskKind.
 class TaskListGCtrl final : public GCtrl<com_taskTree> {
 public:
@@ -128,6 +130,8 @@ private:
     GCtrlTable<TaskItemGCtrl> taskItems;
 };
 
+using TaskListGCtrlRealize = TaskListGCtrl;  // the item binds its own component
+
 }  // namespace
 
 class TaskAchievenmentUI final : public ScreenView<CS601_taskAchievements::com_taskAchievements> {
@@ -152,6 +156,8 @@ private:
     std::vector<TaskKind> keys;
     GCtrlTable<TaskListGCtrl> taskListItems;
 };
+
+using TaskAchievementUIRealize = TaskAchievenmentUI;  // the view binds its own package
 
 TaskAchievenmentUICtrl::TaskAchievenmentUICtrl()
     : ScreenCtrl(UICtrlMsg::C_OpenTaskAchievementUI, UICtrlMsg::C_CloseTaskAchievementUI) {}

@@ -17,13 +17,13 @@ struct CommonUIConfig {
     static inline bool LoginUI = true;
     static inline bool ReconnectUI = true;
     static inline bool UpdataUI = true;
-    static inline bool WaterMaskUI = true;
-    static inline bool FeedBackUI = true;
-    static inline bool RateUsUI = true;
-    static inline bool RedeemUI = true;
+    static inline bool WaterMaskUI_ = true;
+    static inline bool FeedBackUI_ = true;
+    static inline bool RateUsUI_ = true;
+    static inline bool RedeemUI_ = true;
     static inline bool RewardAniUI = true;
     static inline bool TaskAchievementUI = true;
-    static inline bool TipsUI = true;
+    static inline bool TipsUI_ = true;
     static inline bool WakeUpUI = true;
 };
 

@@ -67,10 +67,10 @@ private:
         wSNetState = state;
         ui->text_status->SetText(Format("Status :{0}", StateName(state)));
         // Adding it again only moves its time, and it ends with the view.
-        TimerUtil::GlobalSimpleTimer().AddTimer(kOfferRetrySeconds, {this, &ReconnectUI::OfferRetry});
+        TimerUtil::GlobalSimpleTimer().AddTimer(kOfferRetrySeconds, {this, &ReconnectUI::DelayCallback});
     }
 
-    void OfferRetry() {
+    void DelayCallback() {
         ui->com_btnStatus->cont_status->SetSelectedIndex(CS603_gameWindows::com_btnStatus::Status_retry);
         const std::string detail = Format("{0},{1}", StateName(wSNetState), IsPastLoading());
         ChannelMgr::Instance().SendStatisticEventWithParam("network_error", detail);

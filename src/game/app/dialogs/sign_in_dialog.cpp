@@ -21,6 +21,8 @@ private:
     }
 };
 
+using LoginUIRealize = LoginUI;  // the view binds its own package
+
 LoginUICtrl::LoginUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenLoginUI, UICtrlMsg::C_CloseLoginUI) {}
 
 void LoginUICtrl::Init() {

@@ -14,9 +14,11 @@ namespace tarvexo {
 namespace {
 
 // The bar glides to each new value while a star rolls along it.
-constexpr float kGlideSeconds = 0.3f;
-constexpr float kStarTurn = 1080;
-constexpr float kStarTravel = 400;
+struct LoadingTrasitionConst {
+    static constexpr float loadingTraTime = 0.3f;  // seconds
+    static constexpr float RotateAngle = 1080;     // degrees over the whole bar
+    static constexpr float targetX = 400;          // how far the star rolls over the whole bar
+};
 
 constexpr float kSlowDownloadSeconds = 5;
 constexpr const char* kConfigErrorText = "Update configuration error";
@@ -30,11 +32,13 @@ public:
     void SetLoading(int percent) {
         CS608_loading::pb_bar& bar = *ui->pb_loading;
         if (percent > 0) bar.tra_wait->Stop();
-        bar.TweenValue(percent, kGlideSeconds);
+        bar.TweenValue(percent, LoadingTrasitionConst::loadingTraTime);
         const float done = static_cast<float>(percent) / 100;
         Tween::KillAllOf(*bar.img_rotateAni);
-        bar.img_rotateAni->TweenRotate(done * kStarTurn, kGlideSeconds).SetEase(Ease::Linear);
-        bar.img_rotateAni->TweenMoveX(done * kStarTravel, kGlideSeconds).SetEase(Ease::Linear);
+        bar.img_rotateAni->TweenRotate(done * LoadingTrasitionConst::RotateAngle, LoadingTrasitionConst::loadingTraTime)
+            .SetEase(Ease::Linear);
+        bar.img_rotateAni->TweenMoveX(done * LoadingTrasitionConst::targetX, LoadingTrasitionConst::loadingTraTime)
+            .SetEase(Ease::Linear);
     }
 
     void SetStatus(const std::string& text) { ui->text_severStatus->SetText(text); }
@@ -54,6 +58,8 @@ private:
         SetStatus(Channel::CurrType == ChannelType::LocalDebug ? "TestServer" : "");
     }
 };
+
+using LoadingUIRealize = LoadingUI;  // the view binds its own package
 
 LoadingUICtrl::LoadingUICtrl() : ScreenCtrl(UICtrlMsg::Ctrl_LoadingOpen, UICtrlMsg::Ctrl_LoadingClose) {}
 

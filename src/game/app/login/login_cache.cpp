@@ -79,7 +79,7 @@ void SetLocalUid(const std::string& uid) {
     LogUtil::LogFormat("[LoginCtrl]SetLocalUid:{0}", kMaskedUid);
 }
 
-std::optional<OperationConfig> ReadOperationConfig() {
+std::optional<OperationConfig> CheckLocalOperationConfig() {
     const std::string hash = PrefsUtil::ReadString(kConfigHashKey);
     const std::optional<Json> json = UnsealObject(TryReadFile(PathConst::OperationConfigPath()).value_or(""));
     if (hash.empty() || !json) return std::nullopt;
@@ -90,7 +90,7 @@ std::optional<OperationConfig> ReadOperationConfig() {
     }
 }
 
-void WriteOperationConfig(const Conf& conf, const std::string& hash) {
+void SetOperationConfig(const Conf& conf, const std::string& hash) {
     if (!TryWrite(PathConst::OperationConfigPath(), Seal(ToJsonText(conf)))) return;
     PrefsUtil::WriteString(kConfigHashKey, hash);
     LogUtil::Log("[LoginCtrl]Update OperationConfig Succeed");
@@ -110,7 +110,7 @@ bool HasBundle(const std::string& url) {
            std::filesystem::exists(PathConst::ConfigFile(*version), ignored);
 }
 
-bool StoreBundle(const std::string& url, std::string_view bytes) {
+bool WriteServerConfigToLocal(const std::string& url, std::string_view bytes) {
     const std::optional<std::string> version = BundleVersion(url);
     if (!version || !UnsealObject(bytes) || !TryWrite(PathConst::ConfigFile(*version), bytes)) return false;
     PrefsUtil::WriteString(kBundleUrlKey, url);

@@ -22,13 +22,13 @@ void CheckApkInstall(int versionCode);
 std::optional<std::string> GetLocalUid();
 void SetLocalUid(const std::string& uid);
 
-std::optional<OperationConfig> ReadOperationConfig();
-void WriteOperationConfig(const Conf& conf, const std::string& hash);
+std::optional<OperationConfig> CheckLocalOperationConfig();
+void SetOperationConfig(const Conf& conf, const std::string& hash);
 
 // The version that a bundle's address names, or nothing when that would not be a safe file name.
 std::optional<std::string> BundleVersion(std::string_view url);
 bool HasBundle(const std::string& url);
 // False, and nothing is stored, unless `bytes` really are a bundle.
-bool StoreBundle(const std::string& url, std::string_view bytes);
+bool WriteServerConfigToLocal(const std::string& url, std::string_view bytes);
 
 }  // namespace tarvexo::LoginCache

@@ -140,7 +140,7 @@ void LoginCtrl::SendLoginReq() {
 
     C2S_reg_login request(InitLoginReq());
     request.data.relogin = isReLogin = loginTimes > 0;
-    operationConfig = LoginCache::ReadOperationConfig();
+    operationConfig = LoginCache::CheckLocalOperationConfig();
     if (operationConfig) request.data.conf_hash = operationConfig->hash;
     WSNetMgr::Instance().ImmediateSend(request);
 }
@@ -162,7 +162,7 @@ void LoginCtrl::OnLoginResp(const S2C_reg_login& reply) {
     } catch (const std::exception& error) {
         return FailLogin(WSNetState::PreferencesParseError, error.what());
     }
-    if (!OfferUpdate(reply.data)) LoginProcess(reply.data);
+    if (!CheckApkUpdate(reply.data)) LoginProcess(reply.data);
 }
 
 void LoginCtrl::WaitBeforeLogin(double mustDelay) {
@@ -187,7 +187,7 @@ void LoginCtrl::FailLogin(WSNetState state, const std::string& reason) {
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::C_OpenReconnectUI);
 }
 
-bool LoginCtrl::OfferUpdate(const S2C_reg_login_data& reply) {
+bool LoginCtrl::CheckApkUpdate(const S2C_reg_login_data& reply) {
     if (!reply.update || isReLogin) return false;
     WSNetMgr::Instance().SetState(WSNetState::NeedUpdate);
     AppHelper::ShowNeedUpdateUI(*reply.update, {this, [this, reply] { LoginProcess(reply); }});
@@ -205,7 +205,7 @@ void LoginCtrl::LoginProcess(const S2C_reg_login_data& reply) {
     StartCrashReporter(login.uid);
 
     if (login.conf) {
-        LoginCache::WriteOperationConfig(*login.conf, login.conf_hash);
+        LoginCache::SetOperationConfig(*login.conf, login.conf_hash);
     } else if (operationConfig) {
         login.conf = operationConfig->conf;
     }
@@ -252,7 +252,7 @@ void LoginCtrl::SendDownConfig() {
     AppDispatcher::Instance().Dispatch(AppMsg::Http_RequestConfiging);
     ++sendConfigUrlTimes;
     const auto done = [this, url = configCurrUrl](bool isError, const HttpResponse& response) {
-        OnDownUpdateConfig(!isError && LoginCache::StoreBundle(url, response.body));
+        OnDownUpdateConfig(!isError && LoginCache::WriteServerConfigToLocal(url, response.body));
     };
     HttpMgr::Instance().Send(configCurrUrl, {this, done}, kDownloadTimeout);
 
@@ -282,7 +282,7 @@ void LoginCtrl::OnDownUpdateConfig(bool isStored) {
 
 void LoginCtrl::DownloadForNextStart() {
     const auto done = [url = configCurrUrl](bool isError, const HttpResponse& response) {
-        if (isError || !LoginCache::StoreBundle(url, response.body)) return;
+        if (isError || !LoginCache::WriteServerConfigToLocal(url, response.body)) return;
         LogUtil::Log("[LoginCtrl]Save Update Config Succeed");
     };
     HttpMgr::Instance().Send(configCurrUrl, {this, done}, kLateDownloadTimeout);

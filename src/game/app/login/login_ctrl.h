@@ -34,7 +34,7 @@ private:
     void OnLoginWaitEnd();
     void FailLogin(WSNetState state, const std::string& reason);
     // True when the update dialog has taken over.
-    bool OfferUpdate(const S2C_reg_login_data& reply);
+    bool CheckApkUpdate(const S2C_reg_login_data& reply);
     void LoginProcess(const S2C_reg_login_data& reply);
     void LoginSucceed();
 

@@ -45,7 +45,7 @@ void PreferencesMgr::Init() {
     Listen(server, S2C_update_credit::kName, {this, &PreferencesMgr::OnCreditUpdate});
     Listen(server, S2C_update_usd::kName, {this, &PreferencesMgr::OnUSDUpdate});
     for (const MsgId key : {AppMsg::KeyCode_Home, AppMsg::KeyCode_Escape}) {
-        Listen(AppDispatcher::Instance(), key, {this, &PreferencesMgr::OnAutoDelaySave});
+        Listen(AppDispatcher::Instance(), key, {this, &PreferencesMgr::OnClickKeyCode});
     }
 }
 

@@ -27,9 +27,13 @@ struct S2C_update_credit;
 struct S2C_update_usd;
 class TimerInfo;
 
+struct PreferencesConst {
+    static constexpr float AutoDelaySaveTimeInterval = 5;  // seconds
+};
+
 class PreferencesMgr final : public BaseMgr<PreferencesMgr>, private Subscriber {
 public:
-    static constexpr float AutoDelaySaveTimeInterval = 5;
+    static constexpr float AutoDelaySaveTimeInterval = PreferencesConst::AutoDelaySaveTimeInterval;
 
     PreferencesMgr();
     ~PreferencesMgr() override;
@@ -96,6 +100,10 @@ private:
     void OnInfoResp(const S2C_info& message);
     void OnCreditUpdate(const S2C_update_credit& message);
     void OnUSDUpdate(const S2C_update_usd& message);
+    // Leaving the game saves at once.
+    void OnClickKeyCode() {
+        OnAutoDelaySave();
+    }
 
     Preferences preferences;
     // The keys written since the last batch that left, each once. Their values are read when a batch is made.

@@ -10,6 +10,11 @@
 namespace tarvexo {
 namespace {
 
+// The CheckIn table.
+const CheckInVOModel& CheckInVoModel() {
+    return CheckInVOModel::Instance();
+}
+
 constexpr int kDaysOfAWeek = 7;
 // Far beyond any cycle; it keeps the sums below from overflowing on a wild figure from the server.
 constexpr int kMostDays = 1'000'000;
@@ -27,7 +32,7 @@ BasicDailyCheckIn CheckInGlobal::DailyCheckIn() const {
 }
 
 int CheckInGlobal::GetCheckInAllDays() const {
-    return static_cast<int>(CheckInVOModel::Instance().GetList().size());
+    return static_cast<int>(CheckInVoModel().GetList().size());
 }
 
 bool CheckInGlobal::IsOneWeek() const {
@@ -53,18 +58,18 @@ int CheckInGlobal::GetNowCheckInDays() const {
 
 int CheckInGlobal::RewardAhead(int days) const {
     if (!IsNeedOpenUI()) return 0;
-    return CheckInVOModel::Instance().RequireVO(std::min(GetSeverCheckInDays() + days, GetCheckInAllDays())).reward;
+    return CheckInVoModel().RequireVO(std::min(GetSeverCheckInDays() + days, GetCheckInAllDays())).reward;
 }
 
 AdsType CheckInGlobal::GetAnyAds(int day) const {
-    const CheckInVO* row = CheckInVOModel::Instance().GetVO(day);
+    const CheckInVO* row = CheckInVoModel().GetVO(day);
     if (row && row->interstitial == 1 && row->video == 0) return AdsType::interstitial;
     if (row && row->interstitial == 0 && row->video == 1) return AdsType::Video;
     return AdsType::Null;
 }
 
 AdsType CheckInGlobal::GetAds() const {
-    const CheckInVO& row = CheckInVOModel::Instance().RequireVO(GetNowCheckInDays());
+    const CheckInVO& row = CheckInVoModel().RequireVO(GetNowCheckInDays());
     LogUtil::LogFormat("[CheckInGlobal]interstitial:{0} video:{1}", row.interstitial, row.video);
     return GetAnyAds(row.id);
 }

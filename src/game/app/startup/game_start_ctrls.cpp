@@ -86,10 +86,10 @@ void CommonInitCtrl::InitGameStartProcess() {
         GameStartConst::OpenReferralCode && IsReferralCodeDue() && DrawReferralOffer(prefs.GameStartCount());
 
     taskSequence = TaskSequence();
-    taskSequence.Add(GameStartConst::openCheckIn, PopupStep(CtrlMsg::OpenCheckIn, &IsCheckInDue))
-        .Add(GameStartConst::openOffine, PopupStep(CtrlMsg::OpenOffline, &IsOfflineIncomeDue))
-        .Add(offerReferral, PopupStep(CtrlMsg::OpenReferralCode, &IsReferralCodeDue))
-        .Add(GameStartConst::OpenRaffle, PopupStep(CtrlMsg::OpenRaffle, &IsRaffleDue))
+    taskSequence.Add(GameStartConst::openCheckIn, ShowCheckInView())
+        .Add(GameStartConst::openOffine, ShowOffineView())
+        .Add(offerReferral, ShowInviteReferralCodeView())
+        .Add(GameStartConst::OpenRaffle, ShowRaffleView())
         .Add({this, &CommonInitCtrl::GameStartProcessEnd})
         .Run();
 }
@@ -100,6 +100,22 @@ TaskSequence::TaskFunc CommonInitCtrl::PopupStep(MsgId open, bool (*isDue)()) {
                 procedure = step;
                 ctrlDispatcher->Dispatch(open);
             }};
+}
+
+TaskSequence::TaskFunc CommonInitCtrl::ShowCheckInView() {
+    return PopupStep(CtrlMsg::OpenCheckIn, &IsCheckInDue);
+}
+
+TaskSequence::TaskFunc CommonInitCtrl::ShowOffineView() {
+    return PopupStep(CtrlMsg::OpenOffline, &IsOfflineIncomeDue);
+}
+
+TaskSequence::TaskFunc CommonInitCtrl::ShowInviteReferralCodeView() {
+    return PopupStep(CtrlMsg::OpenReferralCode, &IsReferralCodeDue);
+}
+
+TaskSequence::TaskFunc CommonInitCtrl::ShowRaffleView() {
+    return PopupStep(CtrlMsg::OpenRaffle, &IsRaffleDue);
 }
 
 void CommonInitCtrl::GameStartProcessEnd() {

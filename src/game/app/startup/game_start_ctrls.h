@@ -38,6 +38,11 @@ private:
     void InitGameStartProcess();
     // A step that sends `open` and waits when `isDue` holds at its turn, and otherwise passes.
     TaskSequence::TaskFunc PopupStep(MsgId open, bool (*isDue)());
+    // The start-up popups, in their order.
+    TaskSequence::TaskFunc ShowCheckInView();
+    TaskSequence::TaskFunc ShowOffineView();
+    TaskSequence::TaskFunc ShowInviteReferralCodeView();
+    TaskSequence::TaskFunc ShowRaffleView();
     void GameStartProcessEnd();
     void NextGameStartProcess();
 

@@ -53,6 +53,28 @@ BattleData& Game() {
     return BattleDataMgr::Instance().battleData;
 }
 
+// What the open view does on the board's and the controllers' messages.
+
+void OnRefreshProp(BattleUI& view) {
+    view.RefreshBattlePropBtn();
+}
+
+void PropIconShake(BattleUI& view) {
+    view.RefreshPropIconShake();
+}
+
+void RandomSameColorIcon(BattleUI& view, const Payload& color) {
+    view.RamdonSameColorPropIcon(color.Get<BlockColor>());
+}
+
+void RefreshNewPlayBlock(BattleUI& view, const Payload& shown) {
+    view.DisPlayNewPlayerBlock(shown.Get<bool>());
+}
+
+void OnBlockMoveHintCalculateFinish(BattleUI& view, const Payload& exists) {
+    view.CheckHint(exists.Get<bool>());
+}
+
 }  // namespace
 
 BattleUICtrl::BattleUICtrl() : ScreenCtrl(BattleUI_Open, BattleUI_Close), giftBox_(std::make_unique<GiftRewardBox>()) {}
@@ -95,18 +117,15 @@ void BattleUICtrl::AddListener() {
     ListenWhileOpen(ctrlDispatcher, BattleUI_RefreshMaxScore, &BattleUI::RefreshMaxScoreDisplay);
     ListenWhileOpen(ctrlDispatcher, BattleUI_RefreshLevel, &BattleUI::RefreshLevelDisplay);
     ListenWhileOpen(ctrlDispatcher, BattleUI_RefreshBankRate, &BattleUI::RefreshLaoHuJi);
-    ListenWhileOpen(ctrlDispatcher, BattlrUI_RefreshProp, &BattleUI::RefreshBattlePropBtn);
-    ListenWhileOpen(ctrlDispatcher, BattleUI_PropIconShake, &BattleUI::RefreshPropIconShake);
+    ListenWhileOpen(ctrlDispatcher, BattlrUI_RefreshProp, &OnRefreshProp);
+    ListenWhileOpen(ctrlDispatcher, BattleUI_PropIconShake, &PropIconShake);
     ListenWhileOpen(ctrlDispatcher, CtrlMsg::EnableBasicInfo, &BattleUI::RefreshCashAfterFlyIn);
-    ListenWhileOpen(ctrlDispatcher, BattleUI_RandomSameColorIcon, [](BattleUI& view, const Payload& color) {
-        view.RamdonSameColorPropIcon(color.Get<BlockColor>());
-    });
-    ListenWhileOpen(ctrlDispatcher, BattleUI_RefreshNewPlayBlock,
-                    [](BattleUI& view, const Payload& shown) { view.DisPlayNewPlayerBlock(shown.Get<bool>()); });
+    ListenWhileOpen(ctrlDispatcher, BattleUI_RandomSameColorIcon, &RandomSameColorIcon);
+    ListenWhileOpen(ctrlDispatcher, BattleUI_RefreshNewPlayBlock, &RefreshNewPlayBlock);
 
     ListenWhileOpen(modelDispatcher, ModelMsg::Database_UpdateCredit, &BattleUI::RefreshDiamond);
     ListenWhileOpen(GamePlayDispatcher::Instance(), GamePlayMsg::BlockMoveHintCalculateFinish,
-                    [](BattleUI& view, const Payload& exists) { view.CheckHint(exists.Get<bool>()); });
+                    &OnBlockMoveHintCalculateFinish);
 }
 
 void BattleUICtrl::AddServerListener() {

@@ -6,6 +6,7 @@
 
 #include "framework/ui/screen/screen_ctrl.h"
 #include "game/app/session/reward_records.h"
+#include "game/puzzle/battle/prop_stock.h"
 
 namespace tarvexo {
 
@@ -35,6 +36,12 @@ public:
     // Uses the prop, or offers more when none is left.
     void ClickProp(GivePorpType kind);
     void OpenByProp(GivePorpType kind);
+    void ClickElectricShockProp() { ClickProp(PropStock::kElectricShock); }
+    void ClickSameColorAbsorbProp() { ClickProp(PropStock::kSameColorAbsorb); }
+    void ClickDecomposeProp() { ClickProp(PropStock::kDecompose); }
+    void OpenByElectricShockProp() { OpenByProp(PropStock::kElectricShock); }
+    void OpenBySameColorAbsorbProp() { OpenByProp(PropStock::kSameColorAbsorb); }
+    void OpenByDecomposeProp() { OpenByProp(PropStock::kDecompose); }
     void OnHint();
     void OnPause();
     // Tells the board whether there is a reward bar for its row light to fly to.

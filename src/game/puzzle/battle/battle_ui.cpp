@@ -47,10 +47,12 @@ const BattleData& Game() {
 
 void BattleUI::OnOpenBefore(const Payload& /*args*/) {
     BattleUICtrl& ctrl = Ctrl();
-    for (const GivePorpType kind : PropStock::kKinds) {
-        Prop(kind).btn_prop->OnClick({&ctrl, [&ctrl, kind] { ctrl.ClickProp(kind); }});
-        Prop(kind).btn_buy->OnClick({&ctrl, [&ctrl, kind] { ctrl.OpenByProp(kind); }});
-    }
+    ui->com_jellyfish_1->btn_prop->OnClick({&ctrl, &BattleUICtrl::ClickElectricShockProp});
+    ui->com_magnet_2->btn_prop->OnClick({&ctrl, &BattleUICtrl::ClickSameColorAbsorbProp});
+    ui->com_hammer_3->btn_prop->OnClick({&ctrl, &BattleUICtrl::ClickDecomposeProp});
+    ui->com_jellyfish_1->btn_buy->OnClick({&ctrl, &BattleUICtrl::OpenByElectricShockProp});
+    ui->com_magnet_2->btn_buy->OnClick({&ctrl, &BattleUICtrl::OpenBySameColorAbsorbProp});
+    ui->com_hammer_3->btn_buy->OnClick({&ctrl, &BattleUICtrl::OpenByDecomposeProp});
     ui->btn_pause->OnClick({&ctrl, &BattleUICtrl::OnPause});
     ui->btn_tip->OnClick({this, &BattleUI::OnHintClick});
 
@@ -132,10 +134,24 @@ void BattleUI::RefreshPropNum(GivePorpType kind) {
 }
 
 void BattleUI::RefreshBattlePropBtn() {
-    for (const GivePorpType kind : PropStock::kKinds) {
-        Prop(kind).SetEnabled(PropsAllowed());
-        RefreshPropNum(kind);
-    }
+    RefreshOnePropBtn(PropsAllowed());
+    RefreshTwoPropBtn(PropsAllowed());
+    RefreshThreePropBtn(PropsAllowed());
+}
+
+void BattleUI::RefreshOnePropBtn(bool enabled) {
+    ui->com_jellyfish_1->SetEnabled(enabled);
+    RefreshElectricPropNum();
+}
+
+void BattleUI::RefreshTwoPropBtn(bool enabled) {
+    ui->com_magnet_2->SetEnabled(enabled);
+    RefreshSameColorPropNum();
+}
+
+void BattleUI::RefreshThreePropBtn(bool enabled) {
+    ui->com_hammer_3->SetEnabled(enabled);
+    RefreshBreakPropNum();
 }
 
 void BattleUI::RamdonSameColorPropIcon(BlockColor color) {

@@ -22,8 +22,15 @@ public:
 
     G003_battle::com_prop& Prop(GivePorpType kind) const;
     void RefreshPropNum(GivePorpType kind);
+    void RefreshElectricPropNum() { RefreshPropNum(PropStock::kElectricShock); }
+    void RefreshSameColorPropNum() { RefreshPropNum(PropStock::kSameColorAbsorb); }
+    void RefreshBreakPropNum() { RefreshPropNum(PropStock::kDecompose); }
     // Enables the props, unless the mode has none, and shows their counts.
     void RefreshBattlePropBtn();
+    // One button each: the electric shock, the absorb and the hammer.
+    void RefreshOnePropBtn(bool enabled);
+    void RefreshTwoPropBtn(bool enabled);
+    void RefreshThreePropBtn(bool enabled);
     void RamdonSameColorPropIcon(BlockColor color);
     void RefreshPropIconShake();
     void CheckHint(bool available);
@@ -47,6 +54,8 @@ public:
     void RefreshBankRate();
     // The bar and the piggy bank's loss figure.
     void RefreshBank();
+    // What the piggy bank would lose now, for the revive offer.
+    void InitLoseBankDiamond();
     void RefreshBankRatePos(int stage);
     bool IsRewardBarVisible() const { return ui->com_diamondsBar->Visible(); }
 

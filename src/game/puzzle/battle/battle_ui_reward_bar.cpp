@@ -78,6 +78,10 @@ void BattleUI::RefreshBankRate() {
 
 void BattleUI::RefreshBank() {
     RefreshLaoHuJi();
+    InitLoseBankDiamond();
+}
+
+void BattleUI::InitLoseBankDiamond() {
     BattleDataMgr::Instance().loseDiamond = Ctrl().Model().BankLoss();
 }
 

@@ -62,4 +62,10 @@ public:
     bool isCanMove = true;          // false: it cannot be dragged until the first drop of the game
 };
 
+// One class serves every kind, since the rules go by typeComponent.
+using CommonBlockEntity = BlockEntity;
+using FunctionBlockEntity = BlockEntity;
+using TreasureBlockEntity = BlockEntity;
+using DiamondBlockEntity = BlockEntity;
+
 }  // namespace tarvexo

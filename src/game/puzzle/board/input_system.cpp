@@ -45,8 +45,12 @@ void InputSystem::InitListener(const BlockEntity& block) {
     listener.onBeginDrag.Set({this, &InputSystem::OnBeginDrag});
     listener.onDrag.Set({this, &InputSystem::OnDrag});
     listener.onEndDrag.Set({this, &InputSystem::OnEndDrag});
-    object.GetComponent<BoxCollider2D>()->size = {GameConst::balancedDistance * static_cast<float>(block.Width()),
-                                                  GameConst::upDistance};
+    InitBoxCollider(block);
+}
+
+void InputSystem::InitBoxCollider(const BlockEntity& block) {
+    block.gameObjectComponent.gameObject->GetComponent<BoxCollider2D>()->size = {
+        GameConst::balancedDistance * static_cast<float>(block.Width()), GameConst::upDistance};
 }
 
 const BlockEntity* InputSystem::Held() const {
@@ -62,7 +66,7 @@ void InputSystem::OnBeginDrag(const PointerEvent& event) {
     BlockEntity* block = BlockEntity::Of(*event.pointerDrag);
     if (!block || !world.IsAwaitingMove()) return;
     const Block shape = block->Shape();
-    const ColumnRange range = SlideRange(world.Layout(), shape);
+    const ColumnRange range = IsValidMapPosition(world.Layout(), shape);
     drag_ = Drag{block, event.pointerId, PivotX(shape, range.left), PivotX(shape, range.right)};
     ClickPenetrater::Add(*event.pointerDrag);
     GameObjectSystem::SnapToCell(*block);

@@ -25,6 +25,7 @@ public:
     void CancelDrag();
 
 private:
+    static void InitBoxCollider(const BlockEntity& block);
     struct Drag {
         Handle<BlockEntity> block;
         int pointerId = 0;

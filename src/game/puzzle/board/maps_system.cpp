@@ -157,7 +157,7 @@ void MapsSystem::EliminateShakeToDeleteTimerCheckMap() {
     const BoardLayout before = world.Layout();
     for (const int row : clear_.eliminateRows) {
         for (BlockEntity* block : BlocksInRow(row)) {
-            if (SurvivesClear(before, block->Shape(), clear_.eliminateRows)) {
+            if (CheckFunctionBlockUpOrDown(before, block->Shape(), clear_.eliminateRows)) {
                 clear_.struck.emplace_back(block);
                 // Its cells are part of the row, and the lightning will count them again.
                 clear_.extraCells -= block->Width();

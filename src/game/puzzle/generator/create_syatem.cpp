@@ -52,6 +52,10 @@ void CreateSyatem::LoadLocalData() {
 
 void CreateSyatem::CheckCreateEntity() {
     blockForebodeEntities = GenerateRow(createSystemData, specialBlocks_.Take(world.Layout()));
+    CreateForebode();
+}
+
+void CreateSyatem::CreateForebode() {
     for (const Block& block : blockForebodeEntities) {
         const Vec3 place{BlockPosition(block).x, GameConst::BlockForebodePosY, 0.0f};
         foreBodeGo.emplace_back(Systems().gameObjectSystem.Spawn(kMarkerByWidth.at(block.size - 1), place));
@@ -81,7 +85,7 @@ void CreateSyatem::InitListener() {
 }
 
 void CreateSyatem::InitMaps(const std::vector<SaveBlockData>& records) {
-    for (const SaveBlockData& record : records) Spawn(FromSaveRecord(record), record.prefabPtah, true);
+    for (const SaveBlockData& record : records) AddBlockAttributes(FromSaveRecord(record), record.prefabPtah, true);
     CheckCreateEntity();
 }
 
@@ -93,11 +97,11 @@ void CreateSyatem::AddBlocks(const BoardLayout& blocks, bool isCanMove) {
                                    static_cast<int>(block.type), block.size));
             return;
         }
-        Spawn(block, std::move(path), isCanMove);
+        AddBlockAttributes(block, std::move(path), isCanMove);
     }
 }
 
-void CreateSyatem::Spawn(const Block& block, std::string path, bool isCanMove) {
+void CreateSyatem::AddBlockAttributes(const Block& block, std::string path, bool isCanMove) {
     auto entity = Create<BlockEntity>(block, std::move(path));
     entity->isCanMove = isCanMove;
     Systems().gameObjectSystem.Add(*entity);

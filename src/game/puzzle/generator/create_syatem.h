@@ -40,7 +40,9 @@ public:
 
 private:
     void LoadLocalData();
-    void Spawn(const Block& block, std::string path, bool isCanMove);
+    // The markers of the preview row.
+    void CreateForebode();
+    void AddBlockAttributes(const Block& block, std::string path, bool isCanMove);
 
     CreateSystemData createSystemData;
     int skinID_ = 0;

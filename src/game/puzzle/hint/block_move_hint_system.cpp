@@ -16,7 +16,7 @@ void BlockMoveHintSystem::TraversalGetHintBlock() {
 
 void BlockMoveHintSystem::Offer(std::optional<MoveHint> hint) {
     hint_ = hint;
-    GamePlayDispatcher::Instance().Dispatch(GamePlayMsg::BlockMoveHintCalculateFinish, hint_.has_value());
+    GamePlayDispatcher::Instance().Dispatch(GamePlayMsg::BlockMoveHintCalculateFinish, IsHintAvailable());
 }
 
 }  // namespace tarvexo

@@ -17,6 +17,11 @@ public:
 
     // Empty outside the player's turn, when the board may no longer be the one that was searched.
     const std::optional<MoveHint>& Hint() const { return hint_; }
+    bool IsHintAvailable() const { return hint_.has_value(); }
+    // The block's first cell, and how far to move it; zero without a hint.
+    int HintX() const { return hint_ ? hint_->block.x : 0; }
+    int HintY() const { return hint_ ? hint_->block.y : 0; }
+    int HintMoveStep() const { return hint_ ? hint_->step : 0; }
     // The board is about to change.
     void Withdraw() { Offer(std::nullopt); }
 

@@ -109,10 +109,10 @@ void PropSystem::SameColorAbsorb(const AbsorbRequest& request) {
         return;
     }
     world.After(GameConst::PropMoveUpTime + GameConst::PropMoveStopTime + kPullSeconds,
-                {this, &PropSystem::RemoveAbsorbed});
+                {this, &PropSystem::TimerRemoveElectricShockGo});
 }
 
-void PropSystem::RemoveAbsorbed() {
+void PropSystem::TimerRemoveElectricShockGo() {
     for (const auto& block : std::exchange(absorbed_, {})) Systems().mapsSystem.RemoveForScore(*block);
     Finish();
 }

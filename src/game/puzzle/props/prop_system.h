@@ -32,7 +32,7 @@ private:
     SceneObject& SpawnIcon(const std::string& pathPrefix, int icon);
     void Finish();
 
-    void RemoveAbsorbed();
+    void TimerRemoveElectricShockGo();
     void SwingAtNextTarget();
     void Hit();
 

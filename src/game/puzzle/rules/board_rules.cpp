@@ -92,7 +92,7 @@ int OccupiedRowCount(const BoardLayout& blocks) {
     return static_cast<int>(rows.size());
 }
 
-ColumnRange SlideRange(const BoardLayout& blocks, const Block& block) {
+ColumnRange IsValidMapPosition(const BoardLayout& blocks, const Block& block) {
     const CellMap cells(blocks);
     ColumnRange range{block.x, block.x};
     while (range.left > 0 && cells.IsEmpty(range.left - 1, block.y)) --range.left;

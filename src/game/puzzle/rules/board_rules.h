@@ -52,6 +52,6 @@ struct ColumnRange {
     int left = 0;
     int right = 0;
 };
-ColumnRange SlideRange(const BoardLayout& blocks, const Block& block);
+ColumnRange IsValidMapPosition(const BoardLayout& blocks, const Block& block);
 
 }  // namespace tarvexo

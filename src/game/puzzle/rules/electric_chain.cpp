@@ -22,7 +22,7 @@ std::vector<int> Neighbours(const CellMap& cells, const Block& block) {
     return found;
 }
 
-void Discharge(const BoardLayout& blocks, int source, ElectricChain& chain) {
+void AddFunctionBlock(const BoardLayout& blocks, int source, ElectricChain& chain) {
     for (const int hit : Neighbours(CellMap(blocks), blocks[source])) {
         if (blocks[hit].type == BlockType::FunctionBlock && !Holds(chain.kept, hit)) {
             chain.kept.push_back(hit);
@@ -34,13 +34,13 @@ void Discharge(const BoardLayout& blocks, int source, ElectricChain& chain) {
 
 ElectricChain Spread(const BoardLayout& blocks, ElectricChain chain) {
     // By index, because each discharge may lengthen the list.
-    for (std::size_t next = 0; next < chain.kept.size(); ++next) Discharge(blocks, chain.kept[next], chain);
+    for (std::size_t next = 0; next < chain.kept.size(); ++next) AddFunctionBlock(blocks, chain.kept[next], chain);
     return chain;
 }
 
 }  // namespace
 
-bool SurvivesClear(const BoardLayout& blocks, const Block& block, const std::vector<int>& clearedRows) {
+bool CheckFunctionBlockUpOrDown(const BoardLayout& blocks, const Block& block, const std::vector<int>& clearedRows) {
     if (block.type != BlockType::FunctionBlock) return false;
     const CellMap cells(blocks);
     const auto touches = [&](int row) { return !Holds(clearedRows, row) && !cells.HasRoom(block, row); };
@@ -53,7 +53,7 @@ ElectricChain ChainFromSurvivors(const BoardLayout& blocks, std::vector<int> sur
 
 ElectricChain ChainFromStrike(const BoardLayout& blocks, int target) {
     ElectricChain chain;
-    Discharge(blocks, target, chain);
+    AddFunctionBlock(blocks, target, chain);
     chain.zapped.push_back(target);
     return Spread(blocks, std::move(chain));
 }

@@ -15,7 +15,7 @@ struct ElectricChain {
 };
 
 // Whether the block is electric and touches, above or below, a block outside the cleared rows.
-bool SurvivesClear(const BoardLayout& blocks, const Block& block, const std::vector<int>& clearedRows);
+bool CheckFunctionBlockUpOrDown(const BoardLayout& blocks, const Block& block, const std::vector<int>& clearedRows);
 
 // From the blocks that survived a clear, once the rest of their rows is gone.
 ElectricChain ChainFromSurvivors(const BoardLayout& blocks, std::vector<int> survivors);

@@ -17,7 +17,7 @@ bool CompletesRow(BoardLayout blocks, int index, int column) {
 std::optional<MoveHint> FindMoveHint(const BoardLayout& blocks) {
     for (const int index : BottomUp(blocks)) {
         const Block& block = blocks[index];
-        const ColumnRange range = SlideRange(blocks, block);
+        const ColumnRange range = IsValidMapPosition(blocks, block);
         for (int column = block.x - 1; column >= range.left; --column) {
             if (CompletesRow(blocks, index, column)) return MoveHint{block, column - block.x};
         }

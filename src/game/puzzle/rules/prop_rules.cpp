@@ -18,16 +18,34 @@ std::vector<int> PickHalf(const BoardLayout& blocks, int width) {
     return picks;
 }
 
+BoardLayout Pieces(const Block& block, std::initializer_list<int> pieceWidths) {
+    BoardLayout pieces;
+    Block piece = block;
+    for (const int pieceWidth : pieceWidths) {
+        piece.size = pieceWidth;
+        pieces.push_back(piece);
+        piece.x += pieceWidth;
+    }
+    return pieces;
+}
+
+// A single cell for each of the block's.
+BoardLayout AddCreateOneSizeBlock(const Block& block) {
+    BoardLayout pieces = Pieces(block, {1, 1, 1, 1});
+    pieces.resize(block.size);
+    return pieces;
+}
+
+// A block of width 3 becomes one of 1 and one of 2.
+BoardLayout ThreeAddCreateOneOrTwo(const Block& block) {
+    return Pieces(block, {1, 2});
+}
+
+// A null split leaves no pieces.
 void AddBlows(std::vector<HammerBlow>& blows, const BoardLayout& blocks, int width,
-              std::initializer_list<int> pieceWidths) {
+              BoardLayout (*split)(const Block&)) {
     for (const int target : PickHalf(blocks, width)) {
-        HammerBlow& blow = blows.emplace_back(HammerBlow{target, {}});
-        Block piece = blocks[target];
-        for (const int pieceWidth : pieceWidths) {
-            piece.size = pieceWidth;
-            blow.pieces.push_back(piece);
-            piece.x += pieceWidth;
-        }
+        blows.push_back({target, split ? split(blocks[target]) : BoardLayout{}});
     }
 }
 
@@ -56,17 +74,17 @@ std::vector<HammerBlow> PlanDecompose(const BoardLayout& blocks) {
     std::vector<HammerBlow> blows;
     switch (static_cast<BlockID>(widest)) {
         case BlockID::BlockFour:
-            AddBlows(blows, blocks, 4, {1, 1, 1, 1});
-            AddBlows(blows, blocks, 3, {1, 2});
+            AddBlows(blows, blocks, 4, &AddCreateOneSizeBlock);
+            AddBlows(blows, blocks, 3, &ThreeAddCreateOneOrTwo);
             break;
         case BlockID::BlockThree:
-            AddBlows(blows, blocks, 3, {1, 1, 1});
+            AddBlows(blows, blocks, 3, &AddCreateOneSizeBlock);
             break;
         case BlockID::BlockTwo:
-            AddBlows(blows, blocks, 2, {1, 1});
+            AddBlows(blows, blocks, 2, &AddCreateOneSizeBlock);
             break;
         case BlockID::BlockOne:
-            AddBlows(blows, blocks, 1, {});
+            AddBlows(blows, blocks, 1, nullptr);
             break;
         case BlockID::Null:
             break;

@@ -19,11 +19,11 @@ public:
 
     BoardLayout Build(BlockType special) {
         const int curCreateNum = Random::Range(data_.minCreateNum, data_.maxCreateNum);
-        if (special != BlockType::Null) Place(special, 1);
+        if (special != BlockType::Null) InitForebodeBlock(special, 1);
         for (int draw = 0; currentNum < curCreateNum && draw < kMostDraws; ++draw) {
             const int widest = std::min(curCreateNum - currentNum, LongestFreeRun());
             const BlockType type = RandomBlockType();
-            if (const auto width = RandomBlockID(); width && *width <= widest) Place(type, *width);
+            if (const auto width = RandomBlockID(); width && *width <= widest) InitForebodeBlock(type, *width);
         }
         return row_;
     }
@@ -81,7 +81,7 @@ private:
         return column;
     }
 
-    void Place(BlockType type, int width) {
+    void InitForebodeBlock(BlockType type, int width) {
         const int column = RandomPos(width);
         const BlockColor color = type == BlockType::CommonBlock ? RandomBlockColor() : BlockColor::Null;
         row_.push_back({.x = column, .y = 0, .size = width, .type = type, .color = color});

@@ -19,7 +19,11 @@ void MapBlockSystem::Init() {
     const SkinVO& skin = SkinVOModel::Instance().RequireVO(PreferencesMgr::Instance().CurSkinID());
     ShowSprite("Bg", skin.sceneResID);
     ShowSprite("MapBlock", skin.bgResID);
+    OnCreate();
+}
 
+void MapBlockSystem::OnCreate() {
+    const GameObjectSystem& objects = Systems().gameObjectSystem;
     for (int row = 0; row < GameConst::MAX_ROWS; ++row) {
         for (int column = 0; column < GameConst::MAX_COLMUNS; ++column) {
             objects.Spawn("Prefab/Map/Block", CellPosition(column, row)).SetParent(world.bg.Get());

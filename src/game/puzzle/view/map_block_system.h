@@ -13,6 +13,8 @@ public:
     void Init() override;
 
 private:
+    // The background cells, one under each of the grid's.
+    void OnCreate();
     void ShowSprite(const char* child, int spriteID) const;
 };
 

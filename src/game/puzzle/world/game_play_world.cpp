@@ -108,7 +108,7 @@ void GamePlayWorld::OnStart() {
 
 void GamePlayWorld::StartTimers() {
     Timer& timer = TimerUtil::GamePlayTimer();
-    timer.AddLoopTimer(kIdleAnimationSeconds, {&systems_->skelanimSystem, &SkelanimSystem::RandomSkelanimEntity});
+    timer.AddLoopTimer(kIdleAnimationSeconds, {this, &GamePlayWorld::PlaySkelanimAnima});
     if (AllowsProps(BattleDataMgr::Instance().gameType)) {
         const auto remind = [] { CtrlDispatcher::Instance().Dispatch(UICtrlMsg_Logic::BattleUI_PropIconShake); };
         timer.AddLoopTimer(kPropReminderSeconds, {this, remind});
@@ -141,12 +141,21 @@ bool GamePlayWorld::ResumeSavedGame() {
     return true;
 }
 
+void GamePlayWorld::PlaySkelanimAnima() {
+    systems_->skelanimSystem.RandomSkelanimEntity();
+}
+
 void GamePlayWorld::SaveFocusBlock() const {
     const BattleDataMgr& battle = BattleDataMgr::Instance();
     if (battle.gameType != GameType::Common) return;
     PreferencesMgr& prefs = PreferencesMgr::Instance();
     prefs.SetCustomsScore(battle.battleData.CurScore());
     prefs.SetCustomsLevel(battle.battleData.CurLevel());
+    InitSaveBlockData();
+}
+
+void GamePlayWorld::InitSaveBlockData() const {
+    PreferencesMgr& prefs = PreferencesMgr::Instance();
     prefs.BlockEntities().clear();
     for (const auto& block : blockEntities) {
         prefs.BlockEntities().push_back(ToSaveRecord(block->Shape(), block->gameObjectComponent.prefabPtah));

@@ -77,6 +77,10 @@ private:
     void CheckMaps();
     bool ResumeSavedGame();
     void SaveFocusBlock() const;
+    // The block list alone.
+    void InitSaveBlockData() const;
+    // The idle animations' round.
+    void PlaySkelanimAnima();
     void RiseOneRow();
     void BlockDown();
     void Shutdown();

@@ -31,19 +31,36 @@ private:
     void OnOpen(const Payload& /*args*/) override { SetInviteInfo(); }
 
     void SetInviteInfo() {
-        const InvitedWakeUpGlobal& invites = InvitedWakeUpGlobal::Instance();
-        const int giftPage = CommonGlobal::Instance().GiftSwitchInt();
-        ui->com_invitedStatus->text_diamondsNumber->SetText(invites.InvitedObtainString());
-        ui->com_invitedStatus->cont_invitedStatus->SetSelectedIndex(giftPage);
-        ui->cont_invitedStatus->SetSelectedIndex(giftPage);
-        ui->btn_invitationCode->text_invitationCode->SetText(invites.InvitedCode());
-        ui->btn_invitationLink->text_invitationLink->SetText(invites.InvitedLink());
-        ui->btn_beinvited->SetEnabled(!invites.Invited());
-        ui->btn_beinvited->SetTitle(Format("BE  INVITED + {0}", invites.BeInviteReward()));
-        ui->text_friendNumber->SetText(ToText(invites.Summary()));
-        ui->text_invatationRewards->SetText(invites.InviteTotalObtainString());
+        SetInviteRedeemCashText();
+        SetInviteTopGiftStatus();
+        SetInviteBottomGiftStatus();
+        SetInviteCodeText();
+        SetInviteLinkText();
+        SetBeinvitedBtnStatus();
+        SetBeinvitedBeInviteValue();
+        SetInvitedFriendText();
+        SetInvitedFriendRewardsText();
     }
+
+    static const InvitedWakeUpGlobal& Invites() { return InvitedWakeUpGlobal::Instance(); }
+    static int GiftPage() { return CommonGlobal::Instance().GiftSwitchInt(); }
+
+    void SetInviteRedeemCashText() {
+        ui->com_invitedStatus->text_diamondsNumber->SetText(Invites().InvitedObtainString());
+    }
+    void SetInviteTopGiftStatus() { ui->com_invitedStatus->cont_invitedStatus->SetSelectedIndex(GiftPage()); }
+    void SetInviteBottomGiftStatus() { ui->cont_invitedStatus->SetSelectedIndex(GiftPage()); }
+    void SetInviteCodeText() { ui->btn_invitationCode->text_invitationCode->SetText(Invites().InvitedCode()); }
+    void SetInviteLinkText() { ui->btn_invitationLink->text_invitationLink->SetText(Invites().InvitedLink()); }
+    void SetBeinvitedBtnStatus() { ui->btn_beinvited->SetEnabled(!Invites().Invited()); }
+    void SetBeinvitedBeInviteValue() {
+        ui->btn_beinvited->SetTitle(Format("BE  INVITED + {0}", Invites().BeInviteReward()));
+    }
+    void SetInvitedFriendText() { ui->text_friendNumber->SetText(ToText(Invites().Summary())); }
+    void SetInvitedFriendRewardsText() { ui->text_invatationRewards->SetText(Invites().InviteTotalObtainString()); }
 };
+
+using InviteUIRealize = InviteUI;  // the view binds its own package
 
 InviteUICtrl::InviteUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenInviteUI, UICtrlMsg::C_CloseInviteUI) {}
 

@@ -20,15 +20,18 @@ class ReferralCodeUI final : public ScreenView<C501_invite::com_referralCodePop,
 public:
     ReferralCodeUI() : ScreenView(UIInfo::Dialog()) {}
 
-    void ShowError() { ui->cont_ErrTextShow->SetSelectedPage("haveErr"); }
+    void SetErrStatus(const char* page) { ui->cont_ErrTextShow->SetSelectedPage(page); }
+    std::string GetInputCodeText() const { return ui->textp_InputCode->Text(); }
 
 private:
     void OnOpenBefore(const Payload& /*args*/) override {
-        ui->btn_inviteGo->OnClick({this, [this] { Ctrl().OnInvitedGoEvent(ui->textp_InputCode->Text()); }});
+        ui->btn_inviteGo->OnClick({this, [this] { Ctrl().OnInvitedGoEvent(GetInputCodeText()); }});
         ui->btn_close->OnClick({this, &ReferralCodeUI::CtrlCloseUI});
         ui->text_invateRewards->SetText("+ " + ToText(InvitedWakeUpGlobal::Instance().BeInviteReward()));
     }
 };
+
+using ReferralCodeUIRealize = ReferralCodeUI;  // the view binds its own package
 
 ReferralCodeUICtrl::ReferralCodeUICtrl()
     : ScreenCtrl(UICtrlMsg::C_OpenReferralCodeUI, UICtrlMsg::C_CloseReferralCodeUI) {}
@@ -81,7 +84,7 @@ void ReferralCodeUICtrl::OnRewardShown() {
 }
 
 void ReferralCodeUICtrl::ShowError() {
-    if (IsOpen()) Ui()->ShowError();
+    if (IsOpen()) Ui()->SetErrStatus("haveErr");
 }
 
 }  // namespace tarvexo

@@ -25,16 +25,26 @@ public:
     WakeUpUI() : ScreenView({.layerType = UILayerType::Top, .isNeedUIMask = true}) {}
 
     void SetWakeUpInfo() {
-        const InvitedWakeUpGlobal& invites = InvitedWakeUpGlobal::Instance();
-        ui->text_allFriends->SetText(ToText(invites.Summary()));
-        ui->text_activedNumber->SetText(ToText(invites.ActivedNumber()));
-        ui->text_receivedReward->SetText(ToText(invites.SummaryTotal()));
-        ui->text_pendingReward->SetText(ToText(invites.SummaryPending()));
-        ui->btn_free->SetEnabled(invites.ActivedNumber() > 0 || invites.SummaryPending() > 0);
+        SetAllFriendsText();
+        SetActivedNumberText();
+        SetReceivedRewardText();
+        SetPendingRewardText();
+        SetBtnFreeStatus();
     }
 
 private:
-    using Row = C502_wakeUp::com_wakeUpItem;
+    using WakeUpItemGCtrl = C502_wakeUp::com_wakeUpItem;  // a row is drawn straight from the binder's component
+    using WakeUpItemGCtrlRealize = WakeUpItemGCtrl;
+
+    static const InvitedWakeUpGlobal& Invites() { return InvitedWakeUpGlobal::Instance(); }
+
+    void SetAllFriendsText() { ui->text_allFriends->SetText(ToText(Invites().Summary())); }
+    void SetActivedNumberText() { ui->text_activedNumber->SetText(ToText(Invites().ActivedNumber())); }
+    void SetReceivedRewardText() { ui->text_receivedReward->SetText(ToText(Invites().SummaryTotal())); }
+    void SetPendingRewardText() { ui->text_pendingReward->SetText(ToText(Invites().SummaryPending())); }
+    void SetBtnFreeStatus() {
+        ui->btn_free->SetEnabled(Invites().ActivedNumber() > 0 || Invites().SummaryPending() > 0);
+    }
 
     static const std::vector<WakeUpCommission>& Friends() {
         return OrEmpty(CommonGlobal::Instance().InfoData().rank_commision);
@@ -45,28 +55,35 @@ private:
         ui->btn_needHelp->OnClick({&Ctrl(), &WakeUpUICtrl::OnNeedHelp});
         ui->btn_invited->OnClick({&Ctrl(), &WakeUpUICtrl::OnInvitedWakeUp});
         ui->btn_close->OnClick({this, &WakeUpUI::CtrlCloseUI});
-        ui->list_friendList->SetItemRenderer<Row>({this, &WakeUpUI::RenderFriend});
+        ui->list_friendList->SetItemRenderer<WakeUpItemGCtrl>({this, &WakeUpUI::RenderFriend});
         ui->list_friendList->SetVirtual();
     }
 
     void AddListener() override {
         Listen(ctrlDispatcher, CtrlMsg::Info_Updated, {this, &WakeUpUI::SetWakeUpInfo});
-        Listen(ctrlDispatcher, CtrlMsg::Module_RankCommissionChange, {this, &WakeUpUI::SetWakeUpSeasonInfo});
+        Listen(ctrlDispatcher, CtrlMsg::Module_RankCommissionChange, {this, &WakeUpUI::OnRank_Commission});
     }
 
     void OnOpen(const Payload& /*args*/) override {
         SetWakeUpInfo();
-        SetWakeUpSeasonInfo();
+        OnRank_Commission();
         Ctrl().RequsetC2S_Info();
     }
 
+    void OnRank_Commission() {
+        SetFriendIsNullStatus();
+        SetWakeUpSeasonInfo();
+    }
+
+    void SetFriendIsNullStatus() {
+        ui->cont_friendIsNull->SetSelectedPage(Friends().empty() ? "noFriends" : "haveFriends");
+    }
     // An empty list only turns the page; the hidden list keeps its count.
     void SetWakeUpSeasonInfo() {
-        ui->cont_friendIsNull->SetSelectedPage(Friends().empty() ? "noFriends" : "haveFriends");
         if (!Friends().empty()) ui->list_friendList->SetItemCount(static_cast<int>(Friends().size()));
     }
 
-    void RenderFriend(int index, Row& row) {
+    void RenderFriend(int index, WakeUpItemGCtrl& row) {
         if (index < 0 || static_cast<std::size_t>(index) >= Friends().size()) return;
         const WakeUpCommission& record = Friends()[index];
         std::int64_t pending = 0;
@@ -78,6 +95,8 @@ private:
     }
 };
 
+using WakeUpUIRealize = WakeUpUI;  // the view binds its own package
+
 class WakeUpRuleUI final : public ScreenView<C502_wakeUp::com_rulePop> {
 public:
     WakeUpRuleUI()
@@ -86,6 +105,8 @@ public:
 private:
     void OnOpenBefore(const Payload& /*args*/) override { ui->btn_close->OnClick({this, &WakeUpRuleUI::CtrlCloseUI}); }
 };
+
+using WakeUpRuleUIRealize = WakeUpRuleUI;  // the view binds its own package
 
 WakeUpUICtrl::WakeUpUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenWakeUpUI, UICtrlMsg::C_CloseWakeUpUI) {}
 

@@ -52,7 +52,14 @@ private:
 
     void UpdateMainUI() {
         UpdateAwsValue();
-        redeemMainItemCtrl = {};
+        BindUICom();
+        UpdateList();
+    }
+
+    // Fresh row views for every rebuild; the renderer is bound once, in OnBind.
+    void BindUICom() { redeemMainItemCtrl = {}; }
+
+    void UpdateList() {
         RedeemMainModel& model = ModuleMgr::Model<RedeemMainModel>();
         model.InitData();
         ui->list_item->SetItemCount(static_cast<int>(model.redeemMainItemDatas.size()));

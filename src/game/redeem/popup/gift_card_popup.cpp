@@ -65,11 +65,12 @@ public:
 private:
     void OnBind() override {
         ui->btn_collect->OnClick({&Ctrl(), &AWSUICtrl::FetchReward});
-        ui->text_pp->SetText(Format("+ ${0:0.00}", Ctrl().Offer().amount));
+        PPCarsValue();
         if (!Ctrl().Offer().canVideo) ShowFreeLook(*ui->btn_collect);
         Progress().Show(Balance(), GetMinValue());
     }
 
+    void PPCarsValue() { ui->text_pp->SetText(Format("+ ${0:0.00}", Ctrl().Offer().amount)); }
     RedeemProgress Progress() const { return {ui->bp, ui->img_pp, ui->text_max, ui->text_tip}; }
 };
 

@@ -13,17 +13,17 @@
 namespace tarvexo {
 namespace {
 
-using Row = C503_redeem::com_giftWalletIten;
+using GiftWalletItemGCtrl = C503_redeem::com_giftWalletIten;
 
 // The server's status of a record, and the page that shows it.
-constexpr std::pair<int, int> kStatusPages[] = {{0, Row::Showstatus_processing},
-                                                {1, Row::Showstatus_succeed},
-                                                {2, Row::Showstatus_pending},
-                                                {-1, Row::Showstatus_vioaltion},
-                                                {-2, Row::Showstatus_failed}};
+constexpr std::pair<int, int> kStatusPages[] = {{0, GiftWalletItemGCtrl::Showstatus_processing},
+                                                {1, GiftWalletItemGCtrl::Showstatus_succeed},
+                                                {2, GiftWalletItemGCtrl::Showstatus_pending},
+                                                {-1, GiftWalletItemGCtrl::Showstatus_vioaltion},
+                                                {-2, GiftWalletItemGCtrl::Showstatus_failed}};
 
 template <class Record>
-void SetGiftWalletInfo(Row& row, const Record& record) {
+void SetGiftWalletInfo(GiftWalletItemGCtrl& row, const Record& record) {
     row.text_time->SetText(DateTimeMgr::DateTimeToYYYYMMDD(DateTimeMgr::GetDateTime(record.time)));
     row.text_gift->SetText(DescribeRecord(record));
     for (const auto& [status, page] : kStatusPages) {
@@ -55,7 +55,7 @@ private:
 
     void OnOpenBefore(const Payload& /*args*/) override {
         ui->btn_close->OnClick({this, &GiftWalletUI::CtrlCloseUI});
-        ui->list_giftWalletList->SetItemRenderer<Row>({this, &GiftWalletUI::RenderRow});
+        ui->list_giftWalletList->SetItemRenderer<GiftWalletItemGCtrl>({this, &GiftWalletUI::RenderRow});
     }
 
     void AddListener() override { Listen(ctrlDispatcher, CtrlMsg::Info_Updated, {this, &GiftWalletUI::OnUpdataInfo}); }
@@ -69,7 +69,7 @@ private:
         ui->grp_empty->SetVisible(count == 0);
     }
 
-    void RenderRow(int index, Row& row) {
+    void RenderRow(int index, GiftWalletItemGCtrl& row) {
         if (Ctrl().giftsType == GiftsType::palPayCard) return SetGiftWalletInfo(row, PayPalCardList().at(index));
         SetGiftWalletInfo(row, DiamondsCardList().at(index));
     }
@@ -78,7 +78,7 @@ private:
 GiftWalletUICtrl::GiftWalletUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenGiftWalletUI, UICtrlMsg::C_CloseGiftWalletUI) {}
 
 void GiftWalletUICtrl::Init() {
-    if (CommonUIConfig::RedeemUI) ScreenCtrl::Init();
+    if (CommonUIConfig::RedeemUI_) ScreenCtrl::Init();
 }
 
 void GiftWalletUICtrl::OpenUI(const Payload& kind) {

@@ -14,7 +14,7 @@
 namespace tarvexo {
 namespace {
 
-constexpr int kFreshRedeemRecordTimes = 5;
+constexpr int FreshRedeemRecordTimes = 5;
 constexpr float kPollSeconds = 2;
 constexpr const char* kFallbackCountry = "US";
 constexpr const char* kRedeemed =
@@ -31,7 +31,7 @@ std::string ResultText(const BaseS2CJsonProto& reply, const char* cardKind) {
 }  // namespace
 
 void RedeemCtrl::Init() {
-    if (CommonUIConfig::RedeemUI) BaseCtrl::Init();
+    if (CommonUIConfig::RedeemUI_) BaseCtrl::Init();
 }
 
 void RedeemCtrl::AddListener() {
@@ -111,13 +111,13 @@ void RedeemCtrl::RequestC2S_credit2USD() {
 void RedeemCtrl::OnS2C_redeemGifts(const BaseS2CJsonProto& reply) {
     redeemGifts = false;
     ctrlDispatcher->Dispatch(CtrlMsg::FinishCardRedeem, ResultText(reply, "gift"));
-    FreshRedeemRecord(InfoFields::field_gifts, kFreshRedeemRecordTimes);
+    FreshRedeemRecord(InfoFields::field_gifts, FreshRedeemRecordTimes);
 }
 
 void RedeemCtrl::OnS2C_redeemCash(const BaseS2CJsonProto& reply) {
     redeemPaypal = false;
     ctrlDispatcher->Dispatch(CtrlMsg::FinishCardRedeem, ResultText(reply, "paypal"));
-    FreshRedeemRecord(InfoFields::field_redeem_cashes, kFreshRedeemRecordTimes);
+    FreshRedeemRecord(InfoFields::field_redeem_cashes, FreshRedeemRecordTimes);
 }
 
 void RedeemCtrl::FreshRedeemRecord(const std::string& group, int times) {

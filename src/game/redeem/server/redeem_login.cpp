@@ -52,11 +52,16 @@ private:
     void OnOpenBefore(const Payload& /*args*/) override {
         cardCtrl = Create<CashCardGCtrl>(ui->com_card);
         rayPalCtrl = Create<CashRayPalGCtrl>(ui->com_raypal);
-        ui->btn_redeem->OnClick({&Ctrl(), &RedeemLoginUICtrl::EmailLogin});
-        ui->btn_facebook->OnClick([] { Channel::Current().facebookLogin(); });
-        ui->btn_google->OnClick([] { Channel::Current().googleLogin(); });
+        ui->btn_redeem->OnClick({this, &RedeemLoginUI::RedeemEvent});
+        ui->btn_facebook->OnClick(&FacebookLogin);
+        ui->btn_google->OnClick(&GoogleLogin);
         ui->btn_close->OnClick({this, &RedeemLoginUI::CtrlCloseUI});
     }
+
+    void RedeemEvent() { Ctrl().EmailLogin(); }
+    // These only start the host's sign-in; the channel handler hears how it ended.
+    static void FacebookLogin() { Channel::Current().facebookLogin(); }
+    static void GoogleLogin() { Channel::Current().googleLogin(); }
 
     void OnOpen(const Payload& /*args*/) override {
         if (Ctrl().diamondCard) {
@@ -72,10 +77,12 @@ private:
     std::unique_ptr<CashRayPalGCtrl> rayPalCtrl;
 };
 
+using RedeemLoginUIRealize = RedeemLoginUI;  // the view binds its own package
+
 RedeemLoginUICtrl::RedeemLoginUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenCashLoginUI, UICtrlMsg::C_CloseCashLoginUI) {}
 
 void RedeemLoginUICtrl::Init() {
-    if (CommonUIConfig::RedeemUI) ScreenCtrl::Init();
+    if (CommonUIConfig::RedeemUI_) ScreenCtrl::Init();
 }
 
 void RedeemLoginUICtrl::AddListener() {

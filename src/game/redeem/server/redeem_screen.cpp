@@ -42,8 +42,10 @@ public:
 
     void ShowCards() {
         SetTopInfo();
-        ui->list_giftRedeem->SetItemCount(static_cast<int>(Model().GiftCardList().size()));
+        SetGiftCardListInfo();
     }
+
+    void SetGiftCardListInfo() { ui->list_giftRedeem->SetItemCount(static_cast<int>(Model().GiftCardList().size())); }
 
 private:
     static const GiftCardModel& Model() { return ModuleMgr::Model<GiftCardModel>(); }
@@ -59,6 +61,8 @@ private:
 
     GCtrlTable<CashCardGCtrl> mGiftCardItems;
 };
+
+using GiftCardGCtrlRealize = GiftCardGCtrl;  // the item binds its own component
 
 class PayPalCardGCtrl final : public GCtrl<C503_redeem::com_payPalRedeem> {
 public:
@@ -84,6 +88,8 @@ private:
 
     GCtrlTable<CashRayPalGCtrl> mRaypalItems;
 };
+
+using PayPalCardGCtrlRealize = PayPalCardGCtrl;  // the item binds its own component
 
 class CashGCtrl final : public GCtrl<C503_redeem::com_cashRedeem> {
 public:
@@ -112,6 +118,8 @@ private:
     }
 };
 
+using CashGCtrlRealize = CashGCtrl;  // the item binds its own component
+
 }  // namespace
 
 class RedeemUI final : public ScreenView<C503_redeem::com_redeem, RedeemUICtrl> {
@@ -129,8 +137,10 @@ private:
 
     void AddListener() override {
         Listen(ctrlDispatcher, CtrlMsg::Info_Updated, {this, &RedeemUI::UpdataInfo});
-        Listen(ctrlDispatcher, CtrlMsg::FreshGiftCard, {this, [this] { gift->ShowCards(); }});
+        Listen(ctrlDispatcher, CtrlMsg::FreshGiftCard, {this, &RedeemUI::UpdataGiftCards});
     }
+
+    void UpdataGiftCards() { gift->ShowCards(); }
 
     void OnOpen(const Payload& args) override {
         gift = Create<GiftCardGCtrl>(ui->com_giftRedeem);
@@ -162,18 +172,22 @@ private:
     std::unique_ptr<CashGCtrl> cash;
 };
 
+using RedeemUIRealize = RedeemUI;  // the view binds its own package
+
 RedeemUICtrl::RedeemUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenRedeemUI, UICtrlMsg::C_CloseRedeemUI) {}
 
 void RedeemUICtrl::Init() {
-    if (CommonUIConfig::RedeemUI) ScreenCtrl::Init();
+    if (CommonUIConfig::RedeemUI_) ScreenCtrl::Init();
 }
 
 void RedeemUICtrl::OpenUI(const Payload& args) {
     if (!CommonGlobal::Instance().GiftSwitch()) return CommonGlobal::Instance().ShowTips("Function not open");
-    const auto onAgreePolicyFinish = [this, args](bool agreed) {
-        if (agreed) ScreenCtrl::OpenUI(args);
-    };
-    uiCtrlDispatcher->Dispatch(UICtrlMsg_Logic::PrivacyPolicyUI_Open, PrivacyAnswer{this, onAgreePolicyFinish});
+    const auto answer = [this, args](bool agreed) { OnAgreePolicyFinish(agreed, args); };
+    uiCtrlDispatcher->Dispatch(UICtrlMsg_Logic::PrivacyPolicyUI_Open, PrivacyAnswer{this, answer});
+}
+
+void RedeemUICtrl::OnAgreePolicyFinish(bool agreed, const Payload& args) {
+    if (agreed) ScreenCtrl::OpenUI(args);
 }
 
 }  // namespace tarvexo

@@ -13,6 +13,10 @@ public:
     RedeemUICtrl();
     void Init() override;
     void OpenUI(const Payload& args = {}) override;
+
+private:
+    // The screen opens only once the player has agreed to the privacy policy.
+    void OnAgreePolicyFinish(bool agreed, const Payload& args);
 };
 
 }  // namespace tarvexo

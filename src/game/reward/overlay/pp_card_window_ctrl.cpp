@@ -55,7 +55,7 @@ void PPCardWindowCtrl::AddServerListener() {
 }
 
 void PPCardWindowCtrl::OpenUI() {
-    if (interval_.Test(GpCardConstVOStatic::paypalIntervalTime) && TodayIsCanFetchReward()) NoTimeOpenUI();
+    if (interval_.GetNowTimeSpanSec(GpCardConstVOStatic::paypalIntervalTime) && TodayIsCanFetchReward()) NoTimeOpenUI();
 }
 
 void PPCardWindowCtrl::NoTimeOpenUI() {

@@ -69,7 +69,7 @@ void PPTips::ResetTime() {
 }
 
 bool PPTips::IsCoolDownOver() {
-    return interstitialInterval_.Test(static_cast<int>(CommonVOModel::Value("InterstitialCoolTime")));
+    return interstitialInterval_.GetNowTimeSpanSec(static_cast<int>(CommonVOModel::Value("InterstitialCoolTime")));
 }
 
 void PPTips::StartCountdown() {

@@ -12,7 +12,7 @@ namespace tarvexo {
 class ShowingInterval {
 public:
     // A showing stays due until it is spent; the next interval runs from the last test that found it due.
-    bool Test(int intervalSeconds) {
+    bool GetNowTimeSpanSec(int intervalSeconds) {
         const std::int64_t now = Calendar::UnixMilliseconds();
         const std::int64_t elapsedSeconds = (now - last_time.value_or(now)) / 1000;
         if (elapsedSeconds < 0 || elapsedSeconds > intervalSeconds) isDue_ = true;

@@ -181,10 +181,13 @@ public:
 private:
     void OnBind() override {
         ui->btn_collect->OnClick({&Ctrl(), &BigPPUICtrl::FetchReward});
-        ui->text_pp->SetText(Format("+ ${0:0.00}", Ctrl().Offer().amount));
+        DiaNum();
         Progress().Show(Balance(), GetMinValue());
-        ShowRain(*ui->holder, "Prefab/eff_moneyRain");
+        InitHolder();
     }
+
+    void DiaNum() { ui->text_pp->SetText(Format("+ ${0:0.00}", Ctrl().Offer().amount)); }
+    void InitHolder() { ShowRain(*ui->holder, "Prefab/eff_moneyRain"); }
 
     RedeemProgress Progress() const { return {ui->bp, ui->img_pp, ui->text_minValue, ui->text_tip}; }
 };

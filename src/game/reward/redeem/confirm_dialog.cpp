@@ -60,13 +60,16 @@ private:
     void HideLoading() { cashOutBtn->interactable = true; }
 
     void OnCashOutBtnClick() {
-        checkedEmail_ = CheckedEmail(*emailInputField, *emailConfirmInputField);
+        checkedEmail_ = CheckEmail();
         if (!checkedEmail_ || !ppCardVo) return;
         ShowLoading();
         if (!ppCardCtrl().FetchPpCardInventoryStatus(*ppCardVo)) StopWaiting();
     }
 
     // No answer will come; the player may try again.
+    // The address, when both fields hold the same valid one; otherwise a tip has said what is wrong.
+    std::optional<std::string> CheckEmail() const { return CheckedEmail(*emailInputField, *emailConfirmInputField); }
+
     void StopWaiting() {
         checkedEmail_.reset();
         isRedeeming_ = false;

@@ -36,6 +36,8 @@ class BroadcastUI final : public ScreenView<CS607_broadcast::com_broadcast> {
 public:
     BroadcastUI() : ScreenView({.layerType = UILayerType::Highest, .isTickUpdate = true}) {}
 
+    const Handle<Label>& BroadCast1() const { return ui->com_broad->text_broadcast1; }
+    const Handle<Label>& BroadCast2() const { return ui->com_broad->text_broadcast2; }
     bool CloseAniPlay() const { return ui->com_broad->tra_broadcastClose->IsPlaying(); }
 
 private:
@@ -53,7 +55,7 @@ private:
 
     // Starts the next announcement, if there is one and a line is free for it.
     void AddBroadcastMoveEvent() {
-        for (const Handle<Label>& line : {ui->com_broad->text_broadcast1, ui->com_broad->text_broadcast2}) {
+        for (const Handle<Label>& line : {BroadCast1(), BroadCast2()}) {
             if (std::ranges::count(useTextFieldList, line) > 0) continue;
             if (const auto text = Queue().GetNewBroadcast()) {
                 line->SetText(*text);
@@ -80,6 +82,8 @@ private:
 
     std::vector<Handle<Label>> useTextFieldList;  // the lines that scroll, in the order in which they started
 };
+
+using BroadcastUIRealize = BroadcastUI;  // the view binds its own package
 
 BroadcastUICtrl::BroadcastUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenBroadcastUI, UICtrlMsg::C_CloseBroadcastUI) {}
 

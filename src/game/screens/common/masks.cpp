@@ -79,7 +79,7 @@ void HolderUICtrl::OnCard() {
 WaterMaskUICtrl::WaterMaskUICtrl() : ScreenCtrl(UICtrlMsg::WaterMaskUI_Open, UICtrlMsg::WaterMaskUI_Close) {}
 
 void WaterMaskUICtrl::Init() {
-    if (CommonUIConfig::WaterMaskUI) ScreenCtrl::Init();
+    if (CommonUIConfig::WaterMaskUI_) ScreenCtrl::Init();
 }
 
 void WaterMaskUICtrl::AddListener() {

@@ -24,24 +24,34 @@ public:
 
 private:
     void OnOpen(const Payload& args) override {
-        ui->com_tipContent->text_content->SetText(args.GetOr(std::string()));
+        SetTipsContent(args);
         ui->com_tipContent->tra_rise->Play({this, &TipsUI::CtrlCloseUI});
     }
+
+    void SetTipsContent(const Payload& args) { ui->com_tipContent->text_content->SetText(args.GetOr(std::string())); }
 };
+
+using TipsUIRealize = TipsUI;  // the view binds its own package
 
 class LogicTipsUI final : public ScreenView<G505_tips::com_logicTips> {
 public:
     LogicTipsUI() : ScreenView({.layerType = UILayerType::Highest}) {}
 
 private:
+    void OnOpenBefore(const Payload& /*args*/) override { InitAni(); }
+
     void OnOpen(const Payload& args) override {
-        const Action close{this, &LogicTipsUI::CtrlCloseUI};
-        ui->com_tipContent->text_content->SetText(args.GetOr(std::string()));
-        ui->com_tipContent->tra_rise->SetHook("End", close);
+        SetTipsContent(args);
         ui->com_tipContent->tra_rise->Play();
-        TimerUtil::GlobalSimpleTimer().AddTimer(kGameToastSeconds, close);
+        TimerUtil::GlobalSimpleTimer().AddTimer(kGameToastSeconds, {this, &LogicTipsUI::CtrlCloseUI});
     }
+
+    // The toast goes when its rise reaches "End", or after a while at the latest.
+    void InitAni() { ui->com_tipContent->tra_rise->SetHook("End", {this, &LogicTipsUI::CtrlCloseUI}); }
+    void SetTipsContent(const Payload& args) { ui->com_tipContent->text_content->SetText(args.GetOr(std::string())); }
 };
+
+using LogicTipsUIRealize = LogicTipsUI;  // the view binds its own package
 
 class NewTipsUI final : public ScreenView<ZQ511_NewTips::com_IphoneTip> {
 public:
@@ -68,7 +78,7 @@ private:
 TipsUICtrl::TipsUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenTipsUI, UICtrlMsg::C_CloseTipsUI) {}
 
 void TipsUICtrl::Init() {
-    if (CommonUIConfig::TipsUI) ScreenCtrl::Init();
+    if (CommonUIConfig::TipsUI_) ScreenCtrl::Init();
 }
 
 LogicTipsUICtrl::LogicTipsUICtrl() : ScreenCtrl(CtrlMsg_Logic::OpenTipsUI, CtrlMsg_Logic::CloseTipsUI) {}

@@ -14,6 +14,9 @@
 namespace tarvexo {
 namespace {
 
+// A ranking row is drawn straight from the binder's component.
+using RankItemCtrl = G103_rank::com_list;
+
 constexpr int kMedals = 3;
 
 RankModel& Ranking() {
@@ -45,11 +48,11 @@ public:
 private:
     void OnBind() override {
         ui->list_rank->SetVirtual();
-        ui->list_rank->SetItemRenderer<G103_rank::com_list>({this, &RankUI::RenderListItem});
+        ui->list_rank->SetItemRenderer<RankItemCtrl>({this, &RankUI::RenderListItem});
         ui->btn_close->OnClick({this, &RankUI::CtrlCloseUI});
     }
 
-    void RenderListItem(int index, G103_rank::com_list& row) {
+    void RenderListItem(int index, RankItemCtrl& row) {
         const std::vector<UserInfoData>& entries = Ranking().worldUserInfoDatas;
         if (index < std::ssize(entries)) ShowEntry(row, entries[index], entries[index].name);
     }

@@ -13,6 +13,8 @@ namespace tarvexo {
 namespace {
 
 using CS602_rateUs::btn_star;
+// A star is drawn straight from the binder's component; its index comes with the render.
+using StarGCtrl = btn_star;
 
 constexpr int kStars = 5;
 constexpr int kLastLitStar = 3;
@@ -27,11 +29,11 @@ public:
 private:
     void OnOpenBefore(const Payload&) override {
         ui->btn_close->OnClick({this, &RateUsUI::CtrlCloseUI});
-        ui->list_star->SetItemRenderer<btn_star>({this, &RateUsUI::RenderStar});
+        ui->list_star->SetItemRenderer<StarGCtrl>({this, &RateUsUI::RenderStar});
         ui->list_star->SetItemCount(kStars);
     }
 
-    void RenderStar(int index, btn_star& star) {
+    void RenderStar(int index, StarGCtrl& star) {
         star.cont_starStatus->SetSelectedIndex(index > kLastLitStar ? btn_star::Starstatus_up
                                                                     : btn_star::Starstatus_down);
         star.SetOnClick({this, [this, index] { Ctrl().SetRateUs(index); }});
@@ -66,7 +68,7 @@ private:
 RateUsUICtrl::RateUsUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenRateUsUI, UICtrlMsg::C_CloseRateUsUI) {}
 
 void RateUsUICtrl::Init() {
-    if (CommonUIConfig::RateUsUI) ScreenCtrl::Init();
+    if (CommonUIConfig::RateUsUI_) ScreenCtrl::Init();
 }
 
 void RateUsUICtrl::OpenUI(const Payload& args) {
@@ -84,13 +86,13 @@ void RateUsUICtrl::SetRateUs(int star) {
 FullRateUICtrl::FullRateUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenFullRateUI, UICtrlMsg::C_CloseFullRateUI) {}
 
 void FullRateUICtrl::Init() {
-    if (CommonUIConfig::RateUsUI) ScreenCtrl::Init();
+    if (CommonUIConfig::RateUsUI_) ScreenCtrl::Init();
 }
 
 FeedBackUICtrl::FeedBackUICtrl() : ScreenCtrl(UICtrlMsg::C_OpenFeedBackUI, UICtrlMsg::C_CloseFeedBackUI) {}
 
 void FeedBackUICtrl::Init() {
-    if (CommonUIConfig::FeedBackUI) ScreenCtrl::Init();
+    if (CommonUIConfig::FeedBackUI_) ScreenCtrl::Init();
 }
 
 }  // namespace tarvexo

@@ -84,6 +84,8 @@ class CommonCongratulationUI final : public CongratulationView<CS605_congratulat
     }
 };
 
+using CommonCongratulationUIRealize = CommonCongratulationUI;  // the view binds its own package
+
 class CommonCongratulationRedeemUI final : public CongratulationView<CS605_congratulation::com_congratulationRedeem> {
     void ShowDetails(const CommonCongratulateData& request) override {
         ui->text_value->SetText("+$" + FormatNumber(static_cast<double>(request.rewardNumber), "f2"));
@@ -91,6 +93,8 @@ class CommonCongratulationRedeemUI final : public CongratulationView<CS605_congr
         ui->icon_aws->SetVisible(request.rewardUrl != kCashCardPicture);
     }
 };
+
+using CommonCongratulationRedeemUIRealize = CommonCongratulationRedeemUI;  // the view binds its own package
 
 CommonCongratulationUICtrl::CommonCongratulationUICtrl()
     : ScreenCtrl(UICtrlMsg::CongratulationUI_Open, UICtrlMsg::CongratulationUI_Close) {}

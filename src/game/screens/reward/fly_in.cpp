@@ -15,6 +15,10 @@
 namespace tarvexo {
 namespace {
 
+void SetRewardText(Label& counter, RewardType kind, double value) {
+    counter.SetText(RewardText(kind, value));
+}
+
 constexpr int kIconCount = 7;
 constexpr const char* kTopBar = "BasicInfoUI";
 // Lighter than a dialog's: a fly-in often lies over a dialog's own mask, or flashes over the board in mid-game.
@@ -85,15 +89,13 @@ private:
     void PrepareCount() {
         const Handle<Label> counter = GetGTextField(request);
         if (!counter) return;
-        counter->SetText(RewardText(CounterFormat(), request.lastValue));
+        SetRewardText(*counter, CounterFormat(), request.lastValue);
         ui->tra_rewardAni->SetHook("startMove", {this, [this, counter] { StartCount(counter); }});
     }
 
     void StartCount(const Handle<Label>& counter) {
         if (!counter) return;
-        const auto show = [counter, kind = CounterFormat()](double value) {
-            counter->SetText(RewardText(kind, value));
-        };
+        const auto show = [counter, kind = CounterFormat()](double value) { SetRewardText(*counter, kind, value); };
         OnCountStarted(counter,
                        Tween::Value(*counter, request.lastValue, request.newValue, RewardConst::textTime, show));
     }

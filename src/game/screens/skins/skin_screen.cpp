@@ -16,6 +16,11 @@
 namespace tarvexo {
 namespace {
 
+// Wears the skin; the board and the screens follow the record's change.
+void ChangeSkin(const SkinItemData& skin) {
+    PreferencesMgr::Instance().SetCurSkinID(skin.id);
+}
+
 using G102_skin::com_skin2;
 
 class SkinItemCtrl final : public GCtrl<com_skin2> {
@@ -128,7 +133,7 @@ void SkinUICtrl::UnlockByVideo(const SkinItemData& skin) {
 }
 
 void SkinUICtrl::OnChangeSkin(const Payload& skin) {
-    PreferencesMgr::Instance().SetCurSkinID(skin.Get<SkinItemData>().id);
+    ChangeSkin(skin.Get<SkinItemData>());
     if (IsOpen()) Ui()->OnRefreshSkinList();
 }
 

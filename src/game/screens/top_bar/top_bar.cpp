@@ -45,7 +45,7 @@ void BasicInfoUICtrl::AddListener() {
     // all, or a change with no fly-in, would leave the counter wrong until the bar reopens.
     Listen(PreferencesDispatcher<float>::Instance(), PreferencesMsg::iphoneValue, {this, &Self::RefreshPhoneInfo});
     Listen(modelDispatcher, ModelMsg::Database_UpdateCredit, {this, &Self::RefreshDiamondInfo});
-    Listen(modelDispatcher, ModelMsg::Database_UpdateUSD, {this, &Self::RefreshPP});
+    Listen(modelDispatcher, ModelMsg::Database_UpdateUSD, {this, &Self::RefreshCashInfo});
 }
 
 void BasicInfoUICtrl::AddServerListener() {

@@ -31,6 +31,8 @@ private:
     void RefreshPhoneInfo();
     void RefreshLevelInfo();
     void SetStatus(const Payload& page);
+    // The held dollars changed.
+    void RefreshCashInfo() { RefreshPP(); }
     void OnGiftSwitchChange();
     void OpenPP();
     void On_S2C_update_spec_coin(const S2C_update_spec_coin& message);

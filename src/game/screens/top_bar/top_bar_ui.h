@@ -36,4 +36,6 @@ private:
     Tween levelUp_;  // the run to the end of the old level
 };
 
+using BasicInfoUIRealize = BasicInfoUI;  // the view binds its own package
+
 }  // namespace tarvexo
