@@ -96,6 +96,17 @@ TEST_F(SocialTest, ABroadcastReachesEveryoneLoggedInButCannotFloodThem) {
 
     for (int i = 0; i < 50; ++i) Send(host, "broadcast", message);
     EXPECT_EQ(Received(guest.session).size(), 20u);
+
+    // Accounts are free, so an address has its own allowance, shared by all that come from it.
+    service->CurrentSettings().limits.broadcastsPerDay = 30;
+    Received(guest.session);
+    for (int account = 0; account < 5; ++account) {
+        const Player speaker = LogIn("", false, "192.0.2.9");
+        for (int i = 0; i < 20; ++i) Send(speaker, "broadcast", message);
+    }
+    EXPECT_EQ(Received(guest.session).size(), 30u);
+    now += kDay;
+    EXPECT_EQ(NamesOf(Send(LogIn("", false, "192.0.2.9"), "broadcast", message)), Names{"broadcast"});
 }
 
 }  // namespace
