@@ -46,12 +46,11 @@ UserInfoData Describe(const RankedPlayer& player, int place) {
 
 void GetRanking(Request& request, const C2S_ranking_v2_data& data) {
     CurSeason season{.num = kSeason};
+    const RankingPage page =
+        request.store.Ranking(MeasureNamed(data.name), data.personal_only ? 0 : kRankingLength, request.player.id);
     int place = 0;
-    for (const RankedPlayer& player : request.store.Ranking(MeasureNamed(data.name))) {
-        ++place;
-        if (!data.personal_only && place <= kRankingLength) season.ranking.push_back(Describe(player, place));
-        if (player.id == request.player.id) season.personal_ranking = Describe(player, place);
-    }
+    for (const RankedPlayer& player : page.top) season.ranking.push_back(Describe(player, ++place));
+    if (page.ownPlace > 0) season.personal_ranking = Describe(page.own, page.ownPlace);
     request.Reply(S2C_ranking_v2_data{.cur_season = season});
 }
 
