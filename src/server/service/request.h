@@ -91,6 +91,8 @@ public:
     }
 
     bool GiftSwitchOf(const Account& account) const { return account.giftSwitch.value_or(settings.giftSwitch); }
+    // For what only the play-money reward layer offers, which a player without the switch does not see.
+    void RequireGiftSwitch() const { Require(GiftSwitchOf(player), "Not offered by this server"); }
     Timestamp NextMidnight() const;
     double ZoneHours() const;
 
