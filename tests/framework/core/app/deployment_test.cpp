@@ -24,7 +24,9 @@ TEST(DeploymentTest, AnUnusableFileIsRefusedByName) {
     const TempFolder folder;
     const auto file = folder / Deployment::kFileName;
     for (const char* text : {"{", R"({"aesKey": "short"})", R"({"webSocketUrls": ["ws://a/"]})",
-                             R"({"webSocketUrls": ["ws://a", "ws://a"]})", R"({"webSocketUrls": ["http://a"]})"}) {
+                             R"({"webSocketUrls": ["ws://a", "ws://a"]})", R"({"webSocketUrls": ["http://a"]})",
+                             R"({"pictureUrls": ["https://a.example"]})", R"({"pictureUrls": ["https:///"]})",
+                             R"({"pictureUrls": ["file:///pictures/"]})"}) {
         WriteFileAtomic(file, text);
         try {
             Deployment::Load(folder.Path());
