@@ -2,7 +2,9 @@
 // stop reading. Each must lose its link while honest players keep theirs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <deque>
 #include <thread>
 
@@ -101,6 +103,103 @@ TEST_F(HostileClientTest, BeforeLoginAFrameIsSmallAndWhatAllLinksHoldIsBounded) 
     EXPECT_EQ(ended, 1);
     RawWebLink& honest = Open(kHonest);
     EXPECT_TRUE(honest.Upgrade() && honest.LogIn());
+}
+
+double Percentile(std::vector<double> values, int percent) {
+    std::ranges::sort(values);
+    return values.at((values.size() - 1) * static_cast<std::size_t>(percent) / 100);
+}
+
+std::string Address(int group, int host) {
+    return "127.0." + std::to_string(group) + "." + std::to_string(host);
+}
+
+// The links of all the attacks above at once, on the server's own limits, while one honest player plays. Two seconds of
+// play; TARVEXO_LOAD_SECONDS asks for more.
+TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
+    const char* asked = std::getenv("TARVEXO_LOAD_SECONDS");
+    const auto playFor = std::chrono::seconds(asked ? std::max(1, std::atoi(asked)) : 2);
+    const TempFolder folder;
+    const LocalServer server({.databaseFile = folder / "server.db"});
+    const ServerLimits limits;
+    std::deque<RawWebLink> silent, holders, tricklers, stalled, speakers;
+    const auto open = [&](std::deque<RawWebLink>& into, const std::string& from, int receiveBuffer = 0) -> RawWebLink& {
+        RawWebLink& link = into.emplace_back(server.Port(), from, receiveBuffer);
+        EXPECT_TRUE(link.Upgrade()) << from;
+        return link;
+    };
+
+    // Never logging in, as many as one address may have, from eight addresses; then part of a frame from four more.
+    for (int host = 1; host <= 12; ++host) {
+        for (std::size_t i = 0; i < limits.linksBeforeLogin; ++i) {
+            RawWebLink& link = open(host <= 8 ? silent : holders, Address(1, host));
+            if (host > 8) {
+                link.SendHeader(RawWebLink::kBinary, limits.frameBytesBeforeLogin - 100);
+                link.SendPayload(std::string(limits.frameBytesBeforeLogin - 200, ' '));
+            }
+        }
+    }
+    // Logged in and sending most of a large frame, more than all links together may hold.
+    const std::string half(2 << 20, ' ');
+    for (int host = 1; host <= 5; ++host) {
+        for (int i = 0; i < 8; ++i) {
+            RawWebLink& link = open(tricklers, Address(2, host));
+            ASSERT_TRUE(link.LogIn());
+            link.SendHeader(RawWebLink::kBinary, 4 << 20);
+            link.SendPayload(half);
+        }
+    }
+    // Logged in and reading nothing, while others broadcast from ten addresses.
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(open(stalled, Address(3, 1 + i / 4), 4096).LogIn());
+    for (int host = 1; host <= 10; ++host) ASSERT_TRUE(open(speakers, Address(4, host)).LogIn());
+
+    std::atomic<bool> stop = false;
+    std::thread attacker([&] {
+        const std::string broadcast =
+            R"({"type":"C2S_broadcast","data":{"msg":{"def":")" + std::string(200, 'a') + R"("}}})";
+        while (!stop) {
+            for (RawWebLink& link : silent) link.SendFrame(RawWebLink::kPing, "");
+            for (RawWebLink& link : tricklers) link.SendPayload(" ");
+            for (RawWebLink& link : speakers) {
+                link.SendFrame(RawWebLink::kText, broadcast);
+                link.Receive(0ms);
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+
+    RawWebLink honest(server.Port(), kHonest);
+    ASSERT_TRUE(honest.Upgrade() && honest.LogIn());
+    const std::pair<std::string, std::string> requests[] = {
+        {"S2C_heartbeat", R"({"type":"C2S_heartbeat","data":{}})"},
+        {"S2C_update_credit", R"({"type":"C2S_update_credit","data":{"change":5,"from":"Level_0_diamondValue"}})"},
+        {"S2C_ranking_v2", R"({"type":"C2S_ranking_v2","data":{"name":"max_score","personal_only":false}})"},
+    };
+    std::vector<double> replyMs;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; std::chrono::steady_clock::now() - start < playFor; ++i) {
+        const auto& [reply, request] = requests[i % std::size(requests)];
+        const auto sentAt = std::chrono::steady_clock::now();
+        honest.SendFrame(RawWebLink::kText, request);
+        // Broadcasts come in between.
+        std::optional<std::string> frame;
+        do {
+            frame = honest.Receive(5s);
+        } while (frame && frame->find(R"("type":")" + reply + '"') == std::string::npos);
+        ASSERT_TRUE(frame.has_value()) << reply;
+        replyMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sentAt).count());
+        std::this_thread::sleep_for(5ms);
+    }
+    stop = true;
+    attacker.join();
+
+    std::printf("%zu replies among %zu hostile links: median %.2f ms, 99th percentile %.2f ms\n", replyMs.size(),
+                silent.size() + holders.size() + tricklers.size() + stalled.size() + speakers.size(),
+                Percentile(replyMs, 50), Percentile(replyMs, 99));
+    EXPECT_LT(Percentile(replyMs, 99), 20);
+    int cut = 0;
+    for (RawWebLink& link : tricklers) cut += link.HasEnded();
+    EXPECT_GT(cut, 0) << "together they hold more than the bound";
 }
 
 // The server pushes to a player whatever others do, so a link that stops reading would hold it all.

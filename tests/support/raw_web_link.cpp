@@ -109,9 +109,10 @@ std::optional<int> RawWebLink::WaitForEnd(std::chrono::milliseconds patience) {
     const auto deadline = Clock::now() + patience;
     std::uint8_t opcode = 0;
     std::string payload;
-    while (!ended_ && Clock::now() < deadline) {
-        ReadFrame(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()), opcode, payload);
-    }
+    do {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        ReadFrame(std::max(left, std::chrono::milliseconds(0)), opcode, payload);
+    } while (!ended_ && Clock::now() < deadline);
     if (!ended_) return std::nullopt;
     return closeCode_.value_or(kAbnormal);
 }
