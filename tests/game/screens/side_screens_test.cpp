@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/core/app/app_obj_const.h"
+#include "framework/core/app/deployment.h"
 #include "framework/core/app/module_mgr.h"
 #include "framework/net/ws_net_mgr.h"
 #include "framework/platform/audio/audio_mgr.h"
@@ -104,6 +105,7 @@ TEST_F(SideScreens, AnAvatarComesOnlyFromTheWebAndOnlyToTheRowThatStillWantsIt) 
     LoopbackServer web;
     for (const char* target : {"/ada.png", "/bob.png"}) web.Serve(target, png);
     Start();
+    Deployment::Current().pictureUrls = {web.Url("http", "/")};
     WriteFileAtomic(DataDir() / "head.png", png);
     Open("RankUI");
     Wait(0.2);
