@@ -205,28 +205,40 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
 // The server pushes to a player whatever others do, so a link that stops reading would hold it all.
 TEST(SlowReaderTest, ALinkThatStopsReadingIsDroppedWhenItFallsBehind) {
     std::atomic<ConnectionId> opened = 0;
-    std::atomic<bool> closed = false;
+    std::atomic<int> closed = 0;
     WebListener listener({.maxQueuedBytes = 1 << 20},
                          {.onOpen = [&](ConnectionId id, const WebRequest&) { opened = id; },
-                          .onClose = [&](ConnectionId) { closed = true; }});
+                          .onClose = [&](ConnectionId) { ++closed; }});
     listener.Start();
-    RawWebLink stalled(listener.Port(), "127.0.0.2", 4096);
-    ASSERT_TRUE(stalled.Upgrade());
-    while (opened == 0) std::this_thread::sleep_for(1ms);
+    const auto connect = [&](RawWebLink& link) {
+        EXPECT_TRUE(link.Upgrade());
+        while (opened == 0) std::this_thread::sleep_for(1ms);
+        return opened.exchange(0);
+    };
 
+    // A frame larger than the limit, such as a login reply with a large record, and what follows it.
+    RawWebLink reader(listener.Port(), "127.0.0.2");
+    const ConnectionId readerId = connect(reader);
+    listener.SendBinary(readerId, std::string(3 << 20, 'x'));
+    for (int i = 0; i < 10; ++i) listener.SendText(readerId, "{}");
+    for (int i = 0; i < 11; ++i) ASSERT_TRUE(reader.Receive(5s).has_value()) << i;
+
+    RawWebLink stalled(listener.Port(), "127.0.0.3", 4096);
+    const ConnectionId stalledId = connect(stalled);
     constexpr std::size_t kFrameBytes = 64 << 10;
     constexpr int kFrames = 200;  // far more than the kernel's buffers hold
-    for (int i = 0; i < kFrames && !closed; ++i) {
-        listener.SendText(opened, std::string(kFrameBytes, 'x'));
+    for (int i = 0; i < kFrames && closed == 0; ++i) {
+        listener.SendText(stalledId, std::string(kFrameBytes, 'x'));
         std::this_thread::sleep_for(1ms);
     }
     const auto start = std::chrono::steady_clock::now();
-    while (!closed && std::chrono::steady_clock::now() - start < 5s) std::this_thread::sleep_for(1ms);
-    EXPECT_TRUE(closed);
+    while (closed == 0 && std::chrono::steady_clock::now() - start < 5s) std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(closed, 1);
     std::size_t arrived = 0;
     while (const auto frame = stalled.Receive(500ms)) arrived += frame->size();
     EXPECT_LT(arrived, kFrames * kFrameBytes);
     EXPECT_EQ(stalled.WaitForEnd(1s), kAbnormal);
+    EXPECT_FALSE(reader.HasEnded());
 }
 
 }  // namespace

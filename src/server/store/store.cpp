@@ -82,15 +82,16 @@ void Store::Transaction(const std::function<void()>& work) {
     RerankChanged();
 }
 
-void Store::Rerank(AccountId id) {
+void Store::Rerank(AccountId id, std::optional<RankBy> measure) {
     if (rankings_.empty()) return;
-    changedScores_.push_back(id);
+    changedScores_.emplace_back(id, measure);
     if (!inTransaction_) RerankChanged();
 }
 
 void Store::RerankChanged() {
     for (auto& [measure, index] : rankings_) {
-        for (const AccountId id : changedScores_) {
+        for (const auto& [id, changed] : changedScores_) {
+            if (changed && changed != measure) continue;
             const auto score = database_->Value<std::optional<double>>(
                 std::string("SELECT coalesce(") + ScoreExpression(measure) + ", 0) FROM accounts WHERE id = ?", id);
             score ? index.Set(id, *score) : index.Remove(id);
@@ -119,8 +120,9 @@ std::optional<Account> Store::FindByInviteCode(const std::string& code) {
 }
 
 void Store::Save(Account& account) {
+    const bool isNew = account.id == 0;
     database_->Save("accounts", account);
-    Rerank(account.id);
+    Rerank(account.id, isNew ? std::nullopt : std::optional(RankBy::Credit));
 }
 
 void Store::Edit(AccountId id, const std::function<void(Account&)>& change) {
@@ -151,7 +153,7 @@ Json Store::RecordValue(AccountId id, const std::string& key) {
 void Store::SetRecordValue(AccountId id, const std::string& key, const Json& value) {
     database_->Run("INSERT INTO records VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET json = excluded.json", id, key,
                    value.Dump());
-    if (key == kBestScoreKey) Rerank(id);
+    if (key == kBestScoreKey) Rerank(id, RankBy::BestScore);
 }
 
 std::size_t Store::RecordBytes(AccountId id) {
@@ -242,7 +244,7 @@ std::vector<Invitation> Store::InvitationsByHost(AccountId host) {
 
 void Store::Save(Invitation& invitation) {
     database_->Save("invitations", invitation);
-    Rerank(invitation.host);
+    Rerank(invitation.host, RankBy::Commission);
 }
 
 std::optional<RaffleRound> Store::LatestRaffleRound() {

@@ -99,13 +99,14 @@ public:
 private:
     void KeepLatest(const std::string& table, AccountId id);
     // The rankings learn of a change once it is committed, and never of one that is rolled back.
-    void Rerank(AccountId id);
+    // Empty for every measure.
+    void Rerank(AccountId id, std::optional<RankBy> measure);
     void RerankChanged();
     RankIndex& RankingOf(RankBy measure);
 
     std::unique_ptr<Database> database_;
     bool inTransaction_ = false;
-    std::vector<AccountId> changedScores_;
+    std::vector<std::pair<AccountId, std::optional<RankBy>>> changedScores_;
     std::map<RankBy, RankIndex> rankings_;
     // Another connection's commit moves it, and the rankings are read afresh.
     std::int64_t rankedVersion_ = -1;

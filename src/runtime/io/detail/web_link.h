@@ -34,11 +34,12 @@ public:
 
     virtual ~WebLink() = default;
 
-    // Ignored unless the link is open and not closing. A frame that would take the queue past its limit ends the link
-    // instead, since a peer that far behind is not reading; a single frame always fits.
+    // Ignored unless the link is open and not closing. A frame that would take what waits behind the one being written
+    // past the limit ends the link instead, since a peer that far behind is not reading.
     void Queue(OutgoingFrame frame) {
         if (!IsOpen() || closing_) return;
-        if (maxQueuedBytes_ > 0 && !outgoing_.empty() && queuedBytes_ + frame.payload.size() > maxQueuedBytes_) {
+        if (maxQueuedBytes_ > 0 && !outgoing_.empty() &&
+            queuedBytes_ - outgoing_.front().payload.size() + frame.payload.size() > maxQueuedBytes_) {
             return Abort("the peer does not read what it is sent");
         }
         if (frame.kind == OutgoingFrame::Kind::Close) BeginClosing();
