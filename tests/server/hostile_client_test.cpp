@@ -22,6 +22,13 @@ constexpr int kPolicyViolation = 1008;
 constexpr int kTooBig = 1009;
 constexpr int kAbnormal = 1006;
 constexpr const char* kHonest = "127.0.0.1";
+// What an honest player may wait for a reply at the 99th percentile. Code under the address sanitizer runs several
+// times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kReplyLimitMs = 100;
+#else
+constexpr double kReplyLimitMs = 20;
+#endif
 
 class HostileClientTest : public testing::Test {
 protected:
@@ -196,7 +203,7 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
     std::printf("%zu replies among %zu hostile links: median %.2f ms, 99th percentile %.2f ms\n", replyMs.size(),
                 silent.size() + holders.size() + tricklers.size() + stalled.size() + speakers.size(),
                 Percentile(replyMs, 50), Percentile(replyMs, 99));
-    EXPECT_LT(Percentile(replyMs, 99), 20);
+    EXPECT_LT(Percentile(replyMs, 99), kReplyLimitMs);
     int cut = 0;
     for (RawWebLink& link : tricklers) cut += link.HasEnded();
     EXPECT_GT(cut, 0) << "together they hold more than the bound";
