@@ -67,6 +67,8 @@ struct Site {
 
 // One accepted client: a single HTTP exchange, or a WebSocket after its upgrade.
 class Peer final : public WebLink {
+    using Clock = asio::steady_timer::clock_type;
+
 public:
     Peer(Tcp::socket socket, Site& site, ConnectionId id, std::string address)
         : WebLink(std::move(socket), Reading::AfterWrites),
@@ -198,17 +200,27 @@ private:
         if (HasEnded()) return;
         if (WasOpened() && !messageArriving_ && site_.options.messageTimeout.count() > 0) {
             messageArriving_ = true;
-            messageDeadline_.expires_after(site_.options.messageTimeout);
-            messageDeadline_.async_wait([this, self = shared_from_this()](ErrorCode cancelled) {
-                if (!cancelled && messageArriving_) Abort("a message took too long to arrive");
-            });
+            messageBegan_ = Clock::now();
+            if (!isWatchingMessage_) WatchMessage(messageBegan_ + site_.options.messageTimeout);
         }
         SetHeld(incoming_.size() + bytes);
     }
 
+    // One wait serves many messages: it is not cancelled when a message arrives, only not renewed.
+    void WatchMessage(Clock::time_point due) {
+        isWatchingMessage_ = true;
+        messageDeadline_.expires_at(due);
+        messageDeadline_.async_wait([this, self = shared_from_this()](ErrorCode cancelled) {
+            isWatchingMessage_ = false;
+            if (cancelled || HasEnded() || !messageArriving_) return;
+            const Clock::time_point due = messageBegan_ + site_.options.messageTimeout;
+            if (due <= Clock::now()) return Abort("a message took too long to arrive");
+            WatchMessage(due);
+        });
+    }
+
     void MessageArrived() {
         messageArriving_ = false;
-        messageDeadline_.cancel();
         SetHeld(0);
     }
 
@@ -252,8 +264,10 @@ private:
     http::response<http::string_body> response_;
     asio::steady_timer admitDeadline_;
     asio::steady_timer messageDeadline_;
+    Clock::time_point messageBegan_;
     bool admitted_ = false;
     bool messageArriving_ = false;
+    bool isWatchingMessage_ = false;
     std::size_t held_ = 0;
 };
 
