@@ -1,6 +1,8 @@
 // Many loopback players, each sending what a game in progress sends, at its rate. Prints how long replies take.
 //
 //     server_bench [PLAYERS [SECONDS]]
+//
+// Then how long a ranking takes to answer among a million accounts.
 #include <fmt/format.h>
 #include <sys/resource.h>
 
@@ -18,6 +20,8 @@
 #include "runtime/io/text.h"
 #include "runtime/io/web_socket.h"
 #include "server/local_server.h"
+#include "server/store/database.h"
+#include "server/store/store.h"
 
 namespace tarvexo {
 namespace {
@@ -31,6 +35,8 @@ constexpr auto kLoginLimit = 60s;
 constexpr auto kDrainLimit = 5s;
 constexpr auto kPollStep = 100us;
 constexpr int kSavedBlocks = 25;
+constexpr int kRankedAccounts = 1'000'000;
+constexpr int kRankingRequests = 200;
 
 struct Habit {
     Clock::duration period;
@@ -122,9 +128,75 @@ void Play(std::deque<Player>& players, std::chrono::seconds duration) {
     }
 }
 
+// Written straight into the file, which is many times quicker than a million logins.
+void FillAccounts(const std::filesystem::path& file, int count) {
+    { server::Store create(file); }
+    server::Database database(file);
+    std::mt19937 random(1);
+    database.Transaction([&] {
+        for (int id = 1; id <= count; ++id) {
+            const std::string name = fmt::format("{:08}", id);
+            database.Run("INSERT INTO accounts (id, uid, inviteCode, credit) VALUES (?, ?, ?, ?)", id, "uid" + name,
+                         name, static_cast<int>(random() % 100'000));
+            database.Run("INSERT INTO records VALUES (?, 'max_score', ?)", id, std::to_string(random() % 1'000'000));
+        }
+    });
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+// One player asks for the best-score ranking, one request at a time.
+int MeasureRanking() {
+    const TempFolder folder;
+    const Clock::time_point filling = Clock::now();
+    FillAccounts(folder / "server.db", kRankedAccounts);
+    const double fillSeconds = std::chrono::duration<double>(Clock::now() - filling).count();
+    const server::LocalServer server({.databaseFile = folder / "server.db"});
+
+    std::vector<double> replyMs;
+    std::optional<Clock::time_point> sentAt;
+    bool open = false;
+    WebSocket socket(server.Urls()[0] + "/8006/",
+                     {.onOpen = [&] { open = true; },
+                      .onText =
+                          [&](const std::string&) {
+                              replyMs.push_back(std::chrono::duration<double, std::milli>(
+                                                    Clock::now() - *std::exchange(sentAt, std::nullopt))
+                                                    .count());
+                          },
+                      .onBinary = [&](const std::string&) { sentAt.reset(); }});
+    socket.Connect(kLoginLimit);
+    const auto ask = [&](const std::string& frame) {
+        sentAt = Clock::now();
+        socket.SendText(frame);
+        PollUntil(Clock::now() + kLoginLimit, [&] { return !sentAt; });
+        return !sentAt;
+    };
+    PollUntil(Clock::now() + kLoginLimit, [&] { return open; });
+    if (!open || !ask(Frame("C2S_reg_login", Json::Object()))) return 1;
+    const std::string ranking = Frame("C2S_ranking_v2", Json::Object{{"name", "max_score"}, {"personal_only", false}});
+    for (int i = 0; i <= kRankingRequests; ++i) {
+        if (!ask(ranking)) return 1;
+    }
+    const double firstMs = replyMs.front();
+    replyMs.erase(replyMs.begin());
+    fmt::print(
+        "ranking among {} accounts (made in {:.1f} s): the first reply {:.0f} ms, then median {:.2f} ms, worst {:.2f} "
+        "ms\n",
+        kRankedAccounts + 1, fillSeconds, firstMs, Median(replyMs), std::ranges::max(replyMs));
+    return 0;
+}
+
 int Run(int playerCount, std::chrono::seconds duration) {
     const TempFolder folder;
-    const server::LocalServer server({.databaseFile = folder / "server.db"});
+    // Players that come from many addresses in the field all come from one here.
+    server::ServerLimits limits;
+    limits.linksBeforeLogin = static_cast<std::size_t>(playerCount);
+    limits.newAccountsPerHour = playerCount;
+    const server::LocalServer server({.databaseFile = folder / "server.db", .limits = limits});
     Results results;
     std::deque<Player> players;
 
@@ -145,7 +217,7 @@ int Run(int playerCount, std::chrono::seconds duration) {
     fmt::print("{} replies in {} s: median {:.2f} ms, 99th percentile {:.2f} ms, worst {:.2f} ms\n",
                results.replyMs.size(), duration.count(), percentile(50), percentile(99), percentile(100));
     fmt::print("{} failed, {} unanswered\n", results.failures, results.outstanding);
-    return results.failures + results.outstanding == 0 ? 0 : 1;
+    return results.failures + results.outstanding == 0 ? MeasureRanking() : 1;
 }
 
 }  // namespace

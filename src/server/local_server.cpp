@@ -44,19 +44,15 @@ class LocalServer::Core {
 public:
     explicit Core(ServerOptions chosen)
         : options(WithDefaults(std::move(chosen))),
+          // First, so that an unusable address, certificate or key leaves no database file behind.
+          listener(ListenerOptions(options), Handlers()),
           bundle(Bundle::Load(options, *options.cipher)),
           store(options.databaseFile),
           pages(Pages::FeedbackFileFor(options.databaseFile), options.clock),
           service(store,
-                  {Tables::FromBundle(bundle.tables), bundle.version, options.giftSwitch, options.login, *options.seed},
-                  options.clock, options.onError),
-          listener({.addresses = options.addresses,
-                    .port = options.port,
-                    .certificateFile = options.certificateFile.string(),
-                    .keyFile = options.keyFile.string(),
-                    .maxMessageBytes = kMaxFrameBytes,
-                    .maxConnections = kMaxConnections},
-                   Handlers()) {
+                  {Tables::FromBundle(bundle.tables), bundle.version, options.giftSwitch, options.login, *options.seed,
+                   options.limits},
+                  options.clock, options.onError) {
         bundle.tables = {};  // the service has taken what it needs
         listener.Start();
     }
@@ -76,18 +72,39 @@ public:
     }
 
     const ServerOptions options;
+    // No handler runs before Start(), so the listener may be made before what its handlers use.
+    WebListener listener;
     Bundle bundle;
     Store store;
     Pages pages;
     GameService service;
-    WebListener listener;
 
 private:
+    static WebListenerOptions ListenerOptions(const ServerOptions& options) {
+        const ServerLimits& limits = options.limits;
+        return {.addresses = options.addresses,
+                .port = options.port,
+                .certificateFile = options.certificateFile.string(),
+                .keyFile = options.keyFile.string(),
+                .maxMessageBytes = kMaxFrameBytes,
+                .maxConnections = kMaxConnections,
+                .messageTimeout = limits.messageDeadline,
+                .maxHeldInputBytes = limits.heldInputBytes,
+                .maxQueuedBytes = limits.queuedOutputBytes,
+                .admitTimeout = limits.loginDeadline,
+                .maxUnadmittedMessageBytes = limits.frameBytesBeforeLogin,
+                .maxUnadmittedPerAddress = limits.linksBeforeLogin};
+    }
+
     WebListenerHandlers Handlers() {
         return {
             .onUpgrade = [](const WebRequest& web) { return web.target == kReleasePath || web.target == kTestPath; },
-            .onOpen = [this](ConnectionId id, const WebRequest& web) { service.Open(id, Origin(web)); },
-            .onText = [this](ConnectionId id, std::string text) { Send(service.HandleText(id, text)); },
+            .onOpen = [this](ConnectionId id, const WebRequest& web) { service.Open(id, Origin(web), web.peer); },
+            .onText =
+                [this](ConnectionId id, std::string text) {
+                    Send(service.HandleText(id, text));
+                    if (service.IsLoggedIn(id)) listener.Admit(id);
+                },
             .onBinary = [this](ConnectionId id, std::string) { Send(service.HandleBinary(id)); },
             .onClose = [this](ConnectionId id) { service.Close(id); },
             .onRequest =

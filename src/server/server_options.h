@@ -1,6 +1,8 @@
 // Everything that can be chosen about a game server, whether it runs inside the game or alone.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -32,6 +34,25 @@ struct LoginPolicy {
     std::filesystem::path publishedBundleFile;
 };
 
+// What one client may take of the server, so that none can lock the others out. docs/server.md says what a client
+// gets when it meets each one.
+struct ServerLimits {
+    // A link must log in this soon after it connects, and each message must arrive whole this soon after it began.
+    std::chrono::seconds loginDeadline{10};
+    std::chrono::seconds messageDeadline{10};
+    // Links from one address (an IPv6 /64) that have not logged in yet.
+    std::size_t linksBeforeLogin = 16;
+    // The largest frame before login, which a login request fits many times over.
+    std::size_t frameBytesBeforeLogin = 16 << 10;
+    // What all links together may hold of frames that have not arrived whole.
+    std::size_t heldInputBytes = 64 << 20;
+    // What may wait to be written to one link.
+    std::size_t queuedOutputBytes = 1 << 20;
+    // New accounts from one address in an hour, and broadcasts from one address in a day.
+    int newAccountsPerHour = 10;
+    int broadcastsPerDay = 40;
+};
+
 // The AES key and vector of the table bundle and of binary frames, 16 characters each.
 struct CipherSettings {
     std::string key;
@@ -51,6 +72,7 @@ struct ServerOptions {
     // Holds for every player whose own switch was never set.
     bool giftSwitch = true;
     LoginPolicy login;
+    ServerLimits limits;
 
     // The packed tables; empty for the bundle that the build made.
     std::filesystem::path bundleFile;

@@ -236,6 +236,7 @@ TEST_F(LocalServerTest, SaysInOneLineWhyItCannotStart) {
     const std::string junk = folder / "junk";
     const std::string database = options.databaseFile;
     WriteFileAtomic(junk, std::string(200, '?'));
+    const TestCertificate mine, theirs;
     const struct {
         std::vector<std::string> arguments;
         int exitCode;
@@ -248,6 +249,9 @@ TEST_F(LocalServerTest, SaysInOneLineWhyItCannotStart) {
         {{"--db", junk, "--port", "0"}, 1, junk},
         {{"--db", database, "--port", "0", "--bundle", junk}, 1, junk},
         {{"--db", database, "--port", "0", "--cert", junk, "--key", junk}, 1, junk},
+        {{"--db", database, "--port", "0", "--cert", mine.CertificateFile(), "--key", theirs.KeyFile()},
+         1,
+         theirs.KeyFile()},
     };
     for (const auto& [arguments, exitCode, cause] : cases) {
         std::filesystem::remove(folder / "log");
@@ -256,6 +260,7 @@ TEST_F(LocalServerTest, SaysInOneLineWhyItCannotStart) {
         EXPECT_THAT(log, HasSubstr(cause));
         EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
     }
+    EXPECT_FALSE(std::filesystem::exists(database)) << "made before the server knew that it could not start";
 }
 
 }  // namespace

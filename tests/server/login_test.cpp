@@ -109,5 +109,22 @@ TEST_F(LoginTest, PoliciesTurnLoginsAwayWithoutMakingAnAccount) {
     EXPECT_EQ(admitted.data["game_settings_url"], "http://here/config/2.json");
 }
 
+TEST_F(LoginTest, OneAddressMakesAFewAccountsAnHourAndIsToldWhenToComeBack) {
+    service->CurrentSettings().limits.newAccountsPerHour = 3;
+    now = kNoon + 20 * kMinute;
+    const Player first = LogIn("", false, "192.0.2.9");
+    for (int i = 0; i < 2; ++i) LogIn("", false, "192.0.2.9");
+    const SessionId late = Connect("192.0.2.9");
+    const Envelope refused = Send(late, "reg_login").at(0);
+    EXPECT_EQ(refused.err, "RELOGIN MUST DELAY");
+    EXPECT_EQ(refused.data["must_delay"], 40 * kMinute);
+    EXPECT_EQ(store->Accounts().size(), 3u);
+
+    EXPECT_EQ(LogIn(first.uid, false, "192.0.2.9").id, first.id) << "an existing account still logs in";
+    LogIn("", false, "192.0.2.10");
+    now += 40 * kMinute;
+    EXPECT_EQ(Send(late, "reg_login").at(0).err, "");
+}
+
 }  // namespace
 }  // namespace tarvexo::server

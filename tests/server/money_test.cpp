@@ -103,7 +103,7 @@ TEST_F(MoneyTest, DiamondsBecomeCashAndCashIsRedeemed) {
     EXPECT_EQ(sent[1].data["redeem_cashes"][0]["status"], 0);
 }
 
-TEST_F(MoneyTest, OnlyACardIsDebitedAndEachCashOutHappensOnce) {
+TEST_F(MoneyTest, ACardAndTheWholeBalanceAreDebitedAndEachCashOutHappensOnce) {
     ChangeCoin("PP", 162.34);
     const std::string card = CashCard(R"("item_id":1,"amount":50)");
     Messages sent = Send(player, "redeem_spec_coin", card);
@@ -125,15 +125,17 @@ TEST_F(MoneyTest, OnlyACardIsDebitedAndEachCashOutHappensOnce) {
     const std::string wholeBalance = CashCard(R"("item_id":99,"redeem_amount":112.34)");
     const std::string secondDay = CashCard(R"("item_id":102,"redeem_amount":0.35)");
     Ask(player, "redeem_spec_coin", CashCard(R"("item_id":99,"redeem_amount":100)"));
+    EXPECT_EQ(AccountOf(player).cashCard, 12.34);
     Ask(player, "redeem_spec_coin", secondDay);
     Send(player, "preferences", R"({"redeemSuccessDays":[1]})");
-    for (const auto& [request, done] :
-         {std::pair{wholeBalance, R"({"firstRedeem":true})"}, std::pair{secondDay, R"({"redeemSuccessDays":[1,2]})"}}) {
-        EXPECT_EQ(NamesOf(Send(player, "redeem_spec_coin", request)), Names{"redeem_spec_coin"});
+    for (const auto& [request, done, replies] :
+         {std::tuple{wholeBalance, R"({"firstRedeem":true})", Names{"redeem_spec_coin", "update_spec_coin"}},
+          std::tuple{secondDay, R"({"redeemSuccessDays":[1,2]})", Names{"redeem_spec_coin"}}}) {
+        EXPECT_EQ(NamesOf(Send(player, "redeem_spec_coin", request)), replies);
         Send(player, "preferences", done);
         ExpectRefused(player.session, "redeem_spec_coin", request);
     }
-    EXPECT_EQ(AccountOf(player).cashCard, 112.34);
+    EXPECT_EQ(AccountOf(player).cashCard, 0) << "the repeat replaced the first try";
 
     const Json history = Ask(player, "redeem_history", R"({"type":""})");
     EXPECT_EQ(history["records"].Size(), 3u);
@@ -142,6 +144,28 @@ TEST_F(MoneyTest, OnlyACardIsDebitedAndEachCashOutHappensOnce) {
         amounts[record["item_id"].AsInt()] = record["amount"].AsDouble();
     }
     EXPECT_EQ(amounts, (std::map<int, double>{{1, 50}, {99, 112.34}, {102, 0.35}}));
+}
+
+// The client debits the whole balance once its cash-out is answered; the server has taken it by then.
+TEST_F(MoneyTest, AWholeBalanceCashOutIsPaidForOnceAndItsClientsDebitTakesNothingMore) {
+    ChangeCoin("PP", 50);
+    const Messages sent = Send(player, "redeem_spec_coin", CashCard(R"("item_id":99,"redeem_amount":50)"));
+    ASSERT_EQ(NamesOf(sent), (Names{"redeem_spec_coin", "update_spec_coin"}));
+    EXPECT_EQ(sent[1].data["spec_coin"], 0);
+    Send(player, "preferences", R"({"firstRedeem":true})");
+
+    // As the game sends it: the amount it cashed out, citing the cell of amounts that no table lists.
+    const std::string debit = R"({"type":"PP","change":-50,"from":"zqgpcardconst_2_staticvalue",)"
+                              R"("conf_pos":["ZQGpCardConst",2,"staticValue"]})";
+    const Messages answered = Send(player, "update_spec_coin", debit);
+    ASSERT_EQ(NamesOf(answered), Names{"update_spec_coin"});
+    EXPECT_EQ(answered[0].data["spec_coin"], 0);
+    ExpectRefused(player.session, "update_spec_coin", debit);
+    ExpectRefused(player.session, "redeem_spec_coin", CashCard(R"("item_id":1,"amount":50)"));
+
+    const Json history = Ask(player, "redeem_history", R"({"type":""})");
+    EXPECT_EQ(history["records"][0]["coins"], 50);
+    EXPECT_EQ(AccountOf(player).cashCard, 0);
 }
 
 TEST_F(MoneyTest, AnOrderIsPaidOnceAndItsCodeComesWithTheConfirmation) {

@@ -60,11 +60,15 @@ TEST_F(RefusalTest, BadRequestsGetAnErrorAndChangeNothing) {
         {"update_spec_coin", R"({"type":"PP","change":null})"},
         {"update_spec_coin", R"({"type":"PP","change":3e38})"},
         {"update_spec_coin", R"({"type":"GOLD","change":1})"},
+        {"update_spec_coin", R"({"type":"PP","change":-0.00004})"},
+        {"update_spec_coin", R"({"type":"AWS","change":0.00009})"},
         {"preferences", "[1]"},
         {"preferences", R"({"level":2,")" + longText + R"(":1})"},
         {"preferences", R"({"level":)" + std::string(50'000, '[') + std::string(50'000, ']') + "}"},
         {"preferences", R"({"level":")" + std::string(GameService::kMaxRequestBytes, 'x') + R"("})"},
         {"set_personal", R"({"nick":"Ann","icon":")" + longText + R"("})"},
+        {"set_personal", R"({"icon":"http://127.0.0.1:9/seen.png"})"},
+        {"preferences", R"({"level":)" + std::string(65, '[') + std::string(65, ']') + "}"},
         {"add_counter", R"({"name":"n","cnt":-1})"},
         {"credit2USD", R"({"credit":3000})"},
         {"credit2USD", R"({"credit":-1000})"},
@@ -96,6 +100,51 @@ TEST_F(RefusalTest, BadRequestsGetAnErrorAndChangeNothing) {
         EXPECT_EQ(NamesOf(SendText(player.session, text)), Names{"except!"}) << text;
     }
     EXPECT_EQ(Ask(player, "update_credit", R"({"change":-2500})")["credit"], 0);
+    EXPECT_EQ(Ask(player, "update_spec_coin", R"({"type":"PP","change":-0.0001})")["spec_coin"], 59.9999f);
+    Ask(player, "set_personal", R"({"nick":"Ann","icon":""})");
+}
+
+// A record value is sent back in every login reply, a few levels down, and the client reads only so deep.
+TEST_F(RefusalTest, AStoredRecordAlwaysLogsIn) {
+    const Player player = Start();
+    const auto nested = [](int depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); };
+    // Up to the deepest frame that the server reads at all.
+    for (const int depth : {63, 64, 65, 100, 124}) {
+        const std::string key = "a" + std::to_string(depth);
+        Send(player, "preferences", "{\"" + key + "\":" + nested(depth) + R"(,"b":{"c":)" + nested(depth - 1) + "}}");
+        const Player again = LogIn(player.uid);
+        const Envelope reply{"S2C_reg_login", "", again.login};
+        EXPECT_TRUE(Json::TryParse(reply.ToText()).has_value()) << depth;
+        EXPECT_EQ(again.login["preferences"].Contains(key), depth <= 64) << depth;
+    }
+}
+
+// With the switch off the game shows no reward layer, so nothing of it may be bought.
+TEST_F(RefusalTest, WithoutTheGiftSwitchTheRewardLayerSellsNothing) {
+    const Player player = Start();
+    store->Edit(player.id, [](Account& account) {
+        account.credit = 5000;
+        account.usd = 3;
+        account.cashCard = 60;
+        account.giftCard = 30;
+        account.giftSwitch = false;
+    });
+    const std::string email = R"("redeem_email":"a@b.c")";
+    const std::pair<std::string, std::string> cases[] = {
+        {"redeem", R"({"id":101,)" + email + "}"},
+        {"redeem_cash", R"({"amount":2,)" + email + "}"},
+        {"credit2USD", R"({"credit":1000})"},
+        {"redeem_spec_coin", R"({"item_id":1,"amount":50,"type":"PP","redeem_type":"PP",)" + email + "}"},
+        {"redeem_spec_coin", R"({"item_id":99,"redeem_amount":10,"type":"PP","redeem_type":"PP",)" + email + "}"},
+        {"create_order", R"({"gift_conf_id":12,"amount":25,"cost":25,"type":"AWS","cost_type":"AWS",)" + email + "}"},
+        {"common_raffle_pool_buy_ticket", R"({"price_type":0})"},
+        {"common_raffle_pool_free_ticket", R"({"ad":false})"},
+    };
+    for (const auto& [name, json] : cases) ExpectRefused(player.session, name, json);
+    store->Edit(player.id, [](Account& account) { account.giftSwitch = true; });
+    for (const auto& [name, json] : cases) {
+        EXPECT_EQ(Send(player, name, json).at(0).err, "") << name;
+    }
 }
 
 TEST_F(RefusalTest, APlayerCannotFillTheDatabase) {

@@ -46,13 +46,14 @@ void ServiceFixture::Restart(std::uint64_t seed) {
         [this] { return now; }, [](const std::string& what) { ADD_FAILURE() << what; });
 }
 
-SessionId ServiceFixture::Connect() {
-    service->Open(++lastSession_, "http://here");
+SessionId ServiceFixture::Connect(const std::string& peer) {
+    ++lastSession_;
+    service->Open(lastSession_, "http://here", peer.empty() ? "peer " + std::to_string(lastSession_) : peer);
     return lastSession_;
 }
 
-Player ServiceFixture::LogIn(const std::string& uid, bool relogin) {
-    Player player{.session = Connect()};
+Player ServiceFixture::LogIn(const std::string& uid, bool relogin, const std::string& peer) {
+    Player player{.session = Connect(peer)};
     Json request;
     request["crypt_info"]["uid"] = uid.empty() ? Json() : Json(uid);
     request["relogin"] = relogin;

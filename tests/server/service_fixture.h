@@ -37,9 +37,10 @@ protected:
     // A new server process on the same database; every session is gone.
     void Restart(std::uint64_t seed = 7);
 
-    SessionId Connect();
+    // Each connection comes from an address of its own unless `peer` names one.
+    SessionId Connect(const std::string& peer = "");
     // Logs in on a new connection, as a new player unless `uid` is given.
-    Player LogIn(const std::string& uid = "", bool relogin = false);
+    Player LogIn(const std::string& uid = "", bool relogin = false, const std::string& peer = "");
     // The same, and through the start-up info request.
     Player Start(const std::string& uid = "");
 

@@ -86,6 +86,38 @@ TEST_F(SocialTest, TheRankingOrdersStoredBestScoresUnderPublicNames) {
     EXPECT_EQ(Ask(host, "ranking_v2", R"({"name":"commission"})")["cur_season"]["ranking"].Size(), 4u);
 }
 
+// The ranking is kept rather than worked out for each request, so it must follow every way that a score changes.
+TEST_F(SocialTest, TheKeptRankingFollowsEveryChangeOfAScore) {
+    const auto place = [&](const Player& player, const char* measure) {
+        const std::string request = R"({"name":")" + std::string(measure) + R"("})";
+        return Ask(player, "ranking_v2", request)["cur_season"]["personal_ranking"]["num"].AsInt();
+    };
+    EXPECT_EQ(place(guest, "max_score"), 2) << "the older account wins a tie";
+    EXPECT_EQ(place(guest, "credit"), 2);
+    EXPECT_EQ(place(guest, "commission"), 2);
+
+    Send(guest, "preferences", R"({"max_score":50})");
+    EXPECT_EQ(place(guest, "max_score"), 1);
+    const Player newcomer = Start();
+    EXPECT_EQ(place(newcomer, "max_score"), 3);
+
+    Send(newcomer, "preferences", R"({"max_score":60,"x":")" + std::string(600 << 10, 'x') + R"("})");
+    EXPECT_EQ(place(newcomer, "max_score"), 3) << "a refused request changes no place";
+
+    Ask(newcomer, "update_credit", R"({"change":5})");
+    EXPECT_EQ(place(newcomer, "credit"), 1);
+
+    EXPECT_EQ(place(newcomer, "commission"), 3);
+    Send(guest, "invited", Code(newcomer.code));
+    Ask(guest, "update_credit", R"({"change":1000})");
+    Ask(newcomer, "invite_wakeup_collect");
+    EXPECT_EQ(place(newcomer, "commission"), 1);
+
+    // Another process, such as an operator's tool, writes the same file.
+    Store(folder / "server.db").Edit(host.id, [](Account& account) { account.credit = 1'000'000; });
+    EXPECT_EQ(place(host, "credit"), 1);
+}
+
 TEST_F(SocialTest, ABroadcastReachesEveryoneLoggedInButCannotFloodThem) {
     const Player loading = LogIn();
     const SessionId stranger = Connect();
@@ -96,6 +128,17 @@ TEST_F(SocialTest, ABroadcastReachesEveryoneLoggedInButCannotFloodThem) {
 
     for (int i = 0; i < 50; ++i) Send(host, "broadcast", message);
     EXPECT_EQ(Received(guest.session).size(), 20u);
+
+    // Accounts are free, so an address has its own allowance, shared by all that come from it.
+    service->CurrentSettings().limits.broadcastsPerDay = 30;
+    Received(guest.session);
+    for (int account = 0; account < 5; ++account) {
+        const Player speaker = LogIn("", false, "192.0.2.9");
+        for (int i = 0; i < 20; ++i) Send(speaker, "broadcast", message);
+    }
+    EXPECT_EQ(Received(guest.session).size(), 30u);
+    now += kDay;
+    EXPECT_EQ(NamesOf(Send(LogIn("", false, "192.0.2.9"), "broadcast", message)), Names{"broadcast"});
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ void Settings::Flush() {
     if (!store.flushAt || store.file.empty()) return;
     store.flushAt.reset();
     try {
-        WriteFileAtomic(store.file, Encode(store.values).Dump(kIndent));
+        // The game keeps its player's account id here, and that opens the account.
+        WriteFileAtomic(store.file, Encode(store.values).Dump(kIndent), FileAccess::OwnerOnly);
     } catch (const FileError& error) {
         store.flushAt = Time::PreciseUnscaledNow() + kRetryDelay;
         Log::Error(std::string("The settings were not saved: ") + error.what());

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -51,11 +52,17 @@ std::optional<std::string> TryReadFile(const fs::path& path) {
     }
 }
 
-void WriteFileAtomic(const fs::path& path, std::string_view bytes) {
+void WriteFileAtomic(const fs::path& path, std::string_view bytes, FileAccess access) {
     MakeFolder(path.parent_path());
     const fs::path draft = fs::path(path).concat(".part");
     const File file(std::fopen(draft.c_str(), "wbe"));
     if (!file) Fail("write", path);
+    // Before the first byte, and the rename keeps it.
+    if (access == FileAccess::OwnerOnly && fchmod(fileno(file.get()), S_IRUSR | S_IWUSR) != 0) {
+        const int reason = errno;
+        std::remove(draft.c_str());
+        Fail("write", path, reason);
+    }
     const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
     if (!written || std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0 ||
         std::rename(draft.c_str(), path.c_str()) != 0) {

@@ -17,8 +17,12 @@ public:
 std::string ReadFile(const std::filesystem::path& path);
 // Nothing when the file is absent or unreadable.
 std::optional<std::string> TryReadFile(const std::filesystem::path& path);
+// Who may read a file that this process writes. Ordinary files follow the process's umask.
+enum class FileAccess { Ordinary, OwnerOnly };
+
 // Makes the folder if need be. After a crash at any moment the file is either the old one or the new one.
-void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                     FileAccess access = FileAccess::Ordinary);
 
 // `folder / relative`, or nothing when `relative` is absolute, empty or would leave the folder.
 std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view relative);

@@ -3,6 +3,7 @@
 #include "runtime/io/detail/io_thread.h"
 #include "runtime/io/detail/web_link.h"
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
@@ -28,6 +29,17 @@ constexpr char kFarewellPing[] = "bye";
 
 class Peer;
 
+// A client's address, by which the limits on unadmitted connections count. An IPv6 host usually has a whole /64.
+std::string AddressKey(const asio::ip::address& address) {
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string();
+    }
+    if (!address.is_v6()) return address.to_string();
+    asio::ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::make_address_v6(bytes).to_string() + "/64";
+}
+
 // What a listener's connections share. Touched on the listener's thread only.
 struct Site {
     // False if `handler` threw.
@@ -44,21 +56,52 @@ struct Site {
     WebListenerOptions options;
     WebListenerHandlers handlers;
     std::optional<asio::ssl::context> tls = {};
+    // Ends the connection that holds the most input.
+    void CutLargestHolder();
+
     std::map<ConnectionId, std::shared_ptr<Peer>> peers = {};
+    std::map<std::string, std::size_t> unadmitted = {};  // by AddressKey
+    std::size_t heldInput = 0;
     bool stopping = false;
 };
 
 // One accepted client: a single HTTP exchange, or a WebSocket after its upgrade.
 class Peer final : public WebLink {
+    using Clock = asio::steady_timer::clock_type;
+
 public:
-    Peer(Tcp::socket socket, Site& site, ConnectionId id)
-        : WebLink(std::move(socket), Reading::AfterWrites), site_(site), id_(id) {}
+    Peer(Tcp::socket socket, Site& site, ConnectionId id, std::string address)
+        : WebLink(std::move(socket), Reading::AfterWrites),
+          site_(site),
+          id_(id),
+          address_(std::move(address)),
+          admitDeadline_(ws_.get_executor()),
+          messageDeadline_(ws_.get_executor()) {
+        ++site_.unadmitted[address_];
+    }
 
     void Serve() {
         AbortAfter(site_.options.requestTimeout, "the request took too long");
+        if (site_.options.admitTimeout.count() > 0) {
+            admitDeadline_.expires_after(site_.options.admitTimeout);
+            admitDeadline_.async_wait([this, self = shared_from_this()](ErrorCode cancelled) {
+                if (!cancelled && !admitted_) Overstay();
+            });
+        }
+        // The stream is a member, and reads only complete while this peer is kept alive by them.
+        Stream().OnReceived([this](std::size_t bytes) { OnReceived(bytes); });
         if (site_.tls) Stream().UseTls(*site_.tls);
         Stream().Handshake(asio::ssl::stream_base::server, Then([this] { ReadRequest(); }));
     }
+
+    void Admit() {
+        if (std::exchange(admitted_, true)) return;
+        admitDeadline_.cancel();
+        LeaveUnadmitted();
+        ws_.read_message_max(site_.options.maxMessageBytes);
+    }
+
+    std::size_t Held() const { return held_; }
 
     // Closing makes Beast discard whatever is still on its way, so the close waits for a pong behind those frames.
     void SayFarewell() {
@@ -69,7 +112,7 @@ public:
 
 private:
     void ReadRequest() {
-        parser_.body_limit(site_.options.maxMessageBytes);
+        parser_.body_limit(FirstMessageLimit());
         http::async_read(Stream(), incoming_, parser_, [this, self = shared_from_this()](ErrorCode error, std::size_t) {
             if (error == http::error::body_limit) return Refuse(http::status::payload_too_large);
             Then([this] { Route(); })(error);
@@ -79,7 +122,7 @@ private:
     void Route() {
         const auto& message = parser_.get();
         const WebRequest request{std::string(message.method_string()), std::string(message.target()),
-                                 std::string(message[http::field::host]), message.body()};
+                                 std::string(message[http::field::host]), message.body(), address_};
         const WebListenerHandlers& handlers = site_.handlers;
         const bool handled = site_.Guard([&] {
             if (!websocket::is_upgrade(message)) {
@@ -110,7 +153,9 @@ private:
 
     void Upgrade(const WebRequest& request) {
         incoming_.clear();
-        ws_.read_message_max(site_.options.maxMessageBytes);
+        SetHeld(0);
+        ws_.read_message_max(admitted_ ? site_.options.maxMessageBytes : FirstMessageLimit());
+        LimitQueue(site_.options.maxQueuedBytes);
         ws_.set_option(websocket::stream_base::timeout{websocket::stream_base::none(), site_.options.idleTimeout,
                                                        /*keep_alive_pings=*/true});
         ws_.async_accept(parser_.get(), Then([this, request] {
@@ -126,7 +171,66 @@ private:
         Queue({FrameKind::Close, {}, CloseCode::ServerError});
     }
 
+    std::size_t FirstMessageLimit() const {
+        const std::size_t limit = site_.options.maxUnadmittedMessageBytes;
+        return limit > 0 ? std::min(limit, site_.options.maxMessageBytes) : site_.options.maxMessageBytes;
+    }
+
+    void Overstay() {
+        if (!IsOpen()) return Abort("no admission in time");
+        Queue({FrameKind::Close, {}, CloseCode::PolicyViolation});
+    }
+
+    void LeaveUnadmitted() {
+        const auto entry = site_.unadmitted.find(address_);
+        if (entry != site_.unadmitted.end() && --entry->second == 0) site_.unadmitted.erase(entry);
+    }
+
+    void SetHeld(std::size_t bytes) {
+        site_.heldInput = site_.heldInput - held_ + bytes;
+        const bool grew = bytes > held_;
+        held_ = bytes;
+        if (grew && site_.options.maxHeldInputBytes > 0 && site_.heldInput > site_.options.maxHeldInputBytes) {
+            site_.CutLargestHolder();
+        }
+    }
+
+    // Before Beast has seen the bytes: the ones of a message so far are in `incoming_`, the new ones on their way.
+    void OnReceived(std::size_t bytes) {
+        if (HasEnded()) return;
+        if (WasOpened() && !messageArriving_ && site_.options.messageTimeout.count() > 0) {
+            messageArriving_ = true;
+            messageBegan_ = Clock::now();
+            if (!isWatchingMessage_) WatchMessage(messageBegan_ + site_.options.messageTimeout);
+        }
+        SetHeld(incoming_.size() + bytes);
+    }
+
+    // One wait serves many messages: it is not cancelled when a message arrives, only not renewed.
+    void WatchMessage(Clock::time_point due) {
+        isWatchingMessage_ = true;
+        messageDeadline_.expires_at(due);
+        messageDeadline_.async_wait([this, self = shared_from_this()](ErrorCode cancelled) {
+            isWatchingMessage_ = false;
+            if (cancelled || HasEnded() || !messageArriving_) return;
+            const Clock::time_point due = messageBegan_ + site_.options.messageTimeout;
+            if (due <= Clock::now()) return Abort("a message took too long to arrive");
+            WatchMessage(due);
+        });
+    }
+
+    void MessageArrived() {
+        messageArriving_ = false;
+        SetHeld(0);
+    }
+
+    // A control frame may come in the middle of a message, which then is still arriving.
+    void OnControlFrame() override {
+        if (incoming_.size() == 0) MessageArrived();
+    }
+
     void OnMessage(bool isText, std::string payload) override {
+        MessageArrived();
         Notify(isText ? site_.handlers.onText : site_.handlers.onBinary, std::move(payload));
     }
 
@@ -136,6 +240,10 @@ private:
     }
 
     void OnEnded(CloseCode, const std::string&) override {
+        admitDeadline_.cancel();
+        messageDeadline_.cancel();
+        if (!std::exchange(admitted_, true)) LeaveUnadmitted();
+        SetHeld(0);
         // Beast's idle timer would otherwise keep the thread waiting for it.
         ws_.set_option(websocket::stream_base::timeout{websocket::stream_base::none(), websocket::stream_base::none(),
                                                        /*keep_alive_pings=*/false});
@@ -151,9 +259,22 @@ private:
 
     Site& site_;
     const ConnectionId id_;
+    const std::string address_;
     http::request_parser<http::string_body> parser_;
     http::response<http::string_body> response_;
+    asio::steady_timer admitDeadline_;
+    asio::steady_timer messageDeadline_;
+    Clock::time_point messageBegan_;
+    bool admitted_ = false;
+    bool messageArriving_ = false;
+    bool isWatchingMessage_ = false;
+    std::size_t held_ = 0;
 };
+
+void Site::CutLargestHolder() {
+    const auto largest = std::ranges::max_element(peers, {}, [](const auto& entry) { return entry.second->Held(); });
+    if (largest != peers.end()) largest->second->Abort("the listener holds too much input");
+}
 
 asio::ssl::context LoadIdentity(const WebListenerOptions& options) {
     asio::ssl::context tls(asio::ssl::context::tls_server);
@@ -264,9 +385,14 @@ private:
                 door.pause.expires_after(kAcceptRetryDelay);
                 return door.pause.async_wait([this, &door](ErrorCode) { Accept(door); });
             }
-            if (site_.peers.size() < site_.options.maxConnections) {
+            ErrorCode unknown;
+            const std::string address = AddressKey(socket.remote_endpoint(unknown).address());
+            const std::size_t perAddress = site_.options.maxUnadmittedPerAddress;
+            const bool crowded =
+                perAddress > 0 && site_.unadmitted.contains(address) && site_.unadmitted.at(address) >= perAddress;
+            if (site_.peers.size() < site_.options.maxConnections && !unknown && !crowded) {
                 detail::CloseOnExec(socket);
-                const auto peer = std::make_shared<Peer>(std::move(socket), site_, ++lastId_);
+                const auto peer = std::make_shared<Peer>(std::move(socket), site_, ++lastId_, address);
                 site_.peers.emplace(lastId_, peer);
                 peer->Serve();
             }
@@ -315,6 +441,10 @@ void WebListener::Close(ConnectionId connection, CloseCode code) {
 
 void WebListener::Drop(ConnectionId connection) {
     core_->WithPeer(connection, [](Peer& peer) { peer.Abort("dropped"); });
+}
+
+void WebListener::Admit(ConnectionId connection) {
+    core_->WithPeer(connection, [](Peer& peer) { peer.Admit(); });
 }
 
 void WebListener::Post(std::function<void()> job) {

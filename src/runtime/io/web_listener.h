@@ -22,6 +22,7 @@ struct WebRequest {
     std::string target;  // Path and query as sent, not decoded.
     std::string host;    // The Host header: how the client reached us.
     std::string body;
+    std::string peer;  // The client's numeric address.
 };
 
 struct WebReply {
@@ -41,6 +42,19 @@ struct WebListenerOptions {
     std::size_t maxConnections = 1024;        // Further clients are turned away.
     std::chrono::seconds requestTimeout{10};  // For the TLS handshake, the HTTP request and its reply.
     std::chrono::seconds idleTimeout{300};    // A peer that answers no ping for this long is dropped.
+    // Once a WebSocket message has begun to arrive, the rest must follow within this, or the connection is cut.
+    // Zero sets no limit.
+    std::chrono::seconds messageTimeout{0};
+    // Of what all connections hold of messages that have not arrived whole; past it the one holding most is cut.
+    std::size_t maxHeldInputBytes = 0;
+    // Of the frames waiting to be written to one connection; past it the connection is cut.
+    std::size_t maxQueuedBytes = 0;
+
+    // Until Admit(), a connection has tighter limits, so that clients who have not shown who they are cannot crowd
+    // out those who have. Zero sets no limit.
+    std::chrono::seconds admitTimeout{0};       // from the TCP accept; then it is closed with PolicyViolation
+    std::size_t maxUnadmittedMessageBytes = 0;  // also for any HTTP body
+    std::size_t maxUnadmittedPerAddress = 0;    // a further client from that address is turned away
 };
 
 // Any handler may be left empty. One that throws ends its connection (ServerError, or status 500) and nothing else.
@@ -83,6 +97,8 @@ public:
     void Close(ConnectionId connection, CloseCode code = CloseCode::Normal);
     // Cuts the link without a closing handshake.
     void Drop(ConnectionId connection);
+    // Lifts the limits on a connection that has not shown who it is.
+    void Admit(ConnectionId connection);
 
     // Runs `job` on the listener's thread, between handlers.
     void Post(std::function<void()> job);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/app/protocol/records/money_records.h"
+#include "server/handlers/cash_card.h"
 #include "server/handlers/handlers.h"
 #include "server/handlers/invite.h"
 
@@ -36,6 +37,7 @@ void UpdateCredit(Request& request, const C2S_update_credit_data& data) {
 }
 
 void UpdateSpecCoin(Request& request, const C2S_update_spec_coin_data& data) {
+    if (TakeCashOutDebit(request, data)) return;
     request.Reply(ChangeSpecCoin(request, data.type, data.change));
 }
 
@@ -60,6 +62,8 @@ double ToDollars(float amount) {
 
 void ChangeDollars(double& balance, double change) {
     Require(std::abs(change) <= kMaxDollars, "Invalid amount");  // also false for a NaN
+    // Smaller amounts would be rounded away, and a request that changes nothing must not look accepted.
+    Require(change == 0 || std::abs(change) >= 1 / kStepsPerDollar, "Invalid amount");
     const bool spendsAll = static_cast<float>(-change) == static_cast<float>(balance);
     const double after = spendsAll ? 0 : std::round((balance + change) * kStepsPerDollar) / kStepsPerDollar;
     Require(after >= 0, "Not enough money");

@@ -1,6 +1,10 @@
 // Cash-outs of the cash-card balance, and their history. Each item can be redeemed once.
-#include <algorithm>
+#include "server/handlers/cash_card.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "game/app/protocol/records/money_records.h"
 #include "game/app/protocol/records/redeem_records.h"
 #include "server/handlers/balance.h"
 #include "server/handlers/handlers.h"
@@ -20,24 +24,53 @@ constexpr const char* kPaidDaysKey = "redeemSuccessDays";
 constexpr const char* kRedeemedCardsKey = "newNewPPCardAlreadyRedeemIds";
 // The client rounds the whole balance to cents.
 constexpr double kCent = 0.01;
+// Server-side counters, in ten-thousandths of a dollar: what the latest whole-balance cash-out took, and the debit
+// that its client will still send for it.
+constexpr const char* kWholeBalanceTaken = "wholeBalanceTaken";
+constexpr const char* kWholeBalanceDebitDue = "wholeBalanceDebitDue";
+constexpr double kStepsPerDollar = 10'000;
+
+std::int64_t Steps(double dollars) {
+    return std::llround(dollars * kStepsPerDollar);
+}
+
+std::int64_t ServerCounter(Request& request, const char* name) {
+    return request.store.Counter(request.player.id, name, std::nullopt);
+}
+
+void SetServerCounter(Request& request, const char* name, std::int64_t value) {
+    request.store.AddToCounter(request.player.id, name, std::nullopt, value - ServerCounter(request, name));
+}
+
+// Takes the whole balance in the same transaction that books its cash-out. A repeat replaces the first try, so what
+// that took comes back first. Returns what was taken.
+double TakeWholeBalance(Request& request, float dollars) {
+    double& balance = request.player.cashCard;
+    balance += static_cast<double>(ServerCounter(request, kWholeBalanceTaken)) / kStepsPerDollar;
+    Require(dollars > 0 && dollars < balance + kCent, "Not enough money");
+    // The client's figure is rounded to cents, and may be a little more than the balance.
+    const double taken = std::min(ToDollars(dollars), balance);
+    ChangeDollars(balance, -taken);
+    SetServerCounter(request, kWholeBalanceTaken, Steps(taken));
+    SetServerCounter(request, kWholeBalanceDebitDue, Steps(ToDollars(dollars)));
+    return taken;
+}
 
 bool IsListed(const std::map<int, float>& offers, int id, float dollars) {
     const auto offer = offers.find(id);
     return offer != offers.end() && offer->second == dollars;
 }
 
+// The whole balance is checked as it is taken.
 void RequireOffered(const Request& request, int item, float dollars) {
-    if (item == kWholeBalanceItem) {
-        Require(dollars > 0 && dollars < request.player.cashCard + kCent, "Not enough money");
-    } else {
-        Require(item < kWholeBalanceItem ? IsListed(request.tables.cashCardDollars, item, dollars)
-                                         : IsListed(request.tables.dailyDollars, item - kDailyItemBase, dollars),
-                "This card is not offered");
-    }
+    if (item == kWholeBalanceItem) return;
+    Require(item < kWholeBalanceItem ? IsListed(request.tables.cashCardDollars, item, dollars)
+                                     : IsListed(request.tables.dailyDollars, item - kDailyItemBase, dollars),
+            "This card is not offered");
 }
 
-// A client that missed the answer to its whole-balance or daily cash-out still offers it, as its record shows. Neither
-// moves a balance here, so the next try replaces the first.
+// A client that missed the answer to its whole-balance or daily cash-out still offers it, as its record shows. The next
+// try replaces the first.
 bool MayRepeat(Request& request, int item) {
     const auto recorded = [&](const char* key) { return request.store.RecordValue(request.player.id, key); };
     if (item == kWholeBalanceItem) return recorded(kFirstRedeemKey) != Json(true);
@@ -61,8 +94,9 @@ void ConfirmCard(Request& request, const C2S_redeem_spec_coin_data& data) {
     NoteRedeemedCard(request, data.item_id);
 }
 
-// Only a card is paid for here: the client debits the whole balance itself, and daily cash-outs are free.
+// A card and the whole balance are paid for here; daily cash-outs are free.
 void RedeemCashCard(Request& request, const C2S_redeem_spec_coin_data& data) {
+    request.RequireGiftSwitch();
     Require(data.type == SpecCoinType::kCashCard, "Unknown kind of coin");
     Require(data.redeem_type == SpecCoinType::kCashCard || data.redeem_type == SpecCoinType::kGiftCard,
             "Unknown kind of card");
@@ -78,7 +112,9 @@ void RedeemCashCard(Request& request, const C2S_redeem_spec_coin_data& data) {
     }
     Require(!isRepeat || MayRepeat(request, data.item_id), "Already redeemed");
 
+    const bool isWholeBalance = data.item_id == kWholeBalanceItem;
     const double amount = ToDollars(dollars);
+    const double cost = isWholeBalance ? TakeWholeBalance(request, dollars) : 0;
     AddRedeem(request, {.id = isRepeat ? earlier->id : 0,
                         .kind = Redeem::kCashCard,
                         .item = data.item_id,
@@ -86,13 +122,14 @@ void RedeemCashCard(Request& request, const C2S_redeem_spec_coin_data& data) {
                         .country = kHomeCountry,
                         .currency = kHomeCurrency,
                         .amount = amount,
-                        .cost = data.item_id > kDailyItemBase ? 0 : amount,
+                        .cost = isCard ? amount : cost,
                         .email = data.redeem_email});
     request.Reply(S2C_redeem_spec_coin_data{});
     if (isCard) {
         SpendSpecCoin(request, data.type, dollars);
         NoteRedeemedCard(request, data.item_id);
     }
+    if (isWholeBalance) PushSpecCoin(request, data.type);
 }
 
 // The status stays "processing": the client lays its own timeline over each order.
@@ -114,6 +151,16 @@ void ListHistory(Request& request, const C2S_redeem_history_data& data) {
 }
 
 }  // namespace
+
+bool TakeCashOutDebit(Request& request, const C2S_update_spec_coin_data& data) {
+    if (data.type != SpecCoinType::kCashCard || !(data.change < 0)) return false;
+    const std::int64_t due = ServerCounter(request, kWholeBalanceDebitDue);
+    if (due == 0 || Steps(ToDollars(-data.change)) != due) return false;
+    SetServerCounter(request, kWholeBalanceDebitDue, 0);
+    request.Reply(S2C_update_spec_coin_data{data.type, data.change, static_cast<float>(request.player.cashCard),
+                                            request.GiftSwitchOf(request.player)});
+    return true;
+}
 
 void AddCashCardHandlers(Router& router) {
     router.Answer(WSNetMsg::C2S_redeem_spec_coin, &RedeemCashCard);

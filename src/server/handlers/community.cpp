@@ -11,6 +11,7 @@ namespace {
 constexpr std::size_t kMaxBroadcastBytes = 200;
 constexpr int kBroadcastsPerDay = 20;
 constexpr const char* kBroadcastCounter = "broadcasts";
+constexpr const char* kTooManyBroadcasts = "Too many announcements today";
 
 constexpr int kRankingLength = 100;
 // Scores are never reset, so there is one season.
@@ -20,7 +21,10 @@ void Broadcast(Request& request, const C2S_broadcast_data& data) {
     Require(!data.msg.def.empty(), "Nothing to announce");
     for (const std::string& text : {data.msg.def, data.msg.FR, data.msg.BR}) RequireShort(text, kMaxBroadcastBytes);
     Require(request.store.Counter(request.player.id, kBroadcastCounter, request.today) < kBroadcastsPerDay,
-            "Too many announcements today");
+            kTooManyBroadcasts);
+    Require(request.allowances.Take(kBroadcastCounter, request.session.peer, request.today,
+                                    request.settings.limits.broadcastsPerDay),
+            kTooManyBroadcasts);
     request.store.AddToCounter(request.player.id, kBroadcastCounter, request.today, 1);
     request.PushToEveryone(WSNetMsg::S2C_broadcast, S2C_broadcast_data{.msg = data.msg});
 }
@@ -42,12 +46,11 @@ UserInfoData Describe(const RankedPlayer& player, int place) {
 
 void GetRanking(Request& request, const C2S_ranking_v2_data& data) {
     CurSeason season{.num = kSeason};
+    const RankingPage page =
+        request.store.Ranking(MeasureNamed(data.name), data.personal_only ? 0 : kRankingLength, request.player.id);
     int place = 0;
-    for (const RankedPlayer& player : request.store.Ranking(MeasureNamed(data.name))) {
-        ++place;
-        if (!data.personal_only && place <= kRankingLength) season.ranking.push_back(Describe(player, place));
-        if (player.id == request.player.id) season.personal_ranking = Describe(player, place);
-    }
+    for (const RankedPlayer& player : page.top) season.ranking.push_back(Describe(player, ++place));
+    if (page.ownPlace > 0) season.personal_ranking = Describe(page.own, page.ownPlace);
     request.Reply(S2C_ranking_v2_data{.cur_season = season});
 }
 

@@ -55,6 +55,9 @@ void SetPersonal(Request& request, const C2S_set_personal_data& data) {
     };
     Account& player = request.player;
     set(player.nick, data.nick, kMaxNameBytes);
+    // The game has no way to choose a picture: it only sends back the personal block that it was given. Other
+    // players' games would fetch any other address.
+    Require(!data.icon || data.icon->empty() || *data.icon == player.icon, "Icon not accepted");
     set(player.icon, data.icon, kMaxAddressBytes);
     set(player.sex, data.sex, kMaxNameBytes);
     set(player.mobile, data.mobile, kMaxNameBytes);

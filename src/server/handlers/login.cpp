@@ -39,7 +39,18 @@ bool LooksLikeUid(const std::string& text) {
     return text.size() == 2 * kUidBytes && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
+// Accounts cost nothing, and some requests cost the server more the more of them there are.
+void RequireNewAccountAllowed(Request& request) {
+    const Timestamp hour = request.now / kHour;
+    if (request.allowances.Take("accounts", request.session.peer, hour, request.settings.limits.newAccountsPerHour)) {
+        return;
+    }
+    const auto wait = static_cast<double>((hour + 1) * kHour - request.now);
+    throw Refusal(LoginError::kMustDelay, Json::Object{{"must_delay", wait}});
+}
+
 Account CreateAccount(Request& request) {
+    RequireNewAccountAllowed(request);
     Account account{.uid = HexEncode(SecureRandomBytes(kUidBytes)), .registeredAt = request.now};
     request.store.Save(account);
     std::mt19937_64 random = request.Random(Purpose::InviteCode, account.id);

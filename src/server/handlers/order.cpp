@@ -72,6 +72,7 @@ void RequireOffered(const Tables& tables, const C2S_create_order_data& data, con
 }
 
 void CreateOrder(Request& request, const C2S_create_order_data& data) {
+    request.RequireGiftSwitch();
     RequireEmail(data.redeem_email);
     RequireOffered(request.tables, data, request.store.Orders(request.player.id));
 

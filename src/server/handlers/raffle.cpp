@@ -140,6 +140,7 @@ void GetHistory(Request& request) {
 }
 
 void BuyTickets(Request& request, const C2S_common_raffle_pool_buy_ticket_data& data) {
+    request.RequireGiftSwitch();
     Require(data.price_type >= 0 && data.price_type < std::ssize(raffle::kShop), "These tickets are not offered");
     const auto row = static_cast<std::size_t>(data.price_type);
     RaffleRound round = CurrentRound(request);
@@ -152,6 +153,7 @@ void BuyTickets(Request& request, const C2S_common_raffle_pool_buy_ticket_data& 
 }
 
 void TakeFreeTicket(Request& request, const C2S_common_raffle_pool_free_ticket_data& data) {
+    request.RequireGiftSwitch();
     const char* counter = data.ad ? kVideoTicketCounter : kFreeTicketCounter;
     Require(LeftToday(request, counter, data.ad ? raffle::kVideoTicketsPerDay : raffle::kFreeTicketsPerDay) > 0,
             "No more such tickets today");

@@ -28,6 +28,7 @@ void ListGifts(Request& request, const C2S_gift_list_data& data) {
 
 // None of the three replies below changes a balance on the client; the pushes after them do.
 void RedeemGift(Request& request, const C2S_redeem_data& data) {
+    request.RequireGiftSwitch();
     const auto entry = FindGift(data.id);
     Require(entry.has_value(), "This gift card is not offered");
     const Gifts& gift = entry->gift;
@@ -47,6 +48,7 @@ void RedeemGift(Request& request, const C2S_redeem_data& data) {
 
 // The amount is in the player's currency, which on this server is always the dollar.
 void RedeemCashBalance(Request& request, const C2S_redeem_cash_data& data) {
+    request.RequireGiftSwitch();
     const std::vector<int>& offered = request.tables.cashAmounts;
     Require(std::ranges::find(offered, data.amount) != offered.end(), "This amount is not offered");
     ChangeDollars(request.player.usd, -data.amount);
@@ -61,6 +63,7 @@ void RedeemCashBalance(Request& request, const C2S_redeem_cash_data& data) {
 }
 
 void ExchangeDiamonds(Request& request, const C2S_credit2USD_data& data) {
+    request.RequireGiftSwitch();
     Require(data.credit > 0 && data.credit % kDiamondsPerDollar == 0, "Invalid amount");
     ChangeCredit(request, request.player, -data.credit, "exchange");
     ChangeDollars(request.player.usd, data.credit / kDiamondsPerDollar);

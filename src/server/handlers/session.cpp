@@ -25,6 +25,20 @@ constexpr std::size_t kMaxReminderBytes = 2 << 10;
 constexpr std::size_t kMaxReportBytes = 16 << 10;
 
 constexpr const char* kDailyCounter = "daily";
+// The login reply holds a record value a few levels down, and the client reads no deeper than 128.
+constexpr int kMaxRecordDepth = 64;
+
+int DepthOf(const Json& value) {
+    int deepest = 0;
+    if (value.IsArray()) {
+        for (const Json& item : value.AsArray()) deepest = std::max(deepest, DepthOf(item));
+    } else if (value.IsObject()) {
+        for (const auto& [key, item] : value.AsObject()) deepest = std::max(deepest, DepthOf(item));
+    } else {
+        return 0;
+    }
+    return deepest + 1;
+}
 
 void Heartbeat(Request& request) {
     if (request.now - request.player.lastSeenAt >= kPresenceStep) request.player.lastSeenAt = request.now;
@@ -41,6 +55,7 @@ void Heartbeat(Request& request) {
 void SavePreferences(Request& request, const Json& changes) {
     for (const auto& [key, value] : changes.AsObject()) {
         RequireShort(key, kMaxKeyBytes);
+        Require(DepthOf(value) <= kMaxRecordDepth, "Record nested too deeply");
         request.store.SetRecordValue(request.player.id, key, value);
     }
     Require(request.store.RecordBytes(request.player.id) <= kMaxRecordBytes, "Record too large");

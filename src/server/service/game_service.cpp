@@ -35,8 +35,8 @@ GameService::GameService(Store& store, Settings settings, std::function<Timestam
     AddUnofferedHandlers(router_);
 }
 
-void GameService::Open(SessionId id, std::string origin) {
-    sessions_[id] = {.origin = std::move(origin)};
+void GameService::Open(SessionId id, std::string origin, std::string peer) {
+    sessions_[id] = {.origin = std::move(origin), .peer = std::move(peer)};
 }
 
 void GameService::Close(SessionId id) {
@@ -47,6 +47,11 @@ std::vector<SessionId> GameService::Sessions() const {
     std::vector<SessionId> ids;
     for (const auto& [id, session] : sessions_) ids.push_back(id);
     return ids;
+}
+
+bool GameService::IsLoggedIn(SessionId id) const {
+    const auto session = sessions_.find(id);
+    return session != sessions_.end() && session->second.account != 0;
 }
 
 std::vector<Delivery> GameService::HandleText(SessionId from, std::string_view text) {
@@ -73,7 +78,7 @@ std::vector<Delivery> GameService::HandleBinary(SessionId from) const {
 
 std::vector<Delivery> GameService::SetGiftSwitch(AccountId account, bool on) {
     store_.Edit(account, [on](Account& player) { player.giftSwitch = on; });
-    Request request(store_, settings_, {}, {}, clock_());
+    Request request(store_, settings_, allowances_, {}, {}, clock_());
     PushStanding(request, store_.GetAccount(account));
     std::vector<Delivery> deliveries = Address(std::move(request.outgoing), std::nullopt);
     for (const Delivery& delivery : deliveries) sessions_.at(delivery.to).toldGiftSwitch = on;
@@ -84,7 +89,7 @@ std::vector<Delivery> GameService::Run(SessionId from, const Route& route, const
     Session& session = sessions_.at(from);
     Require(session.account != 0 || route.access == Access::Anyone, "Not logged in");
 
-    Request request(store_, settings_, session, route.replyName, clock_());
+    Request request(store_, settings_, allowances_, session, route.replyName, clock_());
     store_.Transaction([&] {
         if (session.account != 0) request.player = store_.GetAccount(session.account);
         const Account before = request.player;

@@ -28,9 +28,10 @@ public:
     GameService(Store& store, Settings settings, std::function<Timestamp()> clock,
                 std::function<void(const std::string&)> onError);
 
-    void Open(SessionId id, std::string origin);
+    void Open(SessionId id, std::string origin, std::string peer = {});
     void Close(SessionId id);
     std::vector<SessionId> Sessions() const;
+    bool IsLoggedIn(SessionId id) const;
 
     std::vector<Delivery> HandleText(SessionId from, std::string_view text);
     // Clients speak text only.
@@ -49,6 +50,7 @@ private:
     std::function<Timestamp()> clock_;
     std::function<void(const std::string&)> onError_;
     Router router_;
+    Allowances allowances_;
     std::map<SessionId, Session> sessions_;
 };
 

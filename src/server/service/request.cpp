@@ -25,9 +25,11 @@ void RequireEmail(std::string_view address) {
             "Please enter a valid e-mail address");
 }
 
-Request::Request(Store& store, Settings& settings, Session session, std::string replyName, Timestamp now)
+Request::Request(Store& store, Settings& settings, Allowances& allowances, Session session, std::string replyName,
+                 Timestamp now)
     : store(store),
       settings(settings),
+      allowances(allowances),
       tables(settings.tables),
       now(now),
       today(LocalTime(now).DayNumber()),

@@ -12,6 +12,7 @@
 #include "runtime/io/json_record.h"
 #include "server/rules/tables.h"
 #include "server/server_options.h"
+#include "server/service/allowances.h"
 #include "server/service/envelope.h"
 #include "server/store/store.h"
 
@@ -40,11 +41,13 @@ struct Settings {
     bool giftSwitch = true;
     LoginPolicy login;
     std::uint64_t seed = 0;
+    ServerLimits limits;
 };
 
 // One connection.
 struct Session {
     std::string origin;     // how it reached this server over HTTP, such as "http://127.0.0.1:8006"
+    std::string peer;       // the client's address, by which some limits count
     AccountId account = 0;  // 0 before login
     // The client takes the first info message of a run for the answer to its start-up request, so none may be pushed
     // before that.
@@ -65,7 +68,8 @@ enum class Purpose { InviteCode, GiftCode, RaffleDraw };
 
 class Request {
 public:
-    Request(Store& store, Settings& settings, Session session, std::string replyName, Timestamp now);
+    Request(Store& store, Settings& settings, Allowances& allowances, Session session, std::string replyName,
+            Timestamp now);
 
     // Messages leave in the order of these calls.
     template <class Data>
@@ -87,6 +91,8 @@ public:
     }
 
     bool GiftSwitchOf(const Account& account) const { return account.giftSwitch.value_or(settings.giftSwitch); }
+    // For what only the play-money reward layer offers, which a player without the switch does not see.
+    void RequireGiftSwitch() const { Require(GiftSwitchOf(player), "Not offered by this server"); }
     Timestamp NextMidnight() const;
     double ZoneHours() const;
 
@@ -95,6 +101,7 @@ public:
 
     Store& store;
     Settings& settings;
+    Allowances& allowances;
     const Tables& tables;
     const Timestamp now;
     const Day today;

@@ -35,6 +35,8 @@ BOOST_DESCRIBE_STRUCT(RankedPlayer, (), (id, inviteCode, nick, icon, score))
 namespace {
 
 constexpr int kHistoryLength = 100;
+// The record key of the best score, which the client keeps.
+constexpr const char* kBestScoreKey = "max_score";
 constexpr const char* kInMemory = ":memory:";
 
 // The file holds every player's credential. SQLite gives its side files the permissions of this one.
@@ -67,7 +69,35 @@ Store::Store(const std::filesystem::path& file) : database_(std::make_unique<Dat
 Store::~Store() = default;
 
 void Store::Transaction(const std::function<void()>& work) {
-    database_->Transaction(work);
+    if (inTransaction_) return work();
+    inTransaction_ = true;
+    try {
+        database_->Transaction(work);
+    } catch (...) {
+        inTransaction_ = false;
+        changedScores_.clear();
+        throw;
+    }
+    inTransaction_ = false;
+    RerankChanged();
+}
+
+void Store::Rerank(AccountId id, std::optional<RankBy> measure) {
+    if (rankings_.empty()) return;
+    changedScores_.emplace_back(id, measure);
+    if (!inTransaction_) RerankChanged();
+}
+
+void Store::RerankChanged() {
+    for (auto& [measure, index] : rankings_) {
+        for (const auto& [id, changed] : changedScores_) {
+            if (changed && changed != measure) continue;
+            const auto score = database_->Value<std::optional<double>>(
+                std::string("SELECT coalesce(") + ScoreExpression(measure) + ", 0) FROM accounts WHERE id = ?", id);
+            score ? index.Set(id, *score) : index.Remove(id);
+        }
+    }
+    changedScores_.clear();
 }
 
 std::vector<Account> Store::Accounts() {
@@ -90,7 +120,9 @@ std::optional<Account> Store::FindByInviteCode(const std::string& code) {
 }
 
 void Store::Save(Account& account) {
+    const bool isNew = account.id == 0;
     database_->Save("accounts", account);
+    Rerank(account.id, isNew ? std::nullopt : std::optional(RankBy::Credit));
 }
 
 void Store::Edit(AccountId id, const std::function<void(Account&)>& change) {
@@ -121,6 +153,7 @@ Json Store::RecordValue(AccountId id, const std::string& key) {
 void Store::SetRecordValue(AccountId id, const std::string& key, const Json& value) {
     database_->Run("INSERT INTO records VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET json = excluded.json", id, key,
                    value.Dump());
+    if (key == kBestScoreKey) Rerank(id, RankBy::BestScore);
 }
 
 std::size_t Store::RecordBytes(AccountId id) {
@@ -211,6 +244,7 @@ std::vector<Invitation> Store::InvitationsByHost(AccountId host) {
 
 void Store::Save(Invitation& invitation) {
     database_->Save("invitations", invitation);
+    Rerank(invitation.host, RankBy::Commission);
 }
 
 std::optional<RaffleRound> Store::LatestRaffleRound() {
@@ -250,10 +284,37 @@ void Store::Save(RaffleEntry& entry) {
     database_->Save("raffleEntries", entry);
 }
 
-std::vector<RankedPlayer> Store::Ranking(RankBy measure) {
-    return database_->Select<RankedPlayer>(std::string("FROM (SELECT id, inviteCode, nick, icon, coalesce(") +
-                                           ScoreExpression(measure) +
-                                           ", 0) AS score FROM accounts) ORDER BY score DESC, id");
+RankIndex& Store::RankingOf(RankBy measure) {
+    const auto version = database_->Value<std::int64_t>("PRAGMA data_version");
+    if (version != rankedVersion_) rankings_.clear();
+    rankedVersion_ = version;
+    const auto [entry, isNew] = rankings_.try_emplace(measure);
+    if (isNew) {
+        for (const RankedPlayer& player : database_->Select<RankedPlayer>(
+                 std::string("FROM (SELECT id, '' AS inviteCode, '' AS nick, '' AS icon, coalesce(") +
+                 ScoreExpression(measure) + ", 0) AS score FROM accounts)")) {
+            entry->second.Set(player.id, player.score);
+        }
+    }
+    return entry->second;
+}
+
+RankingPage Store::Ranking(RankBy measure, std::size_t length, AccountId player) {
+    const RankIndex& index = RankingOf(measure);
+    const auto describe = [&](AccountId id, double score) {
+        RankedPlayer ranked =
+            database_
+                ->SelectOne<RankedPlayer>(
+                    "FROM (SELECT id, inviteCode, nick, icon, 0 AS score FROM accounts) WHERE id = ?", id)
+                .value_or(RankedPlayer{.id = id});
+        ranked.score = score;
+        return ranked;
+    };
+    RankingPage page;
+    for (const auto& [id, score] : index.Top(length)) page.top.push_back(describe(id, score));
+    page.ownPlace = static_cast<int>(index.PlaceOf(player));
+    if (page.ownPlace > 0) page.own = describe(player, index.ScoreOf(player));
+    return page;
 }
 
 }  // namespace tarvexo::server

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "runtime/io/json.h"
 #include "server/store/account.h"
+#include "server/store/rank_index.h"
 #include "server/store/rows.h"
 
 namespace tarvexo::server {
@@ -18,6 +20,13 @@ namespace tarvexo::server {
 class Database;
 
 enum class RankBy { BestScore, Credit, Commission };
+
+struct RankingPage {
+    std::vector<RankedPlayer> top;
+    // The asking player's own entry and place, 1 for the first.
+    RankedPlayer own;
+    int ownPlace = 0;
+};
 
 class Store {
 public:
@@ -83,13 +92,24 @@ public:
     std::vector<RaffleEntry> RaffleWinners(int limit);
     void Save(RaffleEntry& entry);
 
-    // Every player, best first; the older account wins a tie.
-    std::vector<RankedPlayer> Ranking(RankBy measure);
+    // The first `length` players, best first, the older account winning a tie, and the place of `player`. The first
+    // call for a measure reads every account; later ones cost the same however many there are.
+    RankingPage Ranking(RankBy measure, std::size_t length, AccountId player);
 
 private:
     void KeepLatest(const std::string& table, AccountId id);
+    // The rankings learn of a change once it is committed, and never of one that is rolled back.
+    // Empty for every measure.
+    void Rerank(AccountId id, std::optional<RankBy> measure);
+    void RerankChanged();
+    RankIndex& RankingOf(RankBy measure);
 
     std::unique_ptr<Database> database_;
+    bool inTransaction_ = false;
+    std::vector<std::pair<AccountId, std::optional<RankBy>>> changedScores_;
+    std::map<RankBy, RankIndex> rankings_;
+    // Another connection's commit moves it, and the rankings are read afresh.
+    std::int64_t rankedVersion_ = -1;
 };
 
 }  // namespace tarvexo::server

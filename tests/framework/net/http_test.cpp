@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "framework/core/app/deployment.h"
 #include "framework/net/http/download_util.h"
 #include "framework/net/http/http_mgr.h"
 #include "runtime/engine/draw/bitmap.h"
@@ -20,7 +21,9 @@ protected:
         const TempFolder folder;
         WritePng(Picture::FromSvg(R"(<svg width="20" height="10"/>)", "blank")->Rasterize(20, 10), folder / "a.png");
         server.Serve("/avatar", ReadFile(folder / "a.png"));
+        Deployment::Current().pictureUrls = {server.Url("http", "/")};
     }
+    ~HttpTest() override { Deployment::Current() = Deployment::Defaults(); }
 
     HttpMgr::Callback Answer() {
         return {&owner, [this](bool isError, const HttpResponse& response) {
@@ -87,6 +90,21 @@ TEST_F(HttpTest, AnImageIsDownloadedOnceForAllWhoAskAndThenCached) {
     EXPECT_THAT(pictures, testing::Each(pictures[0]));
     EXPECT_EQ(pictures[0]->Size(), Vec2(20, 10));
     EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+// A player's picture is an address that another player chose.
+TEST_F(HttpTest, PicturesComeOnlyFromTheAddressesThatTheDeploymentAllows) {
+    for (const auto& allowed :
+         {std::vector<std::string>{}, {server.Url("http", "/pictures/")}, {"http://127.0.0.1/"}}) {
+        Deployment::Current().pictureUrls = allowed;
+        DownloadUtil::Instance().DownloadImage(avatar, Keep(), true);
+        Tracked head;
+        HttpMgr::Instance().DownTexture(avatar,
+                                        {&head, [this](const PictureRef& picture) { pictures.push_back(picture); }});
+        Step();
+    }
+    EXPECT_THAT(pictures, IsEmpty());
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(HttpTest, ACallbackMayAskForTheSameImageAgain) {

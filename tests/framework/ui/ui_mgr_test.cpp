@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/core/app/deployment.h"
 #include "framework/core/app/scene_mgr.h"
 #include "framework/core/event/app_msg.h"
 #include "framework/ui/camera/camera_mgr.h"
@@ -405,6 +406,7 @@ TEST_F(UIMgrTest, FlagsAndAvatarsFallBackToTheirDefaults) {
 
     server.emplace();
     server->Serve("/head.png", EncodePng(Bitmap(4, 4, 0xFFFF0000)));
+    Deployment::Current().pictureUrls = {server->Url("http", "/")};
     const auto ask = [&] {
         common.GetHeadNTextureOrUrl(
             server->Url("http", "/head.png"), [] { trail.push_back("texture"); },
@@ -415,6 +417,7 @@ TEST_F(UIMgrTest, FlagsAndAvatarsFallBackToTheirDefaults) {
     EXPECT_THAT(TakeTrail(), ElementsAre(testing::EndsWith("icon_defaultHead"), "texture"));
     ask();
     EXPECT_THAT(TakeTrail(), ElementsAre("texture"));
+    Deployment::Current() = Deployment::Defaults();
 }
 
 }  // namespace

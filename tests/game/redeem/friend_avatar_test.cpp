@@ -1,4 +1,5 @@
 // Avatars arrive late, and the rows of a friend list are reused meanwhile.
+#include "framework/core/app/deployment.h"
 #include "framework/ui/util/common_load_mgr.h"
 #include "game/live_game.h"
 #include "runtime/engine/draw/bitmap.h"
@@ -16,6 +17,7 @@ TEST_F(FriendAvatar, GoesOnlyToARowThatStillShowsThatFriend) {
     LoopbackServer site;
     site.Serve("/head", ReadFile(folder / "head.png"));
     Start();
+    Deployment::Current().pictureUrls = {site.Url("http", "/")};
 
     CommonLoadMgr& pictures = CommonLoadMgr::Instance();
     Loader reused;

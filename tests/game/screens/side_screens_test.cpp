@@ -135,6 +135,7 @@ TEST_F(SideScreens, AnAvatarComesOnlyFromTheWebAndOnlyToTheRowThatStillWantsIt) 
     LoopbackServer web;
     for (const char* target : {"/ada.png", "/bob.png"}) web.Serve(target, png);
     Start();
+    Deployment::Current().pictureUrls = {web.Url("http", "/")};
     WriteFileAtomic(DataDir() / "head.png", png);
     Open("RankUI");
     Wait(0.2);

@@ -85,6 +85,8 @@ TEST_F(ServicesTest, SettingsWriteThemselvesAndKeepTheirTypes) {
     Settings::SetString("bytes", notUtf8);
     Wait(1.0);
     EXPECT_THAT(ReadFile(SettingsFile()), HasSubstr("12.35"));
+    EXPECT_EQ(std::filesystem::status(SettingsFile()).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     Settings::DeleteKey("level");
     Settings::SetString("name", "Zoë");

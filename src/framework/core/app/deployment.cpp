@@ -1,5 +1,6 @@
 #include "framework/core/app/deployment.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -10,7 +11,8 @@
 
 namespace tarvexo {
 
-TARVEXO_RECORD(Deployment, (), (webSocketUrls, assetServerUrl, aesKey, aesIVector, domain, serverTag, pageUrls))
+TARVEXO_RECORD(Deployment, (),
+               (webSocketUrls, assetServerUrl, aesKey, aesIVector, domain, serverTag, pageUrls, pictureUrls))
 
 namespace {
 
@@ -31,6 +33,15 @@ void Validate(const Deployment& deployment) {
         if (!(url.empty() || url.starts_with("http://") || url.starts_with("https://") || url.starts_with('/'))) {
             throw std::runtime_error("the page " + name +
                                      " must be empty, begin with http:// or https://, or be a path");
+        }
+    }
+    // Without the slash, "https://a.example" would also allow "https://a.example.elsewhere".
+    for (const std::string& url : deployment.pictureUrls) {
+        const bool isWeb = url.starts_with("http://") || url.starts_with("https://");
+        const std::size_t host = url.find("://") + 3;
+        if (!isWeb || !url.ends_with('/') || url.size() <= host + 1 || url[host] == '/') {
+            throw std::runtime_error("\"" + url +
+                                     "\" must begin with http:// or https:// and a host, and end in a slash");
         }
     }
 }
@@ -64,6 +75,10 @@ Deployment Deployment::Load(const std::filesystem::path& dataDir) {
 Deployment& Deployment::Current() {
     static Deployment current = Defaults();
     return current;
+}
+
+bool Deployment::AllowsPicture(const std::string& url) const {
+    return std::ranges::any_of(pictureUrls, [&](const std::string& allowed) { return url.starts_with(allowed); });
 }
 
 std::string Deployment::PageUrl(const std::string& name) const {

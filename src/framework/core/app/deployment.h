@@ -22,6 +22,9 @@ struct Deployment {
     // The address of a named web page; empty when this deployment has none. A page given as a path, "/pages/terms",
     // is one that the game's own server serves, and stays empty until there is a server.
     std::string PageUrl(const std::string& name) const;
+    // Whether the game may fetch a picture from `url`. Players' pictures are addresses that other players chose, so
+    // nothing is fetched from anywhere else.
+    bool AllowsPicture(const std::string& url) const;
 
     // Distinct base addresses, without a trailing slash; none for the embedded server.
     std::vector<std::string> webSocketUrls;
@@ -31,6 +34,8 @@ struct Deployment {
     std::string domain;
     std::string serverTag;
     std::map<std::string, std::string> pageUrls;  // each empty, http://, https:// or a path
+    // Where pictures may come from: addresses that end in a slash, each allowing what begins with it.
+    std::vector<std::string> pictureUrls;
 };
 
 }  // namespace tarvexo

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/core/app/deployment.h"
 #include "runtime/engine/log.h"
 
 namespace tarvexo {
@@ -24,6 +25,8 @@ PictureRef DecodeSprite(const std::string& url, const HttpResponse& response) {
 }  // namespace
 
 void DownloadUtil::DownloadImage(const std::string& url, Callback callback, bool isCache) {
+    if (!Deployment::Current().AllowsPicture(url))
+        return Log::Info("[HttpMgr] DownloadSprite() not an allowed address");
     if (const auto cached = cacheDic.find(url); cached != cacheDic.end()) return callback(cached->second);
 
     if (!downLoadingDic.contains(url)) DownloadSprite(url, isCache);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "framework/core/app/deployment.h"
 #include "framework/core/debug/log_util.h"
 #include "runtime/io/text_format.h"
 
@@ -65,6 +66,7 @@ void HttpMgr::Answer(HttpRequest request, Callback callBack) {
 }
 
 void HttpMgr::DownTexture(const std::string& webUrl, TextureCallback callback, bool isCache) {
+    if (!Deployment::Current().AllowsPicture(webUrl)) return;
     if (const auto cached = textureCaches.find(webUrl); cached != textureCaches.end()) return callback(cached->second);
     Begin({webUrl, kTextureTimeout},
           [this, webUrl, callback = std::move(callback), isCache](const HttpResponse& response) {

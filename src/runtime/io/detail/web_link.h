@@ -30,13 +30,20 @@ struct OutgoingFrame {
 class WebLink : public std::enable_shared_from_this<WebLink> {
 public:
     static constexpr std::chrono::seconds kCloseTimeout{3};
+    static constexpr std::size_t kKeptInputBytes = 64 << 10;
 
     virtual ~WebLink() = default;
 
-    // Ignored unless the link is open and not closing.
+    // Ignored unless the link is open and not closing. A frame that would take what waits behind the one being written
+    // past the limit ends the link instead, since a peer that far behind is not reading.
     void Queue(OutgoingFrame frame) {
         if (!IsOpen() || closing_) return;
+        if (maxQueuedBytes_ > 0 && !outgoing_.empty() &&
+            queuedBytes_ - outgoing_.front().payload.size() + frame.payload.size() > maxQueuedBytes_) {
+            return Abort("the peer does not read what it is sent");
+        }
         if (frame.kind == OutgoingFrame::Kind::Close) BeginClosing();
+        queuedBytes_ += frame.payload.size();
         outgoing_.push_back(std::move(frame));
         if (outgoing_.size() == 1) WriteNext();
     }
@@ -54,9 +61,13 @@ protected:
 
     virtual void OnMessage(bool isText, std::string payload) = 0;
     virtual void OnPong(std::string_view payload) = 0;
+    // After each control frame from the peer.
+    virtual void OnControlFrame() {}
     virtual void OnEnded(CloseCode code, const std::string& reason) = 0;
 
     WebStream& Stream() { return ws_.next_layer(); }
+    // 0 for no limit.
+    void LimitQueue(std::size_t maxBytes) { maxQueuedBytes_ = maxBytes; }
     bool WasOpened() const { return opened_; }
     bool HasEnded() const { return ended_; }
 
@@ -86,6 +97,7 @@ protected:
         ws_.control_callback([this](websocket::frame_type kind, beast::string_view payload) {
             if (kind == websocket::frame_type::pong) OnPong({payload.data(), payload.size()});
             if (kind == websocket::frame_type::close) BeginClosing();
+            OnControlFrame();
         });
     }
 
@@ -97,6 +109,8 @@ protected:
             if (error || ended_) return Finish(error);
             std::string payload = beast::buffers_to_string(incoming_.data());
             incoming_.clear();
+            // One large message must not keep its memory for the rest of the link's life.
+            if (incoming_.capacity() > kKeptInputBytes) incoming_.shrink_to_fit();
             OnMessage(ws_.got_text(), std::move(payload));
             ReadNext();
         });
@@ -115,6 +129,7 @@ private:
         const OutgoingFrame& frame = outgoing_.front();
         const auto written = [this, self = shared_from_this()](ErrorCode error, std::size_t = 0) {
             if (error || ended_ || outgoing_.front().kind == OutgoingFrame::Kind::Close) return Finish(error);
+            queuedBytes_ -= outgoing_.front().payload.size();
             outgoing_.pop_front();
             outgoing_.empty() ? ReadNext() : WriteNext();
         };
@@ -149,6 +164,8 @@ private:
     asio::steady_timer deadline_;
     const Reading reading_;
     std::deque<OutgoingFrame> outgoing_;  // The front one is being written.
+    std::size_t queuedBytes_ = 0;
+    std::size_t maxQueuedBytes_ = 0;
     bool opened_ = false;
     bool closing_ = false;
     bool ended_ = false;

@@ -44,6 +44,9 @@ public:
 
     Tcp::socket& Socket() { return socket_; }
 
+    // Told of every read that brought bytes, before whoever asked for them sees them.
+    void OnReceived(std::function<void(std::size_t bytes)> observer) { onReceived_ = std::move(observer); }
+
     // Puts TLS on top; the returned session may be set up before Handshake().
     SSL* UseTls(asio::ssl::context& context) { return tls_.emplace(socket_, context).native_handle(); }
 
@@ -100,6 +103,12 @@ private:
     }
 
     void Read(const std::vector<asio::mutable_buffer>& buffers, Transferred done) {
+        if (onReceived_) {
+            done = [observer = onReceived_, done = std::move(done)](ErrorCode error, std::size_t bytes) {
+                if (bytes > 0) observer(bytes);
+                done(error, bytes);
+            };
+        }
         if (tls_) {
             tls_->async_read_some(buffers, std::move(done));
         } else {
@@ -125,6 +134,7 @@ private:
 
     Tcp::socket socket_;
     std::optional<asio::ssl::stream<Tcp::socket&>> tls_;
+    std::function<void(std::size_t)> onReceived_;
 };
 
 }  // namespace tarvexo::detail

@@ -37,9 +37,11 @@ TEST(DeploymentTest, APageGivenAsAPathIsOnTheGamesOwnServer) {
 TEST(DeploymentTest, AnUnusableFileIsRefusedByName) {
     const TempFolder folder;
     const auto file = folder / Deployment::kFileName;
-    for (const char* text : {"{", R"({"aesKey": "short"})", R"({"webSocketUrls": ["ws://a/"]})",
-                             R"({"webSocketUrls": ["ws://a", "ws://a"]})", R"({"webSocketUrls": ["http://a"]})",
-                             R"({"pageUrls": {"help": "file:///etc/passwd"}})"}) {
+    for (const char* text :
+         {"{", R"({"aesKey": "short"})", R"({"webSocketUrls": ["ws://a/"]})",
+          R"({"webSocketUrls": ["ws://a", "ws://a"]})", R"({"webSocketUrls": ["http://a"]})",
+          R"({"pageUrls": {"help": "file:///etc/passwd"}})", R"({"pictureUrls": ["https://a.example"]})",
+          R"({"pictureUrls": ["https:///"]})", R"({"pictureUrls": ["file:///pictures/"]})"}) {
         WriteFileAtomic(file, text);
         try {
             Deployment::Load(folder.Path());

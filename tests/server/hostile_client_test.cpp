@@ -1,0 +1,252 @@
+// Clients that try to take the server from everyone else: they never log in, trickle bytes, hold half-sent frames or
+// stop reading. Each must lose its link while honest players keep theirs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <deque>
+#include <thread>
+
+#include "runtime/io/files.h"
+#include "runtime/io/web_listener.h"
+#include "server/local_server.h"
+#include "support/raw_web_link.h"
+
+namespace tarvexo::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kPolicyViolation = 1008;
+constexpr int kTooBig = 1009;
+constexpr int kAbnormal = 1006;
+constexpr const char* kHonest = "127.0.0.1";
+// What an honest player may wait for a reply at the 99th percentile. Code under the address sanitizer runs several
+// times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kReplyLimitMs = 100;
+#else
+constexpr double kReplyLimitMs = 20;
+#endif
+
+class HostileClientTest : public testing::Test {
+protected:
+    HostileClientTest() {
+        options.limits = {.loginDeadline = 1s,
+                          .messageDeadline = 1s,
+                          .linksBeforeLogin = 4,
+                          .frameBytesBeforeLogin = 16 << 10,
+                          .heldInputBytes = 40 << 10,
+                          .queuedOutputBytes = 16 << 10};
+    }
+
+    LocalServer& Server() { return server ? *server : server.emplace(options); }
+
+    RawWebLink& Open(const std::string& from, int receiveBuffer = 0) {
+        return links.emplace_back(Server().Port(), from, receiveBuffer);
+    }
+
+    TempFolder folder;
+    ServerOptions options{.databaseFile = folder / "server.db"};
+    std::optional<LocalServer> server;
+    std::deque<RawWebLink> links;
+};
+
+TEST_F(HostileClientTest, LinksThatDoNotLogInMakeRoomForThoseWhoDo) {
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(Open("127.0.0.2").Upgrade());
+    EXPECT_TRUE(Open("127.0.0.2").WaitForEnd(1s).has_value()) << "one more from the same address";
+    EXPECT_TRUE(Open("127.0.0.3").Upgrade());
+    ASSERT_TRUE(links[0].LogIn());
+    EXPECT_TRUE(Open("127.0.0.2").Upgrade()) << "a logged-in link leaves its place";
+
+    // Pings keep a link alive, but not one that has not logged in.
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < 1500ms) {
+        for (std::size_t i = 1; i < links.size(); ++i) links[i].SendFrame(RawWebLink::kPing, "hi");
+        std::this_thread::sleep_for(200ms);
+    }
+    for (std::size_t i = 1; i < links.size(); ++i) {
+        if (i == 4) continue;  // turned away at once
+        EXPECT_EQ(links[i].WaitForEnd(1s), kPolicyViolation) << i;
+    }
+    EXPECT_FALSE(links[0].HasEnded());
+    RawWebLink& honest = Open(kHonest);
+    EXPECT_TRUE(honest.Upgrade() && honest.LogIn());
+}
+
+TEST_F(HostileClientTest, AMessageMustArriveWholeInTime) {
+    RawWebLink& trickler = Open("127.0.0.2");
+    RawWebLink& idle = Open("127.0.0.3");
+    ASSERT_TRUE(trickler.Upgrade() && trickler.LogIn() && idle.Upgrade() && idle.LogIn());
+
+    trickler.SendHeader(RawWebLink::kBinary, 1000);
+    std::optional<int> end;
+    for (int i = 0; i < 30 && !end; ++i) {
+        trickler.SendPayload("{");
+        trickler.SendFrame(RawWebLink::kPing, "");  // in between a message's frames, as is allowed
+        end = trickler.WaitForEnd(100ms);
+    }
+    EXPECT_EQ(end, kAbnormal);
+    EXPECT_FALSE(idle.HasEnded()) << "a link with nothing to say may stay";
+}
+
+TEST_F(HostileClientTest, BeforeLoginAFrameIsSmallAndWhatAllLinksHoldIsBounded) {
+    RawWebLink& big = Open("127.0.0.2");
+    ASSERT_TRUE(big.Upgrade());
+    big.SendHeader(RawWebLink::kText, 100 << 10);
+    EXPECT_EQ(big.WaitForEnd(1s), kTooBig);
+
+    // Three links from three addresses each hold 15 KiB of a frame; only two fit together.
+    for (const char* from : {"127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
+        RawWebLink& holder = Open(from);
+        ASSERT_TRUE(holder.Upgrade());
+        holder.SendHeader(RawWebLink::kBinary, 16'000);
+        holder.SendPayload(std::string(15'000, ' '));
+        std::this_thread::sleep_for(50ms);
+    }
+    int ended = 0;
+    for (std::size_t i = 1; i < links.size(); ++i) ended += links[i].WaitForEnd(200ms).has_value();
+    EXPECT_EQ(ended, 1);
+    RawWebLink& honest = Open(kHonest);
+    EXPECT_TRUE(honest.Upgrade() && honest.LogIn());
+}
+
+double Percentile(std::vector<double> values, int percent) {
+    std::ranges::sort(values);
+    return values.at((values.size() - 1) * static_cast<std::size_t>(percent) / 100);
+}
+
+std::string Address(int group, int host) {
+    return "127.0." + std::to_string(group) + "." + std::to_string(host);
+}
+
+// The links of all the attacks above at once, on the server's own limits, while one honest player plays. Two seconds of
+// play; TARVEXO_LOAD_SECONDS asks for more.
+TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
+    const char* asked = std::getenv("TARVEXO_LOAD_SECONDS");
+    const auto playFor = std::chrono::seconds(asked ? std::max(1, std::atoi(asked)) : 2);
+    const TempFolder folder;
+    const LocalServer server({.databaseFile = folder / "server.db"});
+    const ServerLimits limits;
+    std::deque<RawWebLink> silent, holders, tricklers, stalled, speakers;
+    const auto open = [&](std::deque<RawWebLink>& into, const std::string& from, int receiveBuffer = 0) -> RawWebLink& {
+        RawWebLink& link = into.emplace_back(server.Port(), from, receiveBuffer);
+        EXPECT_TRUE(link.Upgrade()) << from;
+        return link;
+    };
+
+    // Never logging in, as many as one address may have, from eight addresses; then part of a frame from four more.
+    for (int host = 1; host <= 12; ++host) {
+        for (std::size_t i = 0; i < limits.linksBeforeLogin; ++i) {
+            RawWebLink& link = open(host <= 8 ? silent : holders, Address(1, host));
+            if (host > 8) {
+                link.SendHeader(RawWebLink::kBinary, limits.frameBytesBeforeLogin - 100);
+                link.SendPayload(std::string(limits.frameBytesBeforeLogin - 200, ' '));
+            }
+        }
+    }
+    // Logged in and sending most of a large frame, more than all links together may hold.
+    const std::string half(2 << 20, ' ');
+    for (int host = 1; host <= 5; ++host) {
+        for (int i = 0; i < 8; ++i) {
+            RawWebLink& link = open(tricklers, Address(2, host));
+            ASSERT_TRUE(link.LogIn());
+            link.SendHeader(RawWebLink::kBinary, 4 << 20);
+            link.SendPayload(half);
+        }
+    }
+    // Logged in and reading nothing, while others broadcast from ten addresses.
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(open(stalled, Address(3, 1 + i / 4), 4096).LogIn());
+    for (int host = 1; host <= 10; ++host) ASSERT_TRUE(open(speakers, Address(4, host)).LogIn());
+
+    std::atomic<bool> stop = false;
+    std::thread attacker([&] {
+        const std::string broadcast =
+            R"({"type":"C2S_broadcast","data":{"msg":{"def":")" + std::string(200, 'a') + R"("}}})";
+        while (!stop) {
+            for (RawWebLink& link : silent) link.SendFrame(RawWebLink::kPing, "");
+            for (RawWebLink& link : tricklers) link.SendPayload(" ");
+            for (RawWebLink& link : speakers) {
+                link.SendFrame(RawWebLink::kText, broadcast);
+                link.Receive(0ms);
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+
+    RawWebLink honest(server.Port(), kHonest);
+    ASSERT_TRUE(honest.Upgrade() && honest.LogIn());
+    const std::pair<std::string, std::string> requests[] = {
+        {"S2C_heartbeat", R"({"type":"C2S_heartbeat","data":{}})"},
+        {"S2C_update_credit", R"({"type":"C2S_update_credit","data":{"change":5,"from":"Level_0_diamondValue"}})"},
+        {"S2C_ranking_v2", R"({"type":"C2S_ranking_v2","data":{"name":"max_score","personal_only":false}})"},
+    };
+    std::vector<double> replyMs;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; std::chrono::steady_clock::now() - start < playFor; ++i) {
+        const auto& [reply, request] = requests[i % std::size(requests)];
+        const auto sentAt = std::chrono::steady_clock::now();
+        honest.SendFrame(RawWebLink::kText, request);
+        // Broadcasts come in between.
+        std::optional<std::string> frame;
+        do {
+            frame = honest.Receive(5s);
+        } while (frame && frame->find(R"("type":")" + reply + '"') == std::string::npos);
+        ASSERT_TRUE(frame.has_value()) << reply;
+        replyMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sentAt).count());
+        std::this_thread::sleep_for(5ms);
+    }
+    stop = true;
+    attacker.join();
+
+    std::printf("%zu replies among %zu hostile links: median %.2f ms, 99th percentile %.2f ms\n", replyMs.size(),
+                silent.size() + holders.size() + tricklers.size() + stalled.size() + speakers.size(),
+                Percentile(replyMs, 50), Percentile(replyMs, 99));
+    EXPECT_LT(Percentile(replyMs, 99), kReplyLimitMs);
+    int cut = 0;
+    for (RawWebLink& link : tricklers) cut += link.HasEnded();
+    EXPECT_GT(cut, 0) << "together they hold more than the bound";
+}
+
+// The server pushes to a player whatever others do, so a link that stops reading would hold it all.
+TEST(SlowReaderTest, ALinkThatStopsReadingIsDroppedWhenItFallsBehind) {
+    std::atomic<ConnectionId> opened = 0;
+    std::atomic<int> closed = 0;
+    WebListener listener({.maxQueuedBytes = 1 << 20},
+                         {.onOpen = [&](ConnectionId id, const WebRequest&) { opened = id; },
+                          .onClose = [&](ConnectionId) { ++closed; }});
+    listener.Start();
+    const auto connect = [&](RawWebLink& link) {
+        EXPECT_TRUE(link.Upgrade());
+        while (opened == 0) std::this_thread::sleep_for(1ms);
+        return opened.exchange(0);
+    };
+
+    // A frame larger than the limit, such as a login reply with a large record, and what follows it.
+    RawWebLink reader(listener.Port(), "127.0.0.2");
+    const ConnectionId readerId = connect(reader);
+    listener.SendBinary(readerId, std::string(3 << 20, 'x'));
+    for (int i = 0; i < 10; ++i) listener.SendText(readerId, "{}");
+    for (int i = 0; i < 11; ++i) ASSERT_TRUE(reader.Receive(5s).has_value()) << i;
+
+    RawWebLink stalled(listener.Port(), "127.0.0.3", 4096);
+    const ConnectionId stalledId = connect(stalled);
+    constexpr std::size_t kFrameBytes = 64 << 10;
+    constexpr int kFrames = 200;  // far more than the kernel's buffers hold
+    for (int i = 0; i < kFrames && closed == 0; ++i) {
+        listener.SendText(stalledId, std::string(kFrameBytes, 'x'));
+        std::this_thread::sleep_for(1ms);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    while (closed == 0 && std::chrono::steady_clock::now() - start < 5s) std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(closed, 1);
+    std::size_t arrived = 0;
+    while (const auto frame = stalled.Receive(500ms)) arrived += frame->size();
+    EXPECT_LT(arrived, kFrames * kFrameBytes);
+    EXPECT_EQ(stalled.WaitForEnd(1s), kAbnormal);
+    EXPECT_FALSE(reader.HasEnded());
+}
+
+}  // namespace
+}  // namespace tarvexo::server
