@@ -8,6 +8,8 @@
 #include "framework/core/debug/log_util.h"
 #include "framework/core/event/app_msg.h"
 #include "framework/core/util/screen_const.h"
+#include "framework/res/asset_loader.h"
+#include "framework/res/res_mgr.h"
 #include "framework/ui/camera/camera_mgr.h"
 #include "framework/ui/screen/base_ui.h"
 #include "runtime/engine/input/event_system.h"
@@ -15,6 +17,7 @@
 #include "runtime/engine/log.h"
 #include "runtime/engine/resources/resources.h"
 #include "runtime/engine/time.h"
+#include "runtime/toolkit/font_registry.h"
 #include "runtime/toolkit/stage.h"
 #include "runtime/toolkit/ui_package.h"
 #include "runtime/toolkit/widgets/button.h"
@@ -87,16 +90,18 @@ void UIMgr::RegisterCommonPackage(const std::string& packageName) {
 }
 
 void UIMgr::RegisterFont(const std::string& defaultFontName, const std::vector<std::string>& otherFontNames) {
-    const auto add = [this](const std::string& name) {
-        if (auto font = Resources::Load<FontAsset>(kFontFolder + name)) fonts_[name] = std::move(font);
-    };
-    add(defaultFontName);
-    std::ranges::for_each(otherFontNames, add);
+    FontRegistry::SetEnhancedTextOutline(true);
+    FontRegistry::SetDefaultFontName(defaultFontName);
+    // Register ignores a missing font. The loader would log one, so it is asked only for fonts that exist.
+    FontRegistry::Register(defaultFontName, Resources::Load<FontAsset>(kFontFolder + defaultFontName));
+    for (const std::string& name : otherFontNames) {
+        const std::string path = kFontFolder + name;
+        if (Resources::Load<FontAsset>(path)) FontRegistry::Register(name, ResMgr::Loader().SyncLoadFont(path));
+    }
 }
 
-std::shared_ptr<FontAsset> UIMgr::FindFont(const std::string& name) const {
-    const auto found = fonts_.find(name);
-    return found == fonts_.end() ? nullptr : found->second;
+std::shared_ptr<const FontAsset> UIMgr::FindFont(const std::string& name) const {
+    return FontRegistry::Find(name);
 }
 
 void UIMgr::Init() {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <deque>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,9 +35,10 @@ public:
 
     // Both before Init, which loads the packages.
     void RegisterCommonPackage(const std::string& packageName);
+    // Hands the fonts to the toolkit's registry and makes the first its default; a missing font is skipped.
     void RegisterFont(const std::string& defaultFontName, const std::vector<std::string>& otherFontNames = {});
     // The font registered under that name, or null.
-    std::shared_ptr<FontAsset> FindFont(const std::string& name) const;
+    std::shared_ptr<const FontAsset> FindFont(const std::string& name) const;
 
     void Init() override;
     void DisposeBefore() override;
@@ -122,7 +122,6 @@ private:
 
     Handle<SceneObject> uiGo_;
     std::vector<std::string> commonPackagePaths;
-    std::map<std::string, std::shared_ptr<FontAsset>> fonts_;
     std::vector<Handle<Window>> uiLayerWindowDict;
     std::deque<std::unique_ptr<Graph>> uiMaskPool;
     std::vector<UIParentInfo> tempGObjectParentDict;

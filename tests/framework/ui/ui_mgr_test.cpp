@@ -12,6 +12,7 @@
 #include "framework/ui/screen/screen_view.h"
 #include "framework/ui/util/common_load_mgr.h"
 #include "framework/ui/util/plix_extension.h"
+#include "runtime/toolkit/font_registry.h"
 #include "runtime/toolkit/stage.h"
 #include "support/hosted_app_fixture.h"
 #include "ui/Screens.h"
@@ -349,6 +350,23 @@ TEST_F(UIMgrTest, ALiftedWidgetKeepsItsPlaceAndReturnsOrGoesWithItsScreen) {
     Step(3);
     EXPECT_FALSE(button);
     mgr.ResetGObjectLayer({button});
+}
+
+TEST_F(UIMgrTest, RegisteredFontsGoToTheToolkitAndMissingOnesAreSkippedQuietly) {
+    struct ClearFonts {
+        ~ClearFonts() { FontRegistry::Clear(); }
+    } clearFonts;
+    WriteAsset("fonts/DynamicFont/Round.font", "DejaVu Sans\n");
+    WriteAsset("fonts/DynamicFont/Plain.font", "DejaVu Serif");
+    FontRegistry::SetEnhancedTextOutline(false);
+    UIMgr::Instance().RegisterFont("Round", {"Missing", "Plain"});
+    EXPECT_TRUE(FontRegistry::EnhancedTextOutline());
+    EXPECT_EQ(FontRegistry::DefaultFontName(), "Round");
+    EXPECT_EQ(FontRegistry::FamilyFor(""), "DejaVu Sans");
+    EXPECT_EQ(FontRegistry::FamilyFor("Plain"), "DejaVu Serif");
+    EXPECT_EQ(FontRegistry::Find("Missing"), nullptr);
+    EXPECT_EQ(UIMgr::Instance().FindFont("Plain"), FontRegistry::Find("Plain"));
+    EXPECT_EQ(CountLogged("Missing"), 0);
 }
 
 TEST_F(UIMgrTest, AScreenWithoutANameIsRefused) {

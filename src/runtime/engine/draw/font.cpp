@@ -20,6 +20,7 @@ constexpr float kFieldSteps = 255 / (kInsideRange + kFieldMargin);
 constexpr float kFar = 1e9f;
 constexpr float kFallbackBoldening = 2.5f;  // samples: other scripts' fonts are far lighter than Lato Black
 constexpr char32_t kMissingGlyph = U'?';
+constexpr const char* kGameFamily = "Lato:weight=210";
 
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
@@ -110,16 +111,18 @@ public:
         return instance;
     }
 
-    const Glyph& GlyphOf(char32_t code) {
-        auto found = glyphs_.find(code);
-        if (found == glyphs_.end()) found = glyphs_.emplace(code, Make(code)).first;
+    const Glyph& GlyphOf(char32_t code, std::string_view family) {
+        Family& chosen = FamilyOf(family);
+        auto found = chosen.glyphs.find(code);
+        if (found == chosen.glyphs.end()) found = chosen.glyphs.emplace(code, Make(chosen.main, code)).first;
         return found->second;
     }
 
-    float Kerning(char32_t before, char32_t after) {
-        const auto [entry, added] = kerning_.try_emplace(uint64_t{before} << 32 | after, 0.0f);
-        if (added && TTF_GlyphIsProvided32(main_, before) && TTF_GlyphIsProvided32(main_, after)) {
-            entry->second = static_cast<float>(TTF_GetFontKerningSizeGlyphs32(main_, before, after)) / kFieldEm;
+    float Kerning(char32_t before, char32_t after, std::string_view family) {
+        Family& chosen = FamilyOf(family);
+        const auto [entry, added] = chosen.kerning.try_emplace(uint64_t{before} << 32 | after, 0.0f);
+        if (added && TTF_GlyphIsProvided32(chosen.main, before) && TTF_GlyphIsProvided32(chosen.main, after)) {
+            entry->second = static_cast<float>(TTF_GetFontKerningSizeGlyphs32(chosen.main, before, after)) / kFieldEm;
         }
         return entry->second;
     }
@@ -133,8 +136,25 @@ private:
         std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config{FcInitLoadConfigAndFonts(), FcConfigDestroy};
     };
 
-    Typeface() : main_(Match("Lato:weight=210")) {
-        if (!main_) throw DrawError("no font is installed; the game needs Lato (fonts-lato)");
+    struct Family {
+        TTF_Font* main = nullptr;
+        std::unordered_map<char32_t, Glyph> glyphs;
+        std::unordered_map<uint64_t, float> kerning;
+    };
+
+    Typeface() {
+        game_.main = Match(kGameFamily);
+        if (!game_.main) throw DrawError("no font is installed; the game needs Lato (fonts-lato)");
+    }
+
+    Family& FamilyOf(std::string_view name) {
+        if (name.empty()) return game_;
+        auto found = others_.find(name);
+        if (found == others_.end()) {
+            TTF_Font* main = Match(std::string(name));
+            found = others_.emplace(std::string(name), Family{.main = main ? main : game_.main}).first;
+        }
+        return found->second;
     }
 
     TTF_Font* Match(const std::string& description) {
@@ -156,18 +176,18 @@ private:
         return found->second.get();
     }
 
-    TTF_Font* FaceFor(char32_t code) {
-        if (TTF_GlyphIsProvided32(main_, code)) return main_;
+    TTF_Font* FaceFor(TTF_Font* main, char32_t code) {
+        if (TTF_GlyphIsProvided32(main, code)) return main;
         char description[80];
         SDL_snprintf(description, sizeof description, "Droid Sans Fallback:color=false:charset=%x", unsigned{code});
         TTF_Font* face = Match(description);
         return face && TTF_GlyphIsProvided32(face, code) ? face : nullptr;
     }
 
-    Glyph Make(char32_t code) {
-        TTF_Font* face = FaceFor(code);
+    Glyph Make(TTF_Font* main, char32_t code) {
+        TTF_Font* face = FaceFor(main, code);
         if (!face) {
-            face = main_;
+            face = main;
             code = kMissingGlyph;
         }
         Glyph glyph;
@@ -181,15 +201,14 @@ private:
         // The surface starts at the pen and the ascent, unless the ink reaches beyond them.
         glyph.left = ink.x + std::min(minX, 0) - kFieldMargin;
         glyph.top = ink.y - std::max(maxY, TTF_FontAscent(face)) - kFieldMargin;
-        BuildField(glyph, *coverage, ink, face == main_ ? 0 : kFallbackBoldening);
+        BuildField(glyph, *coverage, ink, face == main ? 0 : kFallbackBoldening);
         return glyph;
     }
 
     Libraries libraries_;
     std::map<std::string, Face> faces_;
-    TTF_Font* main_;
-    std::unordered_map<char32_t, Glyph> glyphs_;
-    std::unordered_map<uint64_t, float> kerning_;
+    Family game_;
+    std::map<std::string, Family, std::less<>> others_;
 };
 
 }  // namespace
@@ -208,12 +227,12 @@ float Glyph::DistanceAt(float x, float y) const {
     return stored >= 254 ? kFar : stored / kFieldSteps - kInsideRange;
 }
 
-const Glyph& GlyphOf(char32_t code) {
-    return Typeface::Instance().GlyphOf(code);
+const Glyph& GlyphOf(char32_t code, std::string_view family) {
+    return Typeface::Instance().GlyphOf(code, family);
 }
 
-float Kerning(char32_t before, char32_t after) {
-    return Typeface::Instance().Kerning(before, after);
+float Kerning(char32_t before, char32_t after, std::string_view family) {
+    return Typeface::Instance().Kerning(before, after, family);
 }
 
 }  // namespace tarvexo::font

@@ -1,8 +1,10 @@
-// The game's typeface, Lato Black, with whatever installed font has the characters that it lacks. Each glyph is kept
-// as a field of distances to its edge, from which it can be drawn at any size and with any outline.
+// The game's typeface, Lato Black, or another installed family by name, with whatever installed font has the characters
+// that it lacks. Each glyph is kept as a field of distances to its edge, from which it can be drawn at any size and
+// with any outline.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace tarvexo::font {
@@ -27,8 +29,9 @@ struct Glyph {
     std::vector<uint8_t> field;
 };
 
-// The reference stays valid for good. Throws DrawError when no font is installed.
-const Glyph& GlyphOf(char32_t code);
-float Kerning(char32_t before, char32_t after);
+// `family` is a font description such as "Lato:weight=210"; empty stands for the game's typeface, as does a family that
+// nothing installed matches. The reference stays valid for good. Throws DrawError when no font is installed.
+const Glyph& GlyphOf(char32_t code, std::string_view family = {});
+float Kerning(char32_t before, char32_t after, std::string_view family = {});
 
 }  // namespace tarvexo::font

@@ -43,9 +43,10 @@ std::vector<TextLayout::Glyph> GlyphsOf(const std::vector<TextSpan>& spans, cons
             const size_t offset = spanStart + at;
             const char32_t code = NextCodePoint(span.text, at);
             if (!glyphs.empty() && !IsBlank(code) && !IsBlank(glyphs.back().code)) {
-                glyphs.back().advance += font::Kerning(glyphs.back().code, code) * size;
+                glyphs.back().advance += font::Kerning(glyphs.back().code, code, style.font) * size;
             }
-            const float advance = code == U'\n' || code == U'\r' ? 0 : font::GlyphOf(std::max(code, U' ')).advance;
+            const float advance =
+                code == U'\n' || code == U'\r' ? 0 : font::GlyphOf(std::max(code, U' '), style.font).advance;
             glyphs.push_back({code, offset, {0, 0}, advance * size, size, color});
         }
         spanStart += span.text.size();
@@ -58,9 +59,9 @@ float OutlineOf(const TextLayout::Glyph& glyph, float outline) {
 }
 
 // Empty for a blank.
-Rect InkOf(const TextLayout::Glyph& glyph, float outline) {
+Rect InkOf(const TextLayout::Glyph& glyph, float outline, std::string_view family) {
     if (IsBlank(glyph.code)) return {};
-    const font::Glyph& face = font::GlyphOf(glyph.code);
+    const font::Glyph& face = font::GlyphOf(glyph.code, family);
     if (face.width == 0) return {};
     const float unit = glyph.size / font::kFieldEm;
     const float inset = font::kFieldMargin * unit - OutlineOf(glyph, outline) - 1 - 3 * unit;
@@ -187,7 +188,7 @@ void TextLayout::Place(Vec2 box) {
         for (size_t i = line.first; i < line.end; ++i) {
             glyphs_[i].pen = pen;
             pen.x += glyphs_[i].advance;
-            const Rect ink = InkOf(glyphs_[i], style_.outline * scale_);
+            const Rect ink = InkOf(glyphs_[i], style_.outline * scale_, style_.font);
             if (ink.width <= 0) continue;
             left = std::min(left, std::floor(ink.x));
             top = std::min(top, std::floor(ink.y));
@@ -240,9 +241,9 @@ Bitmap TextLayout::Rasterize(Rect area, int width, int height) const {
     Bitmap bitmap(width, height, pixel::Pack(style_.color) & ~pixel::kAlpha);
     std::vector<uint8_t> halo(outline > 0 ? bitmap.pixels.size() : 0);
     for (const Glyph& glyph : glyphs_) {
-        const Rect ink = InkOf(glyph, outline);
+        const Rect ink = InkOf(glyph, outline, style_.font);
         if (ink.width <= 0) continue;
-        const font::Glyph& face = font::GlyphOf(glyph.code);
+        const font::Glyph& face = font::GlyphOf(glyph.code, style_.font);
         const float unit = glyph.size / font::kFieldEm;
         const float sharpness = 2 * unit / (stepX + stepY);
         const float grown = OutlineOf(glyph, outline) / unit;

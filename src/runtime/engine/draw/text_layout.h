@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct TextStyle {
     bool shrink = false;    // until it fits the box
     bool markup = false;    // see markup.h
     float lineSpacing = 0;  // extra pixels between lines
+    std::string font;       // an installed font family (see font.h); empty for the game's typeface
 
     bool operator==(const TextStyle&) const = default;
 };

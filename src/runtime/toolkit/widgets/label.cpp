@@ -5,6 +5,7 @@
 #include "runtime/engine/draw/markup.h"
 #include "runtime/engine/draw/painter.h"
 #include "runtime/toolkit/attribute_values.h"
+#include "runtime/toolkit/font_registry.h"
 
 namespace tarvexo {
 namespace {
@@ -70,6 +71,19 @@ void Label::SetFontSize(float size) {
     Relayout();
 }
 
+void Label::SetFontName(std::string name) {
+    if (fontName_ == name) return;
+    fontName_ = std::move(name);
+    Relayout();
+}
+
+TextStyle Label::DrawnStyle() const {
+    TextStyle style = style_;
+    style.font = FontRegistry::FamilyFor(fontName_);
+    if (!FontRegistry::EnhancedTextOutline()) style.outline = 0;
+    return style;
+}
+
 void Label::SetAttribute(std::string_view name, std::string_view value) {
     if (name == "text") {
         SetText(std::string(value));
@@ -84,7 +98,7 @@ void Label::SetAttribute(std::string_view name, std::string_view value) {
 }
 
 Vec2 Label::Measure(Vec2 room) {
-    TextStyle unshrunk = StyleFor(text_, style_);
+    TextStyle unshrunk = StyleFor(text_, DrawnStyle());
     unshrunk.shrink = false;
     const float width = std::max(1.0f, room.x - padding_.Total().x);
     return glm::min(MeasureText(text_, unshrunk, width) + padding_.Total(), room);
@@ -96,7 +110,7 @@ Rect Label::TextBox() const {
 }
 
 void Label::PaintContent(Painter& painter) const {
-    if (!text_.empty()) painter.DrawText(text_, StyleFor(text_, style_), TextBox());
+    if (!text_.empty()) painter.DrawText(text_, StyleFor(text_, DrawnStyle()), TextBox());
 }
 
 }  // namespace tarvexo

@@ -22,6 +22,9 @@ public:
     void SetStyle(const TextStyle& style);
     void SetColor(Color color) { style_.color = color; }
     void SetFontSize(float size);
+    // A name in the font registry; empty, as it starts, for the registry's default font.
+    const std::string& FontName() const { return fontName_; }
+    void SetFontName(std::string name);
 
     void SetAttribute(std::string_view name, std::string_view value) override;
 
@@ -30,9 +33,12 @@ protected:
     bool IsEmpty() const override { return Text().empty(); }
     void PaintContent(Painter& painter) const override;
     Rect TextBox() const;
+    // The style as drawn: in the family of the registered font, and without an outline while outlines are off.
+    TextStyle DrawnStyle() const;
 
 private:
     std::string text_;
+    std::string fontName_;
     TextStyle style_;
     Padding padding_;
 };

@@ -69,7 +69,7 @@ Vec2 TextInput::Measure(Vec2 room) {
 }
 
 TextStyle TextInput::EditStyle() const {
-    TextStyle style = Style();
+    TextStyle style = DrawnStyle();
     style.wrap = editor_->multiline;
     style.shrink = false;
     style.markup = false;
