@@ -59,6 +59,12 @@ public:
     std::vector<CreditChange> CreditChanges(AccountId id);
     void Add(CreditChange change);
 
+    // Notes that the balance change `change`, an id made by the player's device, is applied; false when it already was.
+    // Only the latest kAppliedChangesKept of each player are remembered.
+    static constexpr int kAppliedChangesKept = 1000;
+    bool MarkApplied(AccountId id, const std::string& change, Timestamp time);
+    int AppliedChangeCount(AccountId id);
+
     // Newest first.
     std::vector<Redeem> Redeems(AccountId id, const std::string& kind);
     int RedeemCount(AccountId id);
@@ -87,7 +93,7 @@ public:
     std::vector<RankedPlayer> Ranking(RankBy measure);
 
 private:
-    void KeepLatest(const std::string& table, AccountId id);
+    void KeepLatest(const std::string& table, AccountId id, int count);
 
     std::unique_ptr<Database> database_;
 };

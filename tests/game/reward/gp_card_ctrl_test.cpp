@@ -2,6 +2,7 @@
 
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
+#include "game/app/prefs/outbox.h"
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/tables/card_tables.h"
 #include "game/app/tables/reward_tables.h"
@@ -42,16 +43,22 @@ TEST_F(CashEngine, PaymentsCiteTheirCellAndTheAnswerSetsTheBalance) {
     EXPECT_EQ(CountToasts("Get $-1.00"), 0);
 }
 
-TEST_F(CashEngine, APaymentThatCannotLeaveChangesNothing) {
+TEST_F(CashEngine, APaymentMadeOfflineIsCountedAndPaidOnceTheLinkIsBack) {
     Start();
     Network(false);
     Wait(0.2);
     Engine().NextReward();
-    EXPECT_FALSE(Engine().FetchReward());
-    EXPECT_EQ(Engine().RewardCount(), 0);
-    EXPECT_EQ(Engine().TodayRewardCount(), 0);
-    EXPECT_EQ(Engine().GetNextReward(), kDrawnAmount);
-    EXPECT_EQ(CountToasts("Get $1.25"), 0);
+    EXPECT_TRUE(Engine().FetchReward());
+    EXPECT_EQ(Engine().RewardCount(), 1);
+    EXPECT_EQ(Engine().TodayRewardCount(), 1);
+    EXPECT_EQ(Engine().GetNextReward(), 0);
+    EXPECT_EQ(CountToasts("Get $1.25"), 1);
+    EXPECT_TRUE(Payments().empty());
+
+    Network(true);
+    WaitUntil([] { return PreferencesMgr::Instance().PendingChanges().Changes().empty(); }, "the answer", 60);
+    ASSERT_EQ(Payments().size(), 1u);
+    EXPECT_EQ(ServerBalance(), kDrawnAmount);
 }
 
 TEST_F(CashEngine, OnlyTheServersGoodAnswersAboutThisCardSetTheBalance) {
