@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <utility>
 
 #include "framework/core/debug/log_util.h"
 #include "runtime/io/files.h"
@@ -88,7 +89,16 @@ void Outbox::SetRecord(Json::Object record) {
     Write();
 }
 
+void Outbox::Release() {
+    isHeld_ = false;
+    if (std::exchange(isDirty_, false)) Write();
+}
+
 void Outbox::Write() {
+    if (isHeld_) {
+        isDirty_ = true;
+        return;
+    }
     Json::Array changes;
     for (const Change& change : changes_) {
         changes.push_back(

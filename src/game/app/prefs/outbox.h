@@ -45,6 +45,10 @@ public:
     const Json::Object& Record() const { return record_; }
     void SetRecord(Json::Object record);
 
+    // Until Release, changes stay in memory; Release writes them all at once.
+    void Hold() { isHeld_ = true; }
+    void Release();
+
 private:
     void Write();
 
@@ -54,6 +58,8 @@ private:
     std::int64_t next_ = 1;
     std::vector<Change> changes_;
     Json::Object record_;
+    bool isHeld_ = false;
+    bool isDirty_ = false;
 };
 
 }  // namespace tarvexo

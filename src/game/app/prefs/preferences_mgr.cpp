@@ -166,9 +166,28 @@ bool PreferencesMgr::Post(const char* type, Json data, bool isSpend) {
         LogUtil::LogFormat("[PreferencesMgr]Can't spend offline: {0}", type);
         return false;
     }
-    outbox->Add(type, std::move(data));
+    const std::string id = outbox->Add(type, std::move(data)).id;
+    // Written once the change is kept, or about to be by the Claim around it.
+    LogUtil::LogFormat("[PreferencesMgr]Kept {0} {1}", type, id);
+    if (claimDepth > 0) {
+        isSendDue = true;
+        return true;
+    }
     SendOutbox();
     return true;
+}
+
+PreferencesMgr::Claim::Claim() {
+    PreferencesMgr& prefs = Instance();
+    if (prefs.claimDepth++ == 0) prefs.outbox->Hold();
+}
+
+PreferencesMgr::Claim::~Claim() {
+    PreferencesMgr& prefs = Instance();
+    if (--prefs.claimDepth > 0) return;
+    prefs.outbox->Release();
+    if (std::exchange(prefs.isBatchDue, false)) prefs.OnAutoDelaySave();
+    if (std::exchange(prefs.isSendDue, false)) prefs.SendOutbox();
 }
 
 void PreferencesMgr::KeepQueuedKeys() {
@@ -227,6 +246,10 @@ void PreferencesMgr::Queue(std::string_view key) {
 }
 
 void PreferencesMgr::OnAutoDelaySave() {
+    if (claimDepth > 0) {
+        isBatchDue = true;
+        return;
+    }
     if (autoDelaySaveList.empty()) return;
     C2S_preferences batch;
     for (const std::string_view key : autoDelaySaveList) batch.data[key] = preferences.Field(key);

@@ -90,6 +90,17 @@ public:
     }
     // A change sent after this many logins without an answer is dropped.
     static constexpr int kMaxSends = 20;
+
+    // While one lives, the record's queued keys and the balance changes are only kept in memory; when the last ends,
+    // they are written to the outbox at once and then sent, the record's batch before the changes. So a claim and the
+    // record that it writes reach the disk, and the server, together.
+    class Claim {
+    public:
+        Claim();
+        ~Claim();
+        Claim(const Claim&) = delete;
+        Claim& operator=(const Claim&) = delete;
+    };
     // A cell as a request's `conf_pos`, [table, row index, column], and as its `from`, the three joined by "_".
     static Json GetConfigPos(const BaseVO& vo, const std::string& fieldName);
     static std::string GetConfigFrom(const BaseVO& vo, const std::string& fieldName);
@@ -129,6 +140,10 @@ private:
     bool isRecordTaken = false;
     // The changes sent since the latest login.
     std::set<std::string> sentSinceLogin;
+    // Of the Claims alive, and what they hold back.
+    int claimDepth = 0;
+    bool isBatchDue = false;
+    bool isSendDue = false;
 };
 
 }  // namespace tarvexo

@@ -152,6 +152,7 @@ void DiamonsUICtrl::ShowVideo(Delegate<void(bool)> onEnded) {
 }
 
 void DiamonsUICtrl::Credit(int diamonds, const Payload& source) {
+    const PreferencesMgr::Claim claim;  // the credit and the counts below are kept together
     TarvexGlobal::Instance().RaiseDiamondForAlone(diamonds, RewardRangeRow(), "staticValue");
     PreferencesMgr& prefs = PreferencesMgr::Instance();
     const DiamonsNumber earnedBy = source.GetOr(DiamonsNumber::Combo);
@@ -172,6 +173,7 @@ void BigDiamonsUICtrl::ShowVideo(Delegate<void(bool)> onEnded) {
 }
 
 void BigDiamonsUICtrl::Credit(int diamonds, const Payload& /*source*/) {
+    const PreferencesMgr::Claim claim;
     PreferencesMgr& prefs = PreferencesMgr::Instance();
     prefs.SetDayReceiveBigCoinTime(prefs.DayReceiveBigCoinTime() + 1);
     CommonGlobal::Instance().RaiseDiamondForAlone(diamonds, RowOfTheBalance(), "spreeDiamond");
