@@ -11,6 +11,7 @@
 #include "game/reward/core/zq_config.h"
 #include "game/reward/core/zq_global_ctrl.h"
 #include "game/reward/reward_game.h"
+#include "runtime/engine/time.h"
 
 namespace tarvexo {
 namespace {
@@ -92,6 +93,22 @@ TEST_F(CashEngine, TheGlobalControllerFollowsTheDiamondsAndTheLink) {
     WaitUntil([&] { return global.isLoginSuccess() && ZqLoginInfoCtrl::isConnected; }, "the relogin");
 }
 
+TEST_F(CashEngine, ThePaymentLeavesAfterTheBatchWithItsRaisedCounters) {
+    Start();
+    Wait(6);
+    ForgetTraffic();
+    Engine().NextReward();
+    ASSERT_TRUE(Engine().FetchReward());
+    Wait(0.2);
+    std::vector<std::string> sent;
+    const Json wire = Do("wire");
+    for (const Json& message : wire["messages"].AsArray()) {
+        if (message["type"].AsString().starts_with("C2S_")) sent.push_back(message["type"].AsString());
+    }
+    EXPECT_THAT(sent, testing::ElementsAre("C2S_preferences", "C2S_update_spec_coin"));
+    EXPECT_EQ(Prefs().PendingChanges().Record().size(), 0u);
+}
+
 TEST_F(CashEngine, EachLimitShutsTheGate) {
     tables.SetColumn("GpCard", "probability", 100);
     tables.SetConstant("ZQGpCardConst", "rewardCD", 2);
@@ -104,7 +121,9 @@ TEST_F(CashEngine, EachLimitShutsTheGate) {
     Wait(0.2);
     EXPECT_TRUE(Engine().IsCanRewardCard());
     LocalSave::SetFloat(ZqPlayerPrefsKey::zqOutputTime, 5000);
-    EXPECT_TRUE(Engine().IsCanRewardCard()) << "a time from an earlier, longer run";
+    EXPECT_FALSE(Engine().IsCanRewardCard()) << "a time from an earlier, longer run is no exception";
+    LocalSave::SetFloat(ZqPlayerPrefsKey::zqOutputTime, Time::Now() - 2.1f);
+    EXPECT_TRUE(Engine().IsCanRewardCard());
 
     SetBalance(40);
     EXPECT_FALSE(Engine().IsCanRewardCard());
