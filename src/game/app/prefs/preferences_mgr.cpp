@@ -167,12 +167,11 @@ bool PreferencesMgr::Post(const char* type, Json data, bool isSpend) {
         return false;
     }
     const std::string id = outbox->Add(type, std::move(data)).id;
-    // Written once the change is kept, or about to be by the Claim around it.
-    LogUtil::LogFormat("[PreferencesMgr]Kept {0} {1}", type, id);
     if (claimDepth > 0) {
-        isSendDue = true;
+        heldBack.push_back(Format("{0} {1}", type, id));
         return true;
     }
+    LogUtil::LogFormat("[PreferencesMgr]Kept {0} {1}", type, id);
     SendOutbox();
     return true;
 }
@@ -186,8 +185,11 @@ PreferencesMgr::Claim::~Claim() {
     PreferencesMgr& prefs = Instance();
     if (--prefs.claimDepth > 0) return;
     prefs.outbox->Release();
+    for (const std::string& change : std::exchange(prefs.heldBack, {})) {
+        LogUtil::LogFormat("[PreferencesMgr]Kept {0}", change);
+    }
     if (std::exchange(prefs.isBatchDue, false)) prefs.OnAutoDelaySave();
-    if (std::exchange(prefs.isSendDue, false)) prefs.SendOutbox();
+    prefs.SendOutbox();
 }
 
 void PreferencesMgr::KeepQueuedKeys() {

@@ -143,7 +143,7 @@ private:
     // Of the Claims alive, and what they hold back.
     int claimDepth = 0;
     bool isBatchDue = false;
-    bool isSendDue = false;
+    std::vector<std::string> heldBack;  // the changes taken, as logged once they are written
 };
 
 }  // namespace tarvexo
