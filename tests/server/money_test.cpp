@@ -4,6 +4,7 @@
 
 #include "server/rules/catalogue.h"
 #include "server/service_fixture.h"
+#include "server/store/database.h"
 
 namespace tarvexo::server {
 namespace {
@@ -127,6 +128,18 @@ TEST_F(MoneyTest, OnlyTheLatestIdsOfAPlayerAreKept) {
     EXPECT_FALSE(store->MarkApplied(player.id, "k-" + std::to_string(Store::kAppliedChangesKept + 4), 0));
     EXPECT_TRUE(store->MarkApplied(player.id, "k-0", 0)) << "forgotten";
     EXPECT_TRUE(store->MarkApplied(Start().id, "k-1", 0)) << "ids are per player";
+}
+
+TEST_F(MoneyTest, ADatabaseOfTheFirstVersionGainsTheTableOfIds) {
+    store.reset();
+    service.reset();
+    {
+        Database old(folder / "server.db");
+        old.Script("DROP TABLE appliedChanges; PRAGMA user_version = 1;");
+    }
+    Restart();
+    EXPECT_TRUE(store->MarkApplied(player.id, "a", 0));
+    EXPECT_FALSE(store->MarkApplied(player.id, "a", 0));
 }
 
 TEST_F(MoneyTest, EveryListedGiftCanBeRedeemedAtItsPrice) {
