@@ -137,6 +137,29 @@ TEST_F(PreferenceStore, ARefusedChangeLeavesTheOutboxAndAnAnswerWithoutAnIdTakes
     EXPECT_THAT(Prefs().PendingChanges().Changes(), IsEmpty());
 }
 
+class OutboxAtStart : public AppFixture {};
+
+TEST_F(OutboxAtStart, WhatAnEarlierRunLeftLeavesAfterTheLoginUnlessItWasSentTooOften) {
+    const auto change = [](const std::string& id, int sends) {
+        return Json::Object{{"id", id},
+                            {"type", "C2S_update_credit"},
+                            {"data", Json::Object{{"change", 5}, {"from", "t"}, {"id", id}}},
+                            {"sends", sends}};
+    };
+    const Json file =
+        Json::Object{{"changes", Json::Array{change("old-1", PreferencesMgr::kMaxSends), change("old-2", 3)}},
+                     {"record", Json::Object{{"exp", 40}, {"unknown", 1}}}};
+    WriteFileAtomic(DataDir() / "Data/Outbox.json", file.Dump());
+    Start();
+    WaitUntil([] { return Prefs().PendingChanges().Changes().empty(); }, "the answer");
+    const std::vector<Json> sent = Sent("C2S_update_credit");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["id"], "old-2");
+    EXPECT_EQ(Prefs().credit, 5);
+    EXPECT_EQ(Prefs().Exp(), 40);
+    EXPECT_EQ(Sent("C2S_preferences").at(0)["exp"], 40);
+}
+
 TEST(OutboxFile, KeepsChangesInOrderAndTheRecordOverAReopening) {
     TempFolder folder;
     const std::filesystem::path file = folder / "box.json";
