@@ -137,6 +137,21 @@ TEST_F(PreferenceStore, ARefusedChangeLeavesTheOutboxAndAnAnswerWithoutAnIdTakes
     EXPECT_THAT(Prefs().PendingChanges().Changes(), IsEmpty());
 }
 
+// A batch has no answer: its keys stay on the device until the answer to a later change shows that the server has it.
+TEST_F(PreferenceStore, ASentBatchIsKeptUntilALaterAnswerVouchesForIt) {
+    Prefs().SetExp(40);
+    Prefs().ImmediatelySendSave();
+    ASSERT_EQ(Batches().size(), 1u);
+    const auto kept = [] { return Json(Prefs().PendingChanges().Record())["exp"]; };
+    EXPECT_EQ(kept(), 40);
+    Wait(1);
+    EXPECT_EQ(kept(), 40) << "nothing was asked since";
+
+    ASSERT_TRUE(Prefs().SaveCredit(1, AppCommonVOModel::Instance().RequireVO(3), "staticValue"));
+    WaitUntil([] { return Prefs().PendingChanges().Changes().empty(); }, "the answer");
+    EXPECT_EQ(Prefs().PendingChanges().Record().size(), 0u);
+}
+
 class OutboxAtStart : public AppFixture {};
 
 TEST_F(OutboxAtStart, WhatAnEarlierRunLeftLeavesAfterTheLoginUnlessItWasSentTooOften) {

@@ -126,6 +126,7 @@ protected:
             testing::UnitTest::GetInstance()->current_test_info()->name(),
             NumberFromEnvironment("TARVEXO_FAULTS", kShortFormRounds), stored[0], stored[1], stored[2], struckTimes_[0],
             struckTimes_[1], struckTimes_[2], takenWhenStruck_[0], takenWhenStruck_[1], takenWhenStruck_[2]);
+        std::fflush(stdout);
     }
 
     // The game goes on; `fault` happens to it from the side.

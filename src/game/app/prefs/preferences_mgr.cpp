@@ -83,6 +83,11 @@ void PreferencesMgr::StartUp() {
 
 void PreferencesMgr::DisposeBefore() {
     OnAutoDelaySave();
+    // The program waits for the server to store a batch sent at quitting.
+    if (autoDelaySaveList.empty() && !unconfirmedKeys.empty()) {
+        unconfirmedKeys = {};
+        KeepQueuedKeys();
+    }
 }
 
 void PreferencesMgr::Dispose() {
@@ -121,6 +126,7 @@ void PreferencesMgr::InitPreferences() {
         for (const char* key : kKeys) {
             if (stored.Field(key) != preferences.Field(key)) Queue(key);
         }
+        unconfirmedKeys = {};
         KeepQueuedKeys();
     };
     Listen(WSNetDispatcher::Instance(), S2C_reg_login::kName, {this, queueLostChanges});
@@ -147,6 +153,7 @@ void PreferencesMgr::SendOutbox() {
         if (sentSinceLogin.contains(change.id)) continue;
         if (!SendChange(change)) return;
         sentSinceLogin.insert(change.id);
+        if (!unconfirmedKeys.empty()) vouchers.insert(change.id);
         outbox->CountSend(change.id);
     }
 }
@@ -154,7 +161,14 @@ void PreferencesMgr::SendOutbox() {
 void PreferencesMgr::TakeAnswer(const BaseS2CJsonProto& message) {
     const Json text = Json::TryParse(message.GetJson()).value_or(Json());
     const Json& id = text["data"]["id"];
-    if (!id.IsString() || !outbox->Remove(id.AsString())) return;
+    if (!id.IsString()) return;
+    // The server takes a link's messages in order: this answer shows that it has the batches sent before.
+    if (vouchers.contains(id.AsString())) {
+        vouchers.clear();
+        unconfirmedKeys = {};
+        KeepQueuedKeys();
+    }
+    if (!outbox->Remove(id.AsString())) return;
     // The refusal still reaches the screens' own listeners, which show what they show for it.
     if (message.HasError()) {
         LogUtil::LogWarningFormat("[PreferencesMgr]{0} {1} refused: {2}", message.type, id.AsString(), message.err);
@@ -194,7 +208,7 @@ PreferencesMgr::Claim::~Claim() {
 
 void PreferencesMgr::KeepQueuedKeys() {
     if (!isRecordTaken) return;
-    Json::Object record;
+    Json::Object record = unconfirmedKeys;
     for (const std::string_view key : autoDelaySaveList) record[std::string(key)] = preferences.Field(key);
     outbox->SetRecord(std::move(record));
 }
@@ -256,6 +270,9 @@ void PreferencesMgr::OnAutoDelaySave() {
     C2S_preferences batch;
     for (const std::string_view key : autoDelaySaveList) batch.data[key] = preferences.Field(key);
     if (batch.Send()) {
+        // A batch has no answer, so it stays in the outbox until an answer to a later request vouches for it.
+        for (const auto& [key, value] : batch.data.AsObject()) unconfirmedKeys[key] = value;
+        vouchers.clear();
         autoDelaySaveList.clear();
         KeepQueuedKeys();
     }

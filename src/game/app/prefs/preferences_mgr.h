@@ -140,6 +140,9 @@ private:
     bool isRecordTaken = false;
     // The changes sent since the latest login.
     std::set<std::string> sentSinceLogin;
+    // The keys of the batches sent that the server may not have yet, and the changes sent after the latest of them.
+    Json::Object unconfirmedKeys;
+    std::set<std::string> vouchers;
     // Of the Claims alive, and what they hold back.
     int claimDepth = 0;
     bool isBatchDue = false;
