@@ -82,6 +82,31 @@ TEST_F(DailyChallengeJourney, TodaysIsWonOnTheBoardAndPaysOnce) {
     player.WaitUntil([&] { return player.CanTap(kPlay); }, "the new day's challenge");
 }
 
+TEST_F(DailyChallengeJourney, APrizeCollectedAsTheLinkDropsIsPaidOnceItIsBack) {
+    player.Start();
+    OpenCalendar();
+    Win();
+    Accept("70");
+    player.Network(false);
+    player.Wait(8);
+    const auto paidOnServer = [&] {
+        int count = 0;
+        for (const server::CreditChange& change : player.Store().CreditChanges(player.Account().id)) {
+            if (change.source.starts_with("DailyChallengeCoefficient_") && change.source.ends_with("_reward")) {
+                EXPECT_EQ(change.change, 70);
+                ++count;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(paidOnServer(), 0);
+    player.Network(true);
+    player.WaitUntil([&] { return paidOnServer() > 0; }, "the payment", 60);
+    player.Wait(5);
+    EXPECT_EQ(paidOnServer(), 1);
+    EXPECT_EQ(player.Record("daily_challenge_cups"), 1);
+}
+
 TEST_F(DailyChallengeJourney, LastMonthsPaysLessAndItsCupWinsTheCrown) {
     player.Arrange([](server::Account& account) { account.registeredAt -= 20 * kSecondsPerDay; },
                    {{"daily_challenge_cups", 1}});

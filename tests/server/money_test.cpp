@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "server/rules/catalogue.h"
 #include "server/service_fixture.h"
+#include "server/store/database.h"
 
 namespace tarvexo::server {
 namespace {
@@ -61,6 +64,82 @@ TEST_F(MoneyTest, SmallRewardsAddUpExactlyAndAFullDebitEndsAtZero) {
     }
     Restart();
     EXPECT_EQ(LogIn(player.uid).login["basic"]["SPEC_COIN"], Json::Parse(R"({"PP":50,"CASH_P":0,"AWS":0})"));
+}
+
+// A change whose answer was lost is sent again with the same id.
+TEST_F(MoneyTest, AChangeWithAnIdIsAppliedOnceOverRepeatsLinksAndRestarts) {
+    const auto credit = [&](const Player& who, const std::string& id, int change) {
+        return Send(who, "update_credit",
+                    R"({"change":)" + std::to_string(change) + R"(,"from":"t","id":")" + id + R"("})");
+    };
+    const int start = AccountOf(player).credit;
+    Messages answer = credit(player, "d-1", 20);
+    ASSERT_EQ(NamesOf(answer), Names{"update_credit"});
+    EXPECT_EQ(answer[0].data, Json::Parse(R"({"credit":)" + std::to_string(start + 20) + R"(,"id":"d-1"})"));
+
+    const Player second = LogIn(player.uid);
+    Send(player, "update_credit", R"({"change":5,"from":"t"})");
+    for (const Player* who : std::initializer_list<const Player*>{&player, &second}) {
+        answer = credit(*who, "d-1", 20);
+        EXPECT_EQ(answer.at(0).data["credit"], start + 25) << "a repeat gets the balance as it stands";
+        EXPECT_EQ(answer[0].data["id"], "d-1");
+    }
+    Restart();
+    const Player after = LogIn(player.uid);
+    EXPECT_EQ(credit(after, "d-1", 20).at(0).data["credit"], start + 25);
+    EXPECT_EQ(Ask(after, "update_spec_coin", R"({"type":"PP","change":0.5,"id":"d-2"})")["spec_coin"], 0.5);
+    const Json repeat = Ask(after, "update_spec_coin", R"({"type":"PP","change":0.5,"id":"d-2"})");
+    EXPECT_EQ(repeat, Json::Parse(R"({"type":"PP","change":0.5,"spec_coin":0.5,"switch_open":true,"id":"d-2"})"));
+
+    // A refusal names the id and forgets it, so that the same id can still be applied later.
+    answer = credit(after, "d-3", -(start + 26));
+    ASSERT_EQ(NamesOf(answer), Names{"update_credit!"});
+    EXPECT_EQ(answer[0].data, Json::Parse(R"({"id":"d-3"})"));
+    EXPECT_EQ(credit(after, "d-3", 1).at(0).data["credit"], start + 26);
+    EXPECT_EQ(AccountOf(after).credit, start + 26);
+    EXPECT_EQ(NamesOf(credit(after, "", 1)), Names{"update_credit!"});
+    EXPECT_EQ(NamesOf(credit(after, std::string(65, 'x'), 1)), Names{"update_credit!"});
+}
+
+TEST_F(MoneyTest, TwoServersOnOneFileApplyAnIdOnce) {
+    Store otherStore(folder / "server.db");
+    const std::unique_ptr<GameService> other = OpenService(otherStore);
+    other->Open(1, "http://here");
+    other->HandleText(1, R"({"type":"C2S_reg_login","data":{"crypt_info":{"uid":")" + player.uid + R"("}}})");
+    const int start = AccountOf(player).credit;
+    constexpr int kIds = 40;
+    const auto sendAll = [&](GameService& server, SessionId session) {
+        for (int i = 0; i < kIds; ++i) {
+            const std::string text =
+                R"({"type":"C2S_update_credit","data":{"change":1,"from":"t","id":"x-)" + std::to_string(i) + R"("}})";
+            for (const Delivery& delivery : server.HandleText(session, text)) EXPECT_EQ(delivery.message.err, "");
+        }
+    };
+    std::thread first([&] { sendAll(*other, 1); });
+    sendAll(*service, player.session);
+    first.join();
+    EXPECT_EQ(AccountOf(player).credit, start + kIds);
+    EXPECT_EQ(store->AppliedChangeCount(player.id), kIds);
+}
+
+TEST_F(MoneyTest, OnlyTheLatestIdsOfAPlayerAreKept) {
+    for (int i = 0; i < Store::kAppliedChangesKept + 5; ++i) store->MarkApplied(player.id, "k-" + std::to_string(i), 0);
+    EXPECT_EQ(store->AppliedChangeCount(player.id), Store::kAppliedChangesKept);
+    EXPECT_FALSE(store->MarkApplied(player.id, "k-" + std::to_string(Store::kAppliedChangesKept + 4), 0));
+    EXPECT_TRUE(store->MarkApplied(player.id, "k-0", 0)) << "forgotten";
+    EXPECT_TRUE(store->MarkApplied(Start().id, "k-1", 0)) << "ids are per player";
+}
+
+TEST_F(MoneyTest, ADatabaseOfTheFirstVersionGainsTheTableOfIds) {
+    store.reset();
+    service.reset();
+    {
+        Database old(folder / "server.db");
+        old.Script("DROP TABLE appliedChanges; PRAGMA user_version = 1;");
+    }
+    Restart();
+    EXPECT_TRUE(store->MarkApplied(player.id, "a", 0));
+    EXPECT_FALSE(store->MarkApplied(player.id, "a", 0));
 }
 
 TEST_F(MoneyTest, EveryListedGiftCanBeRedeemedAtItsPrice) {

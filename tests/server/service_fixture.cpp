@@ -41,8 +41,12 @@ void ServiceFixture::Restart(std::uint64_t seed) {
     service.reset();
     store.reset();
     store = std::make_unique<Store>(folder / kDatabase);
-    service = std::make_unique<GameService>(
-        *store, Settings{.tables = Tables::FromBundle(Json::Parse(kTables)), .bundleVersion = "1", .seed = seed},
+    service = OpenService(*store, seed);
+}
+
+std::unique_ptr<GameService> ServiceFixture::OpenService(Store& on, std::uint64_t seed) {
+    return std::make_unique<GameService>(
+        on, Settings{.tables = Tables::FromBundle(Json::Parse(kTables)), .bundleVersion = "1", .seed = seed},
         [this] { return now; }, [](const std::string& what) { ADD_FAILURE() << what; });
 }
 

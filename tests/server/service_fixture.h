@@ -36,6 +36,8 @@ protected:
 
     // A new server process on the same database; every session is gone.
     void Restart(std::uint64_t seed = 7);
+    // Another server process on the same database file, beside `service`.
+    std::unique_ptr<GameService> OpenService(Store& on, std::uint64_t seed = 7);
 
     // Each connection comes from an address of its own unless `peer` names one.
     SessionId Connect(const std::string& peer = "");

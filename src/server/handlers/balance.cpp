@@ -1,6 +1,7 @@
 #include "server/handlers/balance.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "game/app/protocol/records/money_records.h"
@@ -16,6 +17,30 @@ constexpr double kMaxDollars = 100'000;
 // Sums are kept on this grid, so that many small rewards add up to a card's price without drift.
 constexpr double kStepsPerDollar = 10'000;
 constexpr std::size_t kMaxSourceBytes = 128;
+constexpr std::size_t kMaxIdBytes = 64;
+
+// A change that names an id is applied once: `apply` runs only for an id not seen before and, as the id is noted in the
+// same transaction, a refusal forgets it again. A repeat gets `standing`, the balance as it is. The answer, and the
+// data of a refusal, name the id. False for a repeat.
+template <class Reply>
+bool ApplyOnce(Request& request, const std::optional<std::string>& id, const std::function<Reply()>& apply,
+               const std::function<Reply()>& standing) {
+    if (!id) {
+        request.Reply(apply());
+        return true;
+    }
+    Require(!id->empty(), "Invalid id");
+    RequireShort(*id, kMaxIdBytes);
+    try {
+        const bool isNew = request.store.MarkApplied(request.player.id, *id, request.now);
+        Json reply = ToJson(isNew ? apply() : standing());
+        reply["id"] = *id;
+        request.Reply(reply);
+        return isNew;
+    } catch (const Refusal& refusal) {
+        throw Refusal(refusal.what(), Json::Object{{"id", *id}});
+    }
+}
 
 S2C_update_spec_coin_data ChangeSpecCoin(Request& request, const std::string& type, float change) {
     Account& player = request.player;
@@ -31,14 +56,27 @@ S2C_update_spec_coin_data ChangeSpecCoin(Request& request, const std::string& ty
 // The cited table cell is only a label: many honest amounts are not the cell's value.
 void UpdateCredit(Request& request, const C2S_update_credit_data& data) {
     RequireShort(data.from, kMaxSourceBytes);
-    ChangeCredit(request, request.player, data.change, data.from);
-    request.Reply(S2C_update_credit_data{request.player.credit});
-    if (data.change > 0) AccrueCommission(request, data.change);
+    const auto standing = [&] { return S2C_update_credit_data{request.player.credit}; };
+    const auto apply = [&] {
+        ChangeCredit(request, request.player, data.change, data.from);
+        return standing();
+    };
+    const bool applied = ApplyOnce<S2C_update_credit_data>(request, data.id, apply, standing);
+    if (applied && data.change > 0) AccrueCommission(request, data.change);
 }
 
 void UpdateSpecCoin(Request& request, const C2S_update_spec_coin_data& data) {
-    if (TakeCashOutDebit(request, data)) return;
-    request.Reply(ChangeSpecCoin(request, data.type, data.change));
+    const auto standing = [&] {
+        S2C_update_spec_coin_data reply = ChangeSpecCoin(request, data.type, 0);
+        reply.change = data.change;
+        return reply;
+    };
+    // The debit that follows a whole-balance cash-out was taken with the cash-out, so it changes nothing; sent again
+    // under its id, it is a repeat like any other.
+    const auto apply = [&] {
+        return TakeCashOutDebit(request, data) ? standing() : ChangeSpecCoin(request, data.type, data.change);
+    };
+    ApplyOnce<S2C_update_spec_coin_data>(request, data.id, apply, standing);
 }
 
 }  // namespace

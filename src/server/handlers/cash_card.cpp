@@ -157,8 +157,6 @@ bool TakeCashOutDebit(Request& request, const C2S_update_spec_coin_data& data) {
     const std::int64_t due = ServerCounter(request, kWholeBalanceDebitDue);
     if (due == 0 || Steps(ToDollars(-data.change)) != due) return false;
     SetServerCounter(request, kWholeBalanceDebitDue, 0);
-    request.Reply(S2C_update_spec_coin_data{data.type, data.change, static_cast<float>(request.player.cashCard),
-                                            request.GiftSwitchOf(request.player)});
     return true;
 }
 

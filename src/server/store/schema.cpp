@@ -8,7 +8,7 @@
 namespace tarvexo::server {
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 
 // Columns are named like the fields of the row structs.
 constexpr const char* kTables = R"sql(
@@ -63,6 +63,13 @@ CREATE INDEX raffleEntries_by_account ON raffleEntries (account);
 CREATE INDEX raffleEntries_by_rank ON raffleEntries (rank, round);
 )sql";
 
+// Added in version 2: the ids of the balance changes applied, so that a change sent again is applied once.
+constexpr const char* kAppliedChanges = R"sql(
+CREATE TABLE appliedChanges (
+    id INTEGER PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts, change TEXT NOT NULL, time INTEGER,
+    UNIQUE (account, change));
+)sql";
+
 }  // namespace
 
 void EnsureSchema(Database& database) {
@@ -70,7 +77,8 @@ void EnsureSchema(Database& database) {
         const int version = database.Value<int>("PRAGMA user_version");
         if (version > kVersion) throw std::runtime_error("the database was written by a later version of the server");
         if (version == kVersion) return;
-        database.Script(kTables);
+        if (version < 1) database.Script(kTables);
+        if (version < 2) database.Script(kAppliedChanges);
         database.Run("PRAGMA user_version = " + std::to_string(kVersion));
     });
 }

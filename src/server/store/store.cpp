@@ -196,7 +196,7 @@ std::vector<ReportedEvent> Store::Events(AccountId id) {
 
 void Store::Add(ReportedEvent event) {
     database_->Save("events", event);
-    KeepLatest("events", event.account);
+    KeepLatest("events", event.account, kHistoryLength);
 }
 
 std::vector<CreditChange> Store::CreditChanges(AccountId id) {
@@ -205,13 +205,29 @@ std::vector<CreditChange> Store::CreditChanges(AccountId id) {
 
 void Store::Add(CreditChange change) {
     database_->Save("creditChanges", change);
-    KeepLatest("creditChanges", change.account);
+    KeepLatest("creditChanges", change.account, kHistoryLength);
 }
 
-void Store::KeepLatest(const std::string& table, AccountId id) {
+void Store::KeepLatest(const std::string& table, AccountId id, int count) {
     database_->Run("DELETE FROM " + table + " WHERE account = ?1 AND id <= (SELECT id FROM " + table +
                        " WHERE account = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
-                   id, kHistoryLength);
+                   id, count);
+}
+
+bool Store::MarkApplied(AccountId id, const std::string& change, Timestamp time) {
+    bool isNew = false;
+    database_->Transaction([&] {
+        isNew = database_->Value<int>("SELECT count(*) FROM appliedChanges WHERE account = ? AND change = ?", id,
+                                      change) == 0;
+        if (!isNew) return;
+        database_->Run("INSERT INTO appliedChanges (account, change, time) VALUES (?, ?, ?)", id, change, time);
+        KeepLatest("appliedChanges", id, kAppliedChangesKept);
+    });
+    return isNew;
+}
+
+int Store::AppliedChangeCount(AccountId id) {
+    return database_->Value<int>("SELECT count(*) FROM appliedChanges WHERE account = ?", id);
 }
 
 std::vector<Redeem> Store::Redeems(AccountId id, const std::string& kind) {

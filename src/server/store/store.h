@@ -68,6 +68,12 @@ public:
     std::vector<CreditChange> CreditChanges(AccountId id);
     void Add(CreditChange change);
 
+    // Notes that the balance change `change`, an id made by the player's device, is applied; false when it already was.
+    // Only the latest kAppliedChangesKept of each player are remembered.
+    static constexpr int kAppliedChangesKept = 1000;
+    bool MarkApplied(AccountId id, const std::string& change, Timestamp time);
+    int AppliedChangeCount(AccountId id);
+
     // Newest first.
     std::vector<Redeem> Redeems(AccountId id, const std::string& kind);
     int RedeemCount(AccountId id);
@@ -97,7 +103,7 @@ public:
     RankingPage Ranking(RankBy measure, std::size_t length, AccountId player);
 
 private:
-    void KeepLatest(const std::string& table, AccountId id);
+    void KeepLatest(const std::string& table, AccountId id, int count);
     // The rankings learn of a change once it is committed, and never of one that is rolled back.
     // Empty for every measure.
     void Rerank(AccountId id, std::optional<RankBy> measure);

@@ -1,8 +1,11 @@
 #include "framework/core/event/app_msg.h"
 #include "framework/core/event/preferences_dispatcher.h"
+#include "framework/net/ws_net_mgr.h"
 #include "game/app/app_fixture.h"
+#include "game/app/prefs/outbox.h"
 #include "game/app/session/info_model.h"
 #include "game/app/tables/common_tables.h"
+#include "runtime/io/network.h"
 
 namespace tarvexo {
 namespace {
@@ -100,9 +103,12 @@ TEST_F(PreferenceStore, TheBackKeyFlushes) {
 TEST_F(PreferenceStore, OnlyTheServerSetsABalance) {
     const int before = Prefs().credit;
     ASSERT_TRUE(Prefs().SaveCredit(25, AppCommonVOModel::Instance().RequireVO(3), "staticValue"));
-    EXPECT_THAT(Sent("C2S_update_credit"),
-                ElementsAre(Json::Parse(
-                    R"({"change":25,"from":"AppCommon_2_staticValue","conf_pos":["AppCommon",2,"staticValue"]})")));
+    ASSERT_EQ(Sent("C2S_update_credit").size(), 1u);
+    Json sent = Sent("C2S_update_credit")[0];
+    EXPECT_THAT(sent["id"].AsString(), testing::MatchesRegex("[0-9a-f]{16}-[0-9]+"));
+    sent.AsObject().erase("id");
+    EXPECT_EQ(sent, Json::Parse(
+                        R"({"change":25,"from":"AppCommon_2_staticValue","conf_pos":["AppCommon",2,"staticValue"]})"));
     EXPECT_EQ(Prefs().credit, before);
     Wait(0.1);
     EXPECT_EQ(Prefs().credit, before + 25);
@@ -111,6 +117,122 @@ TEST_F(PreferenceStore, OnlyTheServerSetsABalance) {
     Receive("S2C_info", R"({"basic":{"USD":1.5}})");
     EXPECT_EQ(Prefs().credit, before + 25);
     EXPECT_EQ(Prefs().USD, 1.5);
+}
+
+// The link drops at the worst moments: before a gain is sent, and just after, with its answer still on the way.
+TEST_F(PreferenceStore, AGainWaitsForTheLinkAndIsPaidOnceWhateverBecomesOfItsAnswer) {
+    const BaseVO& cell = AppCommonVOModel::Instance().RequireVO(3);
+    const int before = Prefs().credit;
+    const auto outbox = [] { return Prefs().PendingChanges().Changes().size(); };
+    Program().SetNetworkAvailable(false);
+    Wait(1);
+    ASSERT_TRUE(Prefs().SaveCredit(25, cell, "staticValue"));
+    EXPECT_FALSE(Prefs().SaveCredit(-5, cell, "staticValue")) << "nothing is bought on credit";
+    EXPECT_EQ(outbox(), 1u);
+    EXPECT_THAT(Sent("C2S_update_credit"), IsEmpty());
+
+    Program().SetNetworkAvailable(true);
+    WaitUntil([&] { return outbox() == 0; }, "the answer");
+    EXPECT_EQ(Prefs().credit, before + 25);
+    ASSERT_EQ(Sent("C2S_update_credit").size(), 1u);
+
+    ForgetTraffic();
+    ASSERT_TRUE(Prefs().SaveCredit(7, cell, "staticValue"));
+    Network::Settle();
+    WSNetMgr::Instance().Close();  // the server has applied it, and its answer is lost with the link
+    EXPECT_EQ(outbox(), 1u);
+    WaitUntil([&] { return outbox() == 0; }, "the answer");
+    const std::vector<Json> sent = Sent("C2S_update_credit");
+    ASSERT_EQ(sent.size(), 2u) << "sent again after the login";
+    EXPECT_EQ(sent[0], sent[1]);
+    EXPECT_EQ(Prefs().credit, before + 32);
+}
+
+TEST_F(PreferenceStore, ARefusedChangeLeavesTheOutboxAndAnAnswerWithoutAnIdTakesNothing) {
+    const BaseVO& cell = AppCommonVOModel::Instance().RequireVO(3);
+    Program().SetNetworkAvailable(false);
+    Wait(1);
+    ASSERT_TRUE(Prefs().SaveCredit(3, cell, "staticValue"));
+    const std::string id = Prefs().PendingChanges().Changes().at(0).id;
+    Receive("S2C_update_credit", R"({"credit":1})");
+    Receive("S2C_update_credit", R"({"id":"another"})", "Not enough diamonds");
+    EXPECT_EQ(Prefs().PendingChanges().Changes().size(), 1u);
+    Receive("S2C_update_credit", R"({"id":")" + id + R"("})", "Not enough diamonds");
+    EXPECT_THAT(Prefs().PendingChanges().Changes(), IsEmpty());
+}
+
+// A batch has no answer: its keys stay on the device until the answer to a later change shows that the server has it.
+TEST_F(PreferenceStore, ASentBatchIsKeptUntilALaterAnswerVouchesForIt) {
+    Prefs().SetExp(40);
+    Prefs().ImmediatelySendSave();
+    ASSERT_EQ(Batches().size(), 1u);
+    const auto kept = [] { return Json(Prefs().PendingChanges().Record())["exp"]; };
+    EXPECT_EQ(kept(), 40);
+    Wait(1);
+    EXPECT_EQ(kept(), 40) << "nothing was asked since";
+
+    ASSERT_TRUE(Prefs().SaveCredit(1, AppCommonVOModel::Instance().RequireVO(3), "staticValue"));
+    WaitUntil([] { return Prefs().PendingChanges().Changes().empty(); }, "the answer");
+    EXPECT_EQ(Prefs().PendingChanges().Record().size(), 0u);
+}
+
+class OutboxAtStart : public AppFixture {};
+
+TEST_F(OutboxAtStart, WhatAnEarlierRunLeftLeavesAfterTheLoginUnlessItWasSentTooOften) {
+    const auto change = [](const std::string& id, int sends) {
+        return Json::Object{{"id", id},
+                            {"type", "C2S_update_credit"},
+                            {"data", Json::Object{{"change", 5}, {"from", "t"}, {"id", id}}},
+                            {"sends", sends}};
+    };
+    const Json file =
+        Json::Object{{"changes", Json::Array{change("old-1", PreferencesMgr::kMaxSends), change("old-2", 3)}},
+                     {"record", Json::Object{{"exp", 40}, {"unknown", 1}}}};
+    WriteFileAtomic(DataDir() / "Data/Outbox.json", file.Dump());
+    Start();
+    WaitUntil([] { return Prefs().PendingChanges().Changes().empty(); }, "the answer");
+    const std::vector<Json> sent = Sent("C2S_update_credit");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["id"], "old-2");
+    EXPECT_EQ(Prefs().credit, 5);
+    EXPECT_EQ(Prefs().Exp(), 40);
+    EXPECT_EQ(Sent("C2S_preferences").at(0)["exp"], 40);
+}
+
+TEST(OutboxFile, KeepsChangesInOrderAndTheRecordOverAReopening) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / "box.json";
+    std::string first;
+    {
+        Outbox outbox(file);
+        outbox.SetOwner("u1");
+        first = outbox.Add("C2S_update_credit", Json::Parse(R"({"change":1})")).id;
+        outbox.Add("C2S_update_spec_coin", Json::Parse(R"({"change":0.5})"));
+        outbox.Add("C2S_update_credit", Json::Parse(R"({"change":3})"));
+        outbox.CountSend(first);
+        EXPECT_TRUE(outbox.Remove(outbox.Changes()[1].id));
+        EXPECT_FALSE(outbox.Remove("nothing"));
+        outbox.SetRecord({{"exp", 40}});
+    }
+    Outbox reopened(file);
+    EXPECT_EQ(reopened.Owner(), "u1");
+    ASSERT_EQ(reopened.Changes().size(), 2u);
+    EXPECT_EQ(reopened.Changes()[0].id, first);
+    EXPECT_EQ(reopened.Changes()[0].sends, 1);
+    EXPECT_EQ(reopened.Changes()[0].data["id"], first);
+    EXPECT_EQ(reopened.Changes()[1].data["change"], 3);
+    EXPECT_EQ(reopened.Record(), Json::Object({{"exp", 40}}));
+    const std::string next = reopened.Add("C2S_update_credit", Json::Object{}).id;
+    EXPECT_NE(next, first);
+    EXPECT_NE(next, reopened.Changes()[1].id) << "ids are never reused";
+    EXPECT_NE(Outbox(folder / "other.json").Add("C2S_update_credit", Json::Object{}).id.substr(0, 16),
+              first.substr(0, 16))
+        << "nor shared between devices";
+
+    reopened.SetOwner("u2");
+    EXPECT_THAT(Outbox(file).Changes(), IsEmpty()) << "another account's changes are not sent";
+    WriteFileAtomic(file, "{\"changes\":[{\"id\":7}]}");
+    EXPECT_THAT(Outbox(file).Changes(), IsEmpty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
+#include "game/app/prefs/outbox.h"
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/tables/card_tables.h"
 #include "game/app/tables/reward_tables.h"
@@ -10,6 +11,7 @@
 #include "game/reward/core/zq_config.h"
 #include "game/reward/core/zq_global_ctrl.h"
 #include "game/reward/reward_game.h"
+#include "runtime/engine/time.h"
 
 namespace tarvexo {
 namespace {
@@ -42,16 +44,22 @@ TEST_F(CashEngine, PaymentsCiteTheirCellAndTheAnswerSetsTheBalance) {
     EXPECT_EQ(CountToasts("Get $-1.00"), 0);
 }
 
-TEST_F(CashEngine, APaymentThatCannotLeaveChangesNothing) {
+TEST_F(CashEngine, APaymentMadeOfflineIsCountedAndPaidOnceTheLinkIsBack) {
     Start();
     Network(false);
     Wait(0.2);
     Engine().NextReward();
-    EXPECT_FALSE(Engine().FetchReward());
-    EXPECT_EQ(Engine().RewardCount(), 0);
-    EXPECT_EQ(Engine().TodayRewardCount(), 0);
-    EXPECT_EQ(Engine().GetNextReward(), kDrawnAmount);
-    EXPECT_EQ(CountToasts("Get $1.25"), 0);
+    EXPECT_TRUE(Engine().FetchReward());
+    EXPECT_EQ(Engine().RewardCount(), 1);
+    EXPECT_EQ(Engine().TodayRewardCount(), 1);
+    EXPECT_EQ(Engine().GetNextReward(), 0);
+    EXPECT_EQ(CountToasts("Get $1.25"), 1);
+    EXPECT_TRUE(Payments().empty());
+
+    Network(true);
+    WaitUntil([] { return PreferencesMgr::Instance().PendingChanges().Changes().empty(); }, "the answer", 60);
+    ASSERT_EQ(Payments().size(), 1u);
+    EXPECT_EQ(ServerBalance(), kDrawnAmount);
 }
 
 TEST_F(CashEngine, OnlyTheServersGoodAnswersAboutThisCardSetTheBalance) {
@@ -85,6 +93,22 @@ TEST_F(CashEngine, TheGlobalControllerFollowsTheDiamondsAndTheLink) {
     WaitUntil([&] { return global.isLoginSuccess() && ZqLoginInfoCtrl::isConnected; }, "the relogin");
 }
 
+TEST_F(CashEngine, ThePaymentLeavesAfterTheBatchWithItsRaisedCounters) {
+    Start();
+    Wait(6);
+    ForgetTraffic();
+    Engine().NextReward();
+    ASSERT_TRUE(Engine().FetchReward());
+    Wait(0.2);
+    std::vector<std::string> sent;
+    const Json wire = Do("wire");
+    for (const Json& message : wire["messages"].AsArray()) {
+        if (message["type"].AsString().starts_with("C2S_")) sent.push_back(message["type"].AsString());
+    }
+    EXPECT_THAT(sent, testing::ElementsAre("C2S_preferences", "C2S_update_spec_coin"));
+    EXPECT_EQ(Prefs().PendingChanges().Record().size(), 0u);
+}
+
 TEST_F(CashEngine, EachLimitShutsTheGate) {
     tables.SetColumn("GpCard", "probability", 100);
     tables.SetConstant("ZQGpCardConst", "rewardCD", 2);
@@ -97,7 +121,9 @@ TEST_F(CashEngine, EachLimitShutsTheGate) {
     Wait(0.2);
     EXPECT_TRUE(Engine().IsCanRewardCard());
     LocalSave::SetFloat(ZqPlayerPrefsKey::zqOutputTime, 5000);
-    EXPECT_TRUE(Engine().IsCanRewardCard()) << "a time from an earlier, longer run";
+    EXPECT_FALSE(Engine().IsCanRewardCard()) << "a time from an earlier, longer run is no exception";
+    LocalSave::SetFloat(ZqPlayerPrefsKey::zqOutputTime, Time::Now() - 2.1f);
+    EXPECT_TRUE(Engine().IsCanRewardCard());
 
     SetBalance(40);
     EXPECT_FALSE(Engine().IsCanRewardCard());

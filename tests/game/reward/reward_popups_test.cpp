@@ -1,5 +1,6 @@
 #include "framework/core/app/module_mgr.h"
 #include "game/app/messages/ui_ctrl_msg.h"
+#include "game/app/prefs/outbox.h"
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/session/info_model.h"
 #include "game/app/session/tarvex_global.h"
@@ -89,19 +90,17 @@ TEST_P(EveryCardPopup, ClosedDuringItsVideoItStillPaysAndLeavesTheNextOneOpen) {
     EXPECT_TRUE(CanTap(collectButton));
 }
 
-TEST_P(EveryCardPopup, APaymentThatCannotLeaveIsNotShownAndNeedsNoSecondVideo) {
+// The link drops during the video, so the payment cannot leave when the popup pays.
+TEST_P(EveryCardPopup, APaymentMadeWhileTheLinkIsDownIsShownAndReachesTheServerOnce) {
     Tap(collectButton);
     Network(false);
-    Wait(4);
-    EXPECT_EQ(Held().*popup.balance, 0);
-    EXPECT_EQ(Prefs().GpCardRewardCount() + Prefs().ReceivePPCardTime() + Prefs().DayReceiveBigPPCardTime(), 0);
-    ASSERT_TRUE(IsOpen(popup.screen));
+    WaitForClosed(popup.screen);
+    EXPECT_EQ(Held().*popup.balance, kDrawnAmount);
+    EXPECT_TRUE(Payments().empty());
 
     Network(true);
-    Videos("skip");
-    WaitUntil([&] { return CanTap(collectButton) && Messages("S2C_reg_login").size() > 1; }, "the relogin", 60);
-    Tap(collectButton);
-    WaitForClosed(popup.screen);
+    WaitUntil([&] { return Messages("S2C_reg_login").size() > 1 && Prefs().PendingChanges().Changes().empty(); },
+              "the relogin and the answer", 60);
     ExpectPaidOnce();
 }
 

@@ -1,11 +1,14 @@
 // The game or its server is killed, or their link is cut, while money is on its way. Where exactly a fault lands
-// depends on the machine; what is checked holds for every moment. The long form: TARVEXO_FAULTS rounds of each kind,
-// drawn from TARVEXO_FAULT_SEED.
+// depends on the machine; what is checked holds for every moment: every reward that the game took is paid exactly
+// once. What the game took is counted on its side, from the screens' own records and from its log of the changes it
+// kept, so that a reward whose request never left fails the test. The long form: TARVEXO_FAULTS rounds of each kind,
+// drawn from TARVEXO_FAULT_SEED; it prints the counts.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <map>
 #include <random>
 #include <thread>
@@ -39,6 +42,9 @@ const std::array<Errand, 3> kErrands = {{
     {"PPCardUI", "btn_collect", {}, "S2C_update_spec_coin"},
     {"AWSEmailUI", "btn_cashOut", {"text_input1", "text_input2"}, "S2C_create_order"},
 }};
+constexpr size_t kDiamonds = 0;
+constexpr size_t kCashCard = 1;
+constexpr size_t kOrder = 2;
 // How often each errand has been done.
 using Tally = std::array<double, kErrands.size()>;
 
@@ -73,34 +79,54 @@ protected:
             const size_t struck = round % kErrands.size();
             Tally answered = Stored();
             const double calmBefore = answered[calm];
+            const double takenBefore = Taken()[calm];
             const Clock::duration tapTime = Timed(Prepare(kErrands[calm]));
             const Clock::duration waitTime = Timed(kWaitForAftermath);
             ReadWire(answered);
             ASSERT_EQ(answered[calm], calmBefore + 1) << kErrands[calm].screen;
+            ASSERT_EQ(Taken()[calm], takenBefore + 1) << kErrands[calm].screen;
             const double atMost = answered[struck] + 1;
 
             const std::string tap = Prepare(kErrands[struck]);
-            if (random_() % 2 == 0) {
+            const unsigned moment = random_() % 3;
+            if (moment == 0) {
                 strike(tap, PartOf(tapTime));
             } else {
-                player.Do(tap);
+                // The worst moment: the network has gone, so what the tap takes stays on the device at the fault.
+                if (moment == 2) player.Network(false);
+                player.Try(tap);
                 ReadWire(answered);
                 strike(kWaitForAftermath, PartOf(waitTime));
             }
             if (player.IsRunning()) ReadWire(answered);
             ExpectLastBatchStored();
+            if (moment == 2 && player.IsRunning()) player.Network(true);
             recover();
             player.StartGame();
             player.Do(kWaitForAftermath);
             ReadWire(answered);
 
             const Tally stored = Stored();
-            // A request whose answer was lost may or may not have been carried out, but never twice.
-            if (stored[struck] == atMost) answered[struck] = std::max(answered[struck], atMost);
-            ASSERT_EQ(stored, answered);
+            const Tally taken = Taken();
+            // A reward that the game took is paid, once, whatever became of its request or its answer.
+            ASSERT_EQ(stored[kDiamonds], taken[kDiamonds]) << "diamonds";
+            ASSERT_EQ(stored[kCashCard], taken[kCashCard]) << "cash card";
             ASSERT_LE(stored[struck], atMost);
+            // An order is the server's to make, so one whose answer was lost may or may not exist, but never twice.
+            if (stored[kOrder] == atMost && struck == kOrder) answered[kOrder] = std::max(answered[kOrder], atMost);
+            ASSERT_EQ(stored[kOrder], answered[kOrder]);
             ExpectEachOrderPaidAndBookedOnce();
+            ++struckTimes_[struck];
+            if (taken[struck] == atMost) ++takenWhenStruck_[struck];
         }
+        const Tally stored = Stored();
+        std::printf(
+            "%s: %d rounds; paid %g diamond rewards, %g cash cards, %g orders; struck %d/%d/%d times, of "
+            "which taken %d/%d/%d\n",
+            testing::UnitTest::GetInstance()->current_test_info()->name(),
+            NumberFromEnvironment("TARVEXO_FAULTS", kShortFormRounds), stored[0], stored[1], stored[2], struckTimes_[0],
+            struckTimes_[1], struckTimes_[2], takenWhenStruck_[0], takenWhenStruck_[1], takenWhenStruck_[2]);
+        std::fflush(stdout);
     }
 
     // The game goes on; `fault` happens to it from the side.
@@ -129,6 +155,17 @@ private:
         return {static_cast<double>(account.credit) / kDiamondsOfSample, account.cashCard / kCashReward,
                 static_cast<double>(store_->Orders(account.id).size())};
     }
+
+    // What the game took: the diamond changes that it logged as kept, in all its runs, and the cash cards that its
+    // record counts; orders as the server made them.
+    Tally Taken() {
+        const std::string log = player.Log();
+        double kept = 0;
+        for (size_t at = log.find(kKeptCredit); at != std::string::npos; at = log.find(kKeptCredit, at + 1)) ++kept;
+        const Json cards = store_->RecordValue(Account().id, "gpCardRewardCount");
+        return {kept, cards.IsNull() ? 0 : cards.AsDouble(), static_cast<double>(store_->Orders(Account().id).size())};
+    }
+    static constexpr const char* kKeptCredit = "[PreferencesMgr]Kept C2S_update_credit ";
 
     // Returns the command that sends the request.
     std::string Prepare(const Errand& errand) {
@@ -189,6 +226,8 @@ private:
     std::mt19937 random_{static_cast<unsigned>(NumberFromEnvironment("TARVEXO_FAULT_SEED", 1))};
     std::map<std::string, int> sent_;
     std::map<std::string, int> delivered_;
+    std::array<int, kErrands.size()> struckTimes_{};
+    std::array<int, kErrands.size()> takenWhenStruck_{};
 };
 
 TEST_F(Faults, TheGameIsKilled) {

@@ -147,9 +147,12 @@ void PiggyBankUICtrl::Withdraw() {
 }
 
 void PiggyBankUICtrl::Credit(const PiggyBankNewVO& level) {
-    TarvexGlobal::Instance().RaiseDiamondForAlone(level.receivingValue, level, "receivingValue");
     PreferencesMgr& prefs = PreferencesMgr::Instance();
-    prefs.SetBankDiamond(prefs.BankDiamond() - level.receivingValue);
+    {
+        const PreferencesMgr::Claim claim;  // the diamonds leave the bank only together with the credit
+        TarvexGlobal::Instance().RaiseDiamondForAlone(level.receivingValue, level, "receivingValue");
+        prefs.SetBankDiamond(prefs.BankDiamond() - level.receivingValue);
+    }
     OnBankLevelUpDisplay();
     uiCtrlDispatcher->Dispatch(UICtrlMsg_Logic::BattleUI_RefreshBankDiamond);
 }

@@ -3,14 +3,20 @@
 #include <algorithm>
 
 #include "framework/core/config/base_vo.h"
+#include "framework/core/debug/log_util.h"
 #include "framework/core/event/app_msg.h"
 #include "framework/core/event/dispatchers.h"
 #include "framework/core/event/preferences_dispatcher.h"
 #include "framework/core/timer/timer_util.h"
+#include "framework/net/app_global.h"
+#include "framework/net/net_const.h"
 #include "framework/net/ws_net_dispatcher.h"
+#include "framework/net/ws_net_mgr.h"
+#include "framework/res/path_util.h"
 #include "game/app/login/login_model.h"
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/model_msg.h"
+#include "game/app/prefs/outbox.h"
 #include "game/app/protocol/info_messages.h"
 #include "game/app/protocol/login_messages.h"
 #include "game/app/protocol/money_messages.h"
@@ -34,15 +40,43 @@ void MarkStored(Nullable<T>& field) {
     field.isNull = false;
 }
 
+constexpr const char* kOutboxFile = "Data/Outbox.json";
+
+bool IsKey(std::string_view key) {
+    return std::ranges::find(kKeys, key) != std::end(kKeys);
+}
+
+const char* KeyName(std::string_view key) {
+    return *std::ranges::find(kKeys, key);
+}
+
+bool SendChange(const Outbox::Change& change) {
+    if (change.type == C2S_update_credit::kName) {
+        C2S_update_credit request;
+        request.data = FromJson<C2S_update_credit_data>(change.data);
+        return request.Send();
+    }
+    C2S_update_spec_coin request;
+    request.data = FromJson<C2S_update_spec_coin_data>(change.data);
+    return request.Send();
+}
+
+bool IsLoggedIn() {
+    return AppGlobal::IsLoginSucceed && WSNetMgr::Instance().IsConnected() && NetConst::IsNetAvailable;
+}
+
 }  // namespace
 
 PreferencesMgr::PreferencesMgr() = default;
 PreferencesMgr::~PreferencesMgr() = default;
 
 void PreferencesMgr::Init() {
+    outbox = std::make_unique<Outbox>(std::filesystem::path(PathUtil::RawDataPath()) / kOutboxFile);
     WSNetDispatcher& server = WSNetDispatcher::Instance();
     Listen(server, S2C_info::kName, {this, &PreferencesMgr::OnInfoResp});
     Listen(server, S2C_update_credit::kName, {this, &PreferencesMgr::OnCreditUpdate});
+    Listen(server, S2C_update_spec_coin::kName, {this, &PreferencesMgr::TakeAnswer});
+    Listen(CtrlDispatcher::Instance(), CtrlMsg::Login_ReloginSucceed, {this, &PreferencesMgr::OnLoggedIn});
     Listen(server, S2C_update_usd::kName, {this, &PreferencesMgr::OnUSDUpdate});
     for (const MsgId key : {AppMsg::KeyCode_Home, AppMsg::KeyCode_Escape}) {
         Listen(AppDispatcher::Instance(), key, {this, &PreferencesMgr::OnClickKeyCode});
@@ -56,6 +90,11 @@ void PreferencesMgr::StartUp() {
 
 void PreferencesMgr::DisposeBefore() {
     OnAutoDelaySave();
+    // The program waits for the server to store a batch sent at quitting.
+    if (autoDelaySaveList.empty() && !unconfirmedKeys.empty()) {
+        unconfirmedKeys = {};
+        KeepQueuedKeys();
+    }
 }
 
 void PreferencesMgr::Dispose() {
@@ -71,6 +110,22 @@ void PreferencesMgr::InitPreferences() {
     preferences = Preferences::Read(login.preferences);
     // What was written before the record arrived was written over defaults and must not reach the server.
     autoDelaySaveList.clear();
+    // What an earlier run wrote and never sent goes over the server's copy.
+    outbox->SetOwner(login.uid);
+    Json record = login.preferences.IsObject() ? login.preferences : Json(Json::Object{});
+    for (const auto& [key, value] : outbox->Record()) {
+        if (!IsKey(key) || preferences.Field(key) == value) continue;
+        record[key] = value;
+        Queue(KeyName(key));
+    }
+    try {
+        if (!autoDelaySaveList.empty()) preferences = Preferences::Read(record);
+    } catch (const std::exception& error) {
+        LogUtil::LogWarningFormat("[PreferencesMgr]Unsent record keys unreadable: {0}", error.what());
+        autoDelaySaveList.clear();
+    }
+    isRecordTaken = true;
+    KeepQueuedKeys();
     // A batch has no reply, and one that was sent into a dying link is gone. A relogin shows what the server lacks.
     const auto queueLostChanges = [this, uid = login.uid](const S2C_reg_login& reply) {
         if (reply.HasError() || reply.data.uid != uid) return;
@@ -78,9 +133,91 @@ void PreferencesMgr::InitPreferences() {
         for (const char* key : kKeys) {
             if (stored.Field(key) != preferences.Field(key)) Queue(key);
         }
+        unconfirmedKeys = {};
+        KeepQueuedKeys();
     };
     Listen(WSNetDispatcher::Instance(), S2C_reg_login::kName, {this, queueLostChanges});
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::Preferences_Inited);
+    OnLoggedIn();
+    if (!autoDelaySaveList.empty()) OnAutoDelaySave();
+}
+
+void PreferencesMgr::OnLoggedIn() {
+    if (!isRecordTaken) return;
+    sentSinceLogin.clear();
+    for (const Outbox::Change& change : std::vector(outbox->Changes())) {
+        if (change.sends < kMaxSends) continue;
+        LogUtil::LogWarningFormat("[PreferencesMgr]Dropped {0} {1}: no answer after {2} logins", change.type, change.id,
+                                  change.sends);
+        outbox->Remove(change.id);
+    }
+    SendOutbox();
+}
+
+void PreferencesMgr::SendOutbox() {
+    if (!isRecordTaken || !IsLoggedIn()) return;
+    for (const Outbox::Change& change : std::vector(outbox->Changes())) {
+        if (sentSinceLogin.contains(change.id)) continue;
+        if (!SendChange(change)) return;
+        sentSinceLogin.insert(change.id);
+        if (!unconfirmedKeys.empty()) vouchers.insert(change.id);
+        outbox->CountSend(change.id);
+    }
+}
+
+void PreferencesMgr::TakeAnswer(const BaseS2CJsonProto& message) {
+    const Json text = Json::TryParse(message.GetJson()).value_or(Json());
+    const Json& id = text["data"]["id"];
+    if (!id.IsString()) return;
+    // The server takes a link's messages in order: this answer shows that it has the batches sent before.
+    if (vouchers.contains(id.AsString())) {
+        vouchers.clear();
+        unconfirmedKeys = {};
+        KeepQueuedKeys();
+    }
+    if (!outbox->Remove(id.AsString())) return;
+    // The refusal still reaches the screens' own listeners, which show what they show for it.
+    if (message.HasError()) {
+        LogUtil::LogWarningFormat("[PreferencesMgr]{0} {1} refused: {2}", message.type, id.AsString(), message.err);
+    }
+}
+
+bool PreferencesMgr::Post(const char* type, Json data, bool isSpend) {
+    if (isSpend && !IsLoggedIn()) {
+        LogUtil::LogFormat("[PreferencesMgr]Can't spend offline: {0}", type);
+        return false;
+    }
+    const std::string id = outbox->Add(type, std::move(data)).id;
+    if (claimDepth > 0) {
+        heldBack.push_back(Format("{0} {1}", type, id));
+        return true;
+    }
+    LogUtil::LogFormat("[PreferencesMgr]Kept {0} {1}", type, id);
+    SendOutbox();
+    return true;
+}
+
+PreferencesMgr::Claim::Claim() {
+    PreferencesMgr& prefs = Instance();
+    if (prefs.claimDepth++ == 0) prefs.outbox->Hold();
+}
+
+PreferencesMgr::Claim::~Claim() {
+    PreferencesMgr& prefs = Instance();
+    if (--prefs.claimDepth > 0) return;
+    prefs.outbox->Release();
+    for (const std::string& change : std::exchange(prefs.heldBack, {})) {
+        LogUtil::LogFormat("[PreferencesMgr]Kept {0}", change);
+    }
+    if (std::exchange(prefs.isBatchDue, false)) prefs.OnAutoDelaySave();
+    prefs.SendOutbox();
+}
+
+void PreferencesMgr::KeepQueuedKeys() {
+    if (!isRecordTaken) return;
+    Json::Object record = unconfirmedKeys;
+    for (const std::string_view key : autoDelaySaveList) record[std::string(key)] = preferences.Field(key);
+    outbox->SetRecord(std::move(record));
 }
 
 template <class T>
@@ -88,6 +225,7 @@ void PreferencesMgr::Write(const char* key, T& field, T value) {
     if (field == value) return;
     Queue(key);
     PreferencesDispatcher<T>::Instance().Change(key, field, std::move(value));
+    KeepQueuedKeys();
 }
 
 template <class T>
@@ -105,6 +243,7 @@ void PreferencesMgr::WriteBigNumber(const char* key, std::string& field, const B
 
 void PreferencesMgr::SaveCollection(const char* key) {
     Queue(key);
+    KeepQueuedKeys();
     PreferencesDispatcher<PreferencesObject>::Instance().Dispatch(key);
 }
 
@@ -138,10 +277,20 @@ void PreferencesMgr::Queue(std::string_view key) {
 }
 
 void PreferencesMgr::OnAutoDelaySave() {
+    if (claimDepth > 0) {
+        isBatchDue = true;
+        return;
+    }
     if (autoDelaySaveList.empty()) return;
     C2S_preferences batch;
     for (const std::string_view key : autoDelaySaveList) batch.data[key] = preferences.Field(key);
-    if (batch.Send()) autoDelaySaveList.clear();
+    if (batch.Send()) {
+        // A batch has no answer, so it stays in the outbox until an answer to a later request vouches for it.
+        for (const auto& [key, value] : batch.data.AsObject()) unconfirmedKeys[key] = value;
+        vouchers.clear();
+        autoDelaySaveList.clear();
+        KeepQueuedKeys();
+    }
 }
 
 Json PreferencesMgr::GetConfigPos(const BaseVO& vo, const std::string& fieldName) {
@@ -153,17 +302,22 @@ std::string PreferencesMgr::GetConfigFrom(const BaseVO& vo, const std::string& f
 }
 
 bool PreferencesMgr::SaveCredit(int change, const BaseVO& vo, const std::string& fieldName) {
-    return C2S_update_credit(
-               {.change = change, .from = GetConfigFrom(vo, fieldName), .conf_pos = GetConfigPos(vo, fieldName)})
-        .Send();
+    const C2S_update_credit_data data{
+        .change = change, .from = GetConfigFrom(vo, fieldName), .conf_pos = GetConfigPos(vo, fieldName)};
+    return Post(C2S_update_credit::kName, ToJson(data), change < 0);
 }
 
 bool PreferencesMgr::SavePPSpecCoin(float change, const BaseVO& vo, const std::string& fieldName) {
-    C2S_update_spec_coin request;
-    request.data.change = change;
-    request.data.from = GetConfigFrom(vo, fieldName);
-    request.data.conf_pos = GetConfigPos(vo, fieldName);
-    return request.Send();
+    C2S_update_spec_coin_data data;
+    data.change = change;
+    data.from = GetConfigFrom(vo, fieldName);
+    data.conf_pos = GetConfigPos(vo, fieldName);
+    return SaveSpecCoin(std::move(data));
+}
+
+bool PreferencesMgr::SaveSpecCoin(C2S_update_spec_coin_data change) {
+    const bool isSpend = change.change < 0;
+    return Post(C2S_update_spec_coin::kName, ToJson(change), isSpend);
 }
 
 bool PreferencesMgr::SaveUSD(float change, const BaseVO& vo, const std::string& fieldName, const BaseVO& limitVo,
@@ -176,7 +330,8 @@ bool PreferencesMgr::SaveUSD(float change, const BaseVO& vo, const std::string& 
 }
 
 bool PreferencesMgr::UnsafeSaveCredit(int change, const BaseVO& vo) {
-    return C2S_update_credit({.change = change, .from = std::string(vo.VOName()), .conf_pos = nullptr}).Send();
+    const C2S_update_credit_data data{.change = change, .from = std::string(vo.VOName()), .conf_pos = nullptr};
+    return Post(C2S_update_credit::kName, ToJson(data), change < 0);
 }
 
 void PreferencesMgr::UpdateCredit(int value) {
@@ -205,6 +360,7 @@ void PreferencesMgr::OnInfoResp(const S2C_info& message) {
 }
 
 void PreferencesMgr::OnCreditUpdate(const S2C_update_credit& message) {
+    TakeAnswer(message);
     if (!message.HasError()) UpdateCredit(message.data.credit);
 }
 

@@ -2,6 +2,12 @@
 // event on the PreferencesDispatcher of its type and goes to the server with the next batch; a batch that cannot be
 // sent waits for the next try. The record holds its defaults until CtrlMsg::Preferences_Inited.
 //
+// What the server has not yet taken lives in the Outbox, in the data folder: the queued keys of the record, and every
+// change of credit or special coin. A change leaves in the order made, whenever the link is up and logged in, and again
+// after every login; it carries an id that the server applies once, and leaves the outbox when the server answers it,
+// with the new balance or with a refusal. So a reward once granted is paid once, whatever happens to the link or to
+// the game meanwhile.
+//
 //     prefs.SetLevel(prefs.Level() + 1);   // an unchanged value costs nothing
 //     prefs.Skins().push_back(id);         // a collection is changed in place,
 //     prefs.SaveSkins();                   // then saved
@@ -10,6 +16,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +29,9 @@
 namespace tarvexo {
 
 struct BaseVO;
+class BaseS2CJsonProto;
+class Outbox;
+struct C2S_update_spec_coin_data;
 struct S2C_info;
 struct S2C_update_credit;
 struct S2C_update_usd;
@@ -68,13 +78,33 @@ public:
 #undef TARVEXO_COLLECTION
 #undef TARVEXO_BIG_NUMBER
 
-    // Requests to change a balance. Each names the table cell (row `vo`, column `fieldName`) that justifies it and
-    // tells whether it left; the balance itself only changes when the server answers.
+    // Requests to change a balance. Each names the table cell (row `vo`, column `fieldName`) that justifies it; the
+    // balance itself only changes when the server answers. A gain is always taken into the outbox and reaches the
+    // server once; a spend (a change below 0) is refused while the client is not logged in, since nothing may be
+    // bought on credit. True when taken.
     bool SaveCredit(int change, const BaseVO& vo, const std::string& fieldName);
     bool SavePPSpecCoin(float change, const BaseVO& vo, const std::string& fieldName);
+    bool SaveSpecCoin(C2S_update_spec_coin_data change);
+    // Not kept: the server offers no dollar balance of its own. True when the request left.
     bool SaveUSD(float change, const BaseVO& vo, const std::string& fieldName, const BaseVO& limitVo,
                  const std::string& limitFieldName);
     bool UnsafeSaveCredit(int change, const BaseVO& vo);
+    const Outbox& PendingChanges() const {
+        return *outbox;
+    }
+    // A change sent after this many logins without an answer is dropped.
+    static constexpr int kMaxSends = 20;
+
+    // While one lives, the record's queued keys and the balance changes are only kept in memory; when the last ends,
+    // they are written to the outbox at once and then sent, the record's batch before the changes. So a claim and the
+    // record that it writes reach the disk, and the server, together.
+    class Claim {
+    public:
+        Claim();
+        ~Claim();
+        Claim(const Claim&) = delete;
+        Claim& operator=(const Claim&) = delete;
+    };
     // A cell as a request's `conf_pos`, [table, row index, column], and as its `from`, the three joined by "_".
     static Json GetConfigPos(const BaseVO& vo, const std::string& fieldName);
     static std::string GetConfigFrom(const BaseVO& vo, const std::string& fieldName);
@@ -96,6 +126,12 @@ private:
     void SaveCollection(const char* key);
     void Queue(std::string_view key);
     void OnAutoDelaySave();
+    // Writes the queued keys with their values to the outbox.
+    void KeepQueuedKeys();
+    bool Post(const char* type, Json data, bool isSpend);
+    void SendOutbox();
+    void OnLoggedIn();
+    void TakeAnswer(const BaseS2CJsonProto& message);
 
     void OnInfoResp(const S2C_info& message);
     void OnCreditUpdate(const S2C_update_credit& message);
@@ -109,6 +145,18 @@ private:
     // The keys written since the last batch that left, each once. Their values are read when a batch is made.
     std::vector<std::string_view> autoDelaySaveList;
     std::shared_ptr<TimerInfo> autoDelaySaveTimer;
+    std::unique_ptr<Outbox> outbox;
+    // Whether the record of the login is in, which the outbox's keys are written over.
+    bool isRecordTaken = false;
+    // The changes sent since the latest login.
+    std::set<std::string> sentSinceLogin;
+    // The keys of the batches sent that the server may not have yet, and the changes sent after the latest of them.
+    Json::Object unconfirmedKeys;
+    std::set<std::string> vouchers;
+    // Of the Claims alive, and what they hold back.
+    int claimDepth = 0;
+    bool isBatchDue = false;
+    std::vector<std::string> heldBack;  // the changes taken, as logged once they are written
 };
 
 }  // namespace tarvexo

@@ -122,9 +122,8 @@ bool GpCardCtrl::IsCanRewardCard() {
 }
 
 bool GpCardCtrl::isTime() const {
-    const float elapsed = Time::Now() - LocalSave::GetFloat(ZqPlayerPrefsKey::zqOutputTime);
-    // A time in the future was stored by an earlier run.
-    return elapsed < 0 || elapsed > ZQGpCardConstVOStatic::rewardCD;
+    // The stored time is of the run that wrote it, so one from a longer run keeps the gate shut for a while.
+    return Time::Now() - LocalSave::GetFloat(ZqPlayerPrefsKey::zqOutputTime) > ZQGpCardConstVOStatic::rewardCD;
 }
 
 bool GpCardCtrl::IsCanRewardCardOfCustomReward(float customReward) const {
@@ -147,9 +146,16 @@ bool GpCardCtrl::FetchReward(float reward, const std::string& from, const BaseVO
         ZqLog::Log("[GpCardCtrl] FetchReward config error");
         return false;
     }
-    if (!SavePPSpecCoin(reward, *vo, configPosFieldName, from)) return false;
-    CountReward();
-    PreferencesMgr::Instance().ImmediatelySendSave();
+    bool isTaken = false;
+    {
+        // The counters and the change reach the disk together, and the counters' batch leaves first.
+        const PreferencesMgr::Claim claim;
+        CountReward();
+        PreferencesMgr::Instance().ImmediatelySendSave();
+        isTaken = SavePPSpecCoin(reward, *vo, configPosFieldName, from);
+    }
+    // Only a spend can be refused, for want of a link; the counters stay raised.
+    if (!isTaken) return false;
     if (reward > 0) Channel::Current().toast(Format("Get ${0:0.00}", reward));
     nextReward = 0;
     StatisticCtrl::Instance().PayPal_reward_success();

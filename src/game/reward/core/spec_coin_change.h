@@ -12,7 +12,8 @@ struct SpecCoinChange {
     static constexpr int kFixedAmountRowId = 3;  // of ZQGpCardConst
     static constexpr const char* kFixedAmountColumn = "staticValue";
 
-    // `type` is a SpecCoinType. An empty `from` names the cited cell. True when the request left.
+    // `type` is a SpecCoinType. An empty `from` names the cited cell. Through the outbox
+    // (PreferencesMgr::SaveSpecCoin): true when taken.
     static bool Send(const char* type, float change, const BaseVO& vo, const std::string& fieldName,
                      const std::string& from, const std::string& detail);
 };

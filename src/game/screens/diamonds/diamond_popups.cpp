@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "framework/core/util/device_const.h"
-#include "framework/net/ws_net_mgr.h"
 #include "framework/platform/channel/channel_mgr.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
@@ -109,7 +108,6 @@ void DiamondPopupCtrl<View>::OnVideoEnded(bool isWatched) {
 
 template <class View>
 bool DiamondPopupCtrl<View>::Pay(const std::shared_ptr<RewardOffer>& offer) {
-    if (!WSNetMgr::Instance().IsConnected()) return false;
     const auto onLanded = [this, offer] {
         Credit(DiamondsOf(*offer), offer->source);
         this->CloseIfShowing(offer);
@@ -154,6 +152,7 @@ void DiamonsUICtrl::ShowVideo(Delegate<void(bool)> onEnded) {
 }
 
 void DiamonsUICtrl::Credit(int diamonds, const Payload& source) {
+    const PreferencesMgr::Claim claim;  // the credit and the counts below are kept together
     TarvexGlobal::Instance().RaiseDiamondForAlone(diamonds, RewardRangeRow(), "staticValue");
     PreferencesMgr& prefs = PreferencesMgr::Instance();
     const DiamonsNumber earnedBy = source.GetOr(DiamonsNumber::Combo);
@@ -174,6 +173,7 @@ void BigDiamonsUICtrl::ShowVideo(Delegate<void(bool)> onEnded) {
 }
 
 void BigDiamonsUICtrl::Credit(int diamonds, const Payload& /*source*/) {
+    const PreferencesMgr::Claim claim;
     PreferencesMgr& prefs = PreferencesMgr::Instance();
     prefs.SetDayReceiveBigCoinTime(prefs.DayReceiveBigCoinTime() + 1);
     CommonGlobal::Instance().RaiseDiamondForAlone(diamonds, RowOfTheBalance(), "spreeDiamond");

@@ -1,5 +1,7 @@
 // Balance changes, daily counters and server-paid rewards. Only the server's answer sets a balance.
-// A `conf_pos` cites the table cell behind a change as [table name, row index, column name].
+// A `conf_pos` cites the table cell behind a change as [table name, row index, column name]. A change of credit or of
+// special coin may carry an `id` made on the device: the server applies an id once, answers a repeat with the balance
+// as it stands, and names the id in its answer (also in a refusal's data).
 #pragma once
 
 #include <optional>
@@ -22,8 +24,9 @@ struct C2S_update_credit_data {
     int change = 0;
     std::string from;
     Json conf_pos;
+    std::optional<std::string> id;
 };
-TARVEXO_RECORD(C2S_update_credit_data, (), (change, from, conf_pos))
+TARVEXO_RECORD(C2S_update_credit_data, (), (change, from, conf_pos, id))
 
 struct S2C_update_credit_data {
     int credit = 0;
@@ -49,8 +52,9 @@ struct C2S_update_spec_coin_data {
     std::string from;
     std::optional<std::string> detail;
     Json conf_pos;
+    std::optional<std::string> id;
 };
-TARVEXO_RECORD(C2S_update_spec_coin_data, (), (type, change, from, detail, conf_pos))
+TARVEXO_RECORD(C2S_update_spec_coin_data, (), (type, change, from, detail, conf_pos, id))
 
 struct S2C_update_spec_coin_data {
     std::string type;

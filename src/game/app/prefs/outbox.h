@@ -1,0 +1,65 @@
+// What the server has not yet taken from this device: the balance changes made, in order, and the player-record keys
+// written since the last batch left. Both are kept in one file of the data folder, written whole and atomically
+// before a change is reported as made, so that neither a lost link nor a killed game loses them.
+//
+//     Outbox outbox(folder / "Outbox.json");
+//     const std::string id = outbox.Add("C2S_update_credit", data).id;  // on disk when this returns
+//     ...
+//     outbox.Remove(id);  // when the server has answered it
+//
+// A file that cannot be read counts as empty; one that cannot be written is logged, and the changes still leave from
+// memory.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/io/json.h"
+
+namespace tarvexo {
+
+class Outbox {
+public:
+    struct Change {
+        std::string id;    // made on this device, unique across its runs
+        std::string type;  // the request's name
+        Json data;         // the request's data, which names `id`
+        int sends = 0;     // how many logins it has been sent after
+    };
+
+    explicit Outbox(std::filesystem::path file);
+
+    // The account that the contents belong to; empty before the first login. Taking another account drops all.
+    const std::string& Owner() const { return owner_; }
+    void SetOwner(const std::string& uid);
+
+    const std::vector<Change>& Changes() const { return changes_; }
+    // Gives `data` an "id" and keeps it after the others.
+    const Change& Add(const std::string& type, Json data);
+    // False when no change has that id.
+    bool Remove(const std::string& id);
+    void CountSend(const std::string& id);
+
+    // The queued keys of the player record with their values.
+    const Json::Object& Record() const { return record_; }
+    void SetRecord(Json::Object record);
+
+    // Until Release, changes stay in memory; Release writes them all at once.
+    void Hold() { isHeld_ = true; }
+    void Release();
+
+private:
+    void Write();
+
+    std::filesystem::path file_;
+    std::string owner_;
+    std::string device_;  // the first part of every id, drawn when the file is made
+    std::int64_t next_ = 1;
+    std::vector<Change> changes_;
+    Json::Object record_;
+    bool isHeld_ = false;
+    bool isDirty_ = false;
+};
+
+}  // namespace tarvexo

@@ -1,0 +1,244 @@
+// Every road by which a reward reaches the balance, with the link dropping at its worst moment: after the claim, before
+// the change leaves. Each must raise the balance exactly as much as an undisturbed claim does.
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "runtime/io/files.h"
+#include "support/player.h"
+
+namespace tarvexo {
+namespace {
+
+constexpr int kHour = 3600;
+
+// What the device still has to send, as it stands in the data folder.
+Json Outbox(const Player& player) {
+    return Json::TryParse(TryReadFile(player.DataDir() / "Data/Outbox.json").value_or("")).value_or(Json());
+}
+
+void WaitUntilDelivered(Player& player) {
+    player.WaitUntil([&] { return Outbox(player)["changes"].Size() == 0; }, "the outbox to empty", 60);
+    player.Wait(1);
+}
+
+struct Balances {
+    int credit = 0;
+    double cashCard = 0;
+
+    static Balances Of(Player& player) {
+        const server::Account account = player.Account();
+        return {account.credit, account.cashCard};
+    }
+    Balances operator-(const Balances& other) const { return {credit - other.credit, cashCard - other.cashCard}; }
+    bool operator==(const Balances&) const = default;
+};
+
+void PrintTo(const Balances& balances, std::ostream* out) {
+    *out << balances.credit << " diamonds, $" << balances.cashCard;
+}
+
+std::string TaskRow(int section, int row, const std::string& child) {
+    return "TaskAchievenmentUI/list_taskTreeList/" + std::to_string(section) + "/list_taskList/" + std::to_string(row) +
+           "/" + child;
+}
+
+void ArrangeTasks(Player& player) {
+    player.tables.Edit("ZQTask", [](Json& rows) {
+        rows = Json::Parse(R"([{"id": 1, "type": 1, "taskKey": "Play_N_games", "value": 1, "reward": 11,
+                                "rewardPapal": 3}])");
+    });
+    const Json played = Json::Object{{"Play_N_games", 3}};
+    player.Arrange({{"date", "20260304"}, {"daily", played}, {"life", played}});
+    player.GoHome();
+    player.Tap("MainUI/btn_raffle");
+    player.WaitFor("TaskAchievenmentUI");
+}
+
+struct Road {
+    std::string name;
+    bool giftSwitch = false;
+    // Runs before the first start.
+    std::function<void(Player&)> prepare;
+    // From the started game up to the claim; `cut` ends the link at the worst moment.
+    std::function<void(Player&, const std::function<void()>& cut)> claim;
+};
+
+void PrintTo(const Road& road, std::ostream* out) {
+    *out << road.name;
+}
+
+// A popup whose video plays, then a fly-in that pays at its end.
+std::function<void(Player&, const std::function<void()>&)> PopupWithVideo(const std::string& screen,
+                                                                          const std::string& button) {
+    return [=](Player& player, const std::function<void()>& cut) {
+        player.Open(screen);
+        player.Tap(screen + "/" + button);
+        player.Wait(1);
+        cut();
+    };
+}
+
+// A popup that pays through the congratulation and its fly-in.
+std::function<void(Player&, const std::function<void()>&)> Congratulated(const std::string& screen,
+                                                                         const std::string& button) {
+    return [=](Player& player, const std::function<void()>& cut) {
+        player.Open(screen);
+        player.Tap(screen + "/" + button);
+        player.Tap("CommonCongratulationUI/btn_get");
+        cut();
+    };
+}
+
+const Road kRoads[] = {
+    {.name = "PiggyBank",
+     .prepare =
+         [](Player& player) {
+             player.tables.Edit("PiggyBankNew", [](Json& rows) {
+                 rows = Json::Parse(R"([{"id": 1, "receivingValue": 10, "consumptionDiamondBase": [1, -100]},
+                                        {"id": 2, "receivingValue": 25, "consumptionDiamondBase": [1, -300]}])");
+             });
+             player.tables.SetCommon("PiggyBankNum", 0.1);
+         },
+     .claim =
+         [](Player& player, const std::function<void()>& cut) {
+             player.Arrange({{"bankDiamond", 30}});
+             player.GoHome();
+             PopupWithVideo("PiggyBankUI", "btn_piggybank")(player, cut);
+         }},
+    {.name = "TaskDiamonds",
+     .claim =
+         [](Player& player, const std::function<void()>& cut) {
+             ArrangeTasks(player);
+             player.Tap(TaskRow(0, 0, "btn_claim"));
+             cut();
+         }},
+    {.name = "TaskCashCard",
+     .giftSwitch = true,
+     .claim =
+         [](Player& player, const std::function<void()>& cut) {
+             ArrangeTasks(player);
+             player.Tap(TaskRow(0, 0, "btn_pp"));
+             player.Wait(1);
+             cut();
+         }},
+    {.name = "OfflineIncome",
+     .prepare = [](Player& player) { player.tables.SetColumn("OfflineIncome", "number", 7); },
+     .claim =
+         [](Player& player, const std::function<void()>& cut) {
+             player.Focus(false);
+             player.Wait(0.1);
+             player.Skip(2 * kHour);
+             player.Focus(true);
+             player.WaitFor("OfflineUI");
+             player.Tap("OfflineUI/btn_free");
+             player.Wait(1);
+             cut();
+         }},
+    {.name = "LevelUpReceive",
+     .claim =
+         [](Player& player, const std::function<void()>& cut) {
+             player.Open("ReceiveUI");
+             player.Tap("ReceiveUI/btn_receive");
+             cut();
+         }},
+    {.name = "Diamonds", .claim = PopupWithVideo("DiamonsUI", "btn_coliect")},
+    {.name = "BigDiamonds", .claim = PopupWithVideo("BigDiamonsUI", "btn_collect")},
+    {.name = "OpeningLoginBonus",
+     .prepare =
+         [](Player& player) {
+             player.tables.Edit("Openseverrewads", [](Json& rows) {
+                 rows[0]["date"] = "2026/03/04";
+                 rows[0]["rewardsDiamonds"] = 1000;
+             });
+         },
+     .claim = Congratulated("OpenSeverRewadsUI", "btn_get")},
+    {.name = "ServerCheckIn",
+     .prepare = [](Player& player) { player.tables.SetColumn("CheckIn", "reward", 100); },
+     .claim = Congratulated("CheckInUI", "com_bottomStatus/btn_get")},
+    {.name = "SignIn",
+     .prepare = [](Player& player) { player.tables.SetColumn("CheckInDaily", "rewardBlackList", 10); },
+     .claim =
+         [](Player& player, const std::function<void()>& cut) {
+             player.Open("SignInUI");
+             player.Tap("SignInUI/btn_collect");
+             cut();
+         }},
+    {.name = "TreasureGift", .claim = PopupWithVideo("TreasureGiftUI", "btn_free")},
+};
+
+class EveryRoad : public testing::TestWithParam<Road> {
+protected:
+    // What the claim earned, undisturbed or with the link cut at the worst moment and back 8 s later.
+    Balances Earned(bool cutTheLink) {
+        Player player;
+        player.giftSwitch = road.giftSwitch;
+        if (road.prepare) road.prepare(player);
+        player.Start();
+        const Balances before = Balances::Of(player);
+        bool wasCut = false;
+        road.claim(player, [&] {
+            if (!cutTheLink) return;
+            player.Network(false);
+            wasCut = true;
+        });
+        player.Wait(8);
+        if (cutTheLink) {
+            EXPECT_TRUE(wasCut);
+            EXPECT_EQ(Balances::Of(player), before) << "nothing could have reached the server";
+            EXPECT_GT(Outbox(player)["changes"].Size(), 0u) << "kept on the device meanwhile";
+            player.Network(true);
+        }
+        WaitUntilDelivered(player);
+        return Balances::Of(player) - before;
+    }
+
+    const Road& road = GetParam();
+};
+
+TEST_P(EveryRoad, PaysOnceWhenTheLinkDropsBetweenTheClaimAndTheChange) {
+    const Balances undisturbed = Earned(false);
+    EXPECT_NE(undisturbed, Balances()) << "the claim pays something";
+    EXPECT_EQ(Earned(true), undisturbed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewards, EveryRoad, testing::ValuesIn(kRoads),
+                         [](const testing::TestParamInfo<Road>& info) { return info.param.name; });
+
+// Killed, or quit with the link down, which makes one last try to send.
+class AnEndedGame : public testing::TestWithParam<bool> {};
+
+TEST_P(AnEndedGame, KeepsAClaimAndItsRecordInTheOutboxAndPaysThemOnceAtTheNextStart) {
+    const bool isKilled = GetParam();
+    Player player;
+    player.tables.Edit("PiggyBankNew", [](Json& rows) {
+        rows = Json::Parse(R"([{"id": 1, "receivingValue": 10, "consumptionDiamondBase": [1, -100]}])");
+    });
+    player.Arrange({{"bankDiamond", 30}});
+    const int before = player.Account().credit;
+    player.GoHome();
+    player.Open("PiggyBankUI");
+    player.Tap("PiggyBankUI/btn_piggybank");
+    player.Wait(1);
+    player.Network(false);
+    player.Wait(8);
+    ASSERT_EQ(Outbox(player)["changes"].Size(), 1u);
+    EXPECT_EQ(Outbox(player)["record"]["bankDiamond"], 20);
+    isKilled ? player.Kill() : player.Quit();
+    EXPECT_EQ(player.Account().credit, before);
+    EXPECT_EQ(player.Record("bankDiamond"), 30);
+
+    player.Start();
+    WaitUntilDelivered(player);
+    EXPECT_EQ(player.Account().credit, before + 10);
+    EXPECT_EQ(player.Record("bankDiamond"), 20);
+    EXPECT_EQ(player.Text("PiggyBankUI/text_diamondnumber"), "");
+    player.Restart();
+    EXPECT_EQ(player.Account().credit, before + 10) << "and never again";
+}
+
+INSTANTIATE_TEST_SUITE_P(RewardDelivery, AnEndedGame, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Killed" : "Quit"; });
+
+}  // namespace
+}  // namespace tarvexo
