@@ -153,7 +153,7 @@ void MapsSystem::AnnounceClear() const {
     Tell(GamePlayMsg::UpdateDailyChallengeData);
     Battle().curOneInputRemoveRow += rows;
     Tell(UICtrlMsg_Logic::BattleUI_RefreshBankRate, rows);
-    Tell(UICtrlMsg_Logic::BattleUI_RefreshPopCombo);
+    Systems().messageSystem.OnRefreshPopCombo();
 }
 
 void MapsSystem::EliminateShakeToDeleteTimerCheckMap() {
