@@ -25,7 +25,8 @@ using File = std::unique_ptr<FILE, FileCloser>;
     throw FileError(fmt::format("cannot {} {}: {}", verb, path.string(), std::strerror(reason)));
 }
 
-void MakeFolder(const fs::path& folder) {
+// With its parents, where they are missing.
+void CreateDirectory(const fs::path& folder) {
     std::error_code error;
     if (!folder.empty()) fs::create_directories(folder, error);
     if (error) Fail("create", folder, error.value());
@@ -53,7 +54,7 @@ std::optional<std::string> TryReadFile(const fs::path& path) {
 }
 
 void WriteFileAtomic(const fs::path& path, std::string_view bytes, FileAccess access) {
-    MakeFolder(path.parent_path());
+    CreateDirectory(path.parent_path());
     const fs::path draft = fs::path(path).concat(".part");
     const File file(std::fopen(draft.c_str(), "wbe"));
     if (!file) Fail("write", path);
@@ -82,7 +83,7 @@ std::optional<fs::path> PathInside(const fs::path& folder, std::string_view rela
 }
 
 FolderLock::FolderLock(const fs::path& folder) {
-    MakeFolder(folder);
+    CreateDirectory(folder);
     if (access(folder.c_str(), W_OK) != 0) Fail("write to", folder);
     descriptor_ = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor_ < 0) Fail("write to", folder);

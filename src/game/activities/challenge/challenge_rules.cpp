@@ -76,14 +76,19 @@ DailyChallenge CreateDailyChallenge(const std::string& date) {
     return challenge;
 }
 
+void CheckBeforeChallenge(DailyChallenges& calendar, const DateTime& lastLogin, const DateTime& serverNow,
+                          const DateTime& registered) {
+    CreateDays(calendar, DateTimeMgr::LastDayOfMonth(serverNow.AddMonths(-1)), registered);
+    CreateDays(calendar, lastLogin, registered);
+}
+
 void UpdateCalendar(DailyChallenges& calendar, const DateTime& lastLogin, const DateTime& serverNow,
                     const DateTime& registered) {
     std::erase_if(calendar, [&](const auto& day) {
         return DateTimeMgr::GetMonthDuration(DateTimeMgr::GetDateTimeBy_yyyyMMddStr(day.first), lastLogin) >=
                kMonthsKept;
     });
-    CreateDays(calendar, DateTimeMgr::LastDayOfMonth(serverNow.AddMonths(-1)), registered);
-    CreateDays(calendar, lastLogin, registered);
+    CheckBeforeChallenge(calendar, lastLogin, serverNow, registered);
 }
 
 std::string DayItemData::dateStr() const {

@@ -41,8 +41,11 @@ inline int GetTargetValue(const DailyChallenge& challenge) {
     return challenge.coefficient * challenge.param;
 }
 
-// Drops what is older than the month before `lastLogin`. Then gives a challenge to each day that has none, in the month
-// before `serverNow` and in `lastLogin`'s month up to that day, but not before the day of registration.
+// Gives a challenge to each day that has none, in the month before `serverNow` and in `lastLogin`'s month up to that
+// day, but not before the day of registration.
+void CheckBeforeChallenge(DailyChallenges& calendar, const DateTime& lastLogin, const DateTime& serverNow,
+                          const DateTime& registered);
+// Drops what is older than the month before `lastLogin`, then CheckBeforeChallenge.
 void UpdateCalendar(DailyChallenges& calendar, const DateTime& lastLogin, const DateTime& serverNow,
                     const DateTime& registered);
 

@@ -96,26 +96,26 @@ void DailyChallengeUI::SetCurMonth(const DateTime& month) {
 }
 
 void DailyChallengeUI::UpdateCurMonth() {
-    ui->text_month->SetText(curMonth.ToString("MMMM"));
+    ui->text_month->SetText(CurMonth().ToString("MMMM"));
     ui->btn_left->SetGreyed(ShowsEarlierMonth());
     ui->btn_right->SetGreyed(!ShowsEarlierMonth());
     RefreshItemData();
 }
 
 bool DailyChallengeUI::ShowsEarlierMonth() const {
-    return DateTimeMgr::GetMonthDuration(curMonth, Today()) > 0;
+    return DateTimeMgr::GetMonthDuration(CurMonth(), Today()) > 0;
 }
 
 void DailyChallengeUI::OnLeftBtnClick() {
-    if (!ShowsEarlierMonth()) SetCurMonth(curMonth.AddMonths(-1));
+    if (!ShowsEarlierMonth()) SetCurMonth(CurMonth().AddMonths(-1));
 }
 
 void DailyChallengeUI::OnRightBtnClick() {
-    if (ShowsEarlierMonth()) SetCurMonth(curMonth.AddMonths(1));
+    if (ShowsEarlierMonth()) SetCurMonth(CurMonth().AddMonths(1));
 }
 
 void DailyChallengeUI::InitMonthDataList() {
-    MonthDataList = MonthCells(curMonth, PreferencesMgr::Instance().Daily_challenge());
+    MonthDataList = MonthCells(CurMonth(), PreferencesMgr::Instance().Daily_challenge());
 }
 
 void DailyChallengeUI::RefreshItemData() {

@@ -25,6 +25,7 @@ private:
     void InitParams();
     void OnBigPrizeBtnClick();
     // The month that the calendar shows.
+    const DateTime& CurMonth() const { return curMonth; }
     void SetCurMonth(const DateTime& month);
     void UpdateCurMonth();
     void InitMonthDataList();

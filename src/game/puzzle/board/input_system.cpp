@@ -110,7 +110,7 @@ void InputSystem::OnEndDrag(const PointerEvent& event) {
     Systems().createSyatem.InitListener();
     const Block start = Held()->Shape();
     const int column = VectorTool::Round(event.pointerDrag->Position() - Vec3(PivotOffset(start.size), 0.0f, 0.0f)).x;
-    PutDown(column);
+    PlaceBlock(column);
     if (column == start.x) {
         // The turn goes on, so its hint is on offer again.
         GamePlayDispatcher::Instance().Dispatch(GamePlayMsg::RecalculateBlockMoveHint);
@@ -121,10 +121,10 @@ void InputSystem::OnEndDrag(const PointerEvent& event) {
 }
 
 void InputSystem::CancelDrag() {
-    if (Held()) PutDown(Held()->flagComponent.x);
+    if (Held()) PlaceBlock(Held()->flagComponent.x);
 }
 
-void InputSystem::PutDown(int column) {
+void InputSystem::PlaceBlock(int column) {
     BlockEntity& block = *drag_->block;
     GameObjectSystem::DiscardAll(drag_->guides);
     drag_.reset();

@@ -42,7 +42,8 @@ private:
 
     bool IsOwnDrag(const PointerEvent& event) const;
     void ShowGuides(const BlockEntity& block);
-    void PutDown(int column);
+    // Lets go of the held block in that column of its row.
+    void PlaceBlock(int column);
 
     std::optional<Drag> drag_;
 };

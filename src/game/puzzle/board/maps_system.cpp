@@ -77,12 +77,16 @@ void MapsSystem::SettleMove() {
 }
 
 void MapsSystem::TimerCheckMap() {
-    clear_.eliminateRows = FullRows(world.Layout());
-    if (clear_.eliminateRows.empty()) {
-        FinishSettling();
-    } else {
+    if (CheckMap()) {
         EliminateMap();
+    } else {
+        FinishSettling();
     }
+}
+
+bool MapsSystem::CheckMap() {
+    clear_.eliminateRows = FullRows(world.Layout());
+    return !clear_.eliminateRows.empty();
 }
 
 void MapsSystem::TimerEliminateMapTimerCheckMap() {
@@ -149,16 +153,18 @@ void MapsSystem::AnnounceClear() const {
     Tell(GamePlayMsg::UpdateDailyChallengeData);
     Battle().curOneInputRemoveRow += rows;
     Tell(UICtrlMsg_Logic::BattleUI_RefreshBankRate, rows);
-    Tell(UICtrlMsg_Logic::BattleUI_RefreshPopCombo);
+    Systems().messageSystem.OnRefreshPopCombo();
 }
 
 void MapsSystem::EliminateShakeToDeleteTimerCheckMap() {
     AudioMgr::Instance().PlayPlayGameAudio("EliminateRemove");
     const BoardLayout before = world.Layout();
+    int DeleteRowFunctionBlockCount = 0;  // the electric blocks that outlive their row
     for (const int row : clear_.eliminateRows) {
         for (BlockEntity* block : BlocksInRow(row)) {
             if (CheckFunctionBlockUpOrDown(before, block->Shape(), clear_.eliminateRows)) {
                 clear_.struck.emplace_back(block);
+                ++DeleteRowFunctionBlockCount;
                 // Its cells are part of the row, and the lightning will count them again.
                 clear_.extraCells -= block->Width();
             } else {
@@ -167,8 +173,8 @@ void MapsSystem::EliminateShakeToDeleteTimerCheckMap() {
         }
     }
     world.After(GameConst::RemoveOneRowTime,
-                {this, clear_.struck.empty() ? &MapsSystem::TimerEliminateMapTimerCheckMap
-                                             : &MapsSystem::TimerAddFunctionBlockEntities});
+                {this, DeleteRowFunctionBlockCount == 0 ? &MapsSystem::TimerEliminateMapTimerCheckMap
+                                                        : &MapsSystem::TimerAddFunctionBlockEntities});
 }
 
 void MapsSystem::AddScore() {
@@ -223,8 +229,13 @@ void MapsSystem::TimerRemoveFunctionBlock() {
         diamonds += DiamondsIn(*block);
         RemoveForScore(*block);
     }
-    BoardDiamonds::Pay(diamonds);
+    FunctionBlockToDiamondEffect(diamonds);
     world.After(kPauseAfterLightning, {this, &MapsSystem::TimerEliminateMapTimerCheckMap});
+}
+
+// The diamond cells that the lightning took.
+void MapsSystem::FunctionBlockToDiamondEffect(int diamonds) {
+    BoardDiamonds::Pay(diamonds);
 }
 
 // ---- Removing

@@ -50,6 +50,8 @@ private:
     };
 
     void TimerCheckMap();
+    // Lists the full rows for the clear; true when there is one.
+    bool CheckMap();
     void FinishSettling();
     void InitCreateCount();
     int ExistBlockRowCount() const;
@@ -62,6 +64,7 @@ private:
     void TimerAddFunctionBlockEntities();
     void Discharge(const ElectricChain& chain);
     void TimerRemoveFunctionBlock();
+    void FunctionBlockToDiamondEffect(int diamonds);
 
     // From the left.
     std::vector<BlockEntity*> BlocksInRow(int row) const;

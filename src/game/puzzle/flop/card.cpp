@@ -60,8 +60,7 @@ void Card::OnEnabled() {
 
     Object()
         .Require<CanvasText>("Text_tip")
-        .SetText(
-            Format("Open 4 boxes to claim <color=red>${0}</color> Amazon Card", FlopRules::GiftCardRow().bigReward));
+        .SetText(Format("Open 4 boxes to claim <color=red>${0}</color> Amazon Card", FlopRules::Everyday().bigReward));
     ShowProgress(0);
     TarvexGlobal::Instance().OpenRewardUI = true;
 }

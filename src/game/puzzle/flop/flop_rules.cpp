@@ -33,9 +33,9 @@ const std::vector<float>& RangeOf(CardType type) {
         case CardType::paypal_2:
             return CashCardRow().flopReward2;
         case CardType::diamons_1:
-            return GiftCardRow().flopReward6;
+            return Everyday().flopReward6;
         default:
-            return GiftCardRow().flopReward7;
+            return Everyday().flopReward7;
     }
 }
 
@@ -57,7 +57,7 @@ FlopPrize DrawPrize(int face) {
     return {type, ZqUtils::RoundToCents(Random::Range(range.at(0), range.at(1)))};
 }
 
-const AzCardCountVO& GiftCardRow() {
+const AzCardCountVO& Everyday() {
     const auto& rows = AzCardCountVOModel::Instance().GetList();
     const AzCardCountVO* row = ZqUtils::RowForBalance(rows, &AzCardCountVO::level, CommonGlobal::Instance().AWS());
     return row ? *row : rows.back();

@@ -26,7 +26,7 @@ CardType TypeForRoll(std::span<const int> weights, int roll);
 // For face 0 to 3, from the tables and the player's balances.
 FlopPrize DrawPrize(int face);
 // The row for the player's gift-card balance; the last when the balance is past them all.
-const AzCardCountVO& GiftCardRow();
+const AzCardCountVO& Everyday();
 
 }  // namespace FlopRules
 }  // namespace tarvexo

@@ -10,6 +10,9 @@
 
 namespace tarvexo {
 
+// The outline, arrow and hand with their background, as one scene object.
+using BlockMoveHintDisplayEntity = Handle<SceneObject>;
+
 class BlockMoveHintDisplaySystem final : public BoardSystem, private Subscriber {
 public:
     using BoardSystem::BoardSystem;
@@ -28,7 +31,7 @@ private:
     void ShowOutline(const MoveHint& hint);
     void ShowArrow(const MoveHint& hint);
 
-    Handle<SceneObject> display_;
+    BlockMoveHintDisplayEntity display_;
     std::vector<Tween> loops_;
 };
 

@@ -63,7 +63,7 @@ void PropSystem::Finish() {
 void PropSystem::Cancel() {
     GameObjectSystem::DiscardAll(icons_);
     absorbed_.clear();
-    blows_.clear();
+    DecomposeEntities.clear();
 }
 
 // ---- Lightning
@@ -122,7 +122,7 @@ void PropSystem::TimerRemoveElectricShockGo() {
 void PropSystem::DecomposeBlock(int icon) {
     if (!Begin("Decompose")) return;
     for (HammerBlow& blow : PlanDecompose(world.Layout())) {
-        blows_.push_back({world.blockEntities[blow.target].get(), std::move(blow.pieces)});
+        DecomposeEntities.push_back({world.blockEntities[blow.target].get(), std::move(blow.pieces)});
     }
     hammerLift_ = icon == kTallHammerIcon ? kHoverHeight : 0;
     SceneObject& hammer = SpawnIcon(PrefabPathConst::DecomposeBlockPath, icon);
@@ -133,12 +133,12 @@ void PropSystem::DecomposeBlock(int icon) {
 }
 
 void PropSystem::SwingAtNextTarget() {
-    if (blows_.empty()) {
+    if (DecomposeEntities.empty()) {
         Finish();
         return;
     }
     SceneObject& hammer = *icons_.front();
-    FlyTo(hammer, Above(*blows_.front().target, hammerLift_), GameConst::PropScaleSmall)
+    FlyTo(hammer, Above(*DecomposeEntities.front().target, hammerLift_), GameConst::PropScaleSmall)
         .Append(Tween::Rotate(hammer, GameConst::DecomposeRotateOne, kWindUpSeconds))
         .AppendWait(GameConst::PropMoveStopTime)
         .Append(Tween::Rotate(hammer, GameConst::DecomposeRotateTwo, kSwingSeconds).SetEase(Ease::InBack))
@@ -149,8 +149,8 @@ void PropSystem::SwingAtNextTarget() {
 
 void PropSystem::Hit() {
     icons_.front()->Require(kHammerImpact).SetActive(false);
-    const Blow blow = std::move(blows_.front());
-    blows_.pop_front();
+    const Blow blow = std::move(DecomposeEntities.front());
+    DecomposeEntities.pop_front();
     if (blow.pieces.empty()) {
         Systems().mapsSystem.RemoveForScore(*blow.target);
     } else {

@@ -38,7 +38,8 @@ private:
 
     std::vector<Handle<SceneObject>> icons_;
     std::vector<Handle<BlockEntity>> absorbed_;
-    std::deque<Blow> blows_;
+    // The hammer's targets in the order it strikes them.
+    std::deque<Blow> DecomposeEntities;
     float hammerLift_ = 0;
 };
 

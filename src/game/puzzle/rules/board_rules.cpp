@@ -77,7 +77,7 @@ std::vector<int> FullRows(const BoardLayout& blocks) {
     const CellMap cells(blocks);
     std::vector<int> rows;
     for (int row = 0; row <= kTopRow; ++row) {
-        if (cells.CellsInRow(row) == GameConst::MAX_COLMUNS) rows.push_back(row);
+        if (cells.CheckIsRowFull(row)) rows.push_back(row);
     }
     return rows;
 }

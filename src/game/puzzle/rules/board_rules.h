@@ -25,6 +25,7 @@ public:
     // Whether the cells that the block would cover in that row are all empty.
     bool HasRoom(const Block& block, int row) const;
     int CellsInRow(int row) const;
+    bool CheckIsRowFull(int row) const { return CellsInRow(row) == GameConst::MAX_COLMUNS; }
 
     void Fill(const Block& block, int index);
 

@@ -15,10 +15,9 @@ constexpr int kMostDraws = 2000;
 // One row in the making. Its copy of the parameters drifts with every draw.
 class RowBuilder {
 public:
-    explicit RowBuilder(const CreateSystemData& data) : data_(data) {}
+    explicit RowBuilder(const CreateSystemData& data) { InitBlockProbablity(data); }
 
     BoardLayout Build(BlockType special) {
-        const int curCreateNum = Random::Range(data_.minCreateNum, data_.maxCreateNum);
         if (special != BlockType::Null) InitForebodeBlock(special, 1);
         for (int draw = 0; currentNum < curCreateNum && draw < kMostDraws; ++draw) {
             const int widest = std::min(curCreateNum - currentNum, LongestFreeRun());
@@ -29,6 +28,13 @@ public:
     }
 
 private:
+    // Every row starts from the table's weights and draws how many cells it fills.
+    void InitBlockProbablity(const CreateSystemData& data) {
+        data_ = data;
+        functionBlockCurCount = 0;
+        curCreateNum = Random::Range(data_.minCreateNum, data_.maxCreateNum);
+    }
+
     int LongestFreeRun() const {
         const CellMap cells(row_);
         int longest = 0;
@@ -90,7 +96,8 @@ private:
 
     CreateSystemData data_;
     BoardLayout row_;
-    int currentNum = 0;  // cells filled so far
+    int curCreateNum = 0;  // cells to fill
+    int currentNum = 0;    // cells filled so far
     int functionBlockCurCount = 0;
 };
 

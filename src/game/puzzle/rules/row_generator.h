@@ -13,11 +13,14 @@ struct WidthWeight {
     float reduce = 0;  // what the weight loses each time the width wins a draw
 };
 
+// Indexed by width - 1.
+using BlockDictionary = std::array<WidthWeight, GameConst::kMaxBlockWidth>;
+
 struct CreateSystemData {
     // A row fills at least the first and fewer than the second, which is at most 8: no row arrives full.
     int minCreateNum = 0;
     int maxCreateNum = 0;
-    std::array<WidthWeight, GameConst::kMaxBlockWidth> widths{};  // for the widths 1 to 4
+    BlockDictionary widths{};  // for the widths 1 to 4
     float functionBlockProbability = 0;
     float functionBlockIncrease = 0;  // after each block of the row that is not electric
     int functionBlockCount = 0;       // electric blocks in a row, at most

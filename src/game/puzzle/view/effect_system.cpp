@@ -41,7 +41,7 @@ Vec3 RowAnchor(int row) {
 }  // namespace
 
 SceneObject& EffectSystem::Show(const char* path, Vec3 position) {
-    std::erase_if(effects_, [](const Handle<SceneObject>& effect) { return !effect; });
+    std::erase_if(effects_, [](const EffectEntity& effect) { return !effect; });
     return *effects_.emplace_back(Systems().gameObjectSystem.Spawn(path, position));
 }
 

@@ -8,6 +8,9 @@
 
 namespace tarvexo {
 
+// An effect is its scene object, which destroys itself when its time is up.
+using EffectEntity = Handle<SceneObject>;
+
 class EffectSystem final : public BoardSystem {
 public:
     using BoardSystem::BoardSystem;
@@ -24,7 +27,7 @@ public:
 private:
     SceneObject& Show(const char* path, Vec3 position);
 
-    std::vector<Handle<SceneObject>> effects_;
+    std::vector<EffectEntity> effects_;
 };
 
 }  // namespace tarvexo

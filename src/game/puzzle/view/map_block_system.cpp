@@ -26,7 +26,8 @@ void MapBlockSystem::OnCreate() {
     const GameObjectSystem& objects = Systems().gameObjectSystem;
     for (int row = 0; row < GameConst::MAX_ROWS; ++row) {
         for (int column = 0; column < GameConst::MAX_COLMUNS; ++column) {
-            objects.Spawn("Prefab/Map/Block", CellPosition(column, row)).SetParent(world.bg.Get());
+            MapBlockEntity& cell = objects.Spawn("Prefab/Map/Block", CellPosition(column, row));
+            cell.SetParent(world.bg.Get());
         }
     }
 }

@@ -5,6 +5,9 @@
 
 namespace tarvexo {
 
+// An empty cell of the background, under one of the grid's.
+using MapBlockEntity = SceneObject;
+
 class MapBlockSystem final : public BoardSystem {
 public:
     using BoardSystem::BoardSystem;

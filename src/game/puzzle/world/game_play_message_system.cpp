@@ -2,6 +2,7 @@
 
 #include "framework/core/event/dispatchers.h"
 #include "game/app/messages/game_play_msg.h"
+#include "game/app/messages/ui_ctrl_msg.h"
 #include "game/puzzle/world/board_systems.h"
 
 namespace tarvexo {
@@ -17,6 +18,10 @@ void GamePlayMessageSystem::Init() {
     Listen(ctrl, GamePlayMsg::UseSameColorAbsorbProp, {&props, absorb});
     Listen(ctrl, GamePlayMsg::RenewalGamePlay, {&world, &GamePlayWorld::Revive});
     Listen(ctrl, GamePlayMsg::ReStartGame, {&world, &GamePlayWorld::Restart});
+}
+
+void GamePlayMessageSystem::OnRefreshPopCombo() const {
+    CtrlDispatcher::Instance().Dispatch(UICtrlMsg_Logic::BattleUI_RefreshPopCombo);
 }
 
 }  // namespace tarvexo

@@ -1,4 +1,5 @@
-// Hears what the screens ask of the board: props, the revive and the restart.
+// Hears what the screens ask of the board: props, the revive and the restart. It also tells the battle screen of a
+// combo.
 #pragma once
 
 #include "framework/core/event/subscriber.h"
@@ -11,6 +12,9 @@ public:
     using BoardSystem::BoardSystem;
 
     void Init() override;
+
+    // The battle screen shows the combo of the move so far.
+    void OnRefreshPopCombo() const;
 };
 
 }  // namespace tarvexo

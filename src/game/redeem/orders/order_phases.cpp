@@ -20,6 +20,14 @@ bool IsPast(double end, const OrderFacts& facts) {
     return static_cast<double>(facts.now) > end;
 }
 
+// After its pending time an order without a code joins the queue, unless the server can still be asked for the code:
+// then it waits, and true says to ask.
+bool PendingNext(RedeemMainItemData& order, const OrderFacts& facts) {
+    if (order.isOrder && !facts.isDailyLimitReached) return true;
+    order.status = OrderStatus::kInQueue;
+    return false;
+}
+
 }  // namespace
 
 OrderTerms OrderTerms::ForCard(int cardId) {
@@ -56,10 +64,7 @@ OrderNews OrderPhases::Advance(RedeemMainItemData& order, const OrderTerms& term
         order.SendindTime = static_cast<int>(facts.now);
     if (order.status == OrderStatus::kPending) {
         if (terms.pendingDays > 0 && !IsPast(PendingEnd(order, terms), facts)) return {};
-        if (!hasCode) {
-            if (order.isOrder && !facts.isDailyLimitReached) return {.needsConfirmation = true};
-            order.status = OrderStatus::kInQueue;
-        }
+        if (!hasCode && PendingNext(order, facts)) return {.needsConfirmation = true};
     }
     if (order.status == OrderStatus::kInQueue && !hasCode) return {};
 

@@ -57,7 +57,7 @@ void RedeemMainItemCtrl::OnOrderSuccess(const RedeemMainItemData& order) {
 }
 
 void RedeemMainItemCtrl::Step() {
-    countdown_.Stop();
+    DisTimerInfo();
     RedeemMainItemData* stored = OrderBook::Find(data);
     if (!stored) return;
     const RedeemMainItemData before = *stored;
@@ -107,10 +107,22 @@ void RedeemMainItemCtrl::SetProcessing() {
     page->bp->text_bpVideo->SetText(Format("{0} / {1}", watched, terms_.videos));
     page->text_video->SetText(Format("Watch [color=#FFFC00]{0}[/color] Videos To Activate Order", terms_.videos));
 
-    const bool isTimed = terms_.processingDays > 0;
-    page->text1->SetVisible(isTimed);
-    page->text_time->SetVisible(isTimed);
-    if (isTimed) CountDownTo(OrderPhases::ProcessingEnd(data, terms_), page->text_time);
+    if (terms_.processingDays > 0) {
+        page->text1->SetVisible(true);
+        page->text_time->SetVisible(true);
+        SetProcessingTime(OrderPhases::ProcessingEnd(data, terms_));
+    } else {
+        SetProcessingVideo();
+    }
+}
+
+void RedeemMainItemCtrl::SetProcessingVideo() {
+    ui->btn_Processing->text1->SetVisible(false);
+    ui->btn_Processing->text_time->SetVisible(false);
+}
+
+void RedeemMainItemCtrl::SetProcessingTime(double end) {
+    CountDownTo(end, ui->btn_Processing->text_time);
 }
 
 void RedeemMainItemCtrl::SetPending() {
@@ -126,9 +138,13 @@ void RedeemMainItemCtrl::SetPending() {
     // An order that is still here after its time only waits for the server's code.
     const double end = OrderPhases::PendingEnd(data, terms_);
     if (terms_.pendingDays > 0 && static_cast<double>(Countdown::Now()) <= end)
-        CountDownTo(end, page->text_time);
+        SetPendTime(end);
     else
         page->text_time->SetText(Countdown::PlainText(0));
+}
+
+void RedeemMainItemCtrl::SetPendTime(double end) {
+    CountDownTo(end, ui->btn_Pending->text_time);
 }
 
 void RedeemMainItemCtrl::SetInQueue() {
@@ -143,12 +159,20 @@ void RedeemMainItemCtrl::SetInQueue() {
 
 void RedeemMainItemCtrl::SetSuccess() {
     ui->btn_Success->text_time->SetText(data.gift_code);
-    CountDownTo(OrderPhases::CodeEnd(data, terms_), ui->btn_Success->btn_copy->text_time);
+    SetSuccessTime(OrderPhases::CodeEnd(data, terms_));
+}
+
+void RedeemMainItemCtrl::SetSuccessTime(double end) {
+    CountDownTo(end, ui->btn_Success->btn_copy->text_time);
 }
 
 void RedeemMainItemCtrl::CountDownTo(double end, const Handle<Label>& text) {
     countdown_.Start(end, {this, [text](std::int64_t left) { text->SetText(Countdown::PlainText(left)); }},
                      {this, &RedeemMainItemCtrl::Step});
+}
+
+void RedeemMainItemCtrl::DisTimerInfo() {
+    countdown_.Stop();
 }
 
 void RedeemMainItemCtrl::OnRedeemClick() {

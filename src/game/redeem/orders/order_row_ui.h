@@ -25,10 +25,17 @@ private:
     void Report(const OrderNews& news);
     void OnC2S_update_order_state() const;
     void SetProcessing();
+    // An order that waits for videos alone shows no clock.
+    void SetProcessingVideo();
+    void SetProcessingTime(double end);
     void SetPending();
+    void SetPendTime(double end);
     void SetInQueue();
     void SetSuccess();
+    void SetSuccessTime(double end);
+    // The tick writes the time left into `text`; the end runs Step.
     void CountDownTo(double end, const Handle<Label>& text);
+    void DisTimerInfo();
     void OnRedeemClick();
 
     // A copy; Step keeps it equal to the stored order.

@@ -56,8 +56,11 @@ private:
     }
 
     void GiftCardItemRenderList(int index, Widget& cell) {
-        mGiftCardItems.Get(&cell).SetData(Model().GiftCardList().at(index));
+        NewCardItem(cell).SetData(Model().GiftCardList().at(index));
     }
+
+    // The cell's controller, made when the cell is first drawn.
+    CashCardGCtrl& NewCardItem(Widget& cell) { return mGiftCardItems.Get(&cell); }
 
     GCtrlTable<CashCardGCtrl> mGiftCardItems;
 };
@@ -84,7 +87,10 @@ private:
         ui->list_payPalRedeem->SetItemCount(static_cast<int>(Rows().size()));
     }
 
-    void RaypalItemRenderList(int index, Widget& cell) { mRaypalItems.Get(&cell).SetData(Rows().at(index)); }
+    void RaypalItemRenderList(int index, Widget& cell) { NewRaypalItem(cell).SetData(Rows().at(index)); }
+
+    // The cell's controller, made when the cell is first drawn.
+    CashRayPalGCtrl& NewRaypalItem(Widget& cell) { return mRaypalItems.Get(&cell); }
 
     GCtrlTable<CashRayPalGCtrl> mRaypalItems;
 };
