@@ -214,6 +214,9 @@ TEST(OutboxFile, KeepsChangesInOrderAndTheRecordOverAReopening) {
         EXPECT_FALSE(outbox.Remove("nothing"));
         outbox.SetRecord({{"exp", 40}});
     }
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "it names the account";
     Outbox reopened(file);
     EXPECT_EQ(reopened.Owner(), "u1");
     ASSERT_EQ(reopened.Changes().size(), 2u);

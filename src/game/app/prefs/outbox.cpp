@@ -107,7 +107,8 @@ void Outbox::Write() {
     const Json text = Json::Object{
         {"owner", owner_}, {"device", device_}, {"next", next_}, {"changes", changes}, {"record", record_}};
     try {
-        WriteFileAtomic(file_, text.Dump());
+        // It names the account, whose id is its only credential.
+        WriteFileAtomic(file_, text.Dump(), FileAccess::OwnerOnly);
     } catch (const FileError& error) {
         LogUtil::LogErrorFormat("[Outbox]{0}", error.what());
     }
