@@ -37,6 +37,16 @@ struct S2C_update_credit;
 struct S2C_update_usd;
 class TimerInfo;
 
+// The ids of changes that wait for the end of a fly-in; see PreferencesMgr::Reserving.
+class ReservedChanges {
+public:
+    bool IsEmpty() const { return ids.empty(); }
+
+private:
+    friend class PreferencesMgr;
+    std::vector<std::string> ids;
+};
+
 struct PreferencesConst {
     static constexpr float AutoDelaySaveTimeInterval = 5;  // seconds
 };
@@ -105,6 +115,38 @@ public:
         Claim(const Claim&) = delete;
         Claim& operator=(const Claim&) = delete;
     };
+    // A claim that is marked before its fly-in and paid at the end of it. The changes taken while a Reserving lives are
+    // kept in the outbox from then on, with the claim's record keys when both happen in one Claim, but do not leave
+    // yet. At the end of the fly-in, Release sends them as they are; or the changes taken while a Releasing lives take
+    // their places, in order, with their own data and the reserved ids, and what is left reserved is sent when it
+    // ends. A reserved change that a run left behind, killed or quit before the end, is sent at the next start's
+    // login, since its claim was marked.
+    //
+    //     { const PreferencesMgr::Claim claim; MarkClaimed(); const PreferencesMgr::Reserving r(ticket); Pay(); }
+    //     ... fly-in ...
+    //     { const PreferencesMgr::Releasing r(ticket); Pay(); }  // what leaves is what Pay sent before
+    class Reserving {
+    public:
+        explicit Reserving(ReservedChanges& into);
+        ~Reserving();
+        Reserving(const Reserving&) = delete;
+        Reserving& operator=(const Reserving&) = delete;
+
+    private:
+        ReservedChanges* outer;
+    };
+    class Releasing {
+    public:
+        explicit Releasing(ReservedChanges& ticket);
+        ~Releasing();
+        Releasing(const Releasing&) = delete;
+        Releasing& operator=(const Releasing&) = delete;
+
+    private:
+        ReservedChanges* outer;
+    };
+    void Release(ReservedChanges& ticket);
+
     // A cell as a request's `conf_pos`, [table, row index, column], and as its `from`, the three joined by "_".
     static Json GetConfigPos(const BaseVO& vo, const std::string& fieldName);
     static std::string GetConfigFrom(const BaseVO& vo, const std::string& fieldName);
@@ -157,6 +199,8 @@ private:
     int claimDepth = 0;
     bool isBatchDue = false;
     std::vector<std::string> heldBack;  // the changes taken, as logged once they are written
+    ReservedChanges* reservingInto = nullptr;
+    ReservedChanges* releasing = nullptr;
 };
 
 }  // namespace tarvexo
