@@ -78,6 +78,7 @@ void OpenSeverRewadsUICtrl::Claim(int day) {
     CloseUI();
     if (day == 0) return EndTurn();
     const OpenseverrewadsVO& row = RowOf(day);
+    const PreferencesMgr::Claim written;  // the date with the credit that the flow reserves
     PreferencesMgr::Instance().OpenSeverRewards().push_back(row.date);
     PreferencesMgr::Instance().SaveOpenSeverRewards();
     CommonGlobal::Instance().CongratulationToRewardAniFlow(row.rewardsDiamonds, row, "rewardsDiamonds",
