@@ -35,7 +35,8 @@ Outbox::Outbox(std::filesystem::path file) : file_(std::move(file)) {
                 for (const Json& change : text["changes"].AsArray()) {
                     changes_.push_back({change["id"].AsString(), change["type"].AsString(), change["data"],
                                         change["sends"].IsNumber() ? change["sends"].AsInt() : 0,
-                                        change["reserved"].IsBool() && change["reserved"].AsBool()});
+                                        change["reserved"].IsBool() && change["reserved"].AsBool(),
+                                        change["awaits"].IsString() ? change["awaits"].AsString() : ""});
                 }
             }
             if (text["record"].IsObject()) record_ = text["record"].AsObject();
@@ -62,17 +63,21 @@ void Outbox::SetOwner(const std::string& uid) {
 }
 
 const Outbox::Change& Outbox::Add(const std::string& type, Json data) {
-    return Append(type, std::move(data), false);
+    return Append(type, std::move(data), {}, false, {});
 }
 
-const Outbox::Change& Outbox::Reserve(const std::string& type, Json data) {
-    return Append(type, std::move(data), true);
+const Outbox::Change& Outbox::Reserve(const std::string& type, Json data, const std::string& id,
+                                      const std::string& awaits) {
+    const auto found = std::ranges::find(changes_, id, &Change::id);
+    if (!id.empty() && found != changes_.end()) return *found;
+    return Append(type, std::move(data), id, true, awaits);
 }
 
-const Outbox::Change& Outbox::Append(const std::string& type, Json data, bool isReserved) {
-    std::string id = Format("{0}-{1}", device_, next_++);
+const Outbox::Change& Outbox::Append(const std::string& type, Json data, std::string id, bool isReserved,
+                                     const std::string& awaits) {
+    if (id.empty()) id = Format("{0}-{1}", device_, next_++);
     data["id"] = id;
-    changes_.push_back({std::move(id), type, std::move(data), 0, isReserved});
+    changes_.push_back({std::move(id), type, std::move(data), 0, isReserved, awaits});
     Write();
     return changes_.back();
 }
@@ -81,12 +86,20 @@ bool Outbox::Unreserve(const std::string& id, const std::string& type, Json data
     const auto found = std::ranges::find(changes_, id, &Change::id);
     if (found == changes_.end() || !found->isReserved || found->type != type) return false;
     found->isReserved = false;
+    found->awaits.clear();
     if (!data.IsNull()) {
         data["id"] = id;
         found->data = std::move(data);
     }
     Write();
     return true;
+}
+
+void Outbox::Settle(const std::string& id) {
+    const auto found = std::ranges::find(changes_, id, &Change::id);
+    if (found == changes_.end() || found->awaits.empty()) return;
+    found->awaits.clear();
+    Write();
 }
 
 bool Outbox::Remove(const std::string& id) {
@@ -124,6 +137,7 @@ void Outbox::Write() {
     for (const Change& change : changes_) {
         Json::Object kept{{"id", change.id}, {"type", change.type}, {"data", change.data}, {"sends", change.sends}};
         if (change.isReserved) kept["reserved"] = true;
+        if (!change.awaits.empty()) kept["awaits"] = change.awaits;
         changes.push_back(std::move(kept));
     }
     const Json text = Json::Object{

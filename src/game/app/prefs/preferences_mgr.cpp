@@ -128,7 +128,7 @@ void PreferencesMgr::InitPreferences() {
     KeepQueuedKeys();
     // An earlier run ended during a fly-in; its claim is marked, so the change is due.
     for (const Outbox::Change& change : std::vector(outbox->Changes())) {
-        if (!change.isReserved) continue;
+        if (!change.isReserved || !change.awaits.empty()) continue;
         LogUtil::LogFormat("[PreferencesMgr]Released {0} {1}, reserved by an earlier run", change.type, change.id);
         outbox->Unreserve(change.id, change.type);
     }
@@ -194,8 +194,9 @@ bool PreferencesMgr::Post(const char* type, Json data, bool isSpend) {
         return false;
     }
     if (reservingInto) {
-        const std::string id = outbox->Reserve(type, std::move(data)).id;
-        reservingInto->ids.push_back(id);
+        const std::string id =
+            outbox->Reserve(type, std::move(data), std::exchange(reservingId, {}), reservingAwaits).id;
+        if (std::ranges::find(reservingInto->ids, id) == reservingInto->ids.end()) reservingInto->ids.push_back(id);
         LogUtil::LogFormat("[PreferencesMgr]Reserved {0} {1}", type, id);
         return true;
     }
@@ -239,10 +240,16 @@ PreferencesMgr::Claim::~Claim() {
     prefs.SendOutbox();
 }
 
-PreferencesMgr::Reserving::Reserving(ReservedChanges& into) : outer(std::exchange(Instance().reservingInto, &into)) {}
+PreferencesMgr::Reserving::Reserving(ReservedChanges& into, std::string id, std::string awaits)
+    : outer(std::exchange(Instance().reservingInto, &into)),
+      outerId(std::exchange(Instance().reservingId, std::move(id))),
+      outerAwaits(std::exchange(Instance().reservingAwaits, std::move(awaits))) {}
 
 PreferencesMgr::Reserving::~Reserving() {
-    Instance().reservingInto = outer;
+    PreferencesMgr& prefs = Instance();
+    prefs.reservingInto = outer;
+    prefs.reservingId = std::move(outerId);
+    prefs.reservingAwaits = std::move(outerAwaits);
 }
 
 PreferencesMgr::Releasing::Releasing(ReservedChanges& ticket) : outer(std::exchange(Instance().releasing, &ticket)) {}
@@ -261,6 +268,27 @@ void PreferencesMgr::Release(ReservedChanges& ticket) {
         if (outbox->Unreserve(id, type)) LogUtil::LogFormat("[PreferencesMgr]Released {0} {1}", type, id);
     }
     if (claimDepth == 0) SendOutbox();
+}
+
+void PreferencesMgr::Drop(ReservedChanges& ticket) {
+    for (const std::string& id : std::exchange(ticket.ids, {})) {
+        const auto found = std::ranges::find(outbox->Changes(), id, &Outbox::Change::id);
+        if (found == outbox->Changes().end() || !found->isReserved) continue;
+        LogUtil::LogFormat("[PreferencesMgr]Dropped the reserved {0} {1}", found->type, id);
+        outbox->Remove(id);
+    }
+}
+
+void PreferencesMgr::Settle(const ReservedChanges& ticket) {
+    for (const std::string& id : ticket.ids) outbox->Settle(id);
+}
+
+ReservedChanges PreferencesMgr::Awaiting(const std::string& what) const {
+    std::vector<std::string> ids;
+    for (const Outbox::Change& change : outbox->Changes()) {
+        if (change.isReserved && change.awaits == what) ids.push_back(change.id);
+    }
+    return ReservedChanges(std::move(ids));
 }
 
 void PreferencesMgr::KeepQueuedKeys() {

@@ -40,7 +40,10 @@ class TimerInfo;
 // The ids of changes that wait for the end of a fly-in; see PreferencesMgr::Reserving.
 class ReservedChanges {
 public:
+    ReservedChanges() = default;
+    explicit ReservedChanges(std::vector<std::string> ids) : ids(std::move(ids)) {}
     bool IsEmpty() const { return ids.empty(); }
+    const std::vector<std::string>& Ids() const { return ids; }
 
 private:
     friend class PreferencesMgr;
@@ -125,15 +128,21 @@ public:
     //     { const PreferencesMgr::Claim claim; MarkClaimed(); const PreferencesMgr::Reserving r(ticket); Pay(); }
     //     ... fly-in ...
     //     { const PreferencesMgr::Releasing r(ticket); Pay(); }  // what leaves is what Pay sent before
+    //
+    // A change reserved with an `id` of the caller's making, which the server takes once like any other, and with what
+    // it `awaits`, waits for its caller to Release or Drop it, also after a restart: it pays a claim that only the
+    // server marks, so only the server can tell whether it is due.
     class Reserving {
     public:
-        explicit Reserving(ReservedChanges& into);
+        explicit Reserving(ReservedChanges& into, std::string id = {}, std::string awaits = {});
         ~Reserving();
         Reserving(const Reserving&) = delete;
         Reserving& operator=(const Reserving&) = delete;
 
     private:
         ReservedChanges* outer;
+        std::string outerId;
+        std::string outerAwaits;
     };
     class Releasing {
     public:
@@ -146,6 +155,12 @@ public:
         ReservedChanges* outer;
     };
     void Release(ReservedChanges& ticket);
+    void Drop(ReservedChanges& ticket);
+    // The server has marked the claim: the changes no longer await anything, and are released at the next start if
+    // this run ends before they are.
+    void Settle(const ReservedChanges& ticket);
+    // The reserved changes that await `what`.
+    ReservedChanges Awaiting(const std::string& what) const;
 
     // A cell as a request's `conf_pos`, [table, row index, column], and as its `from`, the three joined by "_".
     static Json GetConfigPos(const BaseVO& vo, const std::string& fieldName);
@@ -200,6 +215,8 @@ private:
     bool isBatchDue = false;
     std::vector<std::string> heldBack;  // the changes taken, as logged once they are written
     ReservedChanges* reservingInto = nullptr;
+    std::string reservingId;
+    std::string reservingAwaits;
     ReservedChanges* releasing = nullptr;
 };
 
