@@ -197,7 +197,12 @@ bool PreferencesMgr::Post(const char* type, Json data, bool isSpend) {
         const std::string id =
             outbox->Reserve(type, std::move(data), std::exchange(reservingId, {}), reservingAwaits).id;
         if (std::ranges::find(reservingInto->ids, id) == reservingInto->ids.end()) reservingInto->ids.push_back(id);
-        LogUtil::LogFormat("[PreferencesMgr]Reserved {0} {1}", type, id);
+        // Taken, as any other change, though it leaves later.
+        if (claimDepth > 0) {
+            heldBack.push_back(Format("{0} {1}, reserved", type, id));
+        } else {
+            LogUtil::LogFormat("[PreferencesMgr]Kept {0} {1}, reserved", type, id);
+        }
         return true;
     }
     if (releasing && !releasing->ids.empty()) {
