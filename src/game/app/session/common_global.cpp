@@ -263,9 +263,9 @@ std::shared_ptr<ReservedChanges> CommonGlobal::ReserveCredit(int diamond, const 
 
 void CommonGlobal::CongratulationToRewardAniFlow(int diamond, const BaseVO& vo, const std::string& fileName,
                                                  Action callback, std::shared_ptr<ReservedChanges> reserved) {
-    reserved = ReserveCredit(diamond, vo, fileName, std::move(reserved));
     const Action pay{this, [=, this, row = &vo] {
-                         const PreferencesMgr::Releasing releasing(*reserved);
+                         ReservedChanges none;
+                         const PreferencesMgr::Releasing releasing(reserved ? *reserved : none);
                          RewardAniCallback(diamond, *row, fileName, callback);
                      }};
     const auto flyIn = [this, diamond, pay] {

@@ -80,12 +80,11 @@ public:
     bool ShowInterstitialAd(const Delegate<void(bool)>& callback = {});
     void ShowTips(const std::string& content);
 
-    // Congratulation, then fly-in, then RewardAniCallback. The payment does not depend on `callback`'s owner. The
-    // credit is reserved from the start, in `reserved` when the caller has reserved it already, so that a game ended
-    // during the flow still pays it at the next start.
+    // Congratulation, then fly-in, then RewardAniCallback. The payment does not depend on `callback`'s owner. A caller
+    // that marks its claim before passes the credit reserved with it (ReserveCredit), which the payment releases.
     void CongratulationToRewardAniFlow(int diamond, const BaseVO& vo, const std::string& fileName, Action callback = {},
                                        std::shared_ptr<ReservedChanges> reserved = {});
-    // `reserved`, or else a new reservation of that credit (PreferencesMgr::Reserving).
+    // `reserved`, or else a new reservation of the credit that the flows pay (PreferencesMgr::Reserving).
     static std::shared_ptr<ReservedChanges> ReserveCredit(int diamond, const BaseVO& vo, const std::string& fileName,
                                                           std::shared_ptr<ReservedChanges> reserved = {});
     // The end of a fly-in: closes the congratulation, runs `callback`, pays, and moves the start-up popups on.
