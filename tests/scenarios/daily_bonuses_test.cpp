@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 
+#include "server/local_server.h"
 #include "support/player.h"
 
 namespace tarvexo {
@@ -111,6 +114,39 @@ TEST_F(DailyBonuses, ComeOneAtATimeUntilTheChainEnds) {
     EXPECT_EQ(Congratulated(), 3000);
     player.Tap("SignInUI/btn_collect");
     EXPECT_EQ(Earned(), 20);
+}
+
+// The server books the day and the client credits it. The game is killed soon after the tap, so that the answer is
+// lost or the request itself; the server, apart from the game, lives on. Credited once exactly when booked.
+TEST_F(DailyBonuses, ACheckInWhoseAnswerIsLostIsCreditedOnceIfTheServerBookedIt) {
+    int booked = 0;
+    for (const int micros : {0, 500, 1000, 2000, 3000, 5000, 10000, 20000}) {
+        SCOPED_TRACE(micros);
+        Player fresh;
+        fresh.startPopups = true;
+        fresh.giftSwitch = false;
+        fresh.tables.SetColumn("CheckIn", "reward", 100);
+        std::filesystem::create_directories(fresh.DataDir());
+        server::ServerOptions options;
+        options.databaseFile = fresh.DataDir() / "server.db";
+        options.clock = [&] { return fresh.now; };
+        server::LocalServer server(options);
+        fresh.serverUrl = server.Urls().at(0);
+        fresh.Start();
+        fresh.WaitFor("CheckInUI");
+        const int before = fresh.Account().credit;
+        fresh.KillDuring("tap " + std::string(kClaim), std::chrono::microseconds(micros));
+        const bool isBooked = fresh.Account().checkIns == 1;
+        booked += isBooked ? 1 : 0;
+        fresh.Start();
+        fresh.Wait(10);
+        fresh.Restart();
+        fresh.Wait(5);
+        EXPECT_EQ(fresh.Account().credit, before + (isBooked ? 100 : 0));
+        EXPECT_EQ(fresh.Account().checkIns, isBooked ? 1 : 0);
+        fresh.Quit();
+    }
+    EXPECT_GT(booked, 0) << "no kill came after the booking";
 }
 
 TEST_F(DailyBonuses, AnAbsenceTooShortToPayDoesNotStallTheChain) {

@@ -54,6 +54,18 @@ protected:
         return amounts;
     }
 
+    // The day's prizes that the server has credited.
+    int PrizesPaid() {
+        int count = 0;
+        for (const server::CreditChange& change : player.Store().CreditChanges(player.Account().id)) {
+            if (change.source.starts_with("DailyChallengeCoefficient_") && change.source.ends_with("_reward")) {
+                EXPECT_EQ(change.change, 70);
+                ++count;
+            }
+        }
+        return count;
+    }
+
     Player player;
     BoardBot bot{player};
 };
@@ -89,22 +101,40 @@ TEST_F(DailyChallengeJourney, APrizeCollectedAsTheLinkDropsIsPaidOnceItIsBack) {
     Accept("70");
     player.Network(false);
     player.Wait(8);
-    const auto paidOnServer = [&] {
-        int count = 0;
-        for (const server::CreditChange& change : player.Store().CreditChanges(player.Account().id)) {
-            if (change.source.starts_with("DailyChallengeCoefficient_") && change.source.ends_with("_reward")) {
-                EXPECT_EQ(change.change, 70);
-                ++count;
-            }
-        }
-        return count;
-    };
-    EXPECT_EQ(paidOnServer(), 0);
+    EXPECT_EQ(PrizesPaid(), 0);
     player.Network(true);
-    player.WaitUntil([&] { return paidOnServer() > 0; }, "the payment", 60);
+    player.WaitUntil([&] { return PrizesPaid() > 0; }, "the payment", 60);
     player.Wait(5);
-    EXPECT_EQ(paidOnServer(), 1);
+    EXPECT_EQ(PrizesPaid(), 1);
     EXPECT_EQ(player.Record("daily_challenge_cups"), 1);
+}
+
+// The win is stored as completed at once; its prize is paid at the end of the fly-in that follows two popups.
+TEST_F(DailyChallengeJourney, APrizeIsPaidOnceWhenTheGameIsKilledBeforeItsFlyInEnds) {
+    for (const bool inTheFlyIn : {false, true}) {
+        SCOPED_TRACE(inTheFlyIn ? "during the fly-in" : "on the badge");
+        player.Arrange({{"daily_challenge", Json::Object{}}});
+        OpenCalendar();
+        player.Tap(kPlay);
+        bot.Play(40);
+        player.WaitForText("The challenge succeeded");
+        if (inTheFlyIn) {
+            Accept("The challenge succeeded");
+            Accept("70");
+            player.WaitFor("RewardTransitionUI");
+        }
+        const int paidBefore = PrizesPaid();
+        player.Kill();
+        EXPECT_EQ(PrizesPaid(), paidBefore);
+        player.Start();
+        player.WaitUntil([&] { return PrizesPaid() > paidBefore; }, "the payment", 60);
+        player.Restart();
+        player.Wait(5);
+        EXPECT_EQ(PrizesPaid(), paidBefore + 1);
+        OpenCalendar();
+        player.Wait(1);
+        EXPECT_FALSE(player.CanTap(kPlay)) << "won already";
+    }
 }
 
 TEST_F(DailyChallengeJourney, LastMonthsPaysLessAndItsCupWinsTheCrown) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <vector>
 
 #include "runtime/io/files.h"
 #include "support/player.h"
@@ -167,42 +168,79 @@ const Road kRoads[] = {
     {.name = "TreasureGift", .claim = PopupWithVideo("TreasureGiftUI", "btn_free")},
 };
 
-class EveryRoad : public testing::TestWithParam<Road> {
-protected:
-    // What the claim earned, undisturbed or with the link cut at the worst moment and back 8 s later.
-    Balances Earned(bool cutTheLink) {
-        Player player;
-        player.giftSwitch = road.giftSwitch;
-        if (road.prepare) road.prepare(player);
-        player.Start();
-        const Balances before = Balances::Of(player);
-        bool wasCut = false;
-        road.claim(player, [&] {
-            if (!cutTheLink) return;
-            player.Network(false);
-            wasCut = true;
-        });
-        player.Wait(8);
-        if (cutTheLink) {
-            EXPECT_TRUE(wasCut);
-            EXPECT_EQ(Balances::Of(player), before) << "nothing could have reached the server";
-            EXPECT_GT(Outbox(player)["changes"].Size(), 0u) << "kept on the device meanwhile";
-            player.Network(true);
-        }
-        WaitUntilDelivered(player);
-        return Balances::Of(player) - before;
-    }
+enum class Fault { kNone, kLinkDrop, kKill };
 
-    const Road& road = GetParam();
-};
+// What the claim earned, undisturbed, with the link cut at the worst moment and back 8 s later, or with the game
+// killed there and started again on its data folder.
+Balances Earned(const Road& road, Fault fault) {
+    Player player;
+    player.giftSwitch = road.giftSwitch;
+    if (road.prepare) road.prepare(player);
+    player.Start();
+    const Balances before = Balances::Of(player);
+    bool wasCut = false;
+    road.claim(player, [&] {
+        if (fault == Fault::kLinkDrop) player.Network(false);
+        if (fault == Fault::kKill) {
+            player.WaitFor("RewardTransitionUI");  // a second or more
+            player.Kill();
+        }
+        wasCut = fault != Fault::kNone;
+    });
+    if (fault == Fault::kKill) {
+        EXPECT_TRUE(wasCut);
+        EXPECT_EQ(Balances::Of(player), before) << "killed before the fly-in ended";
+        player.Start();
+    } else {
+        player.Wait(8);
+    }
+    if (fault == Fault::kLinkDrop) {
+        EXPECT_TRUE(wasCut);
+        EXPECT_EQ(Balances::Of(player), before) << "nothing could have reached the server";
+        EXPECT_GT(Outbox(player)["changes"].Size(), 0u) << "kept on the device meanwhile";
+        player.Network(true);
+    }
+    WaitUntilDelivered(player);
+    const Balances earned = Balances::Of(player) - before;
+    if (fault == Fault::kKill) {
+        player.Restart();
+        WaitUntilDelivered(player);
+        EXPECT_EQ(Balances::Of(player) - before, earned) << "and never again";
+    }
+    return earned;
+}
+
+class EveryRoad : public testing::TestWithParam<Road> {};
 
 TEST_P(EveryRoad, PaysOnceWhenTheLinkDropsBetweenTheClaimAndTheChange) {
-    const Balances undisturbed = Earned(false);
+    const Balances undisturbed = Earned(GetParam(), Fault::kNone);
     EXPECT_NE(undisturbed, Balances()) << "the claim pays something";
-    EXPECT_EQ(Earned(true), undisturbed);
+    EXPECT_EQ(Earned(GetParam(), Fault::kLinkDrop), undisturbed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rewards, EveryRoad, testing::ValuesIn(kRoads),
+                         [](const testing::TestParamInfo<Road>& info) { return info.param.name; });
+
+// The roads that mark their claim before the fly-in and pay at its end.
+class AFlyInRoad : public testing::TestWithParam<Road> {};
+
+TEST_P(AFlyInRoad, PaysOnceWhenTheGameIsKilledDuringTheFlyIn) {
+    const Balances undisturbed = Earned(GetParam(), Fault::kNone);
+    EXPECT_NE(undisturbed, Balances()) << "the claim pays something";
+    EXPECT_EQ(Earned(GetParam(), Fault::kKill), undisturbed);
+}
+
+std::vector<Road> FlyInRoads() {
+    std::vector<Road> roads;
+    for (const Road& road : kRoads) {
+        for (const char* name : {"TaskDiamonds", "TaskCashCard", "SignIn", "OpeningLoginBonus"}) {
+            if (road.name == name) roads.push_back(road);
+        }
+    }
+    return roads;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewards, AFlyInRoad, testing::ValuesIn(FlyInRoads()),
                          [](const testing::TestParamInfo<Road>& info) { return info.param.name; });
 
 // Killed, or quit with the link down, which makes one last try to send.

@@ -247,6 +247,33 @@ TEST_F(MoneyTest, AWholeBalanceCashOutIsPaidForOnceAndItsClientsDebitTakesNothin
     EXPECT_EQ(AccountOf(player).cashCard, 0);
 }
 
+// The game keeps that debit in its outbox under an id, and sends it again when its answer is lost.
+TEST_F(MoneyTest, AWholeBalanceDebitSentAgainUnderItsIdTakesNothingAndLaterSpendsStillWork) {
+    ChangeCoin("PP", 50);
+    Send(player, "redeem_spec_coin", CashCard(R"("item_id":99,"redeem_amount":50)"));
+    Send(player, "preferences", R"({"firstRedeem":true})");
+    EXPECT_EQ(Ask(player, "update_spec_coin", R"({"type":"PP","change":10,"id":"c-1"})")["spec_coin"], 10);
+
+    const std::string debit = R"({"type":"PP","change":-50,"from":"zqgpcardconst_2_staticvalue",)"
+                              R"("conf_pos":["ZQGpCardConst",2,"staticValue"],"id":"c-2"})";
+    const Player second = LogIn(player.uid);
+    for (const Player* who : std::initializer_list<const Player*>{&player, &player, &second}) {
+        const Json answer = Ask(*who, "update_spec_coin", debit);
+        EXPECT_EQ(answer["spec_coin"], 10);
+        EXPECT_EQ(answer["id"], "c-2");
+    }
+    EXPECT_EQ(AccountOf(player).cashCard, 10);
+
+    EXPECT_EQ(Ask(second, "update_spec_coin", R"({"type":"PP","change":-4,"id":"c-3"})")["spec_coin"], 6);
+    EXPECT_EQ(Ask(player, "update_spec_coin", R"({"type":"PP","change":-1})")["spec_coin"], 5);
+    // Once taken, the cash-out covers no other debit of its amount.
+    const Messages another =
+        Send(player, "update_spec_coin",
+             R"({"type":"PP","change":-50,"conf_pos":["ZQGpCardConst",2,"staticValue"],"id":"c-4"})");
+    EXPECT_EQ(NamesOf(another), Names{"update_spec_coin!"});
+    EXPECT_EQ(AccountOf(player).cashCard, 5);
+}
+
 TEST_F(MoneyTest, AnOrderIsPaidOnceAndItsCodeComesWithTheConfirmation) {
     ChangeCoin("AWS", 30);
     const Messages placed = Send(player, "create_order", GiftOrder(12, 25, 25));

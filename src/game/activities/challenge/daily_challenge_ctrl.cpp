@@ -51,6 +51,14 @@ std::optional<int> Progress(GameType kind, const BattleData& game) {
     }
 }
 
+const BaseVO& Difficulty(const DayItemData& day) {
+    return DailyChallengeCoefficientVOModel::Instance().RequireVO(day.chanllege->coefficient);
+}
+
+const char* PrizeColumn(const DayItemData& day) {
+    return day.IsTodayReward() ? "reward" : "agoReward";
+}
+
 void Store(const DayItemData& day) {
     Prefs().Daily_challenge()[day.dateStr()] = day.chanllege.value();
     Prefs().SaveDaily_challenge();
@@ -128,7 +136,13 @@ void DailyChallengeUICtrl::OnDailayChallegeSuccess() {
     DailyChallenge& challenge = *model.challegeData->chanllege;
     challenge.state = kChallengeCompleted;
     challenge.finishDate = DateTimeMgr::DateTimeToYYYYMMDD(DateTimeMgr::GetCurrDateTime());
-    Store(*model.challegeData);
+    {
+        // Stored as completed on the same write as the reserved prize, which leaves when its fly-in ends.
+        const PreferencesMgr::Claim written;
+        Store(*model.challegeData);
+        const DayItemData& day = *model.challegeData;
+        reservedPrize = CommonGlobal::ReserveCredit(day.GetReward(), Difficulty(day), PrizeColumn(day));
+    }
     LogUtil::Log("challege succeed!!!!!!!!!!!!!");
     OpenOtherUI();
 }
@@ -160,10 +174,9 @@ void DailyChallengeUICtrl::ChallengeRewardAniCallback() {
 void DailyChallengeUICtrl::IsOpenGetDiamond(const TaskProcedure& step) {
     procedure = step;
     const DayItemData& day = *Model().challegeData;
-    const auto& difficulty = DailyChallengeCoefficientVOModel::Instance().RequireVO(day.chanllege->coefficient);
-    TarvexGlobal::Instance().CongratulationToRewardAniFlow(day.GetReward(), difficulty,
-                                                           day.IsTodayReward() ? "reward" : "agoReward",
-                                                           {this, &DailyChallengeUICtrl::OnUIClose});
+    TarvexGlobal::Instance().CongratulationToRewardAniFlow(day.GetReward(), Difficulty(day), PrizeColumn(day),
+                                                           {this, &DailyChallengeUICtrl::OnUIClose},
+                                                           std::exchange(reservedPrize, {}));
 }
 
 void DailyChallengeUICtrl::OnUIClose() {

@@ -2,6 +2,7 @@
 // and a cup, once; enough cups pay the crown.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "framework/core/app/base_model.h"
@@ -12,6 +13,7 @@
 namespace tarvexo {
 
 class DailyChallengeUI;
+class ReservedChanges;
 
 class DailyChallengeModel final : public BaseModel {
 public:
@@ -51,7 +53,8 @@ private:
     // One cup more, up to the crown's.
     void RefreshCurCup();
 
-    TaskProcedure procedure;  // the reward step that is waiting for the player
+    TaskProcedure procedure;                         // the reward step that is waiting for the player
+    std::shared_ptr<ReservedChanges> reservedPrize;  // from the win to the prize's fly-in
 };
 
 }  // namespace tarvexo

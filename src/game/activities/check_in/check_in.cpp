@@ -1,5 +1,10 @@
 #include "game/activities/check_in/check_in.h"
 
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <string_view>
+
 #include "framework/core/event/red_dot.h"
 #include "framework/net/ws_net_dispatcher.h"
 #include "framework/platform/channel/channel_mgr.h"
@@ -10,6 +15,7 @@
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/red_dot_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
+#include "game/app/prefs/preferences_mgr.h"
 #include "game/app/protocol/activity_messages.h"
 #include "game/app/protocol/info_messages.h"
 #include "game/app/session/check_in_global.h"
@@ -52,6 +58,39 @@ void SetDaysInfo(CheckInBoxGCtrl& box, int day) {
     box.text_diamondNum->SetText(Times(row->reward));
     box.cont_showStatus->SetSelectedIndex(isClaimed ? com_box::Showstatus_claim : com_box::Showstatus_noClaim);
     ShowPrizeOf(day, box);
+}
+
+// The credit of a check-in is reserved before the request leaves, under an id of the check-in's place in the account's
+// series, so that whether its answer comes or is lost, the server's booking decides whether it is paid, and once.
+constexpr const char* kAwaitsBooking = "check-in";
+constexpr std::string_view kCreditIdPrefix = "check-in-";
+
+// The check-ins that the server has booked, by its latest state; the next one has this place.
+int BookedCheckIns() {
+    const BasicDailyCheckIn state = CheckInGlobal::Instance().DailyCheckIn();
+    return state.day + (state.next_time != 0 ? 1 : 0);
+}
+
+std::string CreditId(int place) {
+    return std::string(kCreditIdPrefix) + ToText(place);
+}
+
+std::optional<int> PlaceOf(const std::string& id) {
+    if (!id.starts_with(kCreditIdPrefix)) return std::nullopt;
+    int place = 0;
+    const char* digits = id.data() + kCreditIdPrefix.size();
+    const auto [end, error] = std::from_chars(digits, id.data() + id.size(), place);
+    if (error != std::errc() || end != id.data() + id.size()) return std::nullopt;
+    return place;
+}
+
+// The reservation of the check-in that is being answered, if it is still there.
+std::shared_ptr<ReservedChanges> ReservationOf(int place) {
+    const ReservedChanges awaiting = PreferencesMgr::Instance().Awaiting(kAwaitsBooking);
+    for (const std::string& id : awaiting.Ids()) {
+        if (PlaceOf(id) == place) return std::make_shared<ReservedChanges>(std::vector{id});
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -117,6 +156,10 @@ void CheckInUICtrl::OnInit() {
 
 void CheckInUICtrl::AddListener() {
     Listen(ctrlDispatcher, CtrlMsg::OpenCheckIn, {this, &CheckInUICtrl::OpenUI});
+    Listen(ctrlDispatcher, CtrlMsg::Login_ReloginSucceed, {this, &CheckInUICtrl::OnRelogin});
+    for (const MsgId info : {CtrlMsg::Info_Inited, CtrlMsg::Info_Updated}) {
+        Listen(ctrlDispatcher, info, {this, &CheckInUICtrl::SettleLostCheckIns});
+    }
 }
 
 void CheckInUICtrl::AddServerListener() {
@@ -152,17 +195,59 @@ void CheckInUICtrl::OnVideoFailed() {
 }
 
 void CheckInUICtrl::RequsetCheckIn() {
-    C2S_daily_check_in().Send();
+    const CheckInGlobal& checkIn = CheckInGlobal::Instance();
+    PreferencesMgr& prefs = PreferencesMgr::Instance();
+    ReservedChanges reserved;
+    {
+        const PreferencesMgr::Reserving reserving(reserved, CreditId(BookedCheckIns()), kAwaitsBooking);
+        prefs.SaveCredit(checkIn.GetTodayReward(), CheckInVOModel::Instance().RequireVO(checkIn.GetNowCheckInDays()),
+                         "reward");
+    }
+    if (C2S_daily_check_in().Send()) {
+        isAwaitingAnswer = true;
+        return;
+    }
+    prefs.Drop(reserved);
 }
 
 void CheckInUICtrl::OnS2C_CheckIn(const S2C_daily_check_in& message) {
-    if (message.HasError()) return ChannelMgr::Instance().SendStatisticEvent("checkin_ui_checkin_btn_click_failed");
+    isAwaitingAnswer = false;
+    if (message.HasError()) {
+        ChannelMgr::Instance().SendStatisticEvent("checkin_ui_checkin_btn_click_failed");
+        // Whether the day is booked all the same, by an earlier request whose answer was lost, the state tells.
+        if (!PreferencesMgr::Instance().Awaiting(kAwaitsBooking).IsEmpty()) RequestDailyCheckInInfo();
+        return;
+    }
     CloseUI();
     // The server's new record follows this reply, so these are still the figures of the day just taken.
     const CheckInGlobal& checkIn = CheckInGlobal::Instance();
+    std::shared_ptr<ReservedChanges> reserved = ReservationOf(BookedCheckIns());
+    if (reserved) PreferencesMgr::Instance().Settle(*reserved);
     CommonGlobal::Instance().CongratulationToRewardAniFlow(
         checkIn.GetTodayReward(), CheckInVOModel::Instance().RequireVO(checkIn.GetNowCheckInDays()), "reward",
-        {this, &CheckInUICtrl::SendCheckInBroadcast});
+        {this, &CheckInUICtrl::SendCheckInBroadcast}, std::move(reserved));
+}
+
+void CheckInUICtrl::OnRelogin() {
+    // An answer that was due is lost with the old link; the state is asked for again.
+    isAwaitingAnswer = false;
+    if (!PreferencesMgr::Instance().Awaiting(kAwaitsBooking).IsEmpty()) RequestDailyCheckInInfo();
+}
+
+void CheckInUICtrl::SettleLostCheckIns() {
+    if (isAwaitingAnswer) return;
+    PreferencesMgr& prefs = PreferencesMgr::Instance();
+    const int booked = BookedCheckIns();
+    const ReservedChanges awaiting = prefs.Awaiting(kAwaitsBooking);
+    for (const std::string& id : awaiting.Ids()) {
+        ReservedChanges one(std::vector{id});
+        const std::optional<int> place = PlaceOf(id);
+        if (place && *place < booked) {
+            prefs.Release(one);
+        } else {
+            prefs.Drop(one);
+        }
+    }
 }
 
 void CheckInUICtrl::SendCheckInBroadcast() {

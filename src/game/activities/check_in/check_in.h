@@ -41,6 +41,12 @@ private:
     void OnVideoFailed();
     void OnS2C_CheckIn(const S2C_daily_check_in& message);
     void SendCheckInBroadcast();
+    // Releases or drops the credits reserved for check-ins whose answers were lost, by the server's state.
+    void SettleLostCheckIns();
+    void OnRelogin();
+
+    // A check-in has been sent on this link and not yet answered.
+    bool isAwaitingAnswer = false;
 };
 
 }  // namespace tarvexo

@@ -78,10 +78,12 @@ void OpenSeverRewadsUICtrl::Claim(int day) {
     CloseUI();
     if (day == 0) return EndTurn();
     const OpenseverrewadsVO& row = RowOf(day);
+    const PreferencesMgr::Claim written;  // the date with the reserved credit, which the fly-in's end releases
     PreferencesMgr::Instance().OpenSeverRewards().push_back(row.date);
     PreferencesMgr::Instance().SaveOpenSeverRewards();
-    CommonGlobal::Instance().CongratulationToRewardAniFlow(row.rewardsDiamonds, row, "rewardsDiamonds",
-                                                           {this, &OpenSeverRewadsUICtrl::EndTurn});
+    CommonGlobal::Instance().CongratulationToRewardAniFlow(
+        row.rewardsDiamonds, row, "rewardsDiamonds", {this, &OpenSeverRewadsUICtrl::EndTurn},
+        CommonGlobal::ReserveCredit(row.rewardsDiamonds, row, "rewardsDiamonds"));
 }
 
 void OpenSeverRewadsUICtrl::EndTurn() {

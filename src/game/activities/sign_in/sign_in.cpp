@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "framework/core/app/module_mgr.h"
 #include "framework/net/ws_net_dispatcher.h"
@@ -16,8 +17,10 @@
 #include "game/app/startup/start_popup_queue.h"
 #include "game/app/tables/activity_tables.h"
 #include "game/app/tables/reward_range_row.h"
+#include "game/app/tables/reward_tables.h"
 #include "game/puzzle/world/battle_data_mgr.h"
 #include "game/reward/cashcard/gp_card_ctrl.h"
+#include "game/reward/core/spec_coin_change.h"
 #include "game/reward/popups/reward_popup.h"
 #include "runtime/io/text_format.h"
 #include "ui/ZQ302_dailySignIn.h"
@@ -162,16 +165,27 @@ void SignInUICtrl::RequestDailySignIn() {
     PreferencesMgr& prefs = PreferencesMgr::Instance();
     const int day = Today();
     award = 0;
+    // The day is marked taken on the same write as the reserved change.
+    const PreferencesMgr::Claim written;
     prefs.SetTodayIsSignIn(false);
     prefs.SetSignInDays(day % kLastDay);
     SignInModel::PaysCash(day) ? PayCash(AmountOf(day)) : PayDiamonds(AmountOf(day));
 }
 
+// Each change is reserved with the day and leaves at the end of the fly-in.
 void SignInUICtrl::PayCash(int dollars) {
     StatisticCtrl::Instance().PayPal_impression();
     const auto amount = static_cast<float>(dollars);
-    const auto credit = [this, amount] {
+    auto reserved = std::make_shared<ReservedChanges>();
+    {
+        const PreferencesMgr::Reserving reserving(*reserved);
+        // As FetchReward sends it.
+        const BaseVO* row = ZQGpCardConstVOModel::Instance().GetVO(SpecCoinChange::kFixedAmountRowId);
+        if (row) GpCardCtrl::Instance().SavePPSpecCoin(amount, *row, SpecCoinChange::kFixedAmountColumn);
+    }
+    const auto credit = [this, amount, reserved] {
         CloseUI();
+        const PreferencesMgr::Releasing releasing(*reserved);
         GpCardCtrl::Instance().FetchReward(amount);
     };
     const float balance = GpCardCtrl::Instance().CurReward();
@@ -179,9 +193,16 @@ void SignInUICtrl::PayCash(int dollars) {
 }
 
 void SignInUICtrl::PayDiamonds(int diamonds) {
-    const auto credit = [this, diamonds] {
+    const auto send = [diamonds] { PreferencesMgr::Instance().SaveCredit(diamonds, RewardRangeRow(), "staticValue"); };
+    auto reserved = std::make_shared<ReservedChanges>();
+    {
+        const PreferencesMgr::Reserving reserving(*reserved);
+        send();
+    }
+    const auto credit = [this, send, reserved] {
         CloseUI();
-        PreferencesMgr::Instance().SaveCredit(diamonds, RewardRangeRow(), "staticValue");
+        const PreferencesMgr::Releasing releasing(*reserved);
+        send();
     };
     const BattleDataMgr& battle = BattleDataMgr::Instance();
     const double lastCredit = CommonGlobal::Instance().Diamonds();

@@ -1,6 +1,7 @@
 #include "game/activities/tasks/task_screen.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "framework/core/app/module_mgr.h"
 #include "framework/platform/channel/channel_mgr.h"
@@ -40,10 +41,20 @@ const TaskAchievementConfigModel& Model() {
     return ModuleMgr::Model<TaskAchievementConfigModel>();
 }
 
+// The change is reserved with the claim and leaves at the end of the fly-in.
 void PayDiamonds(const ZQTaskVO& task) {
     CommonGlobal& common = CommonGlobal::Instance();
-    const auto pay = [&task] {
-        PreferencesMgr::Instance().SaveCredit(task.reward, task, "reward");
+    const auto send = [&task] { PreferencesMgr::Instance().SaveCredit(task.reward, task, "reward"); };
+    auto reserved = std::make_shared<ReservedChanges>();
+    {
+        const PreferencesMgr::Reserving reserving(*reserved);
+        send();
+    }
+    const auto pay = [send, reserved] {
+        {
+            const PreferencesMgr::Releasing releasing(*reserved);
+            send();
+        }
         CommonConst::RewardUIIsNeedMask = true;
     };
     common.ShowRewardAni(RewardType::diamond, common.Diamonds(), common.Diamonds() + task.reward, {&common, pay});
@@ -52,10 +63,17 @@ void PayDiamonds(const ZQTaskVO& task) {
 void PayCashCard(const ZQTaskVO& task) {
     CommonGlobal& common = CommonGlobal::Instance();
     const auto amount = static_cast<float>(task.rewardPapal);
-    const auto pay = [&task, amount] {
-        if (PreferencesMgr::Instance().SavePPSpecCoin(amount, task, "rewardPapal")) {
-            GpCardCtrl::Instance().AddToHeldBalance(amount);
-        }
+    const auto send = [&task, amount] {
+        return PreferencesMgr::Instance().SavePPSpecCoin(amount, task, "rewardPapal");
+    };
+    auto reserved = std::make_shared<ReservedChanges>();
+    {
+        const PreferencesMgr::Reserving reserving(*reserved);
+        send();
+    }
+    const auto pay = [send, reserved, amount] {
+        const PreferencesMgr::Releasing releasing(*reserved);
+        if (send()) GpCardCtrl::Instance().AddToHeldBalance(amount);
         CommonConst::RewardUIIsNeedMask = true;
     };
     const BattleDataMgr& battle = BattleDataMgr::Instance();
@@ -198,6 +216,8 @@ void TaskAchievenmentUICtrl::PPTaskEvent(const ZQTaskVO& task) {
 void TaskAchievenmentUICtrl::ClaimForVideo(const ZQTaskVO& task, void (*pay)(const ZQTaskVO&)) {
     const auto claim = [this, &task, pay](bool watched) {
         if (!watched || task.IsClaim()) return;
+        // The task is marked claimed on the same write as its reserved change.
+        const PreferencesMgr::Claim written;
         GpCardCtrl::Instance().VideoTime();
         PreferencesMgr& prefs = PreferencesMgr::Instance();
         prefs.SetReceiveCoinTime(prefs.ReceiveCoinTime() + 1);

@@ -34,7 +34,9 @@ Outbox::Outbox(std::filesystem::path file) : file_(std::move(file)) {
             if (text["changes"].IsArray()) {
                 for (const Json& change : text["changes"].AsArray()) {
                     changes_.push_back({change["id"].AsString(), change["type"].AsString(), change["data"],
-                                        change["sends"].IsNumber() ? change["sends"].AsInt() : 0});
+                                        change["sends"].IsNumber() ? change["sends"].AsInt() : 0,
+                                        change["reserved"].IsBool() && change["reserved"].AsBool(),
+                                        change["awaits"].IsString() ? change["awaits"].AsString() : ""});
                 }
             }
             if (text["record"].IsObject()) record_ = text["record"].AsObject();
@@ -61,11 +63,43 @@ void Outbox::SetOwner(const std::string& uid) {
 }
 
 const Outbox::Change& Outbox::Add(const std::string& type, Json data) {
-    std::string id = Format("{0}-{1}", device_, next_++);
+    return Append(type, std::move(data), {}, false, {});
+}
+
+const Outbox::Change& Outbox::Reserve(const std::string& type, Json data, const std::string& id,
+                                      const std::string& awaits) {
+    const auto found = std::ranges::find(changes_, id, &Change::id);
+    if (!id.empty() && found != changes_.end()) return *found;
+    return Append(type, std::move(data), id, true, awaits);
+}
+
+const Outbox::Change& Outbox::Append(const std::string& type, Json data, std::string id, bool isReserved,
+                                     const std::string& awaits) {
+    if (id.empty()) id = Format("{0}-{1}", device_, next_++);
     data["id"] = id;
-    changes_.push_back({std::move(id), type, std::move(data), 0});
+    changes_.push_back({std::move(id), type, std::move(data), 0, isReserved, awaits});
     Write();
     return changes_.back();
+}
+
+bool Outbox::Unreserve(const std::string& id, const std::string& type, Json data) {
+    const auto found = std::ranges::find(changes_, id, &Change::id);
+    if (found == changes_.end() || !found->isReserved || found->type != type) return false;
+    found->isReserved = false;
+    found->awaits.clear();
+    if (!data.IsNull()) {
+        data["id"] = id;
+        found->data = std::move(data);
+    }
+    Write();
+    return true;
+}
+
+void Outbox::Settle(const std::string& id) {
+    const auto found = std::ranges::find(changes_, id, &Change::id);
+    if (found == changes_.end() || found->awaits.empty()) return;
+    found->awaits.clear();
+    Write();
 }
 
 bool Outbox::Remove(const std::string& id) {
@@ -101,8 +135,10 @@ void Outbox::Write() {
     }
     Json::Array changes;
     for (const Change& change : changes_) {
-        changes.push_back(
-            Json::Object{{"id", change.id}, {"type", change.type}, {"data", change.data}, {"sends", change.sends}});
+        Json::Object kept{{"id", change.id}, {"type", change.type}, {"data", change.data}, {"sends", change.sends}};
+        if (change.isReserved) kept["reserved"] = true;
+        if (!change.awaits.empty()) kept["awaits"] = change.awaits;
+        changes.push_back(std::move(kept));
     }
     const Json text = Json::Object{
         {"owner", owner_}, {"device", device_}, {"next", next_}, {"changes", changes}, {"record", record_}};

@@ -7,6 +7,8 @@
 //     ...
 //     outbox.Remove(id);  // when the server has answered it
 //
+// A change may also be reserved: kept from the moment of a claim, but not sent until it is unreserved.
+//
 // A file that cannot be read counts as empty; one that cannot be written is logged, and the changes still leave from
 // memory.
 #pragma once
@@ -22,10 +24,12 @@ namespace tarvexo {
 class Outbox {
 public:
     struct Change {
-        std::string id;    // made on this device, unique across its runs
-        std::string type;  // the request's name
-        Json data;         // the request's data, which names `id`
-        int sends = 0;     // how many logins it has been sent after
+        std::string id;           // made on this device, unique across its runs
+        std::string type;         // the request's name
+        Json data;                // the request's data, which names `id`
+        int sends = 0;            // how many logins it has been sent after
+        bool isReserved = false;  // kept, but not to be sent until unreserved
+        std::string awaits;       // what decides whether a reserved change is due; empty when its claim is marked
     };
 
     explicit Outbox(std::filesystem::path file);
@@ -39,6 +43,14 @@ public:
     const Change& Add(const std::string& type, Json data);
     // False when no change has that id.
     bool Remove(const std::string& id);
+    // As Add, but the change is not to leave until Unreserve. With an `id` that a change has already, that change.
+    const Change& Reserve(const std::string& type, Json data, const std::string& id = {},
+                          const std::string& awaits = {});
+    // Lets a reserved change leave, with `data` in place of its own unless that is null; the id stays. False when no
+    // reserved change of that type has the id.
+    bool Unreserve(const std::string& id, const std::string& type, Json data = {});
+    // A reserved change that awaited something is now due whenever its reservation ends.
+    void Settle(const std::string& id);
     void CountSend(const std::string& id);
 
     // The queued keys of the player record with their values.
@@ -50,6 +62,8 @@ public:
     void Release();
 
 private:
+    const Change& Append(const std::string& type, Json data, std::string id, bool isReserved,
+                         const std::string& awaits);
     void Write();
 
     std::filesystem::path file_;

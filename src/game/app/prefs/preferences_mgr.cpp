@@ -126,6 +126,12 @@ void PreferencesMgr::InitPreferences() {
     }
     isRecordTaken = true;
     KeepQueuedKeys();
+    // An earlier run ended during a fly-in; its claim is marked, so the change is due.
+    for (const Outbox::Change& change : std::vector(outbox->Changes())) {
+        if (!change.isReserved || !change.awaits.empty()) continue;
+        LogUtil::LogFormat("[PreferencesMgr]Released {0} {1}, reserved by an earlier run", change.type, change.id);
+        outbox->Unreserve(change.id, change.type);
+    }
     // A batch has no reply, and one that was sent into a dying link is gone. A relogin shows what the server lacks.
     const auto queueLostChanges = [this, uid = login.uid](const S2C_reg_login& reply) {
         if (reply.HasError() || reply.data.uid != uid) return;
@@ -157,7 +163,7 @@ void PreferencesMgr::OnLoggedIn() {
 void PreferencesMgr::SendOutbox() {
     if (!isRecordTaken || !IsLoggedIn()) return;
     for (const Outbox::Change& change : std::vector(outbox->Changes())) {
-        if (sentSinceLogin.contains(change.id)) continue;
+        if (change.isReserved || sentSinceLogin.contains(change.id)) continue;
         if (!SendChange(change)) return;
         sentSinceLogin.insert(change.id);
         if (!unconfirmedKeys.empty()) vouchers.insert(change.id);
@@ -187,6 +193,32 @@ bool PreferencesMgr::Post(const char* type, Json data, bool isSpend) {
         LogUtil::LogFormat("[PreferencesMgr]Can't spend offline: {0}", type);
         return false;
     }
+    if (reservingInto) {
+        const std::string id =
+            outbox->Reserve(type, std::move(data), std::exchange(reservingId, {}), reservingAwaits).id;
+        if (std::ranges::find(reservingInto->ids, id) == reservingInto->ids.end()) reservingInto->ids.push_back(id);
+        // Taken, as any other change, though it leaves later.
+        if (claimDepth > 0) {
+            heldBack.push_back(Format("{0} {1}, reserved", type, id));
+        } else {
+            LogUtil::LogFormat("[PreferencesMgr]Kept {0} {1}, reserved", type, id);
+        }
+        return true;
+    }
+    if (releasing && !releasing->ids.empty()) {
+        const std::string reserved = releasing->ids.front();
+        releasing->ids.erase(releasing->ids.begin());
+        const auto found = std::ranges::find(outbox->Changes(), reserved, &Outbox::Change::id);
+        // Gone or no longer reserved: it has left already, in place of this one.
+        if (found == outbox->Changes().end() || !found->isReserved) return true;
+        if (found->type == type) {
+            outbox->Unreserve(reserved, type, std::move(data));
+            LogUtil::LogFormat("[PreferencesMgr]Released {0} {1}", type, reserved);
+            if (claimDepth == 0) SendOutbox();
+            return true;
+        }
+        LogUtil::LogWarningFormat("[PreferencesMgr]{0} does not match the reserved {1}", type, reserved);
+    }
     const std::string id = outbox->Add(type, std::move(data)).id;
     if (claimDepth > 0) {
         heldBack.push_back(Format("{0} {1}", type, id));
@@ -211,6 +243,57 @@ PreferencesMgr::Claim::~Claim() {
     }
     if (std::exchange(prefs.isBatchDue, false)) prefs.OnAutoDelaySave();
     prefs.SendOutbox();
+}
+
+PreferencesMgr::Reserving::Reserving(ReservedChanges& into, std::string id, std::string awaits)
+    : outer(std::exchange(Instance().reservingInto, &into)),
+      outerId(std::exchange(Instance().reservingId, std::move(id))),
+      outerAwaits(std::exchange(Instance().reservingAwaits, std::move(awaits))) {}
+
+PreferencesMgr::Reserving::~Reserving() {
+    PreferencesMgr& prefs = Instance();
+    prefs.reservingInto = outer;
+    prefs.reservingId = std::move(outerId);
+    prefs.reservingAwaits = std::move(outerAwaits);
+}
+
+PreferencesMgr::Releasing::Releasing(ReservedChanges& ticket) : outer(std::exchange(Instance().releasing, &ticket)) {}
+
+PreferencesMgr::Releasing::~Releasing() {
+    PreferencesMgr& prefs = Instance();
+    ReservedChanges& ticket = *std::exchange(prefs.releasing, outer);
+    prefs.Release(ticket);
+}
+
+void PreferencesMgr::Release(ReservedChanges& ticket) {
+    for (const std::string& id : std::exchange(ticket.ids, {})) {
+        const auto found = std::ranges::find(outbox->Changes(), id, &Outbox::Change::id);
+        if (found == outbox->Changes().end()) continue;
+        const std::string type = found->type;
+        if (outbox->Unreserve(id, type)) LogUtil::LogFormat("[PreferencesMgr]Released {0} {1}", type, id);
+    }
+    if (claimDepth == 0) SendOutbox();
+}
+
+void PreferencesMgr::Drop(ReservedChanges& ticket) {
+    for (const std::string& id : std::exchange(ticket.ids, {})) {
+        const auto found = std::ranges::find(outbox->Changes(), id, &Outbox::Change::id);
+        if (found == outbox->Changes().end() || !found->isReserved) continue;
+        LogUtil::LogFormat("[PreferencesMgr]Dropped the reserved {0} {1}", found->type, id);
+        outbox->Remove(id);
+    }
+}
+
+void PreferencesMgr::Settle(const ReservedChanges& ticket) {
+    for (const std::string& id : ticket.ids) outbox->Settle(id);
+}
+
+ReservedChanges PreferencesMgr::Awaiting(const std::string& what) const {
+    std::vector<std::string> ids;
+    for (const Outbox::Change& change : outbox->Changes()) {
+        if (change.isReserved && change.awaits == what) ids.push_back(change.id);
+    }
+    return ReservedChanges(std::move(ids));
 }
 
 void PreferencesMgr::KeepQueuedKeys() {

@@ -37,6 +37,19 @@ struct S2C_update_credit;
 struct S2C_update_usd;
 class TimerInfo;
 
+// The ids of changes that wait for the end of a fly-in; see PreferencesMgr::Reserving.
+class ReservedChanges {
+public:
+    ReservedChanges() = default;
+    explicit ReservedChanges(std::vector<std::string> ids) : ids(std::move(ids)) {}
+    bool IsEmpty() const { return ids.empty(); }
+    const std::vector<std::string>& Ids() const { return ids; }
+
+private:
+    friend class PreferencesMgr;
+    std::vector<std::string> ids;
+};
+
 struct PreferencesConst {
     static constexpr float AutoDelaySaveTimeInterval = 5;  // seconds
 };
@@ -105,6 +118,50 @@ public:
         Claim(const Claim&) = delete;
         Claim& operator=(const Claim&) = delete;
     };
+    // A claim that is marked before its fly-in and paid at the end of it. The changes taken while a Reserving lives are
+    // kept in the outbox from then on, with the claim's record keys when both happen in one Claim, but do not leave
+    // yet. At the end of the fly-in, Release sends them as they are; or the changes taken while a Releasing lives take
+    // their places, in order, with their own data and the reserved ids, and what is left reserved is sent when it
+    // ends. A reserved change that a run left behind, killed or quit before the end, is sent at the next start's
+    // login, since its claim was marked.
+    //
+    //     { const PreferencesMgr::Claim claim; MarkClaimed(); const PreferencesMgr::Reserving r(ticket); Pay(); }
+    //     ... fly-in ...
+    //     { const PreferencesMgr::Releasing r(ticket); Pay(); }  // what leaves is what Pay sent before
+    //
+    // A change reserved with an `id` of the caller's making, which the server takes once like any other, and with what
+    // it `awaits`, waits for its caller to Release or Drop it, also after a restart: it pays a claim that only the
+    // server marks, so only the server can tell whether it is due.
+    class Reserving {
+    public:
+        explicit Reserving(ReservedChanges& into, std::string id = {}, std::string awaits = {});
+        ~Reserving();
+        Reserving(const Reserving&) = delete;
+        Reserving& operator=(const Reserving&) = delete;
+
+    private:
+        ReservedChanges* outer;
+        std::string outerId;
+        std::string outerAwaits;
+    };
+    class Releasing {
+    public:
+        explicit Releasing(ReservedChanges& ticket);
+        ~Releasing();
+        Releasing(const Releasing&) = delete;
+        Releasing& operator=(const Releasing&) = delete;
+
+    private:
+        ReservedChanges* outer;
+    };
+    void Release(ReservedChanges& ticket);
+    void Drop(ReservedChanges& ticket);
+    // The server has marked the claim: the changes no longer await anything, and are released at the next start if
+    // this run ends before they are.
+    void Settle(const ReservedChanges& ticket);
+    // The reserved changes that await `what`.
+    ReservedChanges Awaiting(const std::string& what) const;
+
     // A cell as a request's `conf_pos`, [table, row index, column], and as its `from`, the three joined by "_".
     static Json GetConfigPos(const BaseVO& vo, const std::string& fieldName);
     static std::string GetConfigFrom(const BaseVO& vo, const std::string& fieldName);
@@ -157,6 +214,10 @@ private:
     int claimDepth = 0;
     bool isBatchDue = false;
     std::vector<std::string> heldBack;  // the changes taken, as logged once they are written
+    ReservedChanges* reservingInto = nullptr;
+    std::string reservingId;
+    std::string reservingAwaits;
+    ReservedChanges* releasing = nullptr;
 };
 
 }  // namespace tarvexo

@@ -252,9 +252,22 @@ void CommonGlobal::ShowTips(const std::string& content) {
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::C_OpenTipsUI, content);
 }
 
+std::shared_ptr<ReservedChanges> CommonGlobal::ReserveCredit(int diamond, const BaseVO& vo, const std::string& fileName,
+                                                             std::shared_ptr<ReservedChanges> reserved) {
+    if (reserved) return reserved;
+    reserved = std::make_shared<ReservedChanges>();
+    const PreferencesMgr::Reserving reserving(*reserved);
+    if (diamond > 0) PreferencesMgr::Instance().SaveCredit(diamond, vo, fileName);
+    return reserved;
+}
+
 void CommonGlobal::CongratulationToRewardAniFlow(int diamond, const BaseVO& vo, const std::string& fileName,
-                                                 Action callback) {
-    const Action pay{this, [=, this, row = &vo] { RewardAniCallback(diamond, *row, fileName, callback); }};
+                                                 Action callback, std::shared_ptr<ReservedChanges> reserved) {
+    const Action pay{this, [=, this, row = &vo] {
+                         ReservedChanges none;
+                         const PreferencesMgr::Releasing releasing(reserved ? *reserved : none);
+                         RewardAniCallback(diamond, *row, fileName, callback);
+                     }};
     const auto flyIn = [this, diamond, pay] {
         ShowRewardAni(RewardType::diamond, Diamonds(), Diamonds() + diamond, pay);
     };

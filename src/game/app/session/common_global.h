@@ -3,6 +3,7 @@
 // sent reads as empty. Values are available from CtrlMsg::Preferences_Inited on; the presentations at any time.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/core/app/singleton.h"
@@ -12,6 +13,7 @@
 namespace tarvexo {
 
 struct BaseVO;
+class ReservedChanges;
 class InfoModel;
 class Loader;
 class LoginModel;
@@ -78,9 +80,13 @@ public:
     bool ShowInterstitialAd(const Delegate<void(bool)>& callback = {});
     void ShowTips(const std::string& content);
 
-    // Congratulation, then fly-in, then RewardAniCallback. The payment does not depend on `callback`'s owner.
-    void CongratulationToRewardAniFlow(int diamond, const BaseVO& vo, const std::string& fileName,
-                                       Action callback = {});
+    // Congratulation, then fly-in, then RewardAniCallback. The payment does not depend on `callback`'s owner. A caller
+    // that marks its claim before passes the credit reserved with it (ReserveCredit), which the payment releases.
+    void CongratulationToRewardAniFlow(int diamond, const BaseVO& vo, const std::string& fileName, Action callback = {},
+                                       std::shared_ptr<ReservedChanges> reserved = {});
+    // `reserved`, or else a new reservation of the credit that the flows pay (PreferencesMgr::Reserving).
+    static std::shared_ptr<ReservedChanges> ReserveCredit(int diamond, const BaseVO& vo, const std::string& fileName,
+                                                          std::shared_ptr<ReservedChanges> reserved = {});
     // The end of a fly-in: closes the congratulation, runs `callback`, pays, and moves the start-up popups on.
     void RewardAniCallback(int diamond, const BaseVO& vo, const std::string& fileName, const Action& callback = {});
     void PPRewardAniCallback(float pp, const Action& callback = {});

@@ -195,10 +195,12 @@ void TarvexGlobal::ShowRewardAni(RewardType type, double oldRewardNumber, double
 }
 
 void TarvexGlobal::CongratulationToRewardAniFlow(int amount, const BaseVO& vo, const std::string& fileName,
-                                                 Action callback) {
+                                                 Action callback, std::shared_ptr<ReservedChanges> reserved) {
     const auto pay = [=, this, row = &vo] {
         UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::CongratulationUI_Close);
         callback();
+        ReservedChanges none;
+        const PreferencesMgr::Releasing releasing(reserved ? *reserved : none);
         RaiseDiamondForAlone(amount, *row, fileName);
     };
     const auto flyIn = [this, amount, pay] {

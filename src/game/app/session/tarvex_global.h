@@ -17,6 +17,7 @@
 namespace tarvexo {
 
 struct BaseVO;
+class ReservedChanges;
 struct GradeVO;
 struct SkinVO;
 class TimerInfo;
@@ -67,7 +68,9 @@ public:
     void ShowRewardAni(RewardType type, double oldRewardNumber, double newRewardNumber, glm::vec3 target,
                        Handle<Label> textField, Handle<Widget> highestObj, std::string audio, Action callback = {});
     // Congratulation, a fly-in to the battle screen's counter, `callback`, and then the payment.
-    void CongratulationToRewardAniFlow(int amount, const BaseVO& vo, const std::string& fileName, Action callback = {});
+    // `reserved` as in CommonGlobal's.
+    void CongratulationToRewardAniFlow(int amount, const BaseVO& vo, const std::string& fileName, Action callback = {},
+                                       std::shared_ptr<ReservedChanges> reserved = {});
     // These two only congratulate; they pay nothing.
     void CongratulationToBankAniFlow(int amount);
     void SpinCongratulationToRewardAniFlow(int type, int count);
