@@ -125,6 +125,27 @@ TEST_F(Christmas, LeavingMidSpinPaysTheCashOnce) {
     EXPECT_EQ(Fragments(), 0);
 }
 
+// Leaving stops the wheel and shows the prize at once; a kill before its fly-in ends pays it at the next start.
+TEST_F(Christmas, ASpinsCashShownBeforeAKillIsPaidOnceAtTheNextStart) {
+    player.tables.SetColumn("ChristmasSpinData", "probability", 0);
+    player.tables.SetColumn("GpCard", "rewardRange", Json::Array{4, 4});
+    player.Start();
+    const double before = player.Account().cashCard;
+    OpenEvent();
+    ScrollAndTap(Path(2, "btn_spin"));
+    player.Wait(1);
+    player.Tap(kClose);
+    player.Wait(0.2);
+    player.Kill();
+    EXPECT_DOUBLE_EQ(player.Account().cashCard, before) << "killed before the fly-in";
+    player.Start();
+    player.Wait(kUntilStored);
+    EXPECT_DOUBLE_EQ(player.Account().cashCard, before + 4);
+    player.Restart();
+    player.Wait(kUntilStored);
+    EXPECT_DOUBLE_EQ(player.Account().cashCard, before + 4) << "and never again";
+}
+
 // The wheel has no cell for it, so it stops on the lowest fragment cell and pays what that cell pays: no fragment has
 // been drawn yet, so nothing.
 TEST_F(Christmas, ACashAmountThatNoCellHoldsPaysTheLowestFragmentCell) {

@@ -1,6 +1,7 @@
 #include "game/activities/christmas/christmas_ctrl.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "framework/core/app/module_mgr.h"
@@ -227,7 +228,13 @@ void ChristmasActivityUICtrl::GetSpinReward(float dayReward) {
     ShowBanner(kCashKind, dayReward);
     StatisticCtrl::Instance().PayPal_impression();
     StatisticCtrl::Instance().PayPal_click();
-    const Action credit{this, [dayReward] { GpCardCtrl::Instance().FetchReward(dayReward); }};
+    // The spin is counted and its prize shown, so the prize is kept from now on and leaves at the end of the fly-in.
+    auto reserved = std::make_shared<ReservedChanges>();
+    GpCardCtrl::Instance().ReserveReward(dayReward, *reserved);
+    const Action credit{this, [dayReward, reserved] {
+                            const PreferencesMgr::Releasing releasing(*reserved);
+                            GpCardCtrl::Instance().FetchReward(dayReward);
+                        }};
     const auto flyIn = [dayReward, credit] {
         CommonGlobal& common = CommonGlobal::Instance();
         common.ShowRewardAni(RewardType::cash, common.PP(), common.PP() + dayReward, credit);

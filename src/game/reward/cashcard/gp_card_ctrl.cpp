@@ -140,6 +140,13 @@ bool GpCardCtrl::FetchReward(float customReward, const std::string& from) {
     return FetchReward(customReward, from, row, SpecCoinChange::kFixedAmountColumn);
 }
 
+void GpCardCtrl::ReserveReward(float customReward, ReservedChanges& into) {
+    const BaseVO* row = ZQGpCardConstVOModel::Instance().GetVO(SpecCoinChange::kFixedAmountRowId);
+    if (!row) return;
+    const PreferencesMgr::Reserving reserving(into);
+    SavePPSpecCoin(customReward, *row, SpecCoinChange::kFixedAmountColumn);
+}
+
 bool GpCardCtrl::FetchReward(float reward, const std::string& from, const BaseVO* vo,
                              const std::string& configPosFieldName) {
     if (!vo) {

@@ -14,6 +14,7 @@ struct GpCardVO;
 struct LongTermRewardVO;
 struct S2C_info;
 struct S2C_update_spec_coin;
+class ReservedChanges;
 
 class GpCardCtrl final : public BaseCtrl {
 public:
@@ -58,6 +59,9 @@ public:
     // not leave; then nothing has changed.
     bool FetchReward(const std::string& from = {});
     bool FetchReward(float customReward, const std::string& from = {});
+    // Keeps the change that FetchReward(customReward) sends in the outbox from now on, for a reward shown before its
+    // fly-in ends; FetchReward under a PreferencesMgr::Releasing of `into` then sends it in its place.
+    void ReserveReward(float customReward, ReservedChanges& into);
     // Adds one to today's and to the lifetime count of rewards.
     void CountReward();
 
