@@ -233,7 +233,7 @@ TEST_P(AFlyInRoad, PaysOnceWhenTheGameIsKilledDuringTheFlyIn) {
 std::vector<Road> FlyInRoads() {
     std::vector<Road> roads;
     for (const Road& road : kRoads) {
-        for (const char* name : {"TaskDiamonds", "TaskCashCard", "SignIn", "OpeningLoginBonus"}) {
+        for (const char* name : {"TaskDiamonds", "TaskCashCard", "SignIn", "OpeningLoginBonus", "LevelUpReceive"}) {
             if (road.name == name) roads.push_back(road);
         }
     }

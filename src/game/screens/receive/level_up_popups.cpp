@@ -1,5 +1,6 @@
 #include "game/screens/receive/level_up_popups.h"
 
+#include <memory>
 #include <utility>
 
 #include "framework/core/debug/log_util.h"
@@ -80,14 +81,28 @@ void ReceiveUICtrl::Receive() {
     if (std::exchange(isReceiving_, true)) return;
     CommonGlobal& common = CommonGlobal::Instance();
     const int diamonds = TarvexGlobal::Instance().diamond;
+    // Taken with the tap: nothing brings this popup back after a restart, so the change is kept from now on and
+    // leaves at the end of the fly-in.
+    auto reserved = std::make_shared<ReservedChanges>();
+    {
+        const PreferencesMgr::Reserving reserving(*reserved);
+        Send(diamonds);
+    }
     common.ShowRewardAni(RewardType::diamond, common.Diamonds(), common.Diamonds() + diamonds,
-                         {this, [this, diamonds] { Credit(diamonds); }});
+                         {this, [this, diamonds, reserved] { Credit(diamonds, *reserved); }});
 }
 
-void ReceiveUICtrl::Credit(int diamonds) {
-    isReceiving_ = false;
+void ReceiveUICtrl::Send(int diamonds) {
     const GradeVO& grade = GradeVOModel::Instance().RequireVO(kCitedGrade);
     CreditInSteps(diamonds, grade.rewardValue, grade, "rewardValue");
+}
+
+void ReceiveUICtrl::Credit(int diamonds, ReservedChanges& reserved) {
+    isReceiving_ = false;
+    {
+        const PreferencesMgr::Releasing releasing(reserved);
+        Send(diamonds);
+    }
     CloseUI();
     ctrlDispatcher->Dispatch(GamePlayMsg::CloseTaskSequenceLevel);
 }

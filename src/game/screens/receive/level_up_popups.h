@@ -8,6 +8,7 @@
 namespace tarvexo {
 
 class ReceiveSkinUI;
+class ReservedChanges;
 class ReceiveUI;
 
 class ReceiveModel final : public BaseModel {};
@@ -20,7 +21,8 @@ public:
     void Receive();
 
 private:
-    void Credit(int diamonds);
+    void Credit(int diamonds, ReservedChanges& reserved);
+    static void Send(int diamonds);
 
     bool isReceiving_ = false;  // the fly-in is under way
 };
