@@ -9,10 +9,13 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <random>
+#include <set>
 #include <thread>
 
+#include "runtime/io/files.h"
 #include "scenarios/robustness/long_form.h"
 #include "server/local_server.h"
 #include "support/own_address.h"
@@ -101,6 +104,7 @@ protected:
             if (player.IsRunning()) ReadWire(answered);
             ExpectLastBatchStored();
             if (moment == 2 && player.IsRunning()) player.Network(true);
+            if (!player.IsRunning()) NoteKeptOnDisk();
             recover();
             player.StartGame();
             player.Do(kWaitForAftermath);
@@ -156,14 +160,27 @@ private:
                 static_cast<double>(store_->Orders(account.id).size())};
     }
 
-    // What the game took: the diamond changes that it logged as kept, in all its runs, and the cash cards that its
-    // record counts; orders as the server made them.
+    // What the game took: the diamond changes that it logged as kept, in all its runs, or that a kill found in its
+    // outbox before it could log them; the cash cards that its record counts; orders as the server made them.
     Tally Taken() {
         const std::string log = player.Log();
-        double kept = 0;
-        for (size_t at = log.find(kKeptCredit); at != std::string::npos; at = log.find(kKeptCredit, at + 1)) ++kept;
+        std::set<std::string> kept = keptOnDisk_;
+        for (size_t at = log.find(kKeptCredit); at != std::string::npos; at = log.find(kKeptCredit, at + 1)) {
+            const size_t id = at + std::strlen(kKeptCredit);
+            kept.insert(log.substr(id, log.find_first_of(" ,\n", id) - id));
+        }
         const Json cards = store_->RecordValue(Account().id, "gpCardRewardCount");
-        return {kept, cards.IsNull() ? 0 : cards.AsDouble(), static_cast<double>(store_->Orders(Account().id).size())};
+        return {static_cast<double>(kept.size()), cards.IsNull() ? 0 : cards.AsDouble(),
+                static_cast<double>(store_->Orders(Account().id).size())};
+    }
+    // A change is taken once it is on the device's disk, which comes just before the game logs it.
+    void NoteKeptOnDisk() {
+        const std::optional<std::string> text = TryReadFile(player.DataDir() / "Data/Outbox.json");
+        const Json outbox = Json::TryParse(text.value_or("")).value_or(Json());
+        if (!outbox["changes"].IsArray()) return;
+        for (const Json& change : outbox["changes"].AsArray()) {
+            if (change["type"] == "C2S_update_credit") keptOnDisk_.insert(change["id"].AsString());
+        }
     }
     static constexpr const char* kKeptCredit = "[PreferencesMgr]Kept C2S_update_credit ";
 
@@ -223,6 +240,7 @@ private:
     }
 
     std::optional<server::Store> store_;
+    std::set<std::string> keptOnDisk_;
     std::mt19937 random_{static_cast<unsigned>(NumberFromEnvironment("TARVEXO_FAULT_SEED", 1))};
     std::map<std::string, int> sent_;
     std::map<std::string, int> delivered_;
