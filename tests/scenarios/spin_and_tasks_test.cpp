@@ -70,6 +70,29 @@ INSTANTIATE_TEST_SUITE_P(Prizes, LuckySpin,
                                          SpinCase{"GiftCard", true, 4, "$9", "CommonCongratulationRedeemUI", 0, 0, 9}),
                          [](const auto& each) { return each.param.name; });
 
+// A prize is shown before its fly-in; a kill then pays it at the next start, and only once.
+TEST_P(LuckySpin, APrizeShownBeforeAKillIsPaidOnceAtTheNextStart) {
+    const SpinCase& spin = GetParam();
+    if (spin.giftCard > 0) GTEST_SKIP() << "a gift card is paid by its own engine, which keeps no reservation";
+    Player player;
+    player.giftSwitch = spin.giftSwitch;
+    RigWheel(player, 5, spin.type);
+    player.Start();
+    const server::Account before = player.Account();
+    player.Tap("MainUI/btn_spin");
+    player.WaitFor("SpinUI");
+    player.Tap("SpinUI/btn_free");
+    player.WaitFor(spin.popup, 20);
+    player.Kill();
+    player.Start();
+    player.Wait(kUntilPaid);
+    player.Restart();
+    player.Wait(kUntilPaid);
+    const server::Account after = player.Account();
+    EXPECT_EQ(after.credit - before.credit, spin.diamonds);
+    EXPECT_DOUBLE_EQ(after.cashCard - before.cashCard, spin.cashCard);
+}
+
 TEST(LuckySpinVideo, ASkippedOneLeavesTheWheelStill) {
     Player player;
     player.Start();

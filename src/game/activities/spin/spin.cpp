@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "framework/core/app/module_mgr.h"
@@ -18,6 +19,7 @@
 #include "game/app/session/tarvex_global.h"
 #include "game/app/tables/activity_tables.h"
 #include "game/app/tables/board_tables.h"
+#include "game/reward/cashcard/gp_card_ctrl.h"
 #include "runtime/engine/random.h"
 #include "runtime/engine/tween/tween.h"
 #include "runtime/io/text_format.h"
@@ -43,7 +45,11 @@ const std::vector<ZQSpinVO>& Turntables() {
 void PayCard(RewardType card, int dollars) {
     CommonGlobal& common = CommonGlobal::Instance();
     const bool isGiftCard = card == RewardType::aws;
-    const auto pay = [&common, isGiftCard, amount = static_cast<float>(dollars)] {
+    // A cash prize is kept from the moment it is shown, and leaves at the end of the fly-in.
+    auto reserved = std::make_shared<ReservedChanges>();
+    if (!isGiftCard) GpCardCtrl::Instance().ReserveReward(static_cast<float>(dollars), *reserved);
+    const auto pay = [&common, isGiftCard, reserved, amount = static_cast<float>(dollars)] {
+        const PreferencesMgr::Releasing releasing(*reserved);
         isGiftCard ? common.AWSRewardAniCallback(amount) : common.PPRewardAniCallback(amount);
         UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::CongratulationRedeemUI_Close);
     };
@@ -90,7 +96,10 @@ std::optional<SpinDraw> SpinModel::GetRotate() const {
 void SpinModel::SendReward(int id) {
     const ZQSpinVO& row = ZQSpinVOModel::Instance().RequireVO(id);
     if (!CommonGlobal::Instance().GiftSwitch()) {
-        CommonGlobal::Instance().CongratulationToRewardAniFlow(row.rewardDiamond, row, "rewardDiamond");
+        // Kept from the moment it is shown, and sent at the end of the fly-in.
+        CommonGlobal::Instance().CongratulationToRewardAniFlow(
+            row.rewardDiamond, row, "rewardDiamond", {},
+            CommonGlobal::ReserveCredit(row.rewardDiamond, row, "rewardDiamond"));
     } else if (row.type == kGiftCardRow) {
         PayCard(RewardType::aws, row.rewardAzk);
     } else if (row.type == kCashCardRow) {
