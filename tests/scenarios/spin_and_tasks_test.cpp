@@ -71,9 +71,10 @@ INSTANTIATE_TEST_SUITE_P(Prizes, LuckySpin,
                          [](const auto& each) { return each.param.name; });
 
 // A prize is shown before its fly-in; a kill then pays it at the next start, and only once.
-TEST_P(LuckySpin, APrizeShownBeforeAKillIsPaidOnceAtTheNextStart) {
+class LuckySpinKilled : public testing::TestWithParam<SpinCase> {};
+
+TEST_P(LuckySpinKilled, APrizeShownBeforeAKillIsPaidOnceAtTheNextStart) {
     const SpinCase& spin = GetParam();
-    if (spin.giftCard > 0) GTEST_SKIP() << "a gift card is paid by its own engine, which keeps no reservation";
     Player player;
     player.giftSwitch = spin.giftSwitch;
     RigWheel(player, 5, spin.type);
@@ -92,6 +93,12 @@ TEST_P(LuckySpin, APrizeShownBeforeAKillIsPaidOnceAtTheNextStart) {
     EXPECT_EQ(after.credit - before.credit, spin.diamonds);
     EXPECT_DOUBLE_EQ(after.cashCard - before.cashCard, spin.cashCard);
 }
+
+// A gift card is paid by its own engine, which keeps no reservation.
+INSTANTIATE_TEST_SUITE_P(Prizes, LuckySpinKilled,
+                         testing::Values(SpinCase{"Diamonds", false, 2, "77", "CommonCongratulationUI", 77, 0, 0},
+                                         SpinCase{"CashCard", true, 2, "$7", "CommonCongratulationRedeemUI", 0, 7, 0}),
+                         [](const auto& each) { return each.param.name; });
 
 TEST(LuckySpinVideo, ASkippedOneLeavesTheWheelStill) {
     Player player;
