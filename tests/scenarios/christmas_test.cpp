@@ -50,6 +50,20 @@ protected:
 
     size_t Videos() { return player.HostCalls("showVideoAd").size(); }
 
+    // Starts with a wheel that can only stop on $4, spins it and leaves while it turns, which stops it. Returns the
+    // balance before.
+    double SpinForCashAndLeave() {
+        player.tables.SetColumn("ChristmasSpinData", "probability", 0);
+        player.tables.SetColumn("GpCard", "rewardRange", Json::Array{4, 4});
+        player.Start();
+        const double before = player.Account().cashCard;
+        OpenEvent();
+        ScrollAndTap(Path(2, "btn_spin"));
+        player.Wait(1);
+        player.Tap(kClose);
+        return before;
+    }
+
     Player player;
 };
 
@@ -111,14 +125,7 @@ TEST_F(Christmas, SpinsAreFreeThenForAVideoThenOverUntilTomorrow) {
 }
 
 TEST_F(Christmas, LeavingMidSpinPaysTheCashOnce) {
-    player.tables.SetColumn("ChristmasSpinData", "probability", 0);
-    player.tables.SetColumn("GpCard", "rewardRange", Json::Array{4, 4});
-    player.Start();
-    const double before = player.Account().cashCard;
-    OpenEvent();
-    ScrollAndTap(Path(2, "btn_spin"));
-    player.Wait(1);
-    player.Tap(kClose);
+    const double before = SpinForCashAndLeave();
     player.WaitForClosed(kScreen);
     player.Wait(2 * kUntilStored);
     EXPECT_DOUBLE_EQ(player.Account().cashCard, before + 4);
@@ -127,14 +134,7 @@ TEST_F(Christmas, LeavingMidSpinPaysTheCashOnce) {
 
 // Leaving stops the wheel and shows the prize at once; a kill before its fly-in ends pays it at the next start.
 TEST_F(Christmas, ASpinsCashShownBeforeAKillIsPaidOnceAtTheNextStart) {
-    player.tables.SetColumn("ChristmasSpinData", "probability", 0);
-    player.tables.SetColumn("GpCard", "rewardRange", Json::Array{4, 4});
-    player.Start();
-    const double before = player.Account().cashCard;
-    OpenEvent();
-    ScrollAndTap(Path(2, "btn_spin"));
-    player.Wait(1);
-    player.Tap(kClose);
+    const double before = SpinForCashAndLeave();
     player.Wait(0.2);
     player.Kill();
     EXPECT_DOUBLE_EQ(player.Account().cashCard, before) << "killed before the fly-in";

@@ -34,18 +34,23 @@ struct SpinCase {
     double giftCard;
 };
 
+// A new player, with the wheel rigged for `spin`, on the wheel's screen; returns the account as it was.
+server::Account StartAtTheWheel(Player& player, const SpinCase& spin) {
+    player.giftSwitch = spin.giftSwitch;
+    RigWheel(player, 5, spin.type);
+    player.Start();
+    const server::Account before = player.Account();
+    player.Tap("MainUI/btn_spin");
+    player.WaitFor("SpinUI");
+    return before;
+}
+
 class LuckySpin : public testing::TestWithParam<SpinCase> {};
 
 TEST_P(LuckySpin, PaysTheCellThatWasDrawn) {
     const SpinCase& spin = GetParam();
     Player player;
-    player.giftSwitch = spin.giftSwitch;
-    RigWheel(player, 5, spin.type);
-    player.Start();
-    const server::Account before = player.Account();
-
-    player.Tap("MainUI/btn_spin");
-    player.WaitFor("SpinUI");
+    const server::Account before = StartAtTheWheel(player, spin);
     EXPECT_EQ(player.Text("SpinUI/com_spinreward/item_5/text_redeemValue"), spin.label);
     player.Tap("SpinUI/btn_free");
     player.Tap("SpinUI/btn_close");
@@ -76,12 +81,7 @@ class LuckySpinKilled : public testing::TestWithParam<SpinCase> {};
 TEST_P(LuckySpinKilled, APrizeShownBeforeAKillIsPaidOnceAtTheNextStart) {
     const SpinCase& spin = GetParam();
     Player player;
-    player.giftSwitch = spin.giftSwitch;
-    RigWheel(player, 5, spin.type);
-    player.Start();
-    const server::Account before = player.Account();
-    player.Tap("MainUI/btn_spin");
-    player.WaitFor("SpinUI");
+    const server::Account before = StartAtTheWheel(player, spin);
     player.Tap("SpinUI/btn_free");
     player.WaitFor(spin.popup, 20);
     player.Kill();
