@@ -50,15 +50,20 @@ protected:
 
     size_t Videos() { return player.HostCalls("showVideoAd").size(); }
 
-    // Starts with a wheel that can only stop on $4, spins it and leaves while it turns, which stops it. Returns the
-    // balance before.
-    double SpinForCashAndLeave() {
+    // Starts with a wheel whose cash cells can only pay `cash`, and spins it. Returns the balance before.
+    double SpinForCash(double cash) {
         player.tables.SetColumn("ChristmasSpinData", "probability", 0);
-        player.tables.SetColumn("GpCard", "rewardRange", Json::Array{4, 4});
+        player.tables.SetColumn("GpCard", "rewardRange", Json::Array{cash, cash});
         player.Start();
         const double before = player.Account().cashCard;
         OpenEvent();
         ScrollAndTap(Path(2, "btn_spin"));
+        return before;
+    }
+
+    // Leaves while the wheel turns, which stops it on $4.
+    double SpinForCashAndLeave() {
+        const double before = SpinForCash(4);
         player.Wait(1);
         player.Tap(kClose);
         return before;
@@ -149,12 +154,7 @@ TEST_F(Christmas, ASpinsCashShownBeforeAKillIsPaidOnceAtTheNextStart) {
 // The wheel has no cell for it, so it stops on the lowest fragment cell and pays what that cell pays: no fragment has
 // been drawn yet, so nothing.
 TEST_F(Christmas, ACashAmountThatNoCellHoldsPaysTheLowestFragmentCell) {
-    player.tables.SetColumn("ChristmasSpinData", "probability", 0);
-    player.tables.SetColumn("GpCard", "rewardRange", Json::Array{40, 40});
-    player.Start();
-    const double before = player.Account().cashCard;
-    OpenEvent();
-    ScrollAndTap(Path(2, "btn_spin"));
+    const double before = SpinForCash(40);
     player.WaitFor("NewTipsUI", 20);
     EXPECT_EQ(player.Text("NewTipsUI/com_tipContent/text_itp"), "Collect More Puzzles To Get iPhone12");
     EXPECT_EQ(player.Text("NewTipsUI/com_tipContent/text_num"), "+0.00");
