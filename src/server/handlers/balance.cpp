@@ -18,13 +18,21 @@ constexpr double kMaxDollars = 100'000;
 constexpr double kStepsPerDollar = 10'000;
 constexpr std::size_t kMaxSourceBytes = 128;
 constexpr std::size_t kMaxIdBytes = 64;
+constexpr const char* kIdTaken = "Another change has this id";
+
+// What a change asks, apart from its id: a repeat must ask the same.
+template <class Data>
+std::string FingerprintOf(const char* type, Data data) {
+    data.id.reset();
+    return std::string(type) + ToJson(data).Dump();
+}
 
 // A change that names an id is applied once: `apply` runs only for an id not seen before and, as the id is noted in the
-// same transaction, a refusal forgets it again. A repeat gets `standing`, the balance as it is. The answer, and the
-// data of a refusal, name the id. False for a repeat.
+// same transaction, a refusal forgets it again. A repeat gets `standing`, the balance as it is; another request under
+// a known id is refused and changes nothing. The answer, and the data of a refusal, name the id. False unless applied.
 template <class Reply>
-bool ApplyOnce(Request& request, const std::optional<std::string>& id, const std::function<Reply()>& apply,
-               const std::function<Reply()>& standing) {
+bool ApplyOnce(Request& request, const std::optional<std::string>& id, const std::string& fingerprint,
+               const std::function<Reply()>& apply, const std::function<Reply()>& standing) {
     if (!id) {
         request.Reply(apply());
         return true;
@@ -32,11 +40,12 @@ bool ApplyOnce(Request& request, const std::optional<std::string>& id, const std
     Require(!id->empty(), "Invalid id");
     RequireShort(*id, kMaxIdBytes);
     try {
-        const bool isNew = request.store.MarkApplied(request.player.id, *id, request.now);
-        Json reply = ToJson(isNew ? apply() : standing());
+        const Store::Seen seen = request.store.MarkApplied(request.player.id, *id, fingerprint, request.now);
+        Require(seen != Store::Seen::Conflict, kIdTaken);
+        Json reply = ToJson(seen == Store::Seen::New ? apply() : standing());
         reply["id"] = *id;
         request.Reply(reply);
-        return isNew;
+        return seen == Store::Seen::New;
     } catch (const Refusal& refusal) {
         throw Refusal(refusal.what(), Json::Object{{"id", *id}});
     }
@@ -61,7 +70,8 @@ void UpdateCredit(Request& request, const C2S_update_credit_data& data) {
         ChangeCredit(request, request.player, data.change, data.from);
         return standing();
     };
-    const bool applied = ApplyOnce<S2C_update_credit_data>(request, data.id, apply, standing);
+    const bool applied = ApplyOnce<S2C_update_credit_data>(
+        request, data.id, FingerprintOf(WSNetMsg::C2S_update_credit, data), apply, standing);
     if (applied && data.change > 0) AccrueCommission(request, data.change);
 }
 
@@ -76,7 +86,8 @@ void UpdateSpecCoin(Request& request, const C2S_update_spec_coin_data& data) {
     const auto apply = [&] {
         return TakeCashOutDebit(request, data) ? standing() : ChangeSpecCoin(request, data.type, data.change);
     };
-    ApplyOnce<S2C_update_spec_coin_data>(request, data.id, apply, standing);
+    ApplyOnce<S2C_update_spec_coin_data>(request, data.id, FingerprintOf(WSNetMsg::C2S_update_spec_coin, data), apply,
+                                         standing);
 }
 
 }  // namespace

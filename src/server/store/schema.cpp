@@ -8,7 +8,7 @@
 namespace tarvexo::server {
 namespace {
 
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 
 // Columns are named like the fields of the row structs.
 constexpr const char* kTables = R"sql(
@@ -70,6 +70,19 @@ CREATE TABLE appliedChanges (
     UNIQUE (account, change));
 )sql";
 
+// Added in version 3. A device's id names a stream, drawn at random by one run of the game, and a place in it; a
+// stream's changes reach the server in the order of their places, so its highest place applied says which are done,
+// in one row however long the backlog. What each change asked is kept for the latest ids, to tell a repeat from
+// another request under a known id. The whole-balance debit that a cash-out has taken waits under its change id.
+constexpr const char* kChangeStreams = R"sql(
+CREATE TABLE changeStreams (
+    id INTEGER PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts, stream TEXT NOT NULL,
+    highest INTEGER NOT NULL, UNIQUE (account, stream));
+ALTER TABLE appliedChanges ADD COLUMN fingerprint TEXT;
+CREATE TABLE dueDebits (
+    account INTEGER PRIMARY KEY REFERENCES accounts, change TEXT NOT NULL, steps INTEGER NOT NULL);
+)sql";
+
 }  // namespace
 
 void EnsureSchema(Database& database) {
@@ -79,6 +92,7 @@ void EnsureSchema(Database& database) {
         if (version == kVersion) return;
         if (version < 1) database.Script(kTables);
         if (version < 2) database.Script(kAppliedChanges);
+        if (version < 3) database.Script(kChangeStreams);
         database.Run("PRAGMA user_version = " + std::to_string(kVersion));
     });
 }

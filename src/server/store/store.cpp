@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "server/store/database.h"
@@ -214,16 +215,77 @@ void Store::KeepLatest(const std::string& table, AccountId id, int count) {
                    id, count);
 }
 
-bool Store::MarkApplied(AccountId id, const std::string& change, Timestamp time) {
-    bool isNew = false;
+namespace {
+
+// The stream and place of an id made by a run of the game; nullopt for an id of another form.
+std::optional<std::pair<std::string, std::int64_t>> StreamPlace(const std::string& change) {
+    constexpr std::size_t kStreamDigits = 32;
+    constexpr std::size_t kMaxPlaceDigits = 18;
+    const auto isHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (change.size() < kStreamDigits + 2 || change[kStreamDigits] != '-') return std::nullopt;
+    const std::string stream = change.substr(0, kStreamDigits);
+    const std::string place = change.substr(kStreamDigits + 1);
+    if (!std::ranges::all_of(stream, isHex) || place.size() > kMaxPlaceDigits || place[0] == '0' ||
+        !std::ranges::all_of(place, isDigit)) {
+        return std::nullopt;
+    }
+    return std::pair{stream, std::stoll(place)};
+}
+
+}  // namespace
+
+Store::Seen Store::MarkApplied(AccountId id, const std::string& change, const std::string& fingerprint,
+                               Timestamp time) {
+    Seen seen = Seen::New;
     database_->Transaction([&] {
-        isNew = database_->Value<int>("SELECT count(*) FROM appliedChanges WHERE account = ? AND change = ?", id,
-                                      change) == 0;
-        if (!isNew) return;
-        database_->Run("INSERT INTO appliedChanges (account, change, time) VALUES (?, ?, ?)", id, change, time);
+        if (database_->Value<int>("SELECT count(*) FROM appliedChanges WHERE account = ? AND change = ?", id, change) >
+            0) {
+            // Ids noted before fingerprints were kept have none, and count as the same request.
+            const auto known = database_->Value<std::optional<std::string>>(
+                "SELECT fingerprint FROM appliedChanges WHERE account = ? AND change = ?", id, change);
+            seen = !known || *known == fingerprint ? Seen::Repeat : Seen::Conflict;
+            return;
+        }
+        if (const auto streamPlace = StreamPlace(change)) {
+            const auto& [stream, place] = *streamPlace;
+            const auto highest = database_->Value<std::optional<std::int64_t>>(
+                "SELECT highest FROM changeStreams WHERE account = ? AND stream = ?", id, stream);
+            if (highest && place <= *highest) {
+                seen = Seen::Repeat;
+                return;
+            }
+            if (highest) {
+                database_->Run("UPDATE changeStreams SET highest = ? WHERE account = ? AND stream = ?", place, id,
+                               stream);
+            } else {
+                database_->Run("INSERT INTO changeStreams (account, stream, highest) VALUES (?, ?, ?)", id, stream,
+                               place);
+                KeepLatest("changeStreams", id, kChangeStreamsKept);
+            }
+        }
+        database_->Run("INSERT INTO appliedChanges (account, change, time, fingerprint) VALUES (?, ?, ?, ?)", id,
+                       change, time, fingerprint);
         KeepLatest("appliedChanges", id, kAppliedChangesKept);
     });
-    return isNew;
+    return seen;
+}
+
+int Store::ChangeStreamCount(AccountId id) {
+    return database_->Value<int>("SELECT count(*) FROM changeStreams WHERE account = ?", id);
+}
+
+std::optional<Store::DueDebit> Store::DueDebitOf(AccountId id) {
+    const auto change =
+        database_->Value<std::optional<std::string>>("SELECT change FROM dueDebits WHERE account = ?", id);
+    if (!change) return std::nullopt;
+    return DueDebit{*change, database_->Value<std::int64_t>("SELECT steps FROM dueDebits WHERE account = ?", id)};
+}
+
+void Store::SetDueDebit(AccountId id, const std::optional<DueDebit>& debit) {
+    if (!debit) return database_->Run("DELETE FROM dueDebits WHERE account = ?", id);
+    database_->Run("INSERT OR REPLACE INTO dueDebits (account, change, steps) VALUES (?, ?, ?)", id, debit->change,
+                   debit->steps);
 }
 
 int Store::AppliedChangeCount(AccountId id) {

@@ -68,10 +68,28 @@ public:
     std::vector<CreditChange> CreditChanges(AccountId id);
     void Add(CreditChange change);
 
-    // Notes that the balance change `change`, an id made by the player's device, is applied; false when it already was.
-    // Only the latest kAppliedChangesKept of each player are remembered.
+    // Notes that the balance change `change`, an id made by the player's device, is applied, `fingerprint` standing for
+    // what the request asked. An id of the form "<stream>-<place>" (32 lowercase hex digits, then a place from 1 on
+    // without leading zeros) counts as applied once its stream has applied that place or a later one, so the game must
+    // send a stream's changes in the order of their places; any other id is noted as it stands. The fingerprints of
+    // the latest kAppliedChangesKept of each player are kept, and the latest kChangeStreamsKept streams.
+    enum class Seen {
+        New,       // noted now
+        Repeat,    // applied before, as far as is known the same request
+        Conflict,  // applied before with another fingerprint: nothing is noted
+    };
     static constexpr int kAppliedChangesKept = 1000;
-    bool MarkApplied(AccountId id, const std::string& change, Timestamp time);
+    static constexpr int kChangeStreamsKept = 1000;
+    Seen MarkApplied(AccountId id, const std::string& change, const std::string& fingerprint, Timestamp time);
+    int ChangeStreamCount(AccountId id);
+    // The whole-balance debit that a cash-out has already taken, which the device will send under `change`.
+    struct DueDebit {
+        std::string change;
+        std::int64_t steps = 0;  // the amount in steps of $0.0001
+    };
+    std::optional<DueDebit> DueDebitOf(AccountId id);
+    // Null clears it.
+    void SetDueDebit(AccountId id, const std::optional<DueDebit>& debit);
     int AppliedChangeCount(AccountId id);
 
     // Newest first.
