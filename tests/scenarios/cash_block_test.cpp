@@ -1,4 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 #include "support/board_bot.h"
 #include "support/board_picture.h"
@@ -59,6 +63,25 @@ TEST_F(CashBlock, PaysFreeThenForAVideoAndTheServerAgreesWithTheScreen) {
     EXPECT_EQ(CashCounter(), "$2.50");
     EXPECT_EQ(player.Account().cashCard, 2.5);
     EXPECT_TRUE(bot.Move());
+}
+
+TEST_F(CashBlock, ItsCounterKeepsTheDollarWhileItCountsUp) {
+    ClearBlock('P');
+    player.Tap("PPCardUI/btn_collect");
+    player.WaitFor("RewardTransitionUI");
+    // The fly-in lifts the counter out of its screen while it counts.
+    const auto liftedCounter = [this] {
+        const Json state = player.State();
+        for (const auto& [path, text] : state["texts"].AsObject()) {
+            if (path.ends_with("com_pp_5/text_battleDiamond")) return text.AsString();
+        }
+        return std::string();
+    };
+    std::set<std::string> shown;
+    for (; player.IsOpen("RewardTransitionUI"); player.Wait(0.05)) shown.insert(liftedCounter());
+    EXPECT_THAT(shown, testing::Each(testing::StartsWith("$")));
+    EXPECT_THAT(shown, testing::Contains(testing::Not(testing::AnyOf("$0.00", "$1.25")))) << "read in mid-count";
+    EXPECT_EQ(CashCounter(), "$1.25");
 }
 
 TEST_F(CashBlock, ASlotBlockSpinsPaysAndGivesTheBoardBack) {

@@ -157,7 +157,9 @@ TEST_F(SlotShow, ItEndsByItselfWhenItsPopupWasAlreadyOpenBeneathIt) {
     WaitForClosed("AWSUI");
 }
 
-TEST_F(SlotShow, ItsLastFragmentsCompleteThePhoneWholeAndThenItOffersNoMore) {
+// A whole phone is no limit; the event's cap is.
+TEST_F(SlotShow, FragmentsAreOfferedPastAWholePhoneUntilTheyWouldReachTheCap) {
+    AllowError("IphoneValue = 0");
     SetOutcomes({{5, 3}});
     Start();
     Prefs().SetIphoneValue(99.5f);
@@ -165,9 +167,20 @@ TEST_F(SlotShow, ItsLastFragmentsCompleteThePhoneWholeAndThenItOffersNoMore) {
     Tap("IphoneUI/btn_collect");
     ExpectShowOver();
     EXPECT_EQ(Prefs().IphoneValue(), 99.5f + kDrawnAmount);
-    AllowError("IphoneValue = 0");
-    Spin(1);
-    ExpectShowOver();
+
+    const float cap = ChristmasSpinConstVOStatic::christmasPuzzleRange.at(1);
+    MessageLog asked(UICtrlDispatcher::Instance(), {UICtrlMsg::IphoneUI_Open});
+    for (const float held : {100.0f, 108.0f, cap - kDrawnAmount}) {
+        SCOPED_TRACE(held);
+        Prefs().SetIphoneValue(held);
+        Spin(1);
+        WaitUntil([&] { return !asked.payloads.empty(); }, "the fragment popup");
+        const float offered = asked.payloads.back().Get<float>();
+        EXPECT_EQ(offered, held + kDrawnAmount < cap ? kDrawnAmount : 0);
+        if (offered != 0) Tap("IphoneUI/btn_close");
+        ExpectShowOver();
+        asked.payloads.clear();
+    }
 }
 
 TEST_F(SlotShow, LeavingBeforeTheSpinWinsNothing) {

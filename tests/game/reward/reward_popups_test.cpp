@@ -187,13 +187,19 @@ TEST_F(RewardPopups, PastTheTableTheBigPopupOffersItsLastAmountAndItsVideoOnlyCo
     Tap("BigPPUI/btn_close");
     WaitForClosed("BigPPUI");
     EXPECT_EQ(openPastTheTable(), "+ $1.25");
-    Tap("BigPPUI/btn_collect");
-    WaitUntil([] { return Prefs().AllVideo() == 1; }, "the video's end");
-    Wait(4);
-    EXPECT_TRUE(Payments().empty());
-    EXPECT_EQ(Prefs().DayReceiveBigPPCardTime(), 1);
-    EXPECT_EQ(Prefs().GpCardRewardCount(), 1);
-    EXPECT_TRUE(IsOpen("BigPPUI"));
+    // Each video that is watched counts; one that is not counts nothing.
+    for (const auto& [outcome, watched] : {std::pair{"complete", 1}, {"skip", 1}, {"complete", 2}}) {
+        SCOPED_TRACE(outcome);
+        Videos(outcome);
+        Tap("BigPPUI/btn_collect");
+        WaitUntil([&] { return Prefs().AllVideo() == watched; }, "the video's end");
+        Wait(4);
+        EXPECT_TRUE(Payments().empty());
+        EXPECT_EQ(Prefs().DayReceiveBigPPCardTime(), watched);
+        EXPECT_EQ(Prefs().GpCardRewardCount(), watched);
+        EXPECT_EQ(Prefs().GpCardTodayRewardCount(), watched);
+        EXPECT_TRUE(CanTap("BigPPUI/btn_collect"));
+    }
     Tap("BigPPUI/btn_close");
     WaitForClosed("BigPPUI");
 

@@ -9,7 +9,6 @@
 #include "framework/platform/audio/audio_mgr.h"
 #include "framework/ui/screen/screen_view.h"
 #include "framework/ui/ui_mgr.h"
-#include "game/activities/christmas/christmas_model.h"
 #include "game/activities/slot/slot_rules.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
@@ -147,7 +146,7 @@ int SlotUICtrl::SetInfo(int rowId) {
 float SlotUICtrl::GetIphoneValue() {
     const float held = PreferencesMgr::Instance().IphoneValue();
     const FlopDataVO* row = ZqUtils::RowForBalance(FlopDataVOModel::Instance().GetList(), &FlopDataVO::phone, held);
-    if (!row || ChristmasActivityModel::HasWholePhone()) return 0;
+    if (!row) return 0;
     const float amount = Random::Range(row->rewardRange.at(0), row->rewardRange.at(1));
     return held + amount >= ChristmasSpinConstVOStatic::christmasPuzzleRange.at(1) ? 0 : amount;
 }

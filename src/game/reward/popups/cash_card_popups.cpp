@@ -222,9 +222,10 @@ bool BigPPUICtrl::Pay(const OfferPtr& offer) {
         prefs.SetDayReceiveBigPPCardTime(prefs.DayReceiveBigPPCardTime() + 1);
         engine.CountReward();
     };
-    // Past the table the video only counts; the popup stays until the player closes it.
+    // Past the table each video only counts, and the popup stays for another until the player closes it.
     if (!row) {
         countVideo();
+        OfferAgain(offer);
         return true;
     }
     if (!prefs.SavePPSpecCoin(offer->amount, *row, "spreeReward")) return false;

@@ -1,5 +1,6 @@
 // The two popups that offer cash-card value. The ordinary one opens on UICtrlMsg::PPcardUI_Open with a PaypalNumber or
-// nothing; now and then the big one takes its place. Neither opens without a table row for its amount.
+// nothing, and only with a table row for its amount; now and then the big one takes its place. Past the table the big
+// one offers the amount it offered last, and its videos are only counted.
 #pragma once
 
 #include "game/reward/popups/reward_popup.h"

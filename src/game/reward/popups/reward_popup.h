@@ -70,6 +70,11 @@ protected:
     virtual void OnVideoEnded(bool /*isWatched*/) {}
     // False when the request did not leave; the popup then stays as it is.
     virtual bool Pay(const OfferPtr& offer) = 0;
+    // From Pay, for an offer that paid nothing: the next tap on the collect button asks for another video.
+    static void OfferAgain(const OfferPtr& offer) {
+        offer->isPaid = false;
+        offer->isWatched = false;
+    }
 
 private:
     void Settle(const OfferPtr offer) {
