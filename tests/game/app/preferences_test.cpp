@@ -344,6 +344,17 @@ TEST(OutboxFile, EachAccountKeepsItsChangesAndRecordKeys) {
     EXPECT_EQ(reopened.Record(), Json::Object({{"exp", 40}}));
     reopened.SetOwner("u2");
     EXPECT_EQ(reopened.Record(), Json::Object({{"exp", 7}}));
+    // A check-in's id is its place in its account's series, so two accounts may both have one.
+    reopened.SetOwner("u1");
+    reopened.Reserve("C2S_update_credit", kCredit, "check-in-3", "check-in");
+    reopened.SetOwner("u2");
+    const Outbox::Change& own = reopened.Reserve("C2S_update_credit", Json::Object{{"change", 2}}, "check-in-3");
+    EXPECT_EQ(own.owner, "u2");
+    ASSERT_TRUE(reopened.Unreserve("check-in-3", "C2S_update_credit"));
+    EXPECT_EQ(reopened.Changes().back().owner, "u2");
+    EXPECT_FALSE(reopened.FindChange("check-in-3")->isReserved);
+    EXPECT_TRUE(reopened.Remove("check-in-3"));
+    EXPECT_EQ(reopened.FindChange("check-in-3")->owner, "u1") << "still waits for its own account";
 
     // Bounded: past the limit the oldest of other accounts go, never the owner's.
     reopened.Hold();
@@ -351,7 +362,7 @@ TEST(OutboxFile, EachAccountKeepsItsChangesAndRecordKeys) {
     reopened.Release();
     reopened.SetOwner("u3");
     ASSERT_EQ(reopened.Changes().size(), Outbox::kOtherAccountsChangesKept);
-    EXPECT_EQ(reopened.Changes().front().owner, "u2") << "u1's one change was the oldest";
+    EXPECT_EQ(reopened.Changes().front().owner, "u2") << "the oldest went first";
 }
 
 TEST(OutboxFile, ReadsTheFormerFormat) {

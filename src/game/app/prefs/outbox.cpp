@@ -220,7 +220,7 @@ const Outbox::Change& Outbox::Add(const std::string& type, Json data) {
 const Outbox::Change& Outbox::Reserve(const std::string& type, Json data, const std::string& id,
                                       const std::string& awaits) {
     if (!id.empty()) {
-        if (const auto found = Find(id); found != changes_.end()) return *found;
+        if (const auto found = FindKey(id); found != changes_.end() && IsOwners(*found)) return *found;
     }
     return Append(type, std::move(data), id, true, awaits);
 }
@@ -242,14 +242,29 @@ const Outbox::Change& Outbox::Append(const std::string& type, Json data, std::st
     return changes_.back();
 }
 
+// The owner's first: keys of a caller's making, such as a check-in's place in its account's series, may be alike in two
+// accounts.
+std::vector<Outbox::Change>::iterator Outbox::FindKey(const std::string& id) {
+    const auto owners =
+        std::ranges::find_if(changes_, [&](const Change& change) { return change.id == id && IsOwners(change); });
+    return owners != changes_.end() ? owners : std::ranges::find(changes_, id, &Change::id);
+}
+
 std::vector<Outbox::Change>::iterator Outbox::Find(const std::string& id) {
-    const auto byKey = std::ranges::find(changes_, id, &Change::id);
+    const auto byKey = FindKey(id);
     if (byKey != changes_.end()) return byKey;
-    return std::ranges::find(changes_, id, &Change::SentId);
+    const auto owners =
+        std::ranges::find_if(changes_, [&](const Change& change) { return change.SentId() == id && IsOwners(change); });
+    return owners != changes_.end() ? owners : std::ranges::find(changes_, id, &Change::SentId);
+}
+
+const Outbox::Change* Outbox::FindChange(const std::string& id) const {
+    const auto found = const_cast<Outbox*>(this)->FindKey(id);
+    return found == changes_.end() ? nullptr : &*found;
 }
 
 bool Outbox::Unreserve(const std::string& id, const std::string& type, Json data) {
-    const auto found = std::ranges::find(changes_, id, &Change::id);
+    const auto found = FindKey(id);
     if (found == changes_.end() || !found->isReserved || found->type != type) return false;
     Change change = std::move(*found);
     changes_.erase(found);
@@ -265,15 +280,15 @@ bool Outbox::Unreserve(const std::string& id, const std::string& type, Json data
 }
 
 void Outbox::Settle(const std::string& id) {
-    const auto found = std::ranges::find(changes_, id, &Change::id);
+    const auto found = FindKey(id);
     if (found == changes_.end() || found->awaits.empty()) return;
     found->awaits.clear();
     Write();
 }
 
 const Outbox::Change* Outbox::Renumber(const std::string& sentId) {
-    const auto found = std::ranges::find(changes_, sentId, &Change::SentId);
-    if (sentId.empty() || found == changes_.end()) return nullptr;
+    const auto found = Find(sentId);
+    if (sentId.empty() || found == changes_.end() || found->SentId() != sentId) return nullptr;
     Change change = std::move(*found);
     changes_.erase(found);
     change.data["id"] = NextId();

@@ -66,6 +66,8 @@ public:
     // Of every account, in the order of sending.
     const std::vector<Change>& Changes() const { return changes_; }
     bool IsOwners(const Change& change) const { return change.owner == owner_; }
+    // By its key, the owner's first; null when none has it.
+    const Change* FindChange(const std::string& id) const;
     // Gives `data` an "id" of the next place and keeps it after the others.
     const Change& Add(const std::string& type, Json data);
     // Finds a change by its key, or failing that by the id that it leaves with; false when none has it.
@@ -100,6 +102,7 @@ private:
     void Load();
     const Change& Append(const std::string& type, Json data, std::string id, bool isReserved,
                          const std::string& awaits);
+    std::vector<Change>::iterator FindKey(const std::string& id);
     std::vector<Change>::iterator Find(const std::string& id);
     std::string NextId() { return stream_ + "-" + std::to_string(nextPlace_++); }
     void Bound();

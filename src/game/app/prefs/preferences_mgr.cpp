@@ -259,9 +259,9 @@ bool PreferencesMgr::Post(const char* type, Json data, bool isSpend) {
     if (releasing && !releasing->ids.empty()) {
         const std::string reserved = releasing->ids.front();
         releasing->ids.erase(releasing->ids.begin());
-        const auto found = std::ranges::find(outbox->Changes(), reserved, &Outbox::Change::id);
+        const Outbox::Change* found = outbox->FindChange(reserved);
         // Gone or no longer reserved: it has left already, in place of this one.
-        if (found == outbox->Changes().end() || !found->isReserved) return true;
+        if (!found || !found->isReserved) return true;
         if (found->type == type) {
             outbox->Unreserve(reserved, type, std::move(data));
             LogUtil::LogFormat("[PreferencesMgr]Released {0} {1}", type, reserved);
@@ -320,8 +320,8 @@ PreferencesMgr::Releasing::~Releasing() {
 
 void PreferencesMgr::Release(ReservedChanges& ticket) {
     for (const std::string& id : std::exchange(ticket.ids, {})) {
-        const auto found = std::ranges::find(outbox->Changes(), id, &Outbox::Change::id);
-        if (found == outbox->Changes().end()) continue;
+        const Outbox::Change* found = outbox->FindChange(id);
+        if (!found) continue;
         const std::string type = found->type;
         if (outbox->Unreserve(id, type)) LogUtil::LogFormat("[PreferencesMgr]Released {0} {1}", type, id);
     }
@@ -330,8 +330,8 @@ void PreferencesMgr::Release(ReservedChanges& ticket) {
 
 void PreferencesMgr::Drop(ReservedChanges& ticket) {
     for (const std::string& id : std::exchange(ticket.ids, {})) {
-        const auto found = std::ranges::find(outbox->Changes(), id, &Outbox::Change::id);
-        if (found == outbox->Changes().end() || !found->isReserved) continue;
+        const Outbox::Change* found = outbox->FindChange(id);
+        if (!found || !found->isReserved) continue;
         LogUtil::LogFormat("[PreferencesMgr]Dropped the reserved {0} {1}", found->type, id);
         outbox->Remove(id);
     }
@@ -344,7 +344,8 @@ void PreferencesMgr::Settle(const ReservedChanges& ticket) {
 ReservedChanges PreferencesMgr::Awaiting(const std::string& what) const {
     std::vector<std::string> ids;
     for (const Outbox::Change& change : outbox->Changes()) {
-        if (change.isReserved && change.awaits == what) ids.push_back(change.id);
+        // Another account's wait for its own login: only its server can tell whether they are due.
+        if (change.isReserved && change.awaits == what && outbox->IsOwners(change)) ids.push_back(change.id);
     }
     return ReservedChanges(std::move(ids));
 }
