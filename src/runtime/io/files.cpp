@@ -32,6 +32,18 @@ void CreateDirectory(const fs::path& folder) {
     if (error) Fail("create", folder, error.value());
 }
 
+// So that the rename survives a power cut: until the folder reaches the disk, the old file may come back.
+void SyncFolder(const fs::path& folder) {
+    const fs::path name = folder.empty() ? fs::path(".") : folder;
+    const int descriptor = open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) Fail("sync", name);
+    // Some file systems cannot sync a folder, and say so; they have nothing to lose by it.
+    const bool isSynced = fsync(descriptor) == 0 || errno == EINVAL;
+    const int reason = errno;
+    close(descriptor);
+    if (!isSynced) Fail("sync", name, reason);
+}
+
 }  // namespace
 
 std::string ReadFile(const fs::path& path) {
@@ -71,6 +83,7 @@ void WriteFileAtomic(const fs::path& path, std::string_view bytes, FileAccess ac
         std::remove(draft.c_str());
         Fail("write", path, reason);
     }
+    SyncFolder(path.parent_path());
 }
 
 std::optional<fs::path> PathInside(const fs::path& folder, std::string_view relative) {

@@ -20,7 +20,8 @@ std::optional<std::string> TryReadFile(const std::filesystem::path& path);
 // Who may read a file that this process writes. Ordinary files follow the process's umask.
 enum class FileAccess { Ordinary, OwnerOnly };
 
-// Makes the folder if need be. After a crash at any moment the file is either the old one or the new one.
+// Makes the folder if need be. After a crash or a power cut at any moment the file is either the old one or the new
+// one, and once this returns, the new one.
 void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                      FileAccess access = FileAccess::Ordinary);
 

@@ -18,7 +18,7 @@ constexpr double kMaxDollars = 100'000;
 constexpr double kStepsPerDollar = 10'000;
 constexpr std::size_t kMaxSourceBytes = 128;
 constexpr std::size_t kMaxIdBytes = 64;
-constexpr const char* kIdTaken = "Another change has this id";
+constexpr const char* kIdTaken = ChangeError::kIdTaken;
 
 // What a change asks, apart from its id: a repeat must ask the same.
 template <class Data>

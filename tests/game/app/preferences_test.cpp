@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "framework/core/event/app_msg.h"
 #include "framework/core/event/preferences_dispatcher.h"
 #include "framework/net/ws_net_mgr.h"
@@ -105,7 +108,7 @@ TEST_F(PreferenceStore, OnlyTheServerSetsABalance) {
     ASSERT_TRUE(Prefs().SaveCredit(25, AppCommonVOModel::Instance().RequireVO(3), "staticValue"));
     ASSERT_EQ(Sent("C2S_update_credit").size(), 1u);
     Json sent = Sent("C2S_update_credit")[0];
-    EXPECT_THAT(sent["id"].AsString(), testing::MatchesRegex("[0-9a-f]{16}-[0-9]+"));
+    EXPECT_THAT(sent["id"].AsString(), testing::MatchesRegex("[0-9a-f]{32}-[1-9][0-9]*"));
     sent.AsObject().erase("id");
     EXPECT_EQ(sent, Json::Parse(
                         R"({"change":25,"from":"AppCommon_2_staticValue","conf_pos":["AppCommon",2,"staticValue"]})"));
@@ -199,6 +202,39 @@ TEST_F(OutboxAtStart, WhatAnEarlierRunLeftLeavesAfterTheLoginUnlessItWasSentTooO
     EXPECT_EQ(Sent("C2S_preferences").at(0)["exp"], 40);
 }
 
+// The server answers a change whose id it applied to another request with a refusal: this one was not applied.
+TEST_F(PreferenceStore, AChangeWhoseIdIsTakenLeavesAgainUnderAnotherAndIsPaidOnce) {
+    const BaseVO& cell = AppCommonVOModel::Instance().RequireVO(3);
+    const int before = Prefs().credit;
+    Program().SetNetworkAvailable(false);
+    Wait(1);
+    ASSERT_TRUE(Prefs().SaveCredit(4, cell, "staticValue"));
+    const std::string first = Prefs().PendingChanges().Changes().at(0).SentId();
+    AllowError("Another change has this id");
+    Receive("S2C_update_credit", R"({"id":")" + first + R"("})", "Another change has this id");
+    ASSERT_EQ(Prefs().PendingChanges().Changes().size(), 1u) << "never taken as paid";
+    const std::string second = Prefs().PendingChanges().Changes().at(0).SentId();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second.substr(0, 32), first.substr(0, 32)) << "a later place of the same run";
+
+    Program().SetNetworkAvailable(true);
+    WaitUntil([] { return Prefs().PendingChanges().Changes().empty(); }, "the answer");
+    const std::vector<Json> sent = Sent("C2S_update_credit");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["id"], second);
+    EXPECT_EQ(Prefs().credit, before + 4);
+}
+
+const Json kCredit = Json::Object{{"change", 1}};
+
+std::string Stream(const std::string& id) {
+    return id.substr(0, id.rfind('-'));
+}
+
+std::int64_t Place(const std::string& id) {
+    return std::stoll(id.substr(id.rfind('-') + 1));
+}
+
 TEST(OutboxFile, KeepsChangesInOrderAndTheRecordOverAReopening) {
     TempFolder folder;
     const std::filesystem::path file = folder / "box.json";
@@ -226,16 +262,189 @@ TEST(OutboxFile, KeepsChangesInOrderAndTheRecordOverAReopening) {
     EXPECT_EQ(reopened.Changes()[1].data["change"], 3);
     EXPECT_EQ(reopened.Record(), Json::Object({{"exp", 40}}));
     const std::string next = reopened.Add("C2S_update_credit", Json::Object{}).id;
-    EXPECT_NE(next, first);
-    EXPECT_NE(next, reopened.Changes()[1].id) << "ids are never reused";
-    EXPECT_NE(Outbox(folder / "other.json").Add("C2S_update_credit", Json::Object{}).id.substr(0, 16),
-              first.substr(0, 16))
-        << "nor shared between devices";
+    EXPECT_THAT(next, testing::MatchesRegex("[0-9a-f]{32}-1"));
+    EXPECT_NE(Stream(next), Stream(first)) << "each run draws its own stream, whatever the file says";
+}
 
+// Whatever becomes of the file, no id that this run makes can have been made before: not by a file that fell behind,
+// nor by a copy of it or a restored backup.
+TEST(OutboxFile, NoRunMakesAnIdThatAStaleOrCopiedFileCouldHaveMade) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / "box.json";
+    std::set<std::string> ids;
+    std::string copy;
+    for (int run = 0; run < 3; ++run) {
+        Outbox outbox(file);
+        outbox.SetOwner("u1");
+        for (int change = 0; change < 2; ++change) {
+            const std::string id = outbox.Add("C2S_update_credit", kCredit).id;
+            EXPECT_TRUE(ids.insert(id).second) << id;
+            outbox.Remove(id);
+        }
+        outbox.Flush();
+        if (run == 0) copy = ReadFile(file);
+        WriteFileAtomic(file, copy);  // as though restored from the first run's backup
+    }
+}
+
+TEST(OutboxFile, PlacesFollowTheOrderInWhichChangesBecomeDue) {
+    TempFolder folder;
+    Outbox outbox(folder / "box.json");
+    outbox.SetOwner("u1");
+    const std::string a = outbox.Add("C2S_update_credit", kCredit).id;
+    const std::string reserved = outbox.Reserve("C2S_update_credit", Json::Object{{"change", 2}}).id;
+    const std::string checkIn = outbox.Reserve("C2S_update_credit", kCredit, "check-in-4", "check-in").id;
+    const std::string b = outbox.Add("C2S_update_credit", kCredit).id;
+    EXPECT_EQ(checkIn, "check-in-4");
+    EXPECT_EQ(outbox.Changes()[2].SentId(), "check-in-4") << "the caller's id leaves as it stands";
+    EXPECT_EQ(outbox.Changes()[1].SentId(), "") << "no place until it is due";
+    EXPECT_EQ(Place(b), Place(a) + 1);
+
+    EXPECT_FALSE(outbox.Unreserve(reserved, "C2S_update_spec_coin"));
+    ASSERT_TRUE(outbox.Unreserve(reserved, "C2S_update_credit", Json::Object{{"change", 5}}));
+    const Outbox::Change& released = outbox.Changes().back();
+    EXPECT_EQ(released.id, reserved) << "still found by the key that its caller holds";
+    EXPECT_EQ(Place(released.SentId()), Place(b) + 1);
+    EXPECT_EQ(released.data["change"], 5);
+
+    const Outbox::Change* again = outbox.Renumber(a);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again, &outbox.Changes().back());
+    EXPECT_EQ(Place(again->SentId()), Place(b) + 2);
+    EXPECT_EQ(outbox.Renumber(a), nullptr) << "it left again under its new id";
+    std::vector<std::int64_t> places;
+    for (const Outbox::Change& change : outbox.Changes()) {
+        if (!change.isReserved) places.push_back(Place(change.SentId()));
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(places)) << "the order of sending";
+    EXPECT_TRUE(outbox.Remove(again->SentId()));
+    EXPECT_TRUE(outbox.Remove(reserved));
+}
+
+TEST(OutboxFile, EachAccountKeepsItsChangesAndRecordKeys) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / "box.json";
+    {
+        Outbox outbox(file);
+        const std::string early = outbox.Add("C2S_update_credit", kCredit).id;
+        outbox.SetOwner("u1");
+        EXPECT_EQ(outbox.Changes().at(0).owner, "u1") << early << " was made before any login";
+        outbox.SetRecord({{"exp", 40}});
+        outbox.SetOwner("u2");
+        EXPECT_TRUE(outbox.Record().empty());
+        outbox.Add("C2S_update_credit", kCredit);
+        outbox.SetRecord({{"exp", 7}});
+    }
+    Outbox reopened(file);
+    ASSERT_EQ(reopened.Changes().size(), 2u);
+    EXPECT_EQ(reopened.Changes()[0].owner, "u1");
+    EXPECT_EQ(reopened.Changes()[1].owner, "u2");
+    EXPECT_FALSE(reopened.IsOwners(reopened.Changes()[0]));
+    reopened.SetOwner("u1");
+    EXPECT_EQ(reopened.Record(), Json::Object({{"exp", 40}}));
     reopened.SetOwner("u2");
-    EXPECT_THAT(Outbox(file).Changes(), IsEmpty()) << "another account's changes are not sent";
-    WriteFileAtomic(file, "{\"changes\":[{\"id\":7}]}");
-    EXPECT_THAT(Outbox(file).Changes(), IsEmpty());
+    EXPECT_EQ(reopened.Record(), Json::Object({{"exp", 7}}));
+    // A check-in's id is its place in its account's series, so two accounts may both have one.
+    reopened.SetOwner("u1");
+    reopened.Reserve("C2S_update_credit", kCredit, "check-in-3", "check-in");
+    reopened.SetOwner("u2");
+    const Outbox::Change& own = reopened.Reserve("C2S_update_credit", Json::Object{{"change", 2}}, "check-in-3");
+    EXPECT_EQ(own.owner, "u2");
+    ASSERT_TRUE(reopened.Unreserve("check-in-3", "C2S_update_credit"));
+    EXPECT_EQ(reopened.Changes().back().owner, "u2");
+    EXPECT_FALSE(reopened.FindChange("check-in-3")->isReserved);
+    EXPECT_TRUE(reopened.Remove("check-in-3"));
+    EXPECT_EQ(reopened.FindChange("check-in-3")->owner, "u1") << "still waits for its own account";
+
+    // Bounded: past the limit the oldest of other accounts go, never the owner's.
+    reopened.Hold();
+    for (size_t i = 0; i < Outbox::kOtherAccountsChangesKept; ++i) reopened.Add("C2S_update_credit", kCredit);
+    reopened.Release();
+    reopened.SetOwner("u3");
+    ASSERT_EQ(reopened.Changes().size(), Outbox::kOtherAccountsChangesKept);
+    EXPECT_EQ(reopened.Changes().front().owner, "u2") << "the oldest went first";
+}
+
+TEST(OutboxFile, ReadsTheFormerFormat) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / "box.json";
+    WriteFileAtomic(file, R"({"owner":"u1","device":"0123456789abcdef","next":3,"changes":[
+        {"id":"0123456789abcdef-2","type":"C2S_update_credit","data":{"change":5,"id":"0123456789abcdef-2"},"sends":1},
+        {"id":"check-in-3","type":"C2S_update_credit","data":{"change":9,"id":"check-in-3"},"reserved":true,
+         "awaits":"check-in"}],"record":{"exp":40}})");
+    Outbox outbox(file);
+    EXPECT_EQ(outbox.Owner(), "u1");
+    ASSERT_EQ(outbox.Changes().size(), 2u);
+    EXPECT_EQ(outbox.Changes()[0].SentId(), "0123456789abcdef-2") << "a change of an earlier run keeps its id";
+    EXPECT_EQ(outbox.Changes()[0].owner, "u1");
+    EXPECT_EQ(outbox.Changes()[1].awaits, "check-in");
+    EXPECT_EQ(outbox.Record(), Json::Object({{"exp", 40}}));
+    EXPECT_NE(Stream(outbox.Add("C2S_update_credit", kCredit).id), "0123456789abcdef");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "nothing set aside";
+}
+
+TEST(OutboxFile, ADamagedFileIsSetAsideAndWhatCanBeReadIsKept) {
+    std::string sound;
+    {
+        TempFolder folder;
+        Outbox outbox(folder / "box.json");
+        outbox.SetOwner("u1");
+        for (int i = 0; i < 3; ++i) outbox.Add("C2S_update_credit", Json::Object{{"change", i + 1}});
+        sound = ReadFile(folder / "box.json");
+    }
+    const std::string badEntry = R"({"owner":"u1","changes":[{"id":7},)" + sound.substr(sound.find("[{") + 1);
+    const struct {
+        const char* damage;
+        std::string bytes;
+        size_t kept;
+    } damages[] = {
+        {"empty", "", 0},
+        {"garbled", "\x01\xffnot json", 0},
+        {"cut short in the second change", sound.substr(0, sound.find("\"change\":2") + 5), 1},
+        {"one entry of another shape", badEntry, 3},
+        {"no object", "[1,2]", 0},
+    };
+    for (const auto& [damage, bytes, kept] : damages) {
+        SCOPED_TRACE(damage);
+        TempFolder folder;
+        const std::filesystem::path file = folder / "box.json";
+        WriteFileAtomic(file, bytes);
+        Outbox outbox(file);
+        ASSERT_EQ(outbox.Changes().size(), kept);
+        if (kept > 0) {
+            EXPECT_EQ(outbox.Owner(), "u1");
+            EXPECT_EQ(outbox.Changes()[0].data["change"], 1);
+        }
+        std::vector<std::filesystem::path> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            if (entry.path() != file) aside.push_back(entry.path());
+        }
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_THAT(aside[0].filename().string(), testing::StartsWith("box.json.damaged-"));
+        EXPECT_EQ(ReadFile(aside[0]), bytes) << "kept as it was";
+        EXPECT_EQ(std::filesystem::status(aside[0]).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_EQ(Outbox(file).Changes().size(), kept) << "the new file is sound";
+    }
+}
+
+// A full disk: the write fails as it would when the draft cannot be made.
+TEST(OutboxFile, AWriteThatFailsIsSaidAndTriedAgainUntilItHolds) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / "box.json";
+    Outbox outbox(file);
+    outbox.SetOwner("u1");
+    std::filesystem::create_directory(folder / "box.json.part");
+    const std::string id = outbox.Add("C2S_update_credit", kCredit).id;
+    EXPECT_TRUE(outbox.WriteFailed());
+    EXPECT_EQ(outbox.Changes().size(), 1u) << "still leaves from memory";
+    outbox.Flush();
+    EXPECT_TRUE(outbox.WriteFailed());
+    std::filesystem::remove(folder / "box.json.part");
+    outbox.Flush();
+    EXPECT_FALSE(outbox.WriteFailed());
+    ASSERT_EQ(Outbox(file).Changes().size(), 1u);
+    EXPECT_EQ(Outbox(file).Changes()[0].id, id);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "framework/net/net_const.h"
 #include "framework/net/ws_net_dispatcher.h"
 #include "framework/net/ws_net_mgr.h"
+#include "framework/platform/channel/channel.h"
 #include "framework/res/path_util.h"
 #include "game/app/login/login_model.h"
 #include "game/app/messages/ctrl_msg.h"
@@ -41,6 +42,7 @@ void MarkStored(Nullable<T>& field) {
 }
 
 constexpr const char* kOutboxFile = "Data/Outbox.json";
+constexpr const char* kCannotSave = "Cannot save: check the free space";
 
 bool IsKey(std::string_view key) {
     return std::ranges::find(kKeys, key) != std::end(kKeys);
@@ -86,6 +88,22 @@ void PreferencesMgr::Init() {
 void PreferencesMgr::StartUp() {
     autoDelaySaveTimer =
         TimerUtil::GlobalTimer().AddLoopTimer(AutoDelaySaveTimeInterval, {this, &PreferencesMgr::OnAutoDelaySave});
+    outboxWriteTimer = TimerUtil::GlobalTimer().AddLoopTimer(OutboxWriteInterval, {this, &PreferencesMgr::FlushOutbox});
+}
+
+void PreferencesMgr::FlushOutbox() {
+    outbox->Flush();
+    TellIfUnsaved();
+}
+
+void PreferencesMgr::TellIfUnsaved() {
+    if (!outbox->WriteFailed()) {
+        hasToldUnsaved = false;
+        return;
+    }
+    // Once for each spell of failures: the changes still leave from memory, and the write is tried again.
+    if (std::exchange(hasToldUnsaved, true)) return;
+    Channel::Current().toast(kCannotSave);
 }
 
 void PreferencesMgr::DisposeBefore() {
@@ -95,12 +113,14 @@ void PreferencesMgr::DisposeBefore() {
         unconfirmedKeys = {};
         KeepQueuedKeys();
     }
+    outbox->Flush();
 }
 
 void PreferencesMgr::Dispose() {
     BaseMgr::Dispose();
     StopListening();
     if (autoDelaySaveTimer) autoDelaySaveTimer->Dispose();
+    if (outboxWriteTimer) outboxWriteTimer->Dispose();
 }
 
 void PreferencesMgr::InitPreferences() {
@@ -151,8 +171,9 @@ void PreferencesMgr::InitPreferences() {
 void PreferencesMgr::OnLoggedIn() {
     if (!isRecordTaken) return;
     sentSinceLogin.clear();
+    TakeOwner();
     for (const Outbox::Change& change : std::vector(outbox->Changes())) {
-        if (change.sends < kMaxSends) continue;
+        if (!outbox->IsOwners(change) || change.sends < kMaxSends) continue;
         LogUtil::LogWarningFormat("[PreferencesMgr]Dropped {0} {1}: no answer after {2} logins", change.type, change.id,
                                   change.sends);
         outbox->Remove(change.id);
@@ -160,14 +181,31 @@ void PreferencesMgr::OnLoggedIn() {
     SendOutbox();
 }
 
+// A relogin may land on another account, such as a fresh one of a server whose database was replaced: the changes of
+// the account before wait in the outbox for its own next login, and so do its record keys.
+void PreferencesMgr::TakeOwner() {
+    const std::optional<S2C_reg_login_data>& login = LoginModel::Instance().loginData;
+    if (!login || login->uid.empty() || login->uid == outbox->Owner()) return;
+    LogUtil::LogWarning("[PreferencesMgr]Logged in to another account than before");
+    KeepQueuedKeys();
+    outbox->SetOwner(login->uid);
+    unconfirmedKeys = {};
+    vouchers.clear();
+    autoDelaySaveList.clear();
+}
+
 void PreferencesMgr::SendOutbox() {
     if (!isRecordTaken || !IsLoggedIn()) return;
+    const std::optional<S2C_reg_login_data>& login = LoginModel::Instance().loginData;
+    // Only to the account that they were made for.
+    if (!login || login->uid != outbox->Owner()) return;
     for (const Outbox::Change& change : std::vector(outbox->Changes())) {
-        if (change.isReserved || sentSinceLogin.contains(change.id)) continue;
+        const std::string sentId = change.SentId();
+        if (change.isReserved || !outbox->IsOwners(change) || sentSinceLogin.contains(sentId)) continue;
         if (!SendChange(change)) return;
-        sentSinceLogin.insert(change.id);
-        if (!unconfirmedKeys.empty()) vouchers.insert(change.id);
-        outbox->CountSend(change.id);
+        sentSinceLogin.insert(sentId);
+        if (!unconfirmedKeys.empty()) vouchers.insert(sentId);
+        outbox->CountSend(sentId);
     }
 }
 
@@ -181,6 +219,16 @@ void PreferencesMgr::TakeAnswer(const BaseS2CJsonProto& message) {
         unconfirmedKeys = {};
         KeepQueuedKeys();
     }
+    // The server applied nothing of this request: it leaves again under an id of its own.
+    if (message.err == ChangeError::kIdTaken) {
+        const Outbox::Change* sent = outbox->Renumber(id.AsString());
+        if (!sent) return;
+        LogUtil::LogErrorFormat("[PreferencesMgr]{0} {1} refused: {2}; sent again as {3}", message.type, id.AsString(),
+                                message.err, sent->SentId());
+        TellIfUnsaved();
+        if (claimDepth == 0) SendOutbox();
+        return;
+    }
     if (!outbox->Remove(id.AsString())) return;
     // The refusal still reaches the screens' own listeners, which show what they show for it.
     if (message.HasError()) {
@@ -193,10 +241,13 @@ bool PreferencesMgr::Post(const char* type, Json data, bool isSpend) {
         LogUtil::LogFormat("[PreferencesMgr]Can't spend offline: {0}", type);
         return false;
     }
+    // For the account logged in now, even when this runs before the relogin is announced.
+    if (isRecordTaken) TakeOwner();
     if (reservingInto) {
         const std::string id =
             outbox->Reserve(type, std::move(data), std::exchange(reservingId, {}), reservingAwaits).id;
         if (std::ranges::find(reservingInto->ids, id) == reservingInto->ids.end()) reservingInto->ids.push_back(id);
+        TellIfUnsaved();
         // Taken, as any other change, though it leaves later.
         if (claimDepth > 0) {
             heldBack.push_back(Format("{0} {1}, reserved", type, id));
@@ -208,9 +259,9 @@ bool PreferencesMgr::Post(const char* type, Json data, bool isSpend) {
     if (releasing && !releasing->ids.empty()) {
         const std::string reserved = releasing->ids.front();
         releasing->ids.erase(releasing->ids.begin());
-        const auto found = std::ranges::find(outbox->Changes(), reserved, &Outbox::Change::id);
+        const Outbox::Change* found = outbox->FindChange(reserved);
         // Gone or no longer reserved: it has left already, in place of this one.
-        if (found == outbox->Changes().end() || !found->isReserved) return true;
+        if (!found || !found->isReserved) return true;
         if (found->type == type) {
             outbox->Unreserve(reserved, type, std::move(data));
             LogUtil::LogFormat("[PreferencesMgr]Released {0} {1}", type, reserved);
@@ -220,6 +271,7 @@ bool PreferencesMgr::Post(const char* type, Json data, bool isSpend) {
         LogUtil::LogWarningFormat("[PreferencesMgr]{0} does not match the reserved {1}", type, reserved);
     }
     const std::string id = outbox->Add(type, std::move(data)).id;
+    TellIfUnsaved();
     if (claimDepth > 0) {
         heldBack.push_back(Format("{0} {1}", type, id));
         return true;
@@ -238,6 +290,7 @@ PreferencesMgr::Claim::~Claim() {
     PreferencesMgr& prefs = Instance();
     if (--prefs.claimDepth > 0) return;
     prefs.outbox->Release();
+    prefs.TellIfUnsaved();
     for (const std::string& change : std::exchange(prefs.heldBack, {})) {
         LogUtil::LogFormat("[PreferencesMgr]Kept {0}", change);
     }
@@ -267,8 +320,8 @@ PreferencesMgr::Releasing::~Releasing() {
 
 void PreferencesMgr::Release(ReservedChanges& ticket) {
     for (const std::string& id : std::exchange(ticket.ids, {})) {
-        const auto found = std::ranges::find(outbox->Changes(), id, &Outbox::Change::id);
-        if (found == outbox->Changes().end()) continue;
+        const Outbox::Change* found = outbox->FindChange(id);
+        if (!found) continue;
         const std::string type = found->type;
         if (outbox->Unreserve(id, type)) LogUtil::LogFormat("[PreferencesMgr]Released {0} {1}", type, id);
     }
@@ -277,8 +330,8 @@ void PreferencesMgr::Release(ReservedChanges& ticket) {
 
 void PreferencesMgr::Drop(ReservedChanges& ticket) {
     for (const std::string& id : std::exchange(ticket.ids, {})) {
-        const auto found = std::ranges::find(outbox->Changes(), id, &Outbox::Change::id);
-        if (found == outbox->Changes().end() || !found->isReserved) continue;
+        const Outbox::Change* found = outbox->FindChange(id);
+        if (!found || !found->isReserved) continue;
         LogUtil::LogFormat("[PreferencesMgr]Dropped the reserved {0} {1}", found->type, id);
         outbox->Remove(id);
     }
@@ -291,7 +344,8 @@ void PreferencesMgr::Settle(const ReservedChanges& ticket) {
 ReservedChanges PreferencesMgr::Awaiting(const std::string& what) const {
     std::vector<std::string> ids;
     for (const Outbox::Change& change : outbox->Changes()) {
-        if (change.isReserved && change.awaits == what) ids.push_back(change.id);
+        // Another account's wait for its own login: only its server can tell whether they are due.
+        if (change.isReserved && change.awaits == what && outbox->IsOwners(change)) ids.push_back(change.id);
     }
     return ReservedChanges(std::move(ids));
 }

@@ -52,11 +52,14 @@ private:
 
 struct PreferencesConst {
     static constexpr float AutoDelaySaveTimeInterval = 5;  // seconds
+    // How soon the outbox's removals reach the disk, and a write that failed is tried again.
+    static constexpr float OutboxWriteInterval = 1;  // seconds
 };
 
 class PreferencesMgr final : public BaseMgr<PreferencesMgr>, private Subscriber {
 public:
     static constexpr float AutoDelaySaveTimeInterval = PreferencesConst::AutoDelaySaveTimeInterval;
+    static constexpr float OutboxWriteInterval = PreferencesConst::OutboxWriteInterval;
 
     PreferencesMgr();
     ~PreferencesMgr() override;
@@ -188,6 +191,10 @@ private:
     bool Post(const char* type, Json data, bool isSpend);
     void SendOutbox();
     void OnLoggedIn();
+    void TakeOwner();
+    void FlushOutbox();
+    // A toast when the outbox cannot be written.
+    void TellIfUnsaved();
     void TakeAnswer(const BaseS2CJsonProto& message);
 
     void OnInfoResp(const S2C_info& message);
@@ -202,6 +209,8 @@ private:
     // The keys written since the last batch that left, each once. Their values are read when a batch is made.
     std::vector<std::string_view> autoDelaySaveList;
     std::shared_ptr<TimerInfo> autoDelaySaveTimer;
+    std::shared_ptr<TimerInfo> outboxWriteTimer;
+    bool hasToldUnsaved = false;
     std::unique_ptr<Outbox> outbox;
     // Whether the record of the login is in, which the outbox's keys are written over.
     bool isRecordTaken = false;

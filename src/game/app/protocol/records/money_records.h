@@ -20,6 +20,11 @@ struct SpecCoinType {
     static constexpr const char* kGiftCard = "AWS";
 };
 
+// The refusal of a balance change whose id the server has applied to another request: it applied nothing of this one.
+struct ChangeError {
+    static constexpr const char* kIdTaken = "Another change has this id";
+};
+
 struct C2S_update_credit_data {
     int change = 0;
     std::string from;

@@ -1,0 +1,299 @@
+// A claim shown as paid reaches its own account exactly once, whatever becomes of the device's files, its account or
+// its server in the meantime: a file that fell behind, was copied, restored or damaged; a relogin that lands on a
+// fresh account; a run on another server; a backlog longer than the server remembers, killed half way; a disk that
+// cannot be written.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <iostream>
+#include <optional>
+
+#include "runtime/io/files.h"
+#include "server/local_server.h"
+#include "support/player.h"
+
+namespace tarvexo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The congratulation's sample pays this.
+constexpr int kSampleDiamonds = 120;
+constexpr const char* kOutboxFile = "Data/Outbox.json";
+constexpr const char* kCannotWrite = "cannot write";
+constexpr double kDeliveryPatience = 120;
+
+Json OutboxOf(const Player& player) {
+    return Json::TryParse(TryReadFile(player.DataDir() / kOutboxFile).value_or("")).value_or(Json());
+}
+
+void Claim(Player& player, int times = 1) {
+    for (int i = 0; i < times; ++i) {
+        player.GoHome();  // past the popups that an earlier claim brought
+        player.Open("CommonCongratulationUI");
+        player.Tap("CommonCongratulationUI/btn_get");
+        player.WaitForClosed("CommonCongratulationUI");
+        player.Wait(2);  // the fly-in
+    }
+}
+
+// A claim whose change stays on the device: the link goes with the tap, before the fly-in ends.
+void ClaimOffline(Player& player) {
+    player.GoHome();
+    player.Open("CommonCongratulationUI");
+    player.Tap("CommonCongratulationUI/btn_get");
+    player.Network(false);
+    player.Wait(3);
+    ASSERT_EQ(OutboxOf(player)["changes"].Size(), 1u);
+}
+
+void WaitUntilDelivered(Player& player) {
+    player.WaitUntil([&] { return OutboxOf(player)["changes"].Size() == 0; }, "the outbox to empty", kDeliveryPatience);
+    player.Wait(1);
+}
+
+int CreditOf(server::Store& store, const std::string& uid) {
+    return store.FindByUid(uid).value().credit;
+}
+
+// A server of its own, which can be stopped and started again on the same port, on another database.
+class SeparateServer {
+public:
+    explicit SeparateServer(fs::path database) { Start(std::move(database)); }
+
+    void Start(fs::path database) {
+        options.databaseFile = std::move(database);
+        options.clock = [] { return kTestStartTime; };
+        server.emplace(options);
+        options.port = static_cast<std::uint16_t>(std::stoi(Url().substr(Url().rfind(':') + 1)));
+    }
+    void Stop() { server.reset(); }
+    std::string Url() const { return server->Urls().at(0); }
+
+    server::ServerOptions options;
+    std::optional<server::LocalServer> server;
+};
+
+// The write fails as on a full disk: its draft cannot be made.
+void BlockWrites(Player& player, bool isBlocked) {
+    const fs::path draft = player.DataDir() / (std::string(kOutboxFile) + ".part");
+    isBlocked ? fs::create_directories(draft) : fs::remove_all(draft);
+}
+
+TEST(OutboxRoads, AFileThatFellBehindMemoryMakesNoIdAgain) {
+    Player player;
+    player.Start();
+    const int before = player.Account().credit;
+    player.AllowError(kCannotWrite);
+    BlockWrites(player, true);
+    Claim(player, 2);
+    player.Quit();
+    BlockWrites(player, false);
+    player.Start();
+    Claim(player, 3);
+    WaitUntilDelivered(player);
+    EXPECT_EQ(player.Account().credit, before + 5 * kSampleDiamonds);
+}
+
+TEST(OutboxRoads, AWriteThatFailsIsToldOnceAndHoldsOnceTheDiskHasRoom) {
+    Player player;
+    player.Start();
+    const int before = player.Account().credit;
+    player.AllowError(kCannotWrite);
+    player.ForgetTraffic();
+    BlockWrites(player, true);
+    Claim(player, 2);
+    const std::vector<Json> toasts = player.HostCalls("toast");
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_THAT(toasts[0].Dump(), testing::HasSubstr("Cannot save: check the free space"));
+    player.WaitUntil([&] { return player.Account().credit == before + 2 * kSampleDiamonds; }, "sent from memory");
+
+    BlockWrites(player, false);
+    ClaimOffline(player);
+    player.Kill();  // before it left
+    EXPECT_EQ(player.Account().credit, before + 2 * kSampleDiamonds);
+    player.Start();
+    WaitUntilDelivered(player);
+    EXPECT_EQ(player.Account().credit, before + 3 * kSampleDiamonds);
+}
+
+TEST(OutboxRoads, ARestoredBackupMakesNoIdAgain) {
+    Player player;
+    player.Start();
+    const int before = player.Account().credit;
+    Claim(player);
+    WaitUntilDelivered(player);
+    player.Quit();
+    const std::string backup = ReadFile(player.DataDir() / kOutboxFile);
+    player.Start();
+    Claim(player, 2);
+    WaitUntilDelivered(player);
+    player.Quit();
+    WriteFileAtomic(player.DataDir() / kOutboxFile, backup);
+    player.Start();
+    Claim(player, 2);
+    WaitUntilDelivered(player);
+    EXPECT_EQ(player.Account().credit, before + 5 * kSampleDiamonds);
+}
+
+// Two computers from one copy of a data folder log in to one account of one server.
+TEST(OutboxRoads, TwoCopiesOfOneFolderMakeNoIdTwice) {
+    const TempFolder serverFolder;
+    SeparateServer server(serverFolder / "server.db");
+    Player first;
+    first.serverUrl = server.Url();
+    first.Start();
+    Claim(first);
+    WaitUntilDelivered(first);
+    first.Quit();
+    Player second;
+    second.serverUrl = server.Url();
+    fs::copy(first.DataDir(), second.DataDir(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    server::Store store(serverFolder / "server.db");
+    ASSERT_EQ(store.Accounts().size(), 1u);
+    const server::Account account = store.Accounts().at(0);
+
+    first.Start();
+    second.Start();
+    Claim(first, 2);
+    Claim(second, 2);
+    WaitUntilDelivered(first);
+    WaitUntilDelivered(second);
+    ASSERT_EQ(store.Accounts().size(), 1u) << "one account";
+    EXPECT_EQ(CreditOf(store, account.uid), account.credit + 4 * kSampleDiamonds);
+}
+
+TEST(OutboxRoads, WhatCanBeReadOfADamagedFileIsPaid) {
+    const struct {
+        const char* damage;
+        std::function<std::string(const std::string&)> damaged;
+    } damages[] = {
+        {"garbage after the end", [](const std::string& sound) { return sound + "\x01garbage"; }},
+        {"an entry of another shape",
+         [](const std::string& sound) {
+             const size_t at = sound.find("[{");
+             return sound.substr(0, at + 1) + R"({"id":7},)" + sound.substr(at + 1);
+         }},
+    };
+    for (const auto& [damage, damaged] : damages) {
+        SCOPED_TRACE(damage);
+        Player player;
+        player.Start();
+        const int before = player.Account().credit;
+        ClaimOffline(player);
+        player.Kill();
+        const fs::path file = player.DataDir() / kOutboxFile;
+        WriteFileAtomic(file, damaged(ReadFile(file)));
+        player.Start();
+        WaitUntilDelivered(player);
+        EXPECT_EQ(player.Account().credit, before + kSampleDiamonds);
+        EXPECT_THAT(player.Log(), testing::HasSubstr("is damaged"));
+        size_t aside = 0;
+        for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+            aside += entry.path().filename().string().starts_with("Outbox.json.damaged-");
+        }
+        EXPECT_EQ(aside, 1u) << "the damaged file stays";
+    }
+}
+
+// The server's database is replaced by an empty one during play: the relogin lands on a fresh account.
+TEST(OutboxRoads, ARelogInToAFreshAccountSendsItNoneOfTheOldOnes) {
+    const TempFolder serverFolder;
+    SeparateServer server(serverFolder / "server.db");
+    Player player;
+    player.serverUrl = server.Url();
+    player.Start();
+    server::Store store(serverFolder / "server.db");
+    const server::Account own = store.Accounts().at(0);
+    ClaimOffline(player);
+
+    server.Stop();
+    server.Start(serverFolder / "empty.db");
+    player.Network(true);
+    server::Store fresh(serverFolder / "empty.db");
+    player.WaitUntil(
+        [&] {
+            if (player.IsOpen("ReconnectUI")) player.Try("tap ReconnectUI/com_btnStatus/btn_retry");
+            return fresh.Accounts().size() == 1 && fresh.Accounts()[0].loginCount > 0;
+        },
+        "the relogin", kDeliveryPatience);
+    const server::Account other = fresh.Accounts().at(0);
+    EXPECT_NE(other.uid, own.uid);
+    player.Wait(10);
+    EXPECT_EQ(CreditOf(fresh, other.uid), server::Account().credit) << "not the other account's claim";
+    EXPECT_EQ(OutboxOf(player)["changes"].Size(), 1u) << "kept for its own account";
+    player.Quit();
+
+    server.Stop();
+    server.Start(serverFolder / "server.db");
+    player.Start();
+    WaitUntilDelivered(player);
+    EXPECT_EQ(CreditOf(store, own.uid), own.credit + kSampleDiamonds);
+    EXPECT_EQ(CreditOf(fresh, other.uid), server::Account().credit);
+}
+
+TEST(OutboxRoads, AClaimWaitsWhileThePlayerTriesAnotherServer) {
+    Player player;
+    player.Start();
+    const int before = player.Account().credit;
+    ClaimOffline(player);
+    player.Quit();
+
+    const TempFolder serverFolder;
+    SeparateServer other(serverFolder / "server.db");
+    player.serverUrl = other.Url();
+    player.Start();
+    Claim(player);
+    server::Store otherStore(serverFolder / "server.db");
+    const server::Account there = otherStore.Accounts().at(0);
+    player.WaitUntil([&] { return CreditOf(otherStore, there.uid) == server::Account().credit + kSampleDiamonds; },
+                     "the claim made there", kDeliveryPatience);
+    player.Wait(5);
+    EXPECT_EQ(CreditOf(otherStore, there.uid), server::Account().credit + kSampleDiamonds) << "only its own";
+    player.Quit();
+
+    player.serverUrl.clear();
+    player.Start();
+    WaitUntilDelivered(player);
+    EXPECT_EQ(player.Account().credit, before + kSampleDiamonds);
+}
+
+// Longer than the 1,000 ids that the server keeps of an account, which the places of one stream do not depend on.
+TEST(OutboxRoads, ABacklogLongerThanTheServerRemembersIsPaidOnceThoughKilledHalfWay) {
+    constexpr int kBacklog = 1291;
+    Player player;
+    player.Start();
+    const server::Account account = player.Account();
+    ClaimOffline(player);
+    player.Kill();
+    // The game's own change, many times over, as a long offline run would have left them.
+    const fs::path file = player.DataDir() / kOutboxFile;
+    Json outbox = Json::Parse(ReadFile(file));
+    const Json made = outbox["changes"][0];
+    const std::string sentId = made["data"]["id"].AsString();
+    const std::string stream = sentId.substr(0, sentId.rfind('-'));
+    Json::Array changes;
+    for (int place = 1; place <= kBacklog; ++place) {
+        Json change = made;
+        change.AsObject().erase("reserved");
+        change.AsObject().erase("awaits");
+        change["id"] = change["data"]["id"] = stream + "-" + std::to_string(place);
+        changes.push_back(std::move(change));
+    }
+    outbox["changes"] = std::move(changes);
+    WriteFileAtomic(file, outbox.Dump());
+
+    const auto began = std::chrono::steady_clock::now();
+    player.Start();
+    const int half = account.credit + kBacklog / 2 * kSampleDiamonds;
+    player.WaitUntil([&] { return player.Account().credit >= half; }, "half the backlog", kDeliveryPatience);
+    player.Kill();
+    player.Start();
+    WaitUntilDelivered(player);
+    std::cout << "a backlog of " << kBacklog << " took "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() << " s\n";
+    EXPECT_EQ(player.Account().credit, account.credit + kBacklog * kSampleDiamonds);
+}
+
+}  // namespace
+}  // namespace tarvexo
