@@ -196,8 +196,9 @@ TEST_F(DesktopHostTest, WithoutANetworkNothingIsLoaded) {
     EXPECT_TRUE(NetConst::IsNetAvailable);
 }
 
+// A control under every band leaves the toasts over it, which a tap goes through.
 TEST_F(DesktopHostTest, ToastsStackLetTapsThroughAndLeave) {
-    AddButton({0, 900, 720, 300});
+    AddButton(kDesignRect);
     for (const char* text : {"One", "Two", "One"}) Phone().toast(text);
     EXPECT_EQ(TextAt("Host/toast"), "One");
     EXPECT_EQ(TextAt("Host/toast2"), "Two");
