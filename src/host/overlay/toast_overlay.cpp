@@ -23,8 +23,7 @@ const Vec2 kPadding(32, 20);
 // Looking at every control is too dear for each frame, and a screen that opens beneath a toast may need it to move.
 constexpr double kPlacingSeconds = 0.25;
 
-const TextStyle kStyle{
-    .size = 28, .align = TextAlign::Center, .valign = TextVAlign::Middle, .wrap = true, .shrink = true};
+const TextStyle kStyle{.size = 28, .align = TextAlign::Center, .valign = TextVAlign::Middle, .wrap = true};
 
 }  // namespace
 
@@ -89,7 +88,12 @@ void ToastOverlay::Draw(Painter& painter) {
         const Painter::Scope scope(painter);
         painter.Fade(Clamp01(std::min(toast.age, toast.lifetime - toast.age) / kFadeSeconds));
         painter.Draw(plate, boxes[i]);
-        painter.DrawText(toast.text, kStyle, Rect::Around(boxes[i].Center(), boxes[i].Size() - 2.0f * kPadding));
+        const Rect text = Rect::Around(boxes[i].Center(), boxes[i].Size() - 2.0f * kPadding);
+        // Only a text cut to the tallest box shrinks. One that fits may split a long word, such as an address, where
+        // the measure did, rather than shrink all its letters to keep the word whole.
+        TextStyle style = kStyle;
+        style.shrink = text.height >= kTallestText;
+        painter.DrawText(toast.text, style, text);
     }
 }
 
