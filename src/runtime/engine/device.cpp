@@ -1,6 +1,7 @@
 #include "runtime/engine/device.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/utsname.h>
@@ -64,8 +65,15 @@ bool Launch(const std::vector<std::string>& command) {
     std::vector<char*> arguments;
     for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);
+    // The opener, and the browser that it may become, get no input and none of the game's files or sockets, which
+    // they would otherwise keep open after the game has quit.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     pid_t child = 0;
-    const int error = posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ);
+    const int error = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     const std::string& address = command.back();
     if (error != 0) {
         ReportUnopened(address, Format("{0} cannot start: {1}", command.front(), std::strerror(error)));
