@@ -11,6 +11,7 @@
 #include "framework/core/app/app_info.h"
 #include "framework/core/app/app_project_info.h"
 #include "framework/core/app/deployment.h"
+#include "framework/net/ws_net_mgr.h"
 #include "framework/platform/bridge/host_callback.h"
 #include "framework/platform/channel/firebase_user_info.h"
 #include "host/ad_player.h"
@@ -20,6 +21,7 @@
 #include "host/overlay/banner_overlay.h"
 #include "host/overlay/toast_overlay.h"
 #include "runtime/engine/device.h"
+#include "runtime/engine/lifetime/tracked.h"
 #include "runtime/io/text_format.h"
 
 namespace tarvexo::host {
@@ -40,6 +42,19 @@ constexpr float kBannerHeight = kDesignHeight - DesktopHost::kBannerTop;
 constexpr Rect kBottomBanner{0, DesktopHost::kBannerTop, kDesignWidth, kBannerHeight};
 constexpr Rect kCenterBanner{0, (kDesignHeight - kBannerHeight) / 2, kDesignWidth, kBannerHeight};
 
+constexpr const char* kFeedbackPage = "feedback";
+
+// A page given as a path is served by the game's own server.
+bool IsOnServer(const std::string& page) {
+    const auto& pages = Deployment::Current().pageUrls;
+    const auto found = pages.find(page);
+    return found != pages.end() && found->second.starts_with('/');
+}
+
+bool IsServerReachable() {
+    return !WSNetMgr::HasInstance() || WSNetMgr::Instance().IsConnected();
+}
+
 const std::string& TextAt(const HostArgs& args, size_t index) {
     return std::get<std::string>(args.at(index));
 }
@@ -51,10 +66,13 @@ std::string Locale() {
 
 }  // namespace
 
-class DesktopHost::Services {
+class DesktopHost::Services : public Tracked {
 public:
     explicit Services(const HostOptions& options)
         : options_(options), record_(InstallRecord::Open(recordFile_, options.identitySeed)) {
+        // Whoever asked for the page, the player learns that it did not open and where it is.
+        Device::UrlFailed().Add(
+            {this, [this](const std::string& address) { toasts_.Show(Format("Cannot open {0}", address)); }});
         ServeDeviceFacts();
         ServeAccount();
         ServeSystem();
@@ -279,21 +297,25 @@ void DesktopHost::Services::Feedback(const HostArgs& details) {
         if (!TextAt(details, i).empty()) report += "\n" + TextAt(details, i);
     }
     Device::SetClipboard(report);
-    const std::string page = Deployment::Current().PageUrl("feedback");
+    const std::string page = Deployment::Current().PageUrl(kFeedbackPage);
     if (page.empty()) {
         toasts_.Show("Your version details were copied. Paste them into your feedback message.");
+    } else if (IsOnServer(kFeedbackPage) && !IsServerReachable()) {
+        // Its page would only fail to load, and the player asked for help because the server is away.
+        toasts_.Show(
+            "The feedback page needs the game's server, which cannot be reached now. Your version details were "
+            "copied for when it is back.");
     } else if (Device::OpenUrl(page)) {
         toasts_.Show("Your version details were copied. Paste them into the feedback page.");
-    } else {
-        toasts_.Show("That page cannot be opened.");
     }
 }
 
+// A failure to open is told by the listener of Device::UrlFailed.
 void DesktopHost::Services::OpenPage(const std::string& address, const char* missing) {
     if (address.empty()) {
         toasts_.Show(missing);
-    } else if (!Device::OpenUrl(address)) {
-        toasts_.Show("That page cannot be opened.");
+    } else {
+        Device::OpenUrl(address);
     }
 }
 

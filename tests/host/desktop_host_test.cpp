@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "framework/core/event/app_msg.h"
 #include "framework/core/event/dispatchers.h"
 #include "framework/core/event/main_thread_dispatcher.h"
@@ -196,8 +198,9 @@ TEST_F(DesktopHostTest, WithoutANetworkNothingIsLoaded) {
     EXPECT_TRUE(NetConst::IsNetAvailable);
 }
 
+// A control under every band leaves the toasts over it, which a tap goes through.
 TEST_F(DesktopHostTest, ToastsStackLetTapsThroughAndLeave) {
-    AddButton({0, 900, 720, 300});
+    AddButton(kDesignRect);
     for (const char* text : {"One", "Two", "One"}) Phone().toast(text);
     EXPECT_EQ(TextAt("Host/toast"), "One");
     EXPECT_EQ(TextAt("Host/toast2"), "Two");
@@ -223,12 +226,30 @@ TEST_F(DesktopHostTest, TheBannerStepsAsideForAControl) {
     EXPECT_FALSE(TextAt("Host/banner"));
 }
 
-TEST_F(DesktopHostTest, OnlyWebAddressesAreOpened) {
+// The opener runs on its own, so its failure is awaited; a refused address never reaches it.
+TEST_F(DesktopHostTest, AnAddressThatDoesNotOpenIsToastedWithTheAddress) {
     std::vector<std::string> opened;
     Device::UrlOpened().Add({&owner, [&opened](const std::string& url) { opened.push_back(url); }});
-    for (const char* url : {"file:///etc/passwd", "--help", "https://terms.example/"}) Phone().openWebPage(url);
-    EXPECT_THAT(opened, ElementsAre("https://terms.example/"));
-    EXPECT_EQ(TextAt("Host/toast"), "That page cannot be opened.");
+    const struct {
+        std::vector<std::string> opener;
+        const char* address;
+        bool reachesTheOpener;
+    } cases[] = {
+        {{"true"}, "file:///etc/passwd", false},
+        {{"true"}, "--help", false},
+        {{"false"}, "https://terms.example/", true},
+        {{"tarvexo-opener-that-is-not-installed"}, "https://store.example/page", true},
+    };
+    for (const auto& [opener, address, reachesTheOpener] : cases) {
+        Device::SetUrlOpener(opener);
+        opened.clear();
+        Phone().openWebPage(address);
+        EXPECT_EQ(opened.size(), reachesTheOpener ? 1u : 0u) << address;
+        const std::string text = std::string("Cannot open ") + address;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (TextAt("Host/toast") != text && std::chrono::steady_clock::now() < deadline) Step();
+        EXPECT_EQ(TextAt("Host/toast"), text);
+    }
 }
 
 TEST_F(DesktopHostTest, TheAnalyticsFileStaysBoundedAcrossRuns) {

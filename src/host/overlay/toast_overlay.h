@@ -1,4 +1,5 @@
-// Short messages that stack near the bottom of the screen and fade by themselves. They take no input.
+// Short messages that stack in a band of the screen and fade by themselves. They take no input, and the band is one
+// where they cover none of the game's controls, so that a toast never hides the button that a player reaches for.
 #pragma once
 
 #include <deque>
@@ -21,6 +22,9 @@ public:
     void Draw(Painter& painter) override;
     void Inspect(Inspection& inspection) override;
 
+    // The lines that the newest toast may stand on, tried in order; the stack rises from there.
+    static constexpr float kBandBottoms[] = {1100, 1240, 900, 700, 480, 260};
+
 private:
     struct Toast {
         std::string text;
@@ -28,9 +32,14 @@ private:
         float age = 0;
     };
 
-    std::vector<Rect> Boxes() const;
+    std::vector<Rect> Boxes(float bottom) const;
+    // The first band whose boxes cover no control that a tap would reach, else the one that covers the fewest.
+    float ClearestBand() const;
+    void Place();
 
     std::deque<Toast> toasts_;  // newest first
+    float bottom_ = kBandBottoms[0];
+    double nextPlacing_ = 0;
 };
 
 }  // namespace tarvexo::host

@@ -251,6 +251,37 @@ TEST_F(UIMgrTest, TheMaskCoversEveryCornerAtTheSmallestScaleAndTakesItsColourAnd
     EXPECT_NEAR(PixelAt(719, 1279) & 0xFF, (bare & 0xFF) * (1 - 0.75 * 0.75), 2);
 }
 
+// Nothing of the popup beneath, wider than the one on top, may show around it; the screen under both stays dimmed.
+TEST_F(UIMgrTest, APopupOverAnotherOfItsLayerCoversItWhole) {
+    OpenPage("Main");
+    const auto lower = OpenPage("Lower", UIInfo::Dialog());
+    const uint32_t underOne = PixelAt(719, 1279);
+    ASSERT_GT(underOne & 0xFF, 0u) << "the test needs a screen that shows through one mask";
+
+    Send(kOpen);
+    Wait(kPastAnimation);
+    const Handle<Graph> mask = ctrl->Ui()->uiMask;
+    EXPECT_EQ(PixelAt(719, 1279) & 0xFFFFFF, 0u);
+    UIMgr::Instance().HideUI(*lower);
+    EXPECT_EQ(PixelAt(719, 1279), underOne) << "a hidden screen leaves only the top mask";
+    UIMgr::Instance().DisplayUI(*lower);
+    EXPECT_EQ(PixelAt(719, 1279) & 0xFFFFFF, 0u);
+
+    lower->Close();
+    Wait(kPastAnimation);
+    EXPECT_EQ(mask->FillColor(), UIInfoConst::DefaultUIMaskColor);
+    EXPECT_FLOAT_EQ(mask->Alpha(), 1);
+    EXPECT_EQ(PixelAt(719, 1279), underOne);
+
+    // Another layer's popup is not of the same family.
+    Send(kClose);
+    Wait(kPastAnimation);
+    const auto tip = OpenPage("Tip", UIInfo::Dialog(UILayerType::Tips));
+    Send(kOpen);
+    Wait(kPastAnimation);
+    EXPECT_NE(PixelAt(719, 1279) & 0xFFFFFF, 0u);
+}
+
 TEST_F(UIMgrTest, AMaskClosesOnlyTheScreenThatAskedForIt) {
     popupInfo = {.isNeedUIMask = true, .isNeedUIMaskCloseUIEvent = true};
     Send(kOpen);

@@ -155,6 +155,38 @@ TEST_F(Overlays, ABreaksCloseButtonLiesClearOfTheControlsOfHomeAndBoard) {
     check("board");
 }
 
+// The amounts are those that landed on the magnet's badge and on the Spin button.
+TEST_F(Overlays, AToastLiesClearOfTheControlsOfHomeAndBoard) {
+    StartAtHome();
+    const auto check = [&](const std::string& where, const std::vector<std::string>& texts) {
+        for (const std::string& text : texts) Channel::Current().toast(text);
+        Wait(0.5);
+        const Inspection inspection = Overlay::InspectAll();
+        std::vector<Rect> toasts;
+        for (const Inspection::Text& text : inspection.texts) {
+            if (text.path.starts_with("Host/toast")) toasts.push_back(text.rect);
+        }
+        ASSERT_EQ(toasts.size(), texts.size()) << where;
+        int controls = 0;
+        for (const Inspection::Target& target : inspection.targets) {
+            if (!target.reachable) continue;
+            ++controls;
+            for (const Rect& toast : toasts) {
+                EXPECT_TRUE(toast.Intersection(target.rect).IsEmpty()) << where << ": " << target.path;
+                EXPECT_TRUE(kDesignRect.Contains(toast.Position())) << where;
+            }
+        }
+        EXPECT_GT(controls, 3) << where;
+        Wait(10);
+    };
+    check("home", {"Get $2.00"});
+    check("home, three at once", {"Get $2.00", "Copied", "Signed in with a local account."});
+    Tap("MainUI/btn_play");
+    WaitFor("BattleUI");
+    Wait(1);
+    check("board", {"Get $3.87"});
+}
+
 TEST_F(Overlays, TheClickMaskCoversEverythingUntilItsFirstCloseMessage) {
     StartAtHome();
     SendToScreens(UICtrlMsg::ZQ_CommonMaskUI_Open);

@@ -16,6 +16,7 @@
 #include "game/screens/screens_fixture.h"
 #include "runtime/engine/device.h"
 #include "runtime/engine/draw/renderer.h"
+#include "runtime/engine/overlay.h"
 #include "runtime/engine/scene/scene.h"
 #include "runtime/engine/scene/scene_object.h"
 #include "runtime/engine/visual/sprite_renderer.h"
@@ -109,6 +110,52 @@ TEST_F(SideScreens, TheTermsTheStoreAndFeedbackArePagesOfTheGamesOwnServer) {
     EXPECT_THAT(fetch(opened[1]).body, HasSubstr("no store page"));
     EXPECT_EQ(fetch(opened[2], EncodeFormField("message", "More levels, please")).status, 200);
     EXPECT_THAT(ReadFile(DataDir() / "feedback.txt"), HasSubstr("More levels, please"));
+}
+
+// As on a desktop with no browser set up, where the opener starts and says that it failed, or is not there at all.
+TEST_F(SideScreens, APageThatCannotBeOpenedIsToastedWithItsAddress) {
+    Start();
+    const std::string server = "http" + Deployment::Current().webSocketUrls.at(0).substr(2);
+    const auto expectToast = [&](const std::string& address) {
+        const std::string text = "Cannot open " + address;
+        WaitForText(text, 60);
+        for (const Inspection::Text& shown : Overlay::InspectAll().texts) {
+            if (shown.text == text) {
+                EXPECT_EQ(shown.rect.Intersection(kDesignRect), shown.rect) << text;
+            }
+        }
+    };
+
+    Device::SetUrlOpener({"false"});
+    Open("FullRateUI");
+    Tap("FullRateUI/btn_rateUs");
+    expectToast(server + "/pages/edition");
+
+    Device::SetUrlOpener({"tarvexo-opener-that-is-not-installed"});
+    Open("AwsinputEmailUI");
+    Tap("AwsinputEmailUI/btn_tos");
+    expectToast(server + "/pages/terms");
+}
+
+TEST_F(SideScreens, TheNetworkErrorsHelpSaysThatTheFeedbackPageNeedsTheServer) {
+    Start();
+    std::vector<std::string> opened;
+    Device::UrlOpened().Add({this, [&opened](const std::string& url) { opened.push_back(url); }});
+    Network(false);
+    WaitFor("ReconnectUI");
+    WaitUntil([&] { return CanTap("ReconnectUI/com_btnStatus/btn_help"); }, "the help button");
+    Tap("ReconnectUI/com_btnStatus/btn_help");
+    WaitForText("The feedback page needs the game's server", 5);
+    EXPECT_THAT(HostCalls("feedback").at(0)[0].AsString(), HasSubstr("Network error"));
+    EXPECT_THAT(Device::Clipboard(), HasSubstr("Network error"));
+    EXPECT_THAT(opened, testing::IsEmpty());
+
+    Network(true);
+    WaitForClosed("ReconnectUI");
+    Open("FeedBackUI");
+    Tap("FeedBackUI/btn_feedback");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_THAT(opened[0], testing::EndsWith("/pages/feedback"));
 }
 
 TEST_F(SideScreens, TheRankingBearsAnUnrankedPlayerMarkupInANameAndNoSeason) {
