@@ -392,6 +392,10 @@ private:
                 perAddress > 0 && site_.unadmitted.contains(address) && site_.unadmitted.at(address) >= perAddress;
             if (site_.peers.size() < site_.options.maxConnections && !unknown && !crowded) {
                 detail::CloseOnExec(socket);
+                if (const std::size_t buffer = site_.options.sendBufferBytes; buffer > 0) {
+                    ErrorCode ignored;
+                    socket.set_option(asio::socket_base::send_buffer_size(static_cast<int>(buffer)), ignored);
+                }
                 const auto peer = std::make_shared<Peer>(std::move(socket), site_, ++lastId_, address);
                 site_.peers.emplace(lastId_, peer);
                 peer->Serve();

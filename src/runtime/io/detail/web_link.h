@@ -34,13 +34,14 @@ public:
 
     virtual ~WebLink() = default;
 
-    // Ignored unless the link is open and not closing. A frame that would take what waits behind the one being written
-    // past the limit ends the link instead, since a peer that far behind is not reading.
+    // Ignored unless the link is open and not closing. A frame that would take what waits to be written, the frame
+    // being written included, past the limit ends the link instead: a peer that far behind is not reading, and a
+    // frame larger than the limit by itself is more than any peer is owed.
     void Queue(OutgoingFrame frame) {
         if (!IsOpen() || closing_) return;
-        if (maxQueuedBytes_ > 0 && !outgoing_.empty() &&
-            queuedBytes_ - outgoing_.front().payload.size() + frame.payload.size() > maxQueuedBytes_) {
-            return Abort("the peer does not read what it is sent");
+        if (maxQueuedBytes_ > 0 && queuedBytes_ + frame.payload.size() > maxQueuedBytes_) {
+            return Abort(outgoing_.empty() ? "a frame is larger than the output limit"
+                                           : "the peer does not read what it is sent");
         }
         if (frame.kind == OutgoingFrame::Kind::Close) BeginClosing();
         queuedBytes_ += frame.payload.size();
