@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <deque>
 #include <thread>
 
 #include "runtime/io/files.h"
@@ -182,6 +183,27 @@ TEST(OutputLimitTest, TheFrameBeingWrittenCountsTowardWhatALinkMayHold) {
         }
         for (const std::size_t bytes : test.frames) EXPECT_EQ(link.Receive(10s).value_or("").size(), bytes);
         EXPECT_FALSE(link.HasEnded());
+    }
+}
+
+// Links that do not read, each within its own limit: together they may not hold more than the listener's.
+TEST(OutputLimitTest, WhatAllLinksHaveWaitingIsBounded) {
+    constexpr std::size_t kKibibyte = 1 << 10;
+    const std::size_t frames[] = {500 * kKibibyte, 700 * kKibibyte, 600 * kKibibyte};
+    OpenedLinks opened;
+    WebListener listener({.maxQueuedBytes = 1 << 20, .maxQueuedBytesInAll = 1536 * kKibibyte, .sendBufferBytes = 4096},
+                         opened.Handlers());
+    listener.Start();
+    std::deque<RawWebLink> links;
+    for (const std::size_t bytes : frames) {
+        RawWebLink& link = links.emplace_back(listener.Port(), "127.0.0.2", 4096);
+        const ConnectionId id = opened.Connect(link);
+        listener.SendBinary(id, std::string(bytes, 'x'));
+    }
+    EXPECT_EQ(links[1].WaitForEnd(10s), kAbnormal) << "the one with most waiting";
+    for (const std::size_t i : {0, 2}) {
+        EXPECT_EQ(links[i].Receive(10s).value_or("").size(), frames[i]) << i;
+        EXPECT_FALSE(links[i].HasEnded()) << i;
     }
 }
 

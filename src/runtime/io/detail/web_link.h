@@ -46,7 +46,8 @@ public:
         if (frame.kind == OutgoingFrame::Kind::Close) BeginClosing();
         queuedBytes_ += frame.payload.size();
         outgoing_.push_back(std::move(frame));
-        if (outgoing_.size() == 1) WriteNext();
+        OnQueuedBytes(queuedBytes_);
+        if (!ended_ && outgoing_.size() == 1) WriteNext();
     }
 
     // Ends the link now, without a closing handshake.
@@ -64,6 +65,8 @@ protected:
     virtual void OnPong(std::string_view payload) = 0;
     // After each control frame from the peer.
     virtual void OnControlFrame() {}
+    // Whenever what waits to be written has changed; it may end the link.
+    virtual void OnQueuedBytes(std::size_t) {}
     virtual void OnEnded(CloseCode code, const std::string& reason) = 0;
 
     WebStream& Stream() { return ws_.next_layer(); }
@@ -132,6 +135,7 @@ private:
             if (error || ended_ || outgoing_.front().kind == OutgoingFrame::Kind::Close) return Finish(error);
             queuedBytes_ -= outgoing_.front().payload.size();
             outgoing_.pop_front();
+            OnQueuedBytes(queuedBytes_);
             outgoing_.empty() ? ReadNext() : WriteNext();
         };
         switch (frame.kind) {
