@@ -52,7 +52,7 @@ struct ServerLimits {
     std::size_t queuedOutputBytes = 1 << 20;
     std::size_t sendBufferBytes = 64 << 10;
     // What all links together may have waiting to be written.
-    std::size_t queuedOutputBytesInAll = 256 << 20;
+    std::size_t queuedOutputBytesInAll = 64 << 20;
     // New accounts from one address in an hour, and broadcasts from one address in a day.
     int newAccountsPerHour = 10;
     int broadcastsPerDay = 40;
