@@ -99,14 +99,18 @@ bool AppendOwnerOnly(const std::filesystem::path& file, std::string_view bytes) 
     const int descriptor = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kOwnerOnly);
     if (descriptor < 0) return false;
     struct stat before {};
-    bool written = ::fchmod(descriptor, kOwnerOnly) == 0 && ::fstat(descriptor, &before) == 0;
+    if (::fchmod(descriptor, kOwnerOnly) != 0 || ::fstat(descriptor, &before) != 0) {
+        ::close(descriptor);
+        return false;
+    }
+    bool written = true;
     while (written && !bytes.empty()) {
         const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
         if (count < 0 && errno == EINTR) continue;
         written = count > 0;
         if (written) bytes.remove_prefix(static_cast<std::size_t>(count));
     }
-    if (!written && before.st_size > 0) (void)::ftruncate(descriptor, before.st_size);
+    if (!written) (void)::ftruncate(descriptor, before.st_size);
     return ::close(descriptor) == 0 && written;
 }
 
