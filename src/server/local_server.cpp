@@ -91,6 +91,8 @@ private:
                 .messageTimeout = limits.messageDeadline,
                 .maxHeldInputBytes = limits.heldInputBytes,
                 .maxQueuedBytes = limits.queuedOutputBytes,
+                .maxQueuedBytesInAll = limits.queuedOutputBytesInAll,
+                .sendBufferBytes = limits.sendBufferBytes,
                 .admitTimeout = limits.loginDeadline,
                 .maxUnadmittedMessageBytes = limits.frameBytesBeforeLogin,
                 .maxUnadmittedPerAddress = limits.linksBeforeLogin};

@@ -1,14 +1,20 @@
 #include "server/pages.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <ctime>
-#include <fstream>
 #include <string_view>
 #include <utility>
 
 #include "runtime/io/asset_paths.h"
 #include "runtime/io/files.h"
+#include "runtime/io/json.h"
+#include "runtime/io/text.h"
 
 namespace tarvexo::server {
 namespace {
@@ -17,7 +23,13 @@ constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 constexpr int kNotAllowed = 405;
 constexpr int kTooLarge = 413;
+constexpr int kTooMany = 429;
 constexpr int kUnavailable = 503;
+constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr const char* kFeedbackAllowance = "feedback";
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+constexpr char32_t kDelete = 0x7F;
+constexpr char32_t kLastC1Control = 0x9F;
 constexpr const char* kHtml = "text/html; charset=utf-8";
 constexpr const char* kFeedbackPage = "feedback";
 
@@ -70,6 +82,49 @@ std::optional<std::string> FormField(std::string_view form, std::string_view nam
     return std::string();
 }
 
+// Keeps new lines and tabs, which an entry's framing escapes, and drops the other controls, by which a message could
+// steer the terminal of whoever reads it. A broken UTF-8 sequence becomes U+FFFD.
+std::string WithoutControls(std::string_view text) {
+    std::string kept;
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t code = NextCodePoint(text, at);
+        const bool isControl = code < ' ' ? code != '\n' && code != '\t' : code >= kDelete && code <= kLastC1Control;
+        if (!isControl) AppendUtf8(kept, code);
+    }
+    return kept;
+}
+
+// All of `bytes` or, when that fails, nothing: a piece of an entry would spoil the line of the next one.
+bool AppendOwnerOnly(const std::filesystem::path& file, std::string_view bytes) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kOwnerOnly);
+    if (descriptor < 0) return false;
+    struct stat before {};
+    if (::fchmod(descriptor, kOwnerOnly) != 0 || ::fstat(descriptor, &before) != 0) {
+        ::close(descriptor);
+        return false;
+    }
+    bool written = true;
+    while (written && !bytes.empty()) {
+        const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        written = count > 0;
+        if (written) bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    if (!written) (void)::ftruncate(descriptor, before.st_size);
+    return ::close(descriptor) == 0 && written;
+}
+
+// The newest whole lines of `text` that fit in `room` bytes.
+std::string_view NewestLines(std::string_view text, std::size_t room) {
+    if (text.size() <= room) return text;
+    std::size_t from = text.size() - room;
+    if (text[from - 1] != '\n') {
+        const std::size_t next = text.find('\n', from);
+        from = next == std::string_view::npos ? text.size() : next + 1;
+    }
+    return text.substr(from);
+}
+
 std::string UtcTime(std::int64_t unixSeconds) {
     const auto seconds = static_cast<std::time_t>(unixSeconds);
     std::tm parts{};
@@ -82,18 +137,26 @@ std::string UtcTime(std::int64_t unixSeconds) {
 }  // namespace
 
 Pages::Pages(std::filesystem::path feedbackFile, std::function<std::int64_t()> clock)
-    : feedbackFile_(std::move(feedbackFile)), clock_(std::move(clock)) {}
+    : feedbackFile_(std::move(feedbackFile)), clock_(std::move(clock)) {
+    // One kept by an older server may be readable by all; a failure shows at the next entry.
+    std::error_code ignored;
+    if (!feedbackFile_.empty() && std::filesystem::exists(feedbackFile_, ignored)) {
+        std::filesystem::permissions(feedbackFile_,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::replace, ignored);
+    }
+}
 
 std::filesystem::path Pages::FeedbackFileFor(const std::filesystem::path& databaseFile) {
     if (databaseFile.empty() || databaseFile == ":memory:") return {};
     return databaseFile.parent_path() / "feedback.txt";
 }
 
-std::optional<WebReply> Pages::Serve(const WebRequest& request) const {
+std::optional<WebReply> Pages::Serve(const WebRequest& request) {
     const std::string_view target = request.target;
     if (!target.starts_with(kPrefix)) return std::nullopt;
     const std::string_view name = target.substr(std::string_view(kPrefix).size());
-    if (request.method == "POST" && name == kFeedbackPage) return TakeFeedback(request.body);
+    if (request.method == "POST" && name == kFeedbackPage) return TakeFeedback(request);
     if (request.method != "GET") return Plain(kNotAllowed, "Not allowed");
     for (const auto& [page, file] : kFiles) {
         if (page != name) continue;
@@ -102,23 +165,37 @@ std::optional<WebReply> Pages::Serve(const WebRequest& request) const {
     return Plain(kNotFound, "Not found");
 }
 
-WebReply Pages::TakeFeedback(const std::string& form) const {
+WebReply Pages::TakeFeedback(const WebRequest& request) {
     if (feedbackFile_.empty()) return Plain(kUnavailable, "This server keeps no feedback.");
-    std::optional<std::string> message = FormField(form, "message");
+    std::optional<std::string> message = FormField(request.body, "message");
     if (!message) return Plain(kBadRequest, "The form could not be read.");
-    std::erase(*message, '\r');
+    *message = WithoutControls(*message);
     if (message->find_first_not_of(" \n\t") == std::string::npos) return Plain(kBadRequest, "The message is empty.");
     if (message->size() > kMaxMessageBytes) return Plain(kTooLarge, "The message is too long.");
-
-    const std::string entry = "--- " + UtcTime(clock_()) + "\n" + *message + "\n";
-    std::error_code error;
-    const std::uintmax_t kept =
-        std::filesystem::exists(feedbackFile_, error) ? std::filesystem::file_size(feedbackFile_, error) : 0;
-    if (error || kept + entry.size() > kMaxFeedbackBytes) return Plain(kUnavailable, "This server's feedback is full.");
-    std::ofstream file(feedbackFile_, std::ios::app | std::ios::binary);
-    file << entry;
-    if (!file.flush()) return Plain(kUnavailable, "The feedback could not be kept.");
+    const std::int64_t now = clock_();
+    if (!allowances_.Take(kFeedbackAllowance, request.peer, now / kSecondsPerDay, kEntriesPerAddressAndDay)) {
+        return Plain(kTooMany, "You have sent enough feedback for today. Thank you!");
+    }
+    const std::string entry = Json(Json::Object{{"time", UtcTime(now)}, {"message", *message}}).Dump() + "\n";
+    if (!Keep(entry)) return Plain(kUnavailable, "The feedback could not be kept.");
     return FileReply("thanks.html").value_or(Plain(200, "Thank you."));
+}
+
+bool Pages::Keep(const std::string& entry) const {
+    std::error_code error;
+    const std::uintmax_t size =
+        std::filesystem::exists(feedbackFile_, error) ? std::filesystem::file_size(feedbackFile_, error) : 0;
+    if (error) return false;
+    if (size + entry.size() <= kMaxFeedbackBytes) return AppendOwnerOnly(feedbackFile_, entry);
+    const std::optional<std::string> kept = TryReadFile(feedbackFile_);
+    if (!kept) return false;
+    try {
+        WriteFileAtomic(feedbackFile_, std::string(NewestLines(*kept, kMaxFeedbackBytes / 2 - entry.size())) + entry,
+                        FileAccess::OwnerOnly);
+    } catch (const FileError&) {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tarvexo::server

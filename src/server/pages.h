@@ -1,5 +1,7 @@
 // The few web pages that the server shows its players, under /pages/: what this edition is, its terms of use, and a
-// feedback form. Feedback is appended to a file beside the database, for whoever runs the server to read.
+// feedback form. Feedback is kept in a file beside the database, for whoever runs the server to read: one JSON object
+// a line, {"time":…,"message":…}, so that no message can pass for another entry or reach a terminal as a control
+// sequence. Only the owner may read the file, and it keeps the latest entries within a size.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +11,7 @@
 #include <optional>
 
 #include "runtime/io/web_listener.h"
+#include "server/service/allowances.h"
 
 namespace tarvexo::server {
 
@@ -16,22 +19,30 @@ class Pages {
 public:
     static constexpr const char* kPrefix = "/pages/";
     static constexpr std::size_t kMaxMessageBytes = 4000;
+    // When a new entry would take the file past this, the oldest whole entries go, down to half of it, so that a full
+    // file costs one rewrite per half of it and feedback is never refused as full.
     static constexpr std::uintmax_t kMaxFeedbackBytes = 1 << 20;
+    // Entries from one address (WebRequest::peer) in a calendar day (UTC). Kept in memory, like the server's other
+    // counts per address.
+    static constexpr int kEntriesPerAddressAndDay = 5;
 
-    // With an empty file, feedback is refused. `clock` gives Unix seconds.
+    // With an empty file, feedback is refused. `clock` gives Unix seconds. An existing file is made the owner's alone.
     Pages(std::filesystem::path feedbackFile, std::function<std::int64_t()> clock);
 
     // None for a target outside kPrefix.
-    std::optional<WebReply> Serve(const WebRequest& request) const;
+    std::optional<WebReply> Serve(const WebRequest& request);
 
     // The feedback file that belongs to a database; empty for one that keeps nothing.
     static std::filesystem::path FeedbackFileFor(const std::filesystem::path& databaseFile);
 
 private:
-    WebReply TakeFeedback(const std::string& form) const;
+    WebReply TakeFeedback(const WebRequest& request);
+    // False when the file could not be written.
+    bool Keep(const std::string& entry) const;
 
     std::filesystem::path feedbackFile_;
     std::function<std::int64_t()> clock_;
+    Allowances allowances_;
 };
 
 }  // namespace tarvexo::server

@@ -46,8 +46,13 @@ struct ServerLimits {
     std::size_t frameBytesBeforeLogin = 16 << 10;
     // What all links together may hold of frames that have not arrived whole.
     std::size_t heldInputBytes = 64 << 20;
-    // What may wait to be written to one link.
+    // What may wait to be written to one link, the frame being written included, and what the kernel may hold of
+    // it besides. Every reply and push is made to fit the first; the second keeps many links that do not read from
+    // tying up the kernel's memory.
     std::size_t queuedOutputBytes = 1 << 20;
+    std::size_t sendBufferBytes = 64 << 10;
+    // What all links together may have waiting to be written.
+    std::size_t queuedOutputBytesInAll = 64 << 20;
     // New accounts from one address in an hour, and broadcasts from one address in a day.
     int newAccountsPerHour = 10;
     int broadcastsPerDay = 40;

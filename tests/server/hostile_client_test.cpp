@@ -229,10 +229,10 @@ TEST(SlowReaderTest, ALinkThatStopsReadingIsDroppedWhenItFallsBehind) {
         return opened.exchange(0);
     };
 
-    // A frame larger than the limit, such as a login reply with a large record, and what follows it.
+    // A frame that takes most of the limit, such as a login reply with a large record, and what follows it.
     RawWebLink reader(listener.Port(), "127.0.0.2");
     const ConnectionId readerId = connect(reader);
-    listener.SendBinary(readerId, std::string(3 << 20, 'x'));
+    listener.SendBinary(readerId, std::string((1 << 20) - 1024, 'x'));
     for (int i = 0; i < 10; ++i) listener.SendText(readerId, "{}");
     for (int i = 0; i < 11; ++i) ASSERT_TRUE(reader.Receive(5s).has_value()) << i;
 

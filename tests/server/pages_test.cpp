@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "runtime/io/files.h"
+#include "runtime/io/json.h"
+#include "runtime/io/text.h"
 
 namespace tarvexo::server {
 namespace {
@@ -21,7 +23,7 @@ WebRequest Post(std::string body) {
 
 class PagesTest : public testing::Test {
 protected:
-    int Status(const WebRequest& request) const { return pages.Serve(request).value().status; }
+    int Status(const WebRequest& request) { return pages.Serve(request).value().status; }
 
     TempFolder folder;
     Pages pages{Pages::FeedbackFileFor(folder / "server.db"), [] { return kNoon; }};
@@ -42,28 +44,78 @@ TEST_F(PagesTest, ShowWhatThisEditionIsAndNothingElseOfTheDisk) {
     EXPECT_FALSE(pages.Serve(Get("/config/1.json")));
 }
 
-TEST_F(PagesTest, KeepFeedbackForTheServersOperatorWithinBounds) {
-    EXPECT_EQ(Status(Post("other=1&message=Too+many+rows%21%0D%0ASecond+line")), 200);
-    EXPECT_EQ(ReadFile(folder / "feedback.txt"), "--- 2026-12-29 12:00:00 UTC\nToo many rows!\nSecond line\n");
-
+TEST_F(PagesTest, RefuseFeedbackThatCannotBeKept) {
     const std::pair<std::string, int> refused[] = {
-        {"message=", 400},
-        {"other=words", 400},
-        {"message=%ZZ", 400},
-        {"message=%4", 400},
-        {"message=" + std::string(Pages::kMaxMessageBytes + 1, 'a'), 413},
+        {"message=", 400},    {"message=%1B%0D%07", 400},  // nothing but controls
+        {"other=words", 400}, {"message=%ZZ", 400},
+        {"message=%4", 400},  {"message=" + std::string(Pages::kMaxMessageBytes + 1, 'a'), 413},
     };
     for (const auto& [form, status] : refused) EXPECT_EQ(Status(Post(form)), status) << form;
+    EXPECT_FALSE(std::filesystem::exists(folder / "feedback.txt"));
 
-    const std::string full(Pages::kMaxMessageBytes, 'a');
-    int kept = 0;
-    while (Status(Post("message=" + full)) == 200) ++kept;
-    const std::size_t entry = std::string_view("--- 2026-12-29 12:00:00 UTC\n\n").size() + full.size();
-    EXPECT_EQ(kept, static_cast<int>((Pages::kMaxFeedbackBytes - 50) / entry)) << "after the first, short entry";
-    EXPECT_LE(std::filesystem::file_size(folder / "feedback.txt"), Pages::kMaxFeedbackBytes);
-
-    const Pages forgetful(Pages::FeedbackFileFor(":memory:"), [] { return kNoon; });
+    Pages forgetful(Pages::FeedbackFileFor(":memory:"), [] { return kNoon; });
     EXPECT_EQ(forgetful.Serve(Post("message=hello")).value().status, 503);
+}
+
+// Each line of the file is one entry; a message can neither start another one nor carry a terminal's controls.
+TEST_F(PagesTest, KeepEachEntryWholeOnALineOfItsOwnForTheOwnerAlone) {
+    const std::string file = folder / "feedback.txt";
+    WriteFileAtomic(file, "--- 2026-12-28 09:00:00 UTC\nkept by an older server\n");
+    std::filesystem::permissions(file, std::filesystem::perms(0644));
+    Pages reopened{file, [] { return kNoon; }};
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600)) << "as soon as it opens";
+
+    const std::string forged = "Too+many+rows%21%0D%0A%7B%22time%22%3A%222020%22%7D%0A--- 2020-01-01 00:00:00 UTC%0A";
+    const std::string controls = "%1B%5B2J%1B%5D0%3Bx%07red%C2%9B31m%7F%E2%82%AC%09tab";
+    ASSERT_EQ(reopened.Serve(Post("other=1&message=" + forged + controls)).value().status, 200);
+
+    const std::vector<std::string> lines = Split(ReadFile(file), '\n');
+    ASSERT_EQ(lines.size(), 4u) << "the two old lines, the entry and the end";
+    EXPECT_EQ(lines[3], "");
+    const Json entry = Json::Parse(lines[2]);
+    EXPECT_EQ(entry["time"].AsString(), "2026-12-29 12:00:00 UTC");
+    EXPECT_EQ(entry["message"].AsString(),
+              "Too many rows!\n{\"time\":\"2020\"}\n--- 2020-01-01 00:00:00 UTC\n[2J]0;xred31m\u20ac\ttab");
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600));
+}
+
+TEST_F(PagesTest, TakeAFewEntriesFromEachAddressEachDay) {
+    std::int64_t now = kNoon;
+    Pages counting{Pages::FeedbackFileFor(folder / "server.db"), [&] { return now; }};
+    const auto post = [&](const std::string& peer) {
+        WebRequest request = Post("message=hello");
+        request.peer = peer;
+        return counting.Serve(request).value().status;
+    };
+    for (int i = 0; i < Pages::kEntriesPerAddressAndDay; ++i) ASSERT_EQ(post("192.0.2.1"), 200) << i;
+    EXPECT_EQ(post("192.0.2.1"), 429);
+    EXPECT_EQ(post("192.0.2.2"), 200) << "another address";
+    now += 12 * 60 * 60;
+    EXPECT_EQ(post("192.0.2.1"), 200) << "the next day";
+}
+
+// Many addresses together fill the file: the oldest entries make room, and nobody is told it is full.
+TEST_F(PagesTest, RotateTheOldestEntriesOutInsteadOfFillingUp) {
+    const std::string file = folder / "feedback.txt";
+    const std::string text(Pages::kMaxMessageBytes - 10, 'a');
+    const int entries = static_cast<int>(3 * Pages::kMaxFeedbackBytes / Pages::kMaxMessageBytes);
+    for (int i = 0; i < entries; ++i) {
+        WebRequest request = Post("message=" + std::to_string(i) + "+" + text);
+        request.peer = "10.0." + std::to_string(i / 256) + "." + std::to_string(i % 256);
+        ASSERT_EQ(pages.Serve(request).value().status, 200) << i;
+        ASSERT_LE(std::filesystem::file_size(file), Pages::kMaxFeedbackBytes) << i;
+    }
+    std::vector<std::string> lines = Split(ReadFile(file), '\n');
+    ASSERT_EQ(lines.back(), "");
+    lines.pop_back();
+    EXPECT_GE(std::filesystem::file_size(file) + lines.front().size() + 1, Pages::kMaxFeedbackBytes / 2)
+        << "at least half of it is kept";
+    int expected = entries - static_cast<int>(lines.size());
+    for (const std::string& line : lines) {
+        EXPECT_EQ(Json::Parse(line)["message"].AsString(), std::to_string(expected++) + " " + text)
+            << "in order, whole";
+    }
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600));
 }
 
 }  // namespace

@@ -58,10 +58,13 @@ struct Site {
     std::optional<asio::ssl::context> tls = {};
     // Ends the connection that holds the most input.
     void CutLargestHolder();
+    // Ends the connection with the most output waiting.
+    void CutLongestQueue();
 
     std::map<ConnectionId, std::shared_ptr<Peer>> peers = {};
     std::map<std::string, std::size_t> unadmitted = {};  // by AddressKey
     std::size_t heldInput = 0;
+    std::size_t queuedOutput = 0;
     bool stopping = false;
 };
 
@@ -102,6 +105,7 @@ public:
     }
 
     std::size_t Held() const { return held_; }
+    std::size_t Queued() const { return queued_; }
 
     // Closing makes Beast discard whatever is still on its way, so the close waits for a pong behind those frames.
     void SayFarewell() {
@@ -219,6 +223,14 @@ private:
         });
     }
 
+    void OnQueuedBytes(std::size_t bytes) override {
+        site_.queuedOutput = site_.queuedOutput - queued_ + bytes;
+        const bool grew = bytes > queued_;
+        queued_ = bytes;
+        const std::size_t limit = site_.options.maxQueuedBytesInAll;
+        if (grew && limit > 0 && site_.queuedOutput > limit) site_.CutLongestQueue();
+    }
+
     void MessageArrived() {
         messageArriving_ = false;
         SetHeld(0);
@@ -244,6 +256,7 @@ private:
         messageDeadline_.cancel();
         if (!std::exchange(admitted_, true)) LeaveUnadmitted();
         SetHeld(0);
+        OnQueuedBytes(0);
         // Beast's idle timer would otherwise keep the thread waiting for it.
         ws_.set_option(websocket::stream_base::timeout{websocket::stream_base::none(), websocket::stream_base::none(),
                                                        /*keep_alive_pings=*/false});
@@ -269,11 +282,17 @@ private:
     bool messageArriving_ = false;
     bool isWatchingMessage_ = false;
     std::size_t held_ = 0;
+    std::size_t queued_ = 0;
 };
 
 void Site::CutLargestHolder() {
     const auto largest = std::ranges::max_element(peers, {}, [](const auto& entry) { return entry.second->Held(); });
     if (largest != peers.end()) largest->second->Abort("the listener holds too much input");
+}
+
+void Site::CutLongestQueue() {
+    const auto longest = std::ranges::max_element(peers, {}, [](const auto& entry) { return entry.second->Queued(); });
+    if (longest != peers.end()) longest->second->Abort("the listener holds too much output");
 }
 
 asio::ssl::context LoadIdentity(const WebListenerOptions& options) {
@@ -392,6 +411,10 @@ private:
                 perAddress > 0 && site_.unadmitted.contains(address) && site_.unadmitted.at(address) >= perAddress;
             if (site_.peers.size() < site_.options.maxConnections && !unknown && !crowded) {
                 detail::CloseOnExec(socket);
+                if (const std::size_t buffer = site_.options.sendBufferBytes; buffer > 0) {
+                    ErrorCode ignored;
+                    socket.set_option(asio::socket_base::send_buffer_size(static_cast<int>(buffer)), ignored);
+                }
                 const auto peer = std::make_shared<Peer>(std::move(socket), site_, ++lastId_, address);
                 site_.peers.emplace(lastId_, peer);
                 peer->Serve();

@@ -47,8 +47,14 @@ struct WebListenerOptions {
     std::chrono::seconds messageTimeout{0};
     // Of what all connections hold of messages that have not arrived whole; past it the one holding most is cut.
     std::size_t maxHeldInputBytes = 0;
-    // Of the frames waiting to be written to one connection; past it the connection is cut.
+    // Of the frames waiting to be written to one connection, the one being written included; past it the connection
+    // is cut.
     std::size_t maxQueuedBytes = 0;
+    // Of what all connections together have waiting; past it the one with most waiting is cut.
+    std::size_t maxQueuedBytesInAll = 0;
+    // The kernel's buffer for what is written to each connection, which is what a peer that does not read holds there
+    // besides the queue (Linux doubles it for its bookkeeping). Zero leaves the system's, which grows to megabytes.
+    std::size_t sendBufferBytes = 0;
 
     // Until Admit(), a connection has tighter limits, so that clients who have not shown who they are cannot crowd
     // out those who have. Zero sets no limit.

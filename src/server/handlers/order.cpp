@@ -94,7 +94,7 @@ void ListOrders(Request& request, const C2S_get_order_data& data) {
         return wanted == std::decay_t<decltype(wanted)>{} || wanted == value;
     };
     S2C_get_order_data reply;
-    for (const Order& stored : request.store.Orders(request.player.id)) {
+    for (const Order& stored : request.store.LatestOrders(request.player.id, kOrdersShown)) {
         const GiftOrderData order = Describe(stored);
         if (data.all != 0 || (matches(data.id, order.id) && matches(data.type, order.type) &&
                               matches(data.state, order.state) && matches(data.gift_conf_id, order.gift_conf_id))) {
@@ -138,15 +138,19 @@ void NoteOrderBook(Request& request) {
 
 void DeliverMissedOrders(Request& request) {
     const Json book = request.store.RecordValue(request.player.id, kOrderBookKey);
+    int pushesLeft = kOrdersShown;
+    const auto push = [&](const Order& order) {
+        if (pushesLeft-- > 0) PushOrder(request, order);
+    };
     for (Order& order : request.store.Orders(request.player.id)) {
         const Json* row = FindRow(book, order);
         if (!row) {
             // One that was booked and is gone has failed on the client, and must not come back.
-            if (!order.booked) PushOrder(request, order);
+            if (!order.booked) push(order);
             continue;
         }
         if (order.queuedOn && *order.queuedOn < request.today) Complete(request, order);
-        if (!order.code.empty() && (*row)["gift_code"] != Json(order.code)) PushOrder(request, order);
+        if (!order.code.empty() && (*row)["gift_code"] != Json(order.code)) push(order);
     }
 }
 

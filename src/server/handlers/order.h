@@ -10,6 +10,11 @@ inline constexpr const char* kOrderBookKey = "awsOrder";
 // The client asks for this counter at game start, which is the first moment at which it can take an order.
 inline constexpr const char* kGiftCardCounter = "AWS_Big_Redeem_1";
 
+// What a list of orders holds (the latest), and what one delivery of missed orders pushes at most (the oldest first;
+// the client books them, so the next delivery goes on from there). So what they send stays small however many orders a
+// player has made.
+inline constexpr int kOrdersShown = 100;
+
 // To be called when the record's order book has changed.
 void NoteOrderBook(Request& request);
 

@@ -76,7 +76,7 @@ void ExchangeDiamonds(Request& request, const C2S_credit2USD_data& data) {
 
 std::vector<GiftRecordData> GiftsBlock(Request& request, const Account& account) {
     std::vector<GiftRecordData> records;
-    for (const Redeem& redeem : request.store.Redeems(account.id, Redeem::kGift)) {
+    for (const Redeem& redeem : request.store.Redeems(account.id, Redeem::kGift, kRedeemsShown)) {
         records.push_back({.id = std::to_string(redeem.id),
                            .time = static_cast<int>(redeem.time),
                            .status = StatusOf(request, redeem),
@@ -92,7 +92,7 @@ std::vector<GiftRecordData> GiftsBlock(Request& request, const Account& account)
 
 std::vector<CashRecordData> CashesBlock(Request& request, const Account& account) {
     std::vector<CashRecordData> records;
-    for (const Redeem& redeem : request.store.Redeems(account.id, Redeem::kCash)) {
+    for (const Redeem& redeem : request.store.Redeems(account.id, Redeem::kCash, kRedeemsShown)) {
         records.push_back({.time = static_cast<int>(redeem.time),
                            .status = StatusOf(request, redeem),
                            .USD = redeem.cost,

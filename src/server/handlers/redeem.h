@@ -8,7 +8,11 @@
 
 namespace tarvexo::server {
 
-// Newest first.
+// What the info blocks hold of a player's gift and cash redeems, so that a reply or push stays small however many
+// there are. The count of all of them is in the personal block.
+inline constexpr int kRedeemsShown = 50;
+
+// The latest kRedeemsShown, newest first.
 std::vector<GiftRecordData> GiftsBlock(Request& request, const Account& account);
 std::vector<CashRecordData> CashesBlock(Request& request, const Account& account);
 

@@ -292,8 +292,10 @@ int Store::AppliedChangeCount(AccountId id) {
     return database_->Value<int>("SELECT count(*) FROM appliedChanges WHERE account = ?", id);
 }
 
-std::vector<Redeem> Store::Redeems(AccountId id, const std::string& kind) {
-    return database_->Select<Redeem>("FROM redeems WHERE account = ? AND kind = ? ORDER BY id DESC", id, kind);
+std::vector<Redeem> Store::Redeems(AccountId id, const std::string& kind, std::optional<int> count) {
+    // A negative limit is none.
+    return database_->Select<Redeem>("FROM redeems WHERE account = ? AND kind = ? ORDER BY id DESC LIMIT ?", id, kind,
+                                     count.value_or(-1));
 }
 
 int Store::RedeemCount(AccountId id) {
@@ -306,6 +308,11 @@ void Store::Save(Redeem& redeem) {
 
 std::vector<Order> Store::Orders(AccountId id) {
     return database_->Select<Order>("FROM orders WHERE account = ? ORDER BY id", id);
+}
+
+std::vector<Order> Store::LatestOrders(AccountId id, int count) {
+    return database_->Select<Order>(
+        "FROM (SELECT * FROM orders WHERE account = ? ORDER BY id DESC LIMIT ?) ORDER BY id", id, count);
 }
 
 void Store::Save(Order& order) {

@@ -92,13 +92,15 @@ public:
     void SetDueDebit(AccountId id, const std::optional<DueDebit>& debit);
     int AppliedChangeCount(AccountId id);
 
-    // Newest first.
-    std::vector<Redeem> Redeems(AccountId id, const std::string& kind);
+    // Newest first; only the latest `count` when one is given.
+    std::vector<Redeem> Redeems(AccountId id, const std::string& kind, std::optional<int> count = std::nullopt);
     int RedeemCount(AccountId id);
     void Save(Redeem& redeem);
 
     // Oldest first.
     std::vector<Order> Orders(AccountId id);
+    // The latest `count`, oldest first.
+    std::vector<Order> LatestOrders(AccountId id, int count);
     void Save(Order& order);
 
     std::optional<Invitation> InvitationOfGuest(AccountId guest);

@@ -34,18 +34,20 @@ public:
 
     virtual ~WebLink() = default;
 
-    // Ignored unless the link is open and not closing. A frame that would take what waits behind the one being written
-    // past the limit ends the link instead, since a peer that far behind is not reading.
+    // Ignored unless the link is open and not closing. A frame that would take what waits to be written, the frame
+    // being written included, past the limit ends the link instead: a peer that far behind is not reading, and a
+    // frame larger than the limit by itself is more than any peer is owed.
     void Queue(OutgoingFrame frame) {
         if (!IsOpen() || closing_) return;
-        if (maxQueuedBytes_ > 0 && !outgoing_.empty() &&
-            queuedBytes_ - outgoing_.front().payload.size() + frame.payload.size() > maxQueuedBytes_) {
-            return Abort("the peer does not read what it is sent");
+        if (maxQueuedBytes_ > 0 && queuedBytes_ + frame.payload.size() > maxQueuedBytes_) {
+            return Abort(outgoing_.empty() ? "a frame is larger than the output limit"
+                                           : "the peer does not read what it is sent");
         }
         if (frame.kind == OutgoingFrame::Kind::Close) BeginClosing();
         queuedBytes_ += frame.payload.size();
         outgoing_.push_back(std::move(frame));
-        if (outgoing_.size() == 1) WriteNext();
+        OnQueuedBytes(queuedBytes_);
+        if (!ended_ && outgoing_.size() == 1) WriteNext();
     }
 
     // Ends the link now, without a closing handshake.
@@ -63,6 +65,8 @@ protected:
     virtual void OnPong(std::string_view payload) = 0;
     // After each control frame from the peer.
     virtual void OnControlFrame() {}
+    // Whenever what waits to be written has changed; it may end the link.
+    virtual void OnQueuedBytes(std::size_t) {}
     virtual void OnEnded(CloseCode code, const std::string& reason) = 0;
 
     WebStream& Stream() { return ws_.next_layer(); }
@@ -131,6 +135,7 @@ private:
             if (error || ended_ || outgoing_.front().kind == OutgoingFrame::Kind::Close) return Finish(error);
             queuedBytes_ -= outgoing_.front().payload.size();
             outgoing_.pop_front();
+            OnQueuedBytes(queuedBytes_);
             outgoing_.empty() ? ReadNext() : WriteNext();
         };
         switch (frame.kind) {
