@@ -83,6 +83,11 @@ bool AwsCardCtrl::AWSFetchReward(float customReward, const std::string& /*from*/
     return SaveAwsSpecCoin(customReward, row, SpecCoinChange::kFixedAmountColumn);
 }
 
+void AwsCardCtrl::ReserveReward(float customReward, ReservedChanges& into) {
+    const PreferencesMgr::Reserving reserving(into);
+    AWSFetchReward(customReward);
+}
+
 bool AwsCardCtrl::SaveAwsSpecCoin(float change, const BaseVO& vo, const std::string& fieldName, const std::string& from,
                                   const std::string& detail) {
     return SpecCoinChange::Send(SpecCoinType::kGiftCard, change, vo, fieldName, from, detail);
