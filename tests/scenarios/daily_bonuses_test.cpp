@@ -116,12 +116,12 @@ TEST_F(DailyBonuses, ComeOneAtATimeUntilTheChainEnds) {
     EXPECT_EQ(Earned(), 20);
 }
 
-// The server books the day and the client credits it. The game is killed soon after the tap, so that the answer is
-// lost or the request itself; the server, apart from the game, lives on. Credited once exactly when booked.
+// The server books the day and the client credits it. The game is killed as its tap leaves, when the request may or
+// may not have reached the server, and again the moment the server has booked the day, before the game can have taken
+// its answer; the server, apart from the game, lives on. Credited once exactly when booked.
 TEST_F(DailyBonuses, ACheckInWhoseAnswerIsLostIsCreditedOnceIfTheServerBookedIt) {
-    int booked = 0;
-    for (const int micros : {0, 500, 1000, 2000, 3000, 5000, 10000, 20000}) {
-        SCOPED_TRACE(micros);
+    for (const bool isKilledAfterBooking : {false, true}) {
+        SCOPED_TRACE(isKilledAfterBooking ? "killed after the booking" : "killed as the tap leaves");
         Player fresh;
         fresh.startPopups = true;
         fresh.giftSwitch = false;
@@ -135,9 +135,15 @@ TEST_F(DailyBonuses, ACheckInWhoseAnswerIsLostIsCreditedOnceIfTheServerBookedIt)
         fresh.Start();
         fresh.WaitFor("CheckInUI");
         const int before = fresh.Account().credit;
-        fresh.KillDuring("tap " + std::string(kClaim), std::chrono::microseconds(micros));
+        const std::string tap = "tap " + std::string(kClaim);
+        if (isKilledAfterBooking) {
+            fresh.KillOnce(
+                tap, [&] { return fresh.Account().checkIns == 1; }, "the booking");
+        } else {
+            fresh.KillDuring(tap, std::chrono::nanoseconds(0));
+        }
         const bool isBooked = fresh.Account().checkIns == 1;
-        booked += isBooked ? 1 : 0;
+        EXPECT_TRUE(isBooked || !isKilledAfterBooking);
         fresh.Start();
         fresh.Wait(10);
         fresh.Restart();
@@ -146,7 +152,6 @@ TEST_F(DailyBonuses, ACheckInWhoseAnswerIsLostIsCreditedOnceIfTheServerBookedIt)
         EXPECT_EQ(fresh.Account().checkIns, isBooked ? 1 : 0);
         fresh.Quit();
     }
-    EXPECT_GT(booked, 0) << "no kill came after the booking";
 }
 
 TEST_F(DailyBonuses, AnAbsenceTooShortToPayDoesNotStallTheChain) {
