@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "server/local_server.h"
+#include "support/holding_relay.h"
 #include "support/player.h"
 
 namespace tarvexo {
@@ -152,6 +153,41 @@ TEST_F(DailyBonuses, ACheckInWhoseAnswerIsLostIsCreditedOnceIfTheServerBookedIt)
         EXPECT_EQ(fresh.Account().checkIns, isBooked ? 1 : 0);
         fresh.Quit();
     }
+}
+
+// The check-in leaves on a link that drops before the server reads it. The game logs in again and is told that the day
+// is not booked; only then does the server read the old link's request, and book the day. It is credited once.
+TEST_F(DailyBonuses, ACheckInBookedAfterTheNextLinksStateIsCreditedOnce) {
+    player.tables.SetColumn("CheckIn", "reward", 100);
+    std::filesystem::create_directories(player.DataDir());
+    server::ServerOptions options;
+    options.databaseFile = player.DataDir() / "server.db";
+    options.clock = [&] { return kTestStartTime; };
+    server::LocalServer server(options);
+    HoldingRelay relay(server.Port());
+    player.serverUrl = relay.Url();
+    player.Start();
+    player.WaitFor("CheckInUI");
+    const int before = player.Account().credit;
+
+    relay.Hold("C2S_daily_check_in");
+    player.Tap(kClaim);
+    player.WaitUntil([&] { return relay.HeldRequests() == 1; }, "the check-in to leave");
+    player.ForgetTraffic();
+    relay.CutHeldClient();
+    // The next link's login, and the state that it is told.
+    player.WaitUntil([&] { return !player.Messages("S2C_info").empty(); }, "the state on the next link");
+    player.Wait(1);
+    EXPECT_EQ(player.Account().checkIns, 0);
+
+    relay.DeliverHeld();
+    player.WaitUntil([&] { return player.Account().checkIns == 1; }, "the late booking");
+    player.Restart();
+    player.Wait(5);
+    player.Restart();
+    player.Wait(5);
+    EXPECT_EQ(player.Account().credit, before + 100);
+    EXPECT_EQ(player.Account().checkIns, 1);
 }
 
 TEST_F(DailyBonuses, AnAbsenceTooShortToPayDoesNotStallTheChain) {
