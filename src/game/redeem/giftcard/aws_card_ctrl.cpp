@@ -110,9 +110,13 @@ bool AwsCardCtrl::DoAWSRedeem(const RedeemMainItemData& data, const std::string&
 }
 
 bool AwsCardCtrl::DoAWSRedeem(float amount, const std::string& /*email*/) {
-    if (!AWSFetchReward(-amount)) return false;
-    PreferencesMgr::Instance().SetAwsFirstRedeem(true);
-    OrderBook::AddLocal(OrderBook::NewOrder(OrderBook::kWholeBalanceCard, Dollars::InCents(amount), false));
+    {
+        // The spend, the mark and the order reach the disk together.
+        const PreferencesMgr::Claim claim;
+        if (!AWSFetchReward(-amount)) return false;
+        PreferencesMgr::Instance().SetAwsFirstRedeem(true);
+        OrderBook::AddLocal(OrderBook::NewOrder(OrderBook::kWholeBalanceCard, Dollars::InCents(amount), false));
+    }
     SetResult(CashOutResult::WholeBalance, CommonGlobal::Instance().AWS(), NewModelVOStatic::newGiftCardProcessingTime);
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::PaypalSuccess_Open);
     return true;
