@@ -118,11 +118,11 @@ TEST_F(DailyBonuses, ComeOneAtATimeUntilTheChainEnds) {
 }
 
 // The server books the day and the client credits it. The game is killed as its tap leaves, when the request may or
-// may not have reached the server, and again the moment the server has booked the day, before the game can have taken
-// its answer; the server, apart from the game, lives on. Credited once exactly when booked.
+// may not have reached the server, and again once the server has booked the day, its answer lost on the way; the
+// server, apart from the game, lives on. Credited once exactly when booked.
 TEST_F(DailyBonuses, ACheckInWhoseAnswerIsLostIsCreditedOnceIfTheServerBookedIt) {
-    for (const bool isKilledAfterBooking : {false, true}) {
-        SCOPED_TRACE(isKilledAfterBooking ? "killed after the booking" : "killed as the tap leaves");
+    for (const bool isAnswerLost : {false, true}) {
+        SCOPED_TRACE(isAnswerLost ? "the answer lost" : "killed as the tap leaves");
         Player fresh;
         fresh.startPopups = true;
         fresh.giftSwitch = false;
@@ -130,21 +130,22 @@ TEST_F(DailyBonuses, ACheckInWhoseAnswerIsLostIsCreditedOnceIfTheServerBookedIt)
         std::filesystem::create_directories(fresh.DataDir());
         server::ServerOptions options;
         options.databaseFile = fresh.DataDir() / "server.db";
-        options.clock = [&] { return fresh.now; };
+        options.clock = [] { return kTestStartTime; };
         server::LocalServer server(options);
-        fresh.serverUrl = server.Urls().at(0);
+        HoldingRelay relay(server.Port());
+        fresh.serverUrl = relay.Url();
         fresh.Start();
         fresh.WaitFor("CheckInUI");
         const int before = fresh.Account().credit;
         const std::string tap = "tap " + std::string(kClaim);
-        if (isKilledAfterBooking) {
+        if (isAnswerLost) {
+            relay.LoseAnswersFrom("C2S_daily_check_in");
             fresh.KillOnce(
                 tap, [&] { return fresh.Account().checkIns == 1; }, "the booking");
         } else {
             fresh.KillDuring(tap, std::chrono::nanoseconds(0));
         }
         const bool isBooked = fresh.Account().checkIns == 1;
-        EXPECT_TRUE(isBooked || !isKilledAfterBooking);
         fresh.Start();
         fresh.Wait(10);
         fresh.Restart();

@@ -68,6 +68,11 @@ std::optional<Frame> FirstFrame(std::string_view bytes) {
     return frame;
 }
 
+// As the type appears in a request.
+std::string Named(const std::string& type) {
+    return "\"type\":\"" + type + "\"";
+}
+
 }  // namespace
 
 struct HoldingRelay::Link {
@@ -76,6 +81,8 @@ struct HoldingRelay::Link {
     // Under the relay's mutex: the type held, with its quotes; empty while the link is not held.
     std::string heldType;
     bool isClientCut = false;
+    std::string losingFromType;  // with its quotes, like `heldType`
+    bool isLosingAnswers = false;
     std::string held;
     int heldRequests = 0;
     std::string pending;  // the start of a frame, on a held link
@@ -143,14 +150,19 @@ void HoldingRelay::Accept() {
                 std::string passing;
                 {
                     const std::lock_guard lock(mutex_);
-                    if (raw->heldType.empty()) {
+                    if (raw->heldType.empty() && raw->losingFromType.empty()) {
                         passing.assign(chunk.data(), static_cast<std::size_t>(got));
                     } else {
                         raw->pending.append(chunk.data(), static_cast<std::size_t>(got));
                         while (const std::optional<Frame> frame = FirstFrame(raw->pending)) {
                             const std::string bytes = raw->pending.substr(0, frame->size);
                             raw->pending.erase(0, frame->size);
-                            if (frame->isText && frame->text.find(raw->heldType) != std::string::npos) {
+                            const auto carries = [&](const std::string& type) {
+                                return frame->isText && !type.empty() && frame->text.find(type) != std::string::npos;
+                            };
+                            // Lost before the server can have answered it.
+                            if (carries(raw->losingFromType)) raw->isLosingAnswers = true;
+                            if (carries(raw->heldType)) {
                                 raw->held += bytes;
                                 ++raw->heldRequests;
                             } else {
@@ -172,7 +184,7 @@ void HoldingRelay::Accept() {
                 bool isCut = false;
                 {
                     const std::lock_guard lock(mutex_);
-                    isCut = raw->isClientCut;
+                    isCut = raw->isClientCut || raw->isLosingAnswers;
                 }
                 if (!isCut) SendAll(raw->client, {chunk.data(), static_cast<std::size_t>(got)});
             }
@@ -188,12 +200,18 @@ void HoldingRelay::Hold(const std::string& type) {
     const std::lock_guard lock(mutex_);
     if (links_.empty()) throw std::logic_error("no link to hold");
     held_ = links_.back();
-    held_->heldType = "\"type\":\"" + type + "\"";
+    held_->heldType = Named(type);
 }
 
 int HoldingRelay::HeldRequests() {
     const std::lock_guard lock(mutex_);
     return held_ ? held_->heldRequests : 0;
+}
+
+void HoldingRelay::LoseAnswersFrom(const std::string& type) {
+    const std::lock_guard lock(mutex_);
+    if (links_.empty()) throw std::logic_error("no link to lose answers on");
+    links_.back()->losingFromType = Named(type);
 }
 
 void HoldingRelay::CutHeldClient() {
