@@ -70,6 +70,14 @@ TEST_P(LuckySpin, PaysTheCellThatWasDrawn) {
     EXPECT_EQ(player.HostCalls("showVideoAd").size(), 1u);
     player.Tap("SpinUI/btn_close");
     player.WaitForClosed("SpinUI");
+
+    // Nothing of the prize is left to pay at the next start.
+    player.Restart();
+    player.Wait(kUntilPaid);
+    const server::Account later = player.Account();
+    EXPECT_EQ(later.credit, after.credit);
+    EXPECT_DOUBLE_EQ(later.cashCard, after.cashCard);
+    EXPECT_DOUBLE_EQ(later.giftCard, after.giftCard);
 }
 
 INSTANTIATE_TEST_SUITE_P(Prizes, LuckySpin,
