@@ -144,9 +144,40 @@ TEST_F(CashOut, TheFirstOfferCashesOutTheWholeCashCard) {
     EXPECT_EQ(requests[0]["data"]["item_id"], 99);
     EXPECT_EQ(requests[0]["data"]["redeem_amount"], 21.35);
     EXPECT_EQ(requests[0]["data"]["redeem_email"], kEmail);
+    // The game's own debit follows under the id that the cash-out named, and takes nothing more.
+    const Json debitId = requests[0]["data"]["debit_id"];
+    EXPECT_THAT(debitId.AsString(), StartsWith("cash-out-"));
+    const std::vector<Json> debits = player.Messages("C2S_update_spec_coin");
+    ASSERT_EQ(debits.size(), 1u);
+    EXPECT_EQ(debits[0]["data"]["id"], debitId);
+    EXPECT_EQ(debits[0]["data"]["change"], -21.35);
     player.Kill();
     EXPECT_EQ(player.Account().cashCard, 0);
     EXPECT_EQ(player.Record("firstRedeem"), true);
+}
+
+// The game is killed the moment the server has booked the cash-out, mostly before its answer can have come. The
+// balance is taken once, and the debit that the game reserved for the cash-out takes nothing that is earned later.
+TEST_F(CashOut, AWholeCashOutWhoseAnswerIsLostIsTakenOnce) {
+    StartWith(21.35, 0, {{"email", kEmail}});
+    player.Open("PaypalByTimerUI");
+    player.Tap("PaypalByTimerUI/btn_enterInput");
+    player.WaitForText(kEmail);
+    player.KillOnce(
+        "tap EmailDescUI/btn_cashOut", [&] { return player.Account().cashCard == 0; }, "the cash-out");
+    player.Start();
+    player.Wait(2);
+    player.Quit();
+    EXPECT_EQ(player.Account().cashCard, 0);
+    EXPECT_EQ(player.Store().Redeems(player.Account().id, server::Redeem::kCashCard).size(), 1u);
+
+    player.Arrange([](server::Account& account) { account.cashCard = 21.35; });
+    for (int start = 0; start < 2; ++start) {
+        player.Restart();
+        player.Wait(2);
+    }
+    player.Quit();
+    EXPECT_EQ(player.Account().cashCard, 21.35);
 }
 
 TEST_F(CashOut, TheFirstOfferTurnsTheWholeGiftCardIntoAnOrderThatEndsInTheLine) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "server/local_server.h"
+#include "support/holding_relay.h"
 #include "support/player.h"
 
 namespace tarvexo {
@@ -116,12 +117,12 @@ TEST_F(DailyBonuses, ComeOneAtATimeUntilTheChainEnds) {
     EXPECT_EQ(Earned(), 20);
 }
 
-// The server books the day and the client credits it. The game is killed soon after the tap, so that the answer is
-// lost or the request itself; the server, apart from the game, lives on. Credited once exactly when booked.
+// The server books the day and the client credits it. The game is killed as its tap leaves, when the request may or
+// may not have reached the server, and again once the server has booked the day, its answer lost on the way; the
+// server, apart from the game, lives on. Credited once exactly when booked.
 TEST_F(DailyBonuses, ACheckInWhoseAnswerIsLostIsCreditedOnceIfTheServerBookedIt) {
-    int booked = 0;
-    for (const int micros : {0, 500, 1000, 2000, 3000, 5000, 10000, 20000}) {
-        SCOPED_TRACE(micros);
+    for (const bool isAnswerLost : {false, true}) {
+        SCOPED_TRACE(isAnswerLost ? "the answer lost" : "killed as the tap leaves");
         Player fresh;
         fresh.startPopups = true;
         fresh.giftSwitch = false;
@@ -129,15 +130,22 @@ TEST_F(DailyBonuses, ACheckInWhoseAnswerIsLostIsCreditedOnceIfTheServerBookedIt)
         std::filesystem::create_directories(fresh.DataDir());
         server::ServerOptions options;
         options.databaseFile = fresh.DataDir() / "server.db";
-        options.clock = [&] { return fresh.now; };
+        options.clock = [] { return kTestStartTime; };
         server::LocalServer server(options);
-        fresh.serverUrl = server.Urls().at(0);
+        HoldingRelay relay(server.Port());
+        fresh.serverUrl = relay.Url();
         fresh.Start();
         fresh.WaitFor("CheckInUI");
         const int before = fresh.Account().credit;
-        fresh.KillDuring("tap " + std::string(kClaim), std::chrono::microseconds(micros));
+        const std::string tap = "tap " + std::string(kClaim);
+        if (isAnswerLost) {
+            relay.LoseAnswersFrom("C2S_daily_check_in");
+            fresh.KillOnce(
+                tap, [&] { return fresh.Account().checkIns == 1; }, "the booking");
+        } else {
+            fresh.KillDuring(tap, std::chrono::nanoseconds(0));
+        }
         const bool isBooked = fresh.Account().checkIns == 1;
-        booked += isBooked ? 1 : 0;
         fresh.Start();
         fresh.Wait(10);
         fresh.Restart();
@@ -146,7 +154,41 @@ TEST_F(DailyBonuses, ACheckInWhoseAnswerIsLostIsCreditedOnceIfTheServerBookedIt)
         EXPECT_EQ(fresh.Account().checkIns, isBooked ? 1 : 0);
         fresh.Quit();
     }
-    EXPECT_GT(booked, 0) << "no kill came after the booking";
+}
+
+// The check-in leaves on a link that drops before the server reads it. The game logs in again and is told that the day
+// is not booked; only then does the server read the old link's request, and book the day. It is credited once.
+TEST_F(DailyBonuses, ACheckInBookedAfterTheNextLinksStateIsCreditedOnce) {
+    player.tables.SetColumn("CheckIn", "reward", 100);
+    std::filesystem::create_directories(player.DataDir());
+    server::ServerOptions options;
+    options.databaseFile = player.DataDir() / "server.db";
+    options.clock = [&] { return kTestStartTime; };
+    server::LocalServer server(options);
+    HoldingRelay relay(server.Port());
+    player.serverUrl = relay.Url();
+    player.Start();
+    player.WaitFor("CheckInUI");
+    const int before = player.Account().credit;
+
+    relay.Hold("C2S_daily_check_in");
+    player.Tap(kClaim);
+    player.WaitUntil([&] { return relay.HeldRequests() == 1; }, "the check-in to leave");
+    player.ForgetTraffic();
+    relay.CutHeldClient();
+    // The next link's login, and the state that it is told.
+    player.WaitUntil([&] { return !player.Messages("S2C_info").empty(); }, "the state on the next link");
+    player.Wait(1);
+    EXPECT_EQ(player.Account().checkIns, 0);
+
+    relay.DeliverHeld();
+    player.WaitUntil([&] { return player.Account().checkIns == 1; }, "the late booking");
+    player.Restart();
+    player.Wait(5);
+    player.Restart();
+    player.Wait(5);
+    EXPECT_EQ(player.Account().credit, before + 100);
+    EXPECT_EQ(player.Account().checkIns, 1);
 }
 
 TEST_F(DailyBonuses, AnAbsenceTooShortToPayDoesNotStallTheChain) {

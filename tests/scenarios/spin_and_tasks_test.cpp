@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "support/player.h"
 
 namespace tarvexo {
@@ -67,6 +70,14 @@ TEST_P(LuckySpin, PaysTheCellThatWasDrawn) {
     EXPECT_EQ(player.HostCalls("showVideoAd").size(), 1u);
     player.Tap("SpinUI/btn_close");
     player.WaitForClosed("SpinUI");
+
+    // Nothing of the prize is left to pay at the next start.
+    player.Restart();
+    player.Wait(kUntilPaid);
+    const server::Account later = player.Account();
+    EXPECT_EQ(later.credit, after.credit);
+    EXPECT_DOUBLE_EQ(later.cashCard, after.cashCard);
+    EXPECT_DOUBLE_EQ(later.giftCard, after.giftCard);
 }
 
 INSTANTIATE_TEST_SUITE_P(Prizes, LuckySpin,
@@ -75,16 +86,18 @@ INSTANTIATE_TEST_SUITE_P(Prizes, LuckySpin,
                                          SpinCase{"GiftCard", true, 4, "$9", "CommonCongratulationRedeemUI", 0, 0, 9}),
                          [](const auto& each) { return each.param.name; });
 
-// A prize is shown before its fly-in; a kill then pays it at the next start, and only once.
-class LuckySpinKilled : public testing::TestWithParam<SpinCase> {};
+// A prize is shown before its fly-in; a kill, or a quit, then pays it at the next start, and only once.
+enum class Leaving { Killed, Closed };
 
-TEST_P(LuckySpinKilled, APrizeShownBeforeAKillIsPaidOnceAtTheNextStart) {
-    const SpinCase& spin = GetParam();
+class LuckySpinLeft : public testing::TestWithParam<std::tuple<SpinCase, Leaving>> {};
+
+TEST_P(LuckySpinLeft, APrizeShownWhenTheGameEndsIsPaidOnceAtTheNextStart) {
+    const auto& [spin, leaving] = GetParam();
     Player player;
     const server::Account before = StartAtTheWheel(player, spin);
     player.Tap("SpinUI/btn_free");
     player.WaitFor(spin.popup, 20);
-    player.Kill();
+    leaving == Leaving::Killed ? player.Kill() : player.Quit();
     player.Start();
     player.Wait(kUntilPaid);
     player.Restart();
@@ -92,13 +105,19 @@ TEST_P(LuckySpinKilled, APrizeShownBeforeAKillIsPaidOnceAtTheNextStart) {
     const server::Account after = player.Account();
     EXPECT_EQ(after.credit - before.credit, spin.diamonds);
     EXPECT_DOUBLE_EQ(after.cashCard - before.cashCard, spin.cashCard);
+    EXPECT_DOUBLE_EQ(after.giftCard - before.giftCard, spin.giftCard);
 }
 
-// A gift card is paid by its own engine, which keeps no reservation.
-INSTANTIATE_TEST_SUITE_P(Prizes, LuckySpinKilled,
-                         testing::Values(SpinCase{"Diamonds", false, 2, "77", "CommonCongratulationUI", 77, 0, 0},
-                                         SpinCase{"CashCard", true, 2, "$7", "CommonCongratulationRedeemUI", 0, 7, 0}),
-                         [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Prizes, LuckySpinLeft,
+    testing::Combine(testing::Values(SpinCase{"Diamonds", false, 2, "77", "CommonCongratulationUI", 77, 0, 0},
+                                     SpinCase{"CashCard", true, 2, "$7", "CommonCongratulationRedeemUI", 0, 7, 0},
+                                     SpinCase{"GiftCard", true, 4, "$9", "CommonCongratulationRedeemUI", 0, 0, 9}),
+                     testing::Values(Leaving::Killed, Leaving::Closed)),
+    [](const auto& each) {
+        return std::string(std::get<0>(each.param).name) +
+               (std::get<1>(each.param) == Leaving::Killed ? "Killed" : "Closed");
+    });
 
 TEST(LuckySpinVideo, ASkippedOneLeavesTheWheelStill) {
     Player player;

@@ -311,6 +311,33 @@ TEST_F(MoneyTest, AWholeBalanceCashOutIsPaidForOnceAndItsClientsDebitTakesNothin
     EXPECT_EQ(AccountOf(player).cashCard, 0);
 }
 
+// A game that names the debit it will send for its cash-out has that debit, and no other, taken by the cash-out; and
+// the cash-out is booked at what it took, not at the client's rounded figure.
+TEST_F(MoneyTest, ACashOutThatNamesItsDebitTakesThatOneOnlyAndIsBookedAtWhatItTook) {
+    ChangeCoin("PP", 49.9963);
+    const std::string named = "cash-out-0123456789abcdef0123456789abcdef";
+    Send(player, "redeem_spec_coin", CashCard(R"("item_id":99,"redeem_amount":50,"debit_id":")" + named + "\""));
+    Send(player, "preferences", R"({"firstRedeem":true})");
+    EXPECT_EQ(AccountOf(player).cashCard, 0);
+    const Json booked = Ask(player, "redeem_history", R"({"type":""})")["records"][0];
+    EXPECT_NEAR(booked["coins"].AsDouble(), 49.9963, 1e-4);
+    EXPECT_NEAR(booked["amount"].AsDouble(), 49.9963, 1e-4);
+
+    // Earned later and spent, by the same amount as the cash-out's debit.
+    ChangeCoin("PP", 50);
+    const auto debit = [](const std::string& id) {
+        return R"({"type":"PP","change":-50,"conf_pos":["ZQGpCardConst",2,"staticValue"],"id":")" + id + "\"}";
+    };
+    EXPECT_EQ(Ask(player, "update_spec_coin", debit("c-1"))["spec_coin"], 0);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        const Messages answered = Send(player, "update_spec_coin", debit(named));
+        ASSERT_EQ(NamesOf(answered), Names{"update_spec_coin"});
+        EXPECT_EQ(answered[0].data["spec_coin"], 0);
+    }
+    EXPECT_EQ(AccountOf(player).cashCard, 0);
+    ExpectRefused(player.session, "redeem_spec_coin", CashCard(R"("item_id":99,"redeem_amount":1,"debit_id":"")"));
+}
+
 // The game keeps that debit in its outbox under an id, and sends it again when its answer is lost.
 TEST_F(MoneyTest, AWholeBalanceDebitSentAgainUnderItsIdTakesNothingAndLaterSpendsStillWork) {
     ChangeCoin("PP", 50);

@@ -76,6 +76,19 @@ void Player::KillDuring(const std::string& command, std::chrono::nanoseconds del
     driver_.reset();
 }
 
+void Player::KillOnce(const std::string& command, const std::function<bool()>& isTime, const std::string& what) {
+    constexpr auto kPatience = std::chrono::minutes(1);
+    constexpr auto kLookEvery = std::chrono::microseconds(200);
+    NoteStateBeforeLeaving();
+    driver_->WriteLine(command);
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    bool isDue = isTime();
+    for (; !isDue && std::chrono::steady_clock::now() < deadline; isDue = isTime())
+        std::this_thread::sleep_for(kLookEvery);
+    driver_.reset();
+    if (!isDue) ADD_FAILURE() << "the game was killed after waiting a minute in vain for " << what;
+}
+
 Json Player::Try(const std::string& command) {
     if (!driver_) throw std::logic_error("the game is not running");
     driver_->WriteLine(command);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "runtime/io/files.h"
@@ -49,6 +50,9 @@ public:
     void Kill();
     // SIGKILL, that long after the command was given.
     void KillDuring(const std::string& command, std::chrono::nanoseconds delay);
+    // SIGKILL, as soon as `isTime` holds after the command was given; `isTime` is asked from this thread, while the
+    // game runs on. Fails the test when that takes more than a minute.
+    void KillOnce(const std::string& command, const std::function<bool()>& isTime, const std::string& what);
     bool IsRunning() const { return driver_ != nullptr; }
 
     Json Try(const std::string& command) override;

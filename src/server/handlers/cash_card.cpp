@@ -25,9 +25,12 @@ constexpr const char* kRedeemedCardsKey = "newNewPPCardAlreadyRedeemIds";
 // The client rounds the whole balance to cents.
 constexpr double kCent = 0.01;
 // Server-side counters, in ten-thousandths of a dollar: what the latest whole-balance cash-out took, and the debit
-// that its client will still send for it.
+// that its client will still send for it, for a client that does not name that debit (which is then known by its
+// amount alone).
 constexpr const char* kWholeBalanceTaken = "wholeBalanceTaken";
 constexpr const char* kWholeBalanceDebitDue = "wholeBalanceDebitDue";
+// As an applied change's.
+constexpr std::size_t kMaxDebitIdBytes = 64;
 constexpr double kStepsPerDollar = 10'000;
 
 std::int64_t Steps(double dollars) {
@@ -42,9 +45,13 @@ void SetServerCounter(Request& request, const char* name, std::int64_t value) {
     request.store.AddToCounter(request.player.id, name, std::nullopt, value - ServerCounter(request, name));
 }
 
-// Takes the whole balance in the same transaction that books its cash-out. A repeat replaces the first try, so what
-// that took comes back first. Returns what was taken.
-double TakeWholeBalance(Request& request, float dollars) {
+// Takes the whole balance in the same transaction that books its cash-out, and notes the debit that the client will
+// send for it. A repeat replaces the first try, so what that took comes back first. Returns what was taken.
+double TakeWholeBalance(Request& request, float dollars, const std::optional<std::string>& debitId) {
+    if (debitId) {
+        Require(!debitId->empty(), "Invalid id");
+        RequireShort(*debitId, kMaxDebitIdBytes);
+    }
     double& balance = request.player.cashCard;
     balance += static_cast<double>(ServerCounter(request, kWholeBalanceTaken)) / kStepsPerDollar;
     Require(dollars > 0 && dollars < balance + kCent, "Not enough money");
@@ -52,7 +59,9 @@ double TakeWholeBalance(Request& request, float dollars) {
     const double taken = std::min(ToDollars(dollars), balance);
     ChangeDollars(balance, -taken);
     SetServerCounter(request, kWholeBalanceTaken, Steps(taken));
-    SetServerCounter(request, kWholeBalanceDebitDue, Steps(ToDollars(dollars)));
+    SetServerCounter(request, kWholeBalanceDebitDue, debitId ? 0 : Steps(ToDollars(dollars)));
+    request.store.SetDueDebit(request.player.id,
+                              debitId ? std::optional(Store::DueDebit{*debitId, Steps(taken)}) : std::nullopt);
     return taken;
 }
 
@@ -113,8 +122,9 @@ void RedeemCashCard(Request& request, const C2S_redeem_spec_coin_data& data) {
     Require(!isRepeat || MayRepeat(request, data.item_id), "Already redeemed");
 
     const bool isWholeBalance = data.item_id == kWholeBalanceItem;
-    const double amount = ToDollars(dollars);
-    const double cost = isWholeBalance ? TakeWholeBalance(request, dollars) : 0;
+    // The whole balance is booked at what it took, which may be a little less than the client's rounded figure.
+    const double cost = isWholeBalance ? TakeWholeBalance(request, dollars, data.debit_id) : 0;
+    const double amount = isWholeBalance ? cost : ToDollars(dollars);
     AddRedeem(request, {.id = isRepeat ? earlier->id : 0,
                         .kind = Redeem::kCashCard,
                         .item = data.item_id,
@@ -154,6 +164,11 @@ void ListHistory(Request& request, const C2S_redeem_history_data& data) {
 
 bool TakeCashOutDebit(Request& request, const C2S_update_spec_coin_data& data) {
     if (data.type != SpecCoinType::kCashCard || !(data.change < 0)) return false;
+    if (const std::optional<Store::DueDebit> due = request.store.DueDebitOf(request.player.id)) {
+        if (data.id != due->change) return false;
+        request.store.SetDueDebit(request.player.id, std::nullopt);
+        return true;
+    }
     const std::int64_t due = ServerCounter(request, kWholeBalanceDebitDue);
     if (due == 0 || Steps(ToDollars(-data.change)) != due) return false;
     SetServerCounter(request, kWholeBalanceDebitDue, 0);

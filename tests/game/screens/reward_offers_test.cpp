@@ -1,6 +1,7 @@
 // The diamond popups, the level-up popups, the prop offer and the treasure gift.
 #include <gmock/gmock.h>
 
+#include "framework/core/app/module_mgr.h"
 #include "game/app/app_fixture.h"
 #include "game/app/messages/game_play_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
@@ -9,6 +10,7 @@
 #include "game/app/tables/reward_range_row.h"
 #include "game/puzzle/board/board_diamonds.h"
 #include "game/puzzle/world/battle_data_mgr.h"
+#include "game/screens/receive/prop_offer.h"
 
 namespace tarvexo {
 namespace {
@@ -121,6 +123,27 @@ TEST_F(RewardOffers, APropCostsLessThanTheBalanceOrAVideo) {
     WaitForClosed("ReceivePropUI");
     EXPECT_EQ(Prefs().SameColorAbsorbPropCount(), owned + 2);
     EXPECT_EQ(Prefs().TodayVideo(), 1);
+}
+
+// Bought twice before the first answer: the second purchase counts on what the first left.
+TEST_F(RewardOffers, TwoQuickPurchasesAreMadeOnlyWhenTheBalanceCoversBoth) {
+    tables.SetColumn("Prop", "expend", -30);
+    Start();
+    for (const auto& [balance, bought] : {std::pair{100, 2}, {50, 1}}) {
+        SCOPED_TRACE(balance);
+        const int owned = Prefs().SameColorAbsorbPropCount();
+        SetBalance(balance);
+        for (int purchase = 0; purchase < 2; ++purchase) {
+            SendToScreens(UICtrlMsg_Logic::ReceivePropUI_Open, 20002);
+            ModuleMgr::UICtrl<ReceivePropUICtrl>().BuyForDiamonds();
+        }
+        Wait(0.5);
+        EXPECT_EQ(Prefs().SameColorAbsorbPropCount(), owned + bought);
+        EXPECT_EQ(Prefs().credit, balance - 30 * bought);
+        EXPECT_EQ(Changes(), std::vector<int>(bought, -30));
+        if (IsOpen("ReceivePropUI")) Tap("ReceivePropUI/btn_close");
+        WaitForClosed("ReceivePropUI");
+    }
 }
 
 TEST_F(RewardOffers, APropOfferWithoutItsRowStillOpensAndSellsNothing) {

@@ -198,6 +198,8 @@ void CheckInUICtrl::RequsetCheckIn() {
     const CheckInGlobal& checkIn = CheckInGlobal::Instance();
     PreferencesMgr& prefs = PreferencesMgr::Instance();
     ReservedChanges reserved;
+    // A request for this place may have left before, on a link that dropped; its reservation is this one's.
+    const bool isReservedBefore = ReservationOf(BookedCheckIns()) != nullptr;
     {
         const PreferencesMgr::Reserving reserving(reserved, CreditId(BookedCheckIns()), kAwaitsBooking);
         prefs.SaveCredit(checkIn.GetTodayReward(), CheckInVOModel::Instance().RequireVO(checkIn.GetNowCheckInDays()),
@@ -207,7 +209,7 @@ void CheckInUICtrl::RequsetCheckIn() {
         isAwaitingAnswer = true;
         return;
     }
-    prefs.Drop(reserved);
+    if (!isReservedBefore) prefs.Drop(reserved);
 }
 
 void CheckInUICtrl::OnS2C_CheckIn(const S2C_daily_check_in& message) {
@@ -242,11 +244,13 @@ void CheckInUICtrl::SettleLostCheckIns() {
     for (const std::string& id : awaiting.Ids()) {
         ReservedChanges one(std::vector{id});
         const std::optional<int> place = PlaceOf(id);
-        if (place && *place < booked) {
-            prefs.Release(one);
-        } else {
+        if (!place) {
             prefs.Drop(one);
+        } else if (*place < booked) {
+            prefs.Release(one);
         }
+        // A place that the state does not show booked stays reserved: a request sent on an earlier link may still be
+        // booked after this state was read. Its credit pays that place alone, and only once the place is booked.
     }
 }
 

@@ -19,6 +19,7 @@
 #include "game/app/session/tarvex_global.h"
 #include "game/app/tables/activity_tables.h"
 #include "game/app/tables/board_tables.h"
+#include "game/redeem/giftcard/aws_card_ctrl.h"
 #include "game/reward/cashcard/gp_card_ctrl.h"
 #include "runtime/engine/random.h"
 #include "runtime/engine/tween/tween.h"
@@ -45,9 +46,13 @@ const std::vector<ZQSpinVO>& Turntables() {
 void PayCard(RewardType card, int dollars) {
     CommonGlobal& common = CommonGlobal::Instance();
     const bool isGiftCard = card == RewardType::aws;
-    // A cash prize is kept from the moment it is shown, and leaves at the end of the fly-in.
+    // The prize is kept from the moment it is shown, and leaves at the end of the fly-in.
     auto reserved = std::make_shared<ReservedChanges>();
-    if (!isGiftCard) GpCardCtrl::Instance().ReserveReward(static_cast<float>(dollars), *reserved);
+    if (isGiftCard) {
+        AwsCardCtrl::Instance().ReserveReward(static_cast<float>(dollars), *reserved);
+    } else {
+        GpCardCtrl::Instance().ReserveReward(static_cast<float>(dollars), *reserved);
+    }
     const auto pay = [&common, isGiftCard, reserved, amount = static_cast<float>(dollars)] {
         const PreferencesMgr::Releasing releasing(*reserved);
         isGiftCard ? common.AWSRewardAniCallback(amount) : common.PPRewardAniCallback(amount);

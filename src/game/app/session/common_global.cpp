@@ -16,7 +16,9 @@
 #include "game/app/login/login_model.h"
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
+#include "game/app/prefs/outbox.h"
 #include "game/app/prefs/preferences_mgr.h"
+#include "game/app/protocol/money_messages.h"
 #include "game/app/protocol/social_messages.h"
 #include "game/app/session/feature_links.h"
 #include "game/app/session/info_model.h"
@@ -175,6 +177,19 @@ int CommonGlobal::RedeemUSD() const {
     return kSmallestRedeemOffer;
 }
 
+int CommonGlobal::SpendableDiamonds() const {
+    const PreferencesMgr& prefs = PreferencesMgr::Instance();
+    int spendable = prefs.credit;
+    for (const Outbox::Change& change : prefs.PendingChanges().Changes()) {
+        if (!prefs.PendingChanges().IsOwners(change)) continue;  // another account's balance
+        const Json& amount = change.data["change"];
+        if (change.type == C2S_update_credit::kName && amount.IsInteger() && amount.AsInt() < 0) {
+            spendable += amount.AsInt();
+        }
+    }
+    return spendable;
+}
+
 bool CommonGlobal::RaiseDiamondForAlone(int diamond, const BaseVO& vo, const std::string& fileName,
                                         const Action& callback) {
     PreferencesMgr& prefs = PreferencesMgr::Instance();
@@ -182,7 +197,7 @@ bool CommonGlobal::RaiseDiamondForAlone(int diamond, const BaseVO& vo, const std
     if (diamond > 0) {
         prefs.SaveCredit(diamond, vo, fileName);
         done = true;
-    } else if (prefs.credit > -diamond) {
+    } else if (SpendableDiamonds() > -diamond) {
         done = prefs.SaveCredit(diamond, vo, fileName);
     } else {
         ShowTips(kNoDiamondsTip);

@@ -59,8 +59,12 @@ public:
     double RedeemCashNumber() const { return RedeemUSD() * UseRate(); }
     double RedeemCashConsumeDiamonds() const { return RedeemUSD() * CreaditExchangeRate(); }
 
+    // The diamonds that may still be spent: the server's balance less the spends that it has not answered yet, so that
+    // two purchases made before the first answer cannot both count on the same diamonds.
+    int SpendableDiamonds() const;
     // Credits a positive amount or spends a negative one, citing the table cell that justifies it. A spend needs a
-    // balance above its cost and a request that leaves; otherwise the result is false. `callback` runs either way.
+    // spendable balance above its cost and a request that leaves; otherwise the result is false. `callback` runs
+    // either way.
     bool RaiseDiamondForAlone(int diamond, const BaseVO& vo, const std::string& fileName, const Action& callback = {});
     // Counts one rewarded video.
     void VideoAdd();

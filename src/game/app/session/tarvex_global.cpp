@@ -173,7 +173,7 @@ bool TarvexGlobal::RaiseDiamond(int type) {
     const auto& prices = PropConsumeVOModel::Instance();
     const int spins = Prefs().SpinConsumeCount();
     const PropConsumeVO* price = type == kSpinPurchase ? prices.GetVO(spins) : nullptr;
-    if (!price || Prefs().credit <= std::abs(price->spin)) {
+    if (!price || CommonGlobal::Instance().SpendableDiamonds() <= std::abs(price->spin)) {
         CommonGlobal::Instance().ShowTips(CommonGlobal::kNoDiamondsTip);
         return false;
     }

@@ -4,6 +4,7 @@
 #include "framework/core/event/dispatchers.h"
 #include "framework/platform/channel/channel_mgr.h"
 #include "game/app/messages/ui_ctrl_msg.h"
+#include "game/app/prefs/preferences_mgr.h"
 #include "game/app/session/common_global.h"
 #include "game/app/session/statistic_ctrl.h"
 #include "game/app/session/tarvex_global.h"
@@ -64,14 +65,23 @@ void CardCtrl::Reveal() {
         return LogUtil::LogError("自定义：this.name = " + Object().Name());
     }
     const int place = Object().SiblingIndex();
+    const FlopPrize prize = game.NextPrize();
+    reserved = std::make_shared<ReservedChanges>();
+    if (prize.IsGiftCard()) {
+        AwsCardCtrl::Instance().ReserveReward(prize.value, *reserved);
+    } else {
+        GpCardCtrl::Instance().ReserveReward(prize.value, *reserved);
+    }
     game.Faces().SetActive(true);
-    game.ShowFace(place, game.NextPrize(), "+" + ToText(game.NextPrize().value));
+    game.ShowFace(place, prize, "+" + ToText(prize.value));
     Tween::Rotate(game.Faces().Child(place), Card::kFlat, Card::kTurnSeconds).OnComplete({this, &CardCtrl::Settle});
 }
 
 void CardCtrl::Settle() {
     const FlopPrize prize = Game().NextPrize();
     if (++CardsOpened() == 1) Game().ShowBacks(true);
+    ReservedChanges none;
+    const PreferencesMgr::Releasing releasing(reserved ? *reserved : none);
     if (prize.IsGiftCard()) {
         CounterFlyIn::GiftCard(prize.value, {this, &CardCtrl::IsEnd});
         AwsCardCtrl::Instance().AWSFetchReward(prize.value);

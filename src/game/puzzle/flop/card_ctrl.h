@@ -2,12 +2,15 @@
 // fourth also opens the gift-card popup.
 #pragma once
 
+#include <memory>
+
 #include "runtime/engine/scene/component.h"
 
 namespace tarvexo {
 
 class Card;
 class FieldList;
+class ReservedChanges;
 
 class CardCtrl final : public Component {
 public:
@@ -24,6 +27,9 @@ private:
     void Reveal();
     void Settle();
     void IsEnd();
+
+    // The prize of the card being opened, kept from the moment its face shows until it is paid.
+    std::shared_ptr<ReservedChanges> reserved;
 };
 
 }  // namespace tarvexo

@@ -83,6 +83,11 @@ bool AwsCardCtrl::AWSFetchReward(float customReward, const std::string& /*from*/
     return SaveAwsSpecCoin(customReward, row, SpecCoinChange::kFixedAmountColumn);
 }
 
+void AwsCardCtrl::ReserveReward(float customReward, ReservedChanges& into) {
+    const PreferencesMgr::Reserving reserving(into);
+    AWSFetchReward(customReward);
+}
+
 bool AwsCardCtrl::SaveAwsSpecCoin(float change, const BaseVO& vo, const std::string& fieldName, const std::string& from,
                                   const std::string& detail) {
     return SpecCoinChange::Send(SpecCoinType::kGiftCard, change, vo, fieldName, from, detail);
@@ -105,9 +110,13 @@ bool AwsCardCtrl::DoAWSRedeem(const RedeemMainItemData& data, const std::string&
 }
 
 bool AwsCardCtrl::DoAWSRedeem(float amount, const std::string& /*email*/) {
-    if (!AWSFetchReward(-amount)) return false;
-    PreferencesMgr::Instance().SetAwsFirstRedeem(true);
-    OrderBook::AddLocal(OrderBook::NewOrder(OrderBook::kWholeBalanceCard, Dollars::InCents(amount), false));
+    {
+        // The spend, the mark and the order reach the disk together.
+        const PreferencesMgr::Claim claim;
+        if (!AWSFetchReward(-amount)) return false;
+        PreferencesMgr::Instance().SetAwsFirstRedeem(true);
+        OrderBook::AddLocal(OrderBook::NewOrder(OrderBook::kWholeBalanceCard, Dollars::InCents(amount), false));
+    }
     SetResult(CashOutResult::WholeBalance, CommonGlobal::Instance().AWS(), NewModelVOStatic::newGiftCardProcessingTime);
     UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::PaypalSuccess_Open);
     return true;

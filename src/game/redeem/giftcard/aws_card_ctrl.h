@@ -19,6 +19,7 @@ struct S2C_create_order;
 struct S2C_get_counter;
 struct S2C_push_gift_card_info;
 struct S2C_update_spec_coin;
+class ReservedChanges;
 
 // The cash-out that the "submitted" window (UICtrlMsg::PaypalSuccess_Open) is to describe.
 enum class CashOutResult { None, WholeBalance, DailyGiftCard, DailyCash };
@@ -42,6 +43,9 @@ public:
 
     // Credits an amount, or debits a negative one. Like every request here, it is true when it left.
     bool AWSFetchReward(float customReward, const std::string& from = {});
+    // Keeps the credit that AWSFetchReward(customReward) sends in the outbox from now on, for a prize shown before its
+    // fly-in ends; AWSFetchReward under a PreferencesMgr::Releasing of `into` then sends it in its place.
+    void ReserveReward(float customReward, ReservedChanges& into);
     bool SaveAwsSpecCoin(float change, const BaseVO& vo, const std::string& fieldName, const std::string& from = {},
                          const std::string& detail = {});
     static Json GetConfigPos(const BaseVO& vo, const std::string& fieldName);

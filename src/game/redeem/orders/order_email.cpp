@@ -3,6 +3,7 @@
 #include "framework/core/event/app_msg.h"
 #include "framework/ui/screen/screen_view.h"
 #include "game/app/messages/ui_ctrl_msg.h"
+#include "game/app/prefs/preferences_mgr.h"
 #include "game/app/tables/card_tables.h"
 #include "game/redeem/giftcard/aws_card_ctrl.h"
 #include "game/redeem/giftcard/dollars.h"
@@ -48,9 +49,14 @@ bool AWSEmailUICtrl::PlaceOrder(const std::string& email) {
 }
 
 bool AWSEmailUICtrl::NoRedeem() {
-    if (!AwsCardCtrl::Instance().AWSFetchReward(-static_cast<float>(data.reward))) return false;
-    const RedeemMainItemData order = OrderBook::NewOrder(data.id, data.reward, false);
-    OrderBook::AddLocal(order);
+    RedeemMainItemData order;
+    {
+        // The spend and the order that it pays for reach the disk together.
+        const PreferencesMgr::Claim claim;
+        if (!AwsCardCtrl::Instance().AWSFetchReward(-static_cast<float>(data.reward))) return false;
+        order = OrderBook::NewOrder(data.id, data.reward, false);
+        OrderBook::AddLocal(order);
+    }
     uiCtrlDispatcher->Dispatch(UICtrlMsg::AWSRedeemSuccess_Open, order);
     uiCtrlDispatcher->Dispatch(UICtrlMsg::UpdateAwsUI);
     CloseUI();

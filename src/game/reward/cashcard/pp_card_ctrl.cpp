@@ -156,12 +156,13 @@ bool PPCardCtrl::DoRedeem(const PpCardVO& ppCardVo, const std::string& email) {
     return NewDoRedeem(ppCardVo.giftCardType, std::nullopt, ppCardVo.reward, 0, email, ppCardVo.id);
 }
 
-bool PPCardCtrl::DoRedeem(const std::string& email, const RedeemHistoryTime& order) {
-    return NewDoRedeem(order.type, std::nullopt, 0, static_cast<float>(order.reward), email, order.id);
+bool PPCardCtrl::DoRedeem(const std::string& email, const RedeemHistoryTime& order,
+                          const std::optional<std::string>& debitId) {
+    return NewDoRedeem(order.type, std::nullopt, 0, static_cast<float>(order.reward), email, order.id, debitId);
 }
 
 bool PPCardCtrl::NewDoRedeem(int type, const std::optional<std::string>& redeemType, int amount, float reward,
-                             const std::string& email, int id) {
+                             const std::string& email, int id, const std::optional<std::string>& debitId) {
     C2S_redeem_spec_coin request;
     request.data.item_id = id;
     request.data.amount = static_cast<float>(amount);
@@ -170,6 +171,7 @@ bool PPCardCtrl::NewDoRedeem(int type, const std::optional<std::string>& redeemT
     request.data.type = redeemType.value_or(SpecCoinType::kCashCard);
     request.data.redeem_type = type == PpCardType::kGiftCard ? SpecCoinType::kGiftCard : SpecCoinType::kCashCard;
     request.data.country = kRedeemCountry;
+    request.data.debit_id = debitId;
     if (!request.Send()) return false;
     redeemInfo.ppCardId = id;
     sentRedeem_ = redeemInfo;

@@ -56,9 +56,11 @@ public:
 
     // Each is false when the request did not leave; then no answer follows.
     bool DoRedeem(const PpCardVO& ppCardVo, const std::string& email);
-    bool DoRedeem(const std::string& email, const RedeemHistoryTime& order);
+    // `debitId` names the debit that will follow a whole-balance cash-out.
+    bool DoRedeem(const std::string& email, const RedeemHistoryTime& order,
+                  const std::optional<std::string>& debitId = std::nullopt);
     bool NewDoRedeem(int type, const std::optional<std::string>& redeemType, int amount, float reward,
-                     const std::string& email, int id);
+                     const std::string& email, int id, const std::optional<std::string>& debitId = std::nullopt);
     void FetchRedeemHistory();
 
     static std::string RedeemLimitCounterName(int ppCardId, std::string_view country);

@@ -1,6 +1,9 @@
 #include "game/reward/cashout/offer_email.h"
 
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/core/event/app_msg.h"
 #include "framework/platform/channel/base_channel.h"
@@ -9,14 +12,17 @@
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/tables/card_tables.h"
+#include "game/app/tables/reward_tables.h"
 #include "game/redeem/giftcard/dollars.h"
 #include "game/reward/cashcard/gp_card_ctrl.h"
 #include "game/reward/cashcard/pp_card_ctrl.h"
 #include "game/reward/cashout/email_form.h"
 #include "game/reward/core/countdown.h"
 #include "game/reward/core/modal_dialog.h"
+#include "game/reward/core/spec_coin_change.h"
 #include "game/reward/pages/zq_ui_tool_ctrl.h"
 #include "game/reward/redeem/order_timeline.h"
+#include "runtime/io/crypto.h"
 #include "ui/ZQ666_PaypalByTimer.h"
 
 namespace tarvexo {
@@ -24,8 +30,34 @@ namespace {
 
 constexpr int kGiftCardPage = 1;
 
+// The debit of a whole-balance cash-out is reserved before the cash-out leaves, under an id that the cash-out names, so
+// that the server, which takes the balance as it books the cash-out, tells that debit from any other of its amount. It
+// is released when the cash-out is accepted and dropped when it is refused; one whose answer was lost waits for the
+// next try, which names it again.
+constexpr const char* kAwaitsCashOut = "cash-out";
+constexpr const char* kDebitIdPrefix = "cash-out-";
+constexpr std::size_t kDebitIdBytes = 16;
+
 void ShowOutOfStock() {
     ZqUIToolCtrl::Instance().OpenPrefab(ZqPrefabPathConst::PpCardRedeemWaitPrefab);
+}
+
+ReservedChanges AwaitingDebit() {
+    const ReservedChanges awaiting = PreferencesMgr::Instance().Awaiting(kAwaitsCashOut);
+    if (awaiting.IsEmpty()) return {};
+    return ReservedChanges(std::vector{awaiting.Ids().front()});
+}
+
+// The id of the debit, or nothing when it cannot be taken (a spend needs the link).
+std::optional<std::string> ReserveDebit(float amount) {
+    if (const ReservedChanges earlier = AwaitingDebit(); !earlier.IsEmpty()) return earlier.Ids().front();
+    const BaseVO* row = ZQGpCardConstVOModel::Instance().GetVO(SpecCoinChange::kFixedAmountRowId);
+    if (!row) return std::nullopt;
+    const std::string id = kDebitIdPrefix + HexEncode(SecureRandomBytes(kDebitIdBytes));
+    ReservedChanges reserved;
+    const PreferencesMgr::Reserving reserving(reserved, id, kAwaitsCashOut);
+    if (!GpCardCtrl::Instance().SavePPSpecCoin(-amount, *row, SpecCoinChange::kFixedAmountColumn)) return std::nullopt;
+    return id;
 }
 
 }  // namespace
@@ -125,7 +157,15 @@ bool EmailDescUICtrl::SendCashOrder(const CashOrder& order, const std::string& e
                                    .time = static_cast<int>(Countdown::Now()),
                                    .type = PpCardType::kCash,
                                    .reward = Dollars::InCents(order.amount)};
-    if (!PPCardCtrl::Instance().DoRedeem(email, record)) {
+    const bool isWholeBalance = order.kind == CashOutResult::WholeBalance;
+    const bool hadDebit = !AwaitingDebit().IsEmpty();
+    const std::optional<std::string> debitId = isWholeBalance ? ReserveDebit(order.amount) : std::nullopt;
+    if ((isWholeBalance && !debitId) || !PPCardCtrl::Instance().DoRedeem(email, record, debitId)) {
+        // A debit reserved for an earlier try may still be due for it.
+        if (debitId && !hadDebit) {
+            ReservedChanges debit = AwaitingDebit();
+            PreferencesMgr::Instance().Drop(debit);
+        }
         ShowOutOfStock();
         return false;
     }
@@ -136,13 +176,21 @@ bool EmailDescUICtrl::SendCashOrder(const CashOrder& order, const std::string& e
 void EmailDescUICtrl::On_UpdateUI_PpCardRedeemStatus(const Payload& isAccepted) {
     const std::optional<CashOrder> order = std::exchange(awaitedOrder_, std::nullopt);
     if (!order) return;
-    if (!isAccepted.GetOr(false)) return ShowOutOfStock();
+    const bool isWholeBalance = order->kind == CashOutResult::WholeBalance;
+    ReservedChanges debit = isWholeBalance ? AwaitingDebit() : ReservedChanges();
+    if (!isAccepted.GetOr(false)) {
+        PreferencesMgr::Instance().Drop(debit);
+        return ShowOutOfStock();
+    }
 
     CloseUI();
     AwsCardCtrl::Instance().SetResult(order->kind, order->amount, order->processingDays);
     uiCtrlDispatcher->Dispatch(UICtrlMsg::PaypalSuccess_Open);
-    if (order->kind != CashOutResult::WholeBalance) return;
+    if (!isWholeBalance) return;
+    // The mark and the debit reach the disk together; the debit leaves under the id that the cash-out named.
+    const PreferencesMgr::Claim claim;
     PreferencesMgr::Instance().SetFirstRedeem(true);
+    const PreferencesMgr::Releasing releasing(debit);
     GpCardCtrl::Instance().FetchReward(-order->amount);
 }
 

@@ -1,4 +1,10 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
 #include "game/app/messages/ui_ctrl_msg.h"
+#include "game/app/prefs/outbox.h"
+#include "game/app/prefs/preferences_mgr.h"
 #include "game/app/session/common_global.h"
 #include "game/app/session/info_model.h"
 #include "game/app/session/tarvex_global.h"
@@ -7,6 +13,8 @@
 
 namespace tarvexo {
 namespace {
+
+using testing::IsEmpty;
 
 TEST(FlopRules, ARollOnABoundaryBelongsToTheEarlierType) {
     using enum CardType;
@@ -97,6 +105,32 @@ TEST_F(FlopGame, QuickTapsOpenOneCardAndARefusedVideoNone) {
     Tap(CardAt(1));
     WaitForCount("1 / 4");
     EXPECT_EQ(Session().PP(), 2.5) << "the first card of each game is free";
+}
+
+// A prize is kept from the moment its face shows, before the card has turned, so that a game killed then pays it at
+// the next start; it leaves once, when the card has turned.
+TEST_F(FlopGame, APrizeIsKeptFromTheMomentItsFaceShows) {
+    Play({"d.aa....", "bbbF..cc"});
+    bot.Slide(2, 1, 2);
+    WaitForText("Open 4 boxes to claim $7 Amazon Card");
+    const auto kept = [&](double amount) {
+        return std::ranges::count_if(Prefs().PendingChanges().Changes(), [&](const Outbox::Change& change) {
+            return change.type == "C2S_update_spec_coin" && change.data["change"].AsDouble() == amount;
+        });
+    };
+    for (const auto& [card, amount] : {std::pair{4, 1.25}, {1, 3.5}}) {
+        SCOPED_TRACE(amount);
+        ForgetTraffic();
+        Tap(CardAt(card));
+        WaitUntil([&] { return kept(amount) == 1; }, "the prize to be kept");
+        EXPECT_THAT(Sent("C2S_update_spec_coin"), IsEmpty()) << "the card has not turned yet";
+        WaitUntil([&] { return Sent("C2S_update_spec_coin").size() == 1; }, "the prize to leave");
+        Wait(1);
+        EXPECT_EQ(Sent("C2S_update_spec_coin").size(), 1u);
+        EXPECT_EQ(kept(amount), 0);
+    }
+    EXPECT_EQ(Session().PP(), 1.25);
+    EXPECT_EQ(Session().AWS(), 3.5);
 }
 
 TEST_F(FlopGame, BalancesPastEveryRowUseTheLast) {

@@ -60,9 +60,12 @@ struct C2S_redeem_spec_coin_data {
     std::string redeem_type;
     float redeem_amount = 0;
     std::string country;
+    // Of a whole-balance cash-out: the id of the debit that the device will send for it, which takes nothing more.
+    // Null from a device that does not name it; the debit is then known by its amount.
+    std::optional<std::string> debit_id;
 };
 TARVEXO_RECORD(C2S_redeem_spec_coin_data, (),
-               (item_id, amount, redeem_email, mobile, type, redeem_type, redeem_amount, country))
+               (item_id, amount, redeem_email, mobile, type, redeem_type, redeem_amount, country, debit_id))
 
 struct S2C_redeem_spec_coin_data {};
 TARVEXO_RECORD(S2C_redeem_spec_coin_data, (), ())
