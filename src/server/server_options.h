@@ -58,6 +58,8 @@ struct ServerLimits {
     // The keys and bytes of an account's record, far above what the game writes.
     std::size_t recordKeys = 1024;
     std::size_t recordBytes = 512 << 10;
+    // What logins from one address may read of their records in a minute, since each login sends the whole record.
+    std::size_t loginRecordBytesPerMinute = 4 << 20;
     // False lifts every limit that counts by address, for a server that only its own game can reach.
     bool perAddress = true;
     // Every 127.x.y.z and ::1 is one address, as one machine. False counts each apart, as tests do to stand for

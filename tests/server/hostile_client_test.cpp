@@ -241,6 +241,29 @@ std::string Address(int group, int host) {
     return "127.0." + std::to_string(group) + "." + std::to_string(host);
 }
 
+// An account whose record is as large as the bounds allow.
+std::string HugeRecordAccount(LocalServer& server, const ServerLimits& limits) {
+    Account account{.uid = std::string(32, 'b'), .inviteCode = "HUGE"};
+    const std::size_t valueBytes = limits.recordBytes / limits.recordKeys - 16;
+    server.WithStore([&](Store& store) {
+        store.Save(account);
+        store.Transaction([&] {
+            for (std::size_t i = 0; i < limits.recordKeys; ++i) {
+                store.SetRecordValue(account.id, "key" + std::to_string(i), Json(std::string(valueBytes, 'x')));
+            }
+        });
+        EXPECT_LE(store.RecordBytes(account.id), limits.recordBytes);
+    });
+    return account.uid;
+}
+
+std::string FeedbackPost(const std::string& message) {
+    const std::string body = "message=" + message;
+    return "POST /pages/feedback HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+           "Content-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
 // The links of all the attacks above at once, on the server's own limits, while one honest player plays. Two seconds of
 // play; TARVEXO_LOAD_SECONDS asks for more.
 TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
@@ -248,9 +271,9 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
     const auto playFor = std::chrono::seconds(asked ? std::max(1, std::atoi(asked)) : 2);
     const TempFolder folder;
     // The hostile links stand for clients on many machines.
-    const LocalServer server({.databaseFile = folder / "server.db", .limits = {.loopbackIsOneAddress = false}});
+    LocalServer server({.databaseFile = folder / "server.db", .limits = {.loopbackIsOneAddress = false}});
     const ServerLimits limits;
-    std::deque<RawWebLink> silent, holders, tricklers, stalled, speakers;
+    std::deque<RawWebLink> silent, holders, tricklers, stalled, speakers, hugeRecords, sharers;
     const auto open = [&](std::deque<RawWebLink>& into, const std::string& from, int receiveBuffer = 0) -> RawWebLink& {
         RawWebLink& link = into.emplace_back(server.Port(), from, receiveBuffer);
         EXPECT_TRUE(link.Upgrade()) << from;
@@ -280,6 +303,16 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
     // Logged in and reading nothing, while others broadcast from ten addresses.
     for (int i = 0; i < 8; ++i) ASSERT_TRUE(open(stalled, Address(3, 1 + i / 4), 4096).LogIn());
     for (int host = 1; host <= 10; ++host) ASSERT_TRUE(open(speakers, Address(4, host)).LogIn());
+    // Logging in again and again to a record as large as may be, on four links.
+    const std::string huge = HugeRecordAccount(server, limits);
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(open(hugeRecords, Address(5, 1)).LogIn(huge));
+    const std::string hugeLogin = R"({"type":"C2S_reg_login","data":{"crypt_info":{"uid":")" + huge + R"("}}})";
+    // One account on ever more links, each login closing its oldest.
+    const std::string shared = std::string(32, 'c');
+    server.WithStore([&](Store& store) {
+        Account account{.uid = shared, .inviteCode = "SHARED"};
+        store.Save(account);
+    });
 
     std::atomic<bool> stop = false;
     std::thread attacker([&] {
@@ -291,6 +324,17 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
             for (RawWebLink& link : speakers) {
                 link.SendFrame(RawWebLink::kText, broadcast);
                 link.Receive(0ms);
+            }
+            for (RawWebLink& link : hugeRecords) {
+                link.SendFrame(RawWebLink::kText, hugeLogin);
+                while (link.Receive(0ms)) {
+                }
+            }
+            if (sharers.size() >= 2 * limits.linksPerAccount) sharers.pop_front();
+            RawWebLink& sharer = sharers.emplace_back(server.Port(), Address(6, 1));
+            if (sharer.Upgrade()) sharer.LogIn(shared);
+            for (int host = 1; host <= 4; ++host) {
+                RawWebLink(server.Port(), Address(7, host)).ExchangeHttp(FeedbackPost(std::string(1000, 'f')));
             }
             std::this_thread::sleep_for(100ms);
         }
@@ -323,7 +367,8 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
             std::this_thread::sleep_for(5ms);
         }
         std::printf("%zu replies among %zu hostile links: median %.2f ms, 99th percentile %.2f ms\n", replyMs.size(),
-                    silent.size() + holders.size() + tricklers.size() + stalled.size() + speakers.size(),
+                    silent.size() + holders.size() + tricklers.size() + stalled.size() + speakers.size() +
+                        hugeRecords.size() + limits.linksPerAccount,
                     Percentile(replyMs, 50), Percentile(replyMs, 99));
         bestMs = std::min(bestMs, Percentile(replyMs, 99));
     }
@@ -333,6 +378,11 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
     int cut = 0;
     for (RawWebLink& link : tricklers) cut += link.HasEnded();
     EXPECT_GT(cut, 0) << "together they hold more than the bound";
+    ASSERT_GT(sharers.size(), limits.linksPerAccount);
+    for (std::size_t i = 0; i < sharers.size(); ++i) {
+        const bool superseded = i + limits.linksPerAccount < sharers.size();
+        EXPECT_EQ(sharers[i].WaitForEnd(superseded ? 10s : 0ms).has_value(), superseded) << i;
+    }
 }
 
 // The server pushes to a player whatever others do, so a link that stops reading would hold it all.

@@ -1,3 +1,4 @@
+#include "game/app/protocol/records/login_records.h"
 #include "server/rules/catalogue.h"
 #include "server/service_fixture.h"
 
@@ -55,6 +56,24 @@ TEST_F(SessionTest, ARecordIsBoundedInKeysAndBytesAndALargeOneIsReadInLinearTime
     ASSERT_EQ(record.Size(), limits.recordKeys + kOldKeys);
     EXPECT_EQ(record.AsObject().begin()->first, "k0");
     EXPECT_EQ((record.AsObject().end() - 1)->first, "old" + std::to_string(kOldKeys - 1));
+}
+
+TEST_F(SessionTest, LoginsFromOneAddressReadABoundedAmountOfRecordsAMinute) {
+    const Player player = Start();
+    Send(player, "preferences", R"({"a":")" + std::string(100 << 10, 'x') + R"("})");
+    const std::string login = R"({"crypt_info":{"uid":")" + player.uid + R"("}})";
+    const auto logIn = [&](const std::string& peer) { return Send(Connect(peer), "reg_login", login).at(0); };
+    const ServerLimits limits;
+    const std::size_t bytes = store->RecordBytes(player.id);
+    int accepted = 0;
+    while (accepted < 1000 && logIn("crowd").err.empty()) ++accepted;
+    EXPECT_EQ(accepted, (limits.loginRecordBytesPerMinute + bytes - 1) / bytes);
+    const Envelope refused = logIn("crowd");
+    EXPECT_EQ(refused.err, LoginError::kMustDelay);
+    EXPECT_EQ(refused.data["must_delay"].AsDouble(), 60.0) << "until the next minute";
+    EXPECT_EQ(logIn("elsewhere").err, "");
+    now += kMinute;
+    EXPECT_EQ(logIn("crowd").err, "");
 }
 
 TEST_F(SessionTest, InfoHoldsJustTheBlocksAskedFor) {

@@ -2,13 +2,14 @@
 
 namespace tarvexo::server {
 
-bool Allowances::Take(const std::string& kind, const std::string& peer, std::int64_t window, int limit) {
+bool Allowances::Take(const std::string& kind, const std::string& peer, std::int64_t window, std::int64_t limit,
+                      std::int64_t amount) {
     if (!enforced_) return true;
     Kind& counted = kinds_[kind];
     if (counted.window != window) counted = {window, {}};
-    int& count = counted.counts[peer];
+    std::int64_t& count = counted.counts[peer];
     if (count >= limit) return false;
-    ++count;
+    count += amount;
     return true;
 }
 

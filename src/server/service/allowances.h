@@ -14,16 +14,17 @@ public:
     // An allowance that is not enforced grants every use: for a server whose only client is its own game.
     explicit Allowances(bool enforced = true) : enforced_(enforced) {}
 
-    // Counts one use and returns true while `peer` has used `kind` fewer than `limit` times in `window`, a number that
-    // names the current hour, day or the like. A window other than the one last counted for `kind` starts afresh.
-    bool Take(const std::string& kind, const std::string& peer, std::int64_t window, int limit);
+    // Counts `amount` uses and returns true while `peer` has used `kind` fewer than `limit` times in `window`, a number
+    // that names the current hour, day or the like. A window other than the one last counted for `kind` starts afresh.
+    bool Take(const std::string& kind, const std::string& peer, std::int64_t window, std::int64_t limit,
+              std::int64_t amount = 1);
 
 private:
     // Every count of one kind belongs to the same window, so a new window forgets them all at once and nothing else;
     // how many addresses another kind has seen cannot reset these.
     struct Kind {
         std::int64_t window = 0;
-        std::map<std::string, int> counts;
+        std::map<std::string, std::int64_t> counts;
     };
 
     bool enforced_;
