@@ -127,7 +127,7 @@ private:
     WebListenerHandlers Handlers() {
         return {
             .onUpgrade = [this](const WebRequest& web) { return MayUpgrade(web); },
-            .onOpen = [this](ConnectionId id, const WebRequest& web) { service.Open(id, Origin(web), web.peer); },
+            .onOpen = [this](ConnectionId id, const WebRequest& web) { Open(id, web); },
             .onText =
                 [this](ConnectionId id, std::string text) {
                     Send(service.HandleText(id, text));
@@ -159,6 +159,13 @@ private:
         const bool isGamePath = web.target == kReleasePath || web.target == kTestPath;
         const bool hasKey = options.accessKey.empty() || SameKey(web.accessKey, options.accessKey);
         return isGamePath && hasKey && IsOwnOrigin(web);
+    }
+
+    void Open(ConnectionId id, const WebRequest& web) {
+        service.Open(id, Origin(web), web.peer);
+        // Only the game holds the key, so its link leaves the pool of links that have not shown who they are at once,
+        // where others' could crowd it out before its login.
+        if (!options.accessKey.empty()) listener.Admit(id);
     }
 
     void CloseSuperseded() {

@@ -223,13 +223,17 @@ TEST(EmbeddedServerTest, OnlyTheGameThatHoldsTheKeyCanUseIt) {
 
     EXPECT_FALSE(open().Upgrade()) << "no key";
     EXPECT_FALSE(open().Upgrade("/8006/", std::string(kAccessKeyHeader) + ": " + std::string(32, '0') + "\r\n"));
-    // Idle links, more than one address may have before login, hold nothing for long.
+    // Idle links, more than one address may have before login, hold nothing for long, not even the place of a game
+    // that has connected but not yet logged in.
+    RawWebLink& connected = open();
+    ASSERT_TRUE(connected.Upgrade("/8006/", key));
     for (std::size_t i = 0; i < 2 * ServerLimits{}.linksBeforeLogin; ++i) open();
+    EXPECT_TRUE(links[3].WaitForEnd(5s).has_value()) << "the oldest idle link made room";
+    EXPECT_TRUE(connected.LogIn());
     for (int player = 0; player < 2 * ServerLimits{}.newAccountsPerHour; ++player) {
         RawWebLink& game = open();
         ASSERT_TRUE(game.Upgrade("/8006/", key) && game.LogIn()) << player;
     }
-    EXPECT_TRUE(links[2].WaitForEnd(5s).has_value()) << "the oldest idle link made room";
 }
 
 double Percentile(std::vector<double> values, int percent) {
