@@ -6,6 +6,7 @@
 
 #include "framework/core/app/deployment.h"
 #include "framework/core/config/json_config_parser.h"
+#include "framework/net/net_const.h"
 #include "launcher/main_launcher.h"
 #include "runtime/engine/calendar.h"
 #include "runtime/io/network.h"
@@ -76,6 +77,7 @@ GameProgram::~GameProgram() {
 
 void GameProgram::ChooseServer(const GameOptions& options) {
     Deployment& deployment = Deployment::Current();
+    NetConst::ServerAccessKey.clear();
     if (!options.serverUrl.empty()) deployment.webSocketUrls = {WithoutTrailingSlashes(options.serverUrl)};
     if (!deployment.webSocketUrls.empty()) return;
 
@@ -88,6 +90,7 @@ void GameProgram::ChooseServer(const GameOptions& options) {
     embedded.seed = options.seed;
     server_ = std::make_unique<server::LocalServer>(std::move(embedded));
     deployment.webSocketUrls = server_->Urls();
+    NetConst::ServerAccessKey = server_->AccessKey();
 }
 
 void GameProgram::Run() {

@@ -1,6 +1,7 @@
 #include "server/local_server.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -21,6 +22,8 @@ constexpr const char* kTestPath = "/8066/";
 constexpr std::size_t kMaxFrameBytes = 16 * GameService::kMaxRequestBytes;
 constexpr std::size_t kMaxConnections = 4096;
 constexpr int kNotFound = 404;
+constexpr int kForbidden = 403;
+constexpr std::size_t kAccessKeyBytes = 16;
 
 std::uint64_t RandomSeed() {
     std::uint64_t seed = 0;
@@ -38,7 +41,29 @@ ServerOptions WithDefaults(ServerOptions options) {
     return options;
 }
 
+std::string Lowered(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// Takes as long for any wrong key of the right length, so that the time of a refusal tells nothing of the key.
+bool SameKey(std::string_view given, std::string_view expected) {
+    if (given.size() != expected.size()) return false;
+    unsigned char difference = 0;
+    for (std::size_t i = 0; i < given.size(); ++i) difference |= static_cast<unsigned char>(given[i] ^ expected[i]);
+    return difference == 0;
+}
+
 }  // namespace
+
+ServerOptions ServerOptions::Embedded(std::filesystem::path databaseFile) {
+    ServerOptions options;
+    options.databaseFile = std::move(databaseFile);
+    options.addresses = {"127.0.0.1", "127.0.0.2", "127.0.0.3"};
+    options.accessKey = HexEncode(SecureRandomBytes(kAccessKeyBytes));
+    options.limits.perAddress = false;
+    return options;
+}
 
 class LocalServer::Core {
 public:
@@ -95,22 +120,28 @@ private:
                 .sendBufferBytes = limits.sendBufferBytes,
                 .admitTimeout = limits.loginDeadline,
                 .maxUnadmittedMessageBytes = limits.frameBytesBeforeLogin,
-                .maxUnadmittedPerAddress = limits.linksBeforeLogin};
+                .maxUnadmittedPerAddress = limits.linksBeforeLogin,
+                // Links without the key never log in, so they must not keep out the game's own.
+                .newcomerDisplacesOldest = !options.accessKey.empty(),
+                .loopbackIsOneAddress = limits.loopbackIsOneAddress};
     }
 
     WebListenerHandlers Handlers() {
         return {
-            .onUpgrade = [](const WebRequest& web) { return web.target == kReleasePath || web.target == kTestPath; },
-            .onOpen = [this](ConnectionId id, const WebRequest& web) { service.Open(id, Origin(web), web.peer); },
+            .onUpgrade = [this](const WebRequest& web) { return MayUpgrade(web); },
+            .onOpen = [this](ConnectionId id, const WebRequest& web) { Open(id, web); },
             .onText =
                 [this](ConnectionId id, std::string text) {
                     Send(service.HandleText(id, text));
                     if (service.IsLoggedIn(id)) listener.Admit(id);
+                    CloseSuperseded();
                 },
             .onBinary = [this](ConnectionId id, std::string) { Send(service.HandleBinary(id)); },
             .onClose = [this](ConnectionId id) { service.Close(id); },
             .onRequest =
                 [this](const WebRequest& web) {
+                    if (web.method == "POST" && !IsOwnOrigin(web))
+                        return WebReply{.status = kForbidden, .body = "Forbidden"};
                     if (std::optional<WebReply> page = pages.Serve(web)) return std::move(*page);
                     return ServeBundle(web);
                 },
@@ -119,6 +150,29 @@ private:
     }
 
     std::string Origin(const WebRequest& web) const { return (IsSecure() ? "https://" : "http://") + web.host; }
+
+    // The game sends no Origin; a browser sends the page's, which must then be this server's own, so that a page from
+    // elsewhere cannot play or post through a visitor's browser.
+    bool IsOwnOrigin(const WebRequest& web) const {
+        return web.origin.empty() || Lowered(web.origin) == Lowered(Origin(web));
+    }
+
+    bool MayUpgrade(const WebRequest& web) const {
+        const bool isGamePath = web.target == kReleasePath || web.target == kTestPath;
+        const bool hasKey = options.accessKey.empty() || SameKey(web.accessKey, options.accessKey);
+        return isGamePath && hasKey && IsOwnOrigin(web);
+    }
+
+    void Open(ConnectionId id, const WebRequest& web) {
+        service.Open(id, Origin(web), web.peer);
+        // Only the game holds the key, so its link leaves the pool of links that have not shown who they are at once,
+        // where others' could crowd it out before its login.
+        if (!options.accessKey.empty()) listener.Admit(id);
+    }
+
+    void CloseSuperseded() {
+        for (const SessionId id : service.TakeSuperseded()) listener.Close(id, CloseCode::PolicyViolation);
+    }
 
     // The path only selects the bundle; no part of it reaches the file system.
     WebReply ServeBundle(const WebRequest& web) {
@@ -137,6 +191,10 @@ LocalServer::~LocalServer() = default;
 
 std::uint16_t LocalServer::Port() const {
     return core_->listener.Port();
+}
+
+const std::string& LocalServer::AccessKey() const {
+    return core_->options.accessKey;
 }
 
 std::vector<std::string> LocalServer::Urls() const {

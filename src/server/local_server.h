@@ -27,6 +27,8 @@ public:
     std::uint16_t Port() const;
     // One base address for each bound address, such as "ws://127.0.0.1:40123", to which the client adds its path.
     std::vector<std::string> Urls() const;
+    // What a client must present to connect (see ServerOptions::accessKey); empty for anyone.
+    const std::string& AccessKey() const;
 
     // Sets one player's gift switch for good and tells the player at once when connected.
     void SetGiftSwitch(AccountId account, bool on);

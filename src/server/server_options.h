@@ -56,6 +56,20 @@ struct ServerLimits {
     // New accounts from one address in an hour, and broadcasts from one address in a day.
     int newAccountsPerHour = 10;
     int broadcastsPerDay = 40;
+    // Logged-in links of one account, of which a further login closes the oldest, and of one address, past which a
+    // login is told to wait.
+    std::size_t linksPerAccount = 4;
+    std::size_t linksPerAddress = 64;
+    // The keys and bytes of an account's record, far above what the game writes.
+    std::size_t recordKeys = 1024;
+    std::size_t recordBytes = 512 << 10;
+    // What logins from one address may read of their records in a minute, since each login sends the whole record.
+    std::size_t loginRecordBytesPerMinute = 4 << 20;
+    // False lifts every limit that counts by address, for a server that only its own game can reach.
+    bool perAddress = true;
+    // Every 127.x.y.z and ::1 is one address, as one machine. False counts each apart, as tests do to stand for
+    // clients on many machines.
+    bool loopbackIsOneAddress = true;
 };
 
 // The AES key and vector of the table bundle and of binary frames, 16 characters each.
@@ -91,16 +105,17 @@ struct ServerOptions {
     // Fixes invitation codes, gift codes and raffle draws. Account ids are always truly random.
     std::optional<std::uint64_t> seed;
 
+    // When not empty, a WebSocket upgrade is accepted only if it presents this key (see kAccessKeyHeader), and links
+    // without it are refused before they cost anything.
+    std::string accessKey;
+
     // Told of faults inside the server, on its thread; empty writes them to standard error.
     std::function<void(const std::string&)> onError;
 
     // For a server inside the game: three loopback addresses, so that the client chooses as it would in the field.
-    static ServerOptions Embedded(std::filesystem::path databaseFile) {
-        ServerOptions options;
-        options.databaseFile = std::move(databaseFile);
-        options.addresses = {"127.0.0.1", "127.0.0.2", "127.0.0.3"};
-        return options;
-    }
+    // Its key is made anew at each start and known to this process alone, so no other program on the machine can use
+    // it, and the limits by address, which its own player would meet alone, are lifted.
+    static ServerOptions Embedded(std::filesystem::path databaseFile);
 };
 
 }  // namespace tarvexo::server

@@ -151,6 +151,20 @@ TEST_F(SeparateServer, RetryWorksOnceTheServerIsBack) {
     EXPECT_FALSE(player.IsOpen("GameLoadingUI"));
 }
 
+TEST_F(SeparateServer, TheGameLogsInByItselfOnceTheServerIsBack) {
+    options.addresses = {OwnLoopbackAddress()};
+    Serve();
+    server.reset();
+    player.Launch();
+    player.WaitFor("ReconnectUI");
+    player.Wait(20);
+    EXPECT_TRUE(player.Messages("C2S_reg_login").empty());
+
+    Serve();
+    player.WaitForStart();
+    EXPECT_FALSE(player.IsOpen("ReconnectUI"));
+}
+
 TEST_F(SeparateServer, ACertificateMustBeTrusted) {
     const TestCertificate certificate;
     options.certificateFile = certificate.CertificateFile();

@@ -6,12 +6,14 @@
 #include <atomic>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <thread>
 
 #include "runtime/io/files.h"
 #include "runtime/io/web_listener.h"
 #include "server/local_server.h"
+#include "server/store/store.h"
 #include "support/raw_web_link.h"
 
 namespace tarvexo::server {
@@ -39,7 +41,16 @@ protected:
                           .linksBeforeLogin = 4,
                           .frameBytesBeforeLogin = 16 << 10,
                           .heldInputBytes = 40 << 10,
-                          .queuedOutputBytes = 16 << 10};
+                          .queuedOutputBytes = 16 << 10,
+                          .loopbackIsOneAddress = false};
+    }
+
+    // A player whom several links may share.
+    std::string NewAccount() {
+        ++accounts;
+        Account account{.uid = std::string(32, 'a') + std::to_string(accounts), .inviteCode = std::to_string(accounts)};
+        Server().WithStore([&](Store& store) { store.Save(account); });
+        return account.uid;
     }
 
     LocalServer& Server() { return server ? *server : server.emplace(options); }
@@ -52,7 +63,18 @@ protected:
     ServerOptions options{.databaseFile = folder / "server.db"};
     std::optional<LocalServer> server;
     std::deque<RawWebLink> links;
+    int accounts = 0;
 };
+
+// Waits for the server to have handled a close, which it learns of some time after the link has gone.
+bool LogsInSoon(const std::function<RawWebLink&()>& open) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    do {
+        RawWebLink& link = open();
+        if (link.Upgrade() && link.LogIn()) return true;
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
 
 TEST_F(HostileClientTest, LinksThatDoNotLogInMakeRoomForThoseWhoDo) {
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(Open("127.0.0.2").Upgrade());
@@ -113,6 +135,107 @@ TEST_F(HostileClientTest, BeforeLoginAFrameIsSmallAndWhatAllLinksHoldIsBounded) 
     EXPECT_TRUE(honest.Upgrade() && honest.LogIn());
 }
 
+TEST_F(HostileClientTest, AnAccountOrAnAddressHoldsFewLoggedInLinks) {
+    options.limits.linksPerAccount = 2;
+    options.limits.linksPerAddress = 3;
+    const std::string uid = NewAccount();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Open("127.0.0.2").Upgrade() && links.back().LogIn(uid)) << i;
+    EXPECT_EQ(links[0].WaitForEnd(5s), kPolicyViolation) << "a new login closes the oldest";
+    EXPECT_FALSE(links[1].HasEnded() || links[2].HasEnded());
+
+    // Other accounts from that address: one more fits beside the account's two.
+    ASSERT_TRUE(Open("127.0.0.2").Upgrade() && links.back().LogIn());
+    RawWebLink& crowded = Open("127.0.0.2");
+    ASSERT_TRUE(crowded.Upgrade());
+    EXPECT_FALSE(crowded.LogIn()) << "told to wait";
+    EXPECT_FALSE(crowded.HasEnded());
+    EXPECT_TRUE(Open("127.0.0.3").Upgrade() && links.back().LogIn()) << "another address is not held up";
+
+    links[3].Disconnect();
+    EXPECT_TRUE(LogsInSoon([&]() -> RawWebLink& { return Open("127.0.0.2"); })) << "a closed link frees its place";
+}
+
+TEST_F(HostileClientTest, EveryLoopbackAddressIsOneAddress) {
+    options.limits.loopbackIsOneAddress = true;
+    options.limits.newAccountsPerHour = 2;
+    for (int host = 2; host <= 5; ++host) ASSERT_TRUE(Open("127.0.0." + std::to_string(host)).Upgrade()) << host;
+    EXPECT_TRUE(Open("127.0.0.6").WaitForEnd(1s).has_value()) << "a fifth link before login";
+
+    EXPECT_TRUE(links[0].LogIn());
+    EXPECT_TRUE(links[1].LogIn());
+    EXPECT_FALSE(links[2].LogIn()) << "a third new account within the hour";
+    EXPECT_TRUE(links[3].LogIn(NewAccount())) << "an existing account may still log in";
+}
+
+TEST_F(HostileClientTest, ForeignOriginsAreRefused) {
+    const auto post = [&](const std::string& origin) {
+        const std::string body = "message=hello";
+        const std::string answer =
+            RawWebLink(Server().Port(), "127.0.0.2")
+                .ExchangeHttp("POST /pages/feedback HTTP/1.1\r\nHost: 127.0.0.1\r\n" + origin +
+                              "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                              std::to_string(body.size()) + "\r\n\r\n" + body);
+        return answer.substr(0, answer.find("\r\n"));
+    };
+    EXPECT_EQ(post("Origin: http://elsewhere.example\r\n"), "HTTP/1.1 403 Forbidden");
+    EXPECT_EQ(post("Origin: null\r\n"), "HTTP/1.1 403 Forbidden");
+    EXPECT_EQ(post("Origin: http://127.0.0.1\r\n"), "HTTP/1.1 200 OK");
+    EXPECT_EQ(post(""), "HTTP/1.1 200 OK");
+
+    EXPECT_FALSE(Open("127.0.0.3").Upgrade("/8006/", "Origin: http://elsewhere.example\r\n"));
+    EXPECT_FALSE(Open("127.0.0.4").Upgrade("/8006/", "Origin: https://127.0.0.1\r\n")) << "another scheme";
+    EXPECT_TRUE(Open("127.0.0.5").Upgrade("/8006/", "Origin: HTTP://127.0.0.1\r\n"));
+}
+
+// Many links from one address, each holding a little, are cut before one honest link with a large message.
+TEST_F(HostileClientTest, TheAddressThatHoldsTheMostInputLosesItsLinks) {
+    options.limits.newAccountsPerHour = 100;
+    constexpr std::size_t kSmall = 2 << 10;
+    constexpr int kSmallHolders = 18;  // together most of what all may hold
+    for (int i = 0; i < kSmallHolders; ++i) {
+        RawWebLink& holder = Open("127.0.0.2");
+        ASSERT_TRUE(holder.Upgrade() && holder.LogIn()) << i;
+        holder.SendHeader(RawWebLink::kBinary, kSmall + 1);
+        holder.SendPayload(std::string(kSmall, ' '));
+    }
+    RawWebLink& honest = Open("127.0.0.3");
+    ASSERT_TRUE(honest.Upgrade() && honest.LogIn());
+    constexpr std::size_t kLarge = 12 << 10;
+    honest.SendHeader(RawWebLink::kBinary, kLarge);
+    honest.SendPayload(std::string(kLarge - 1, ' '));
+    std::this_thread::sleep_for(100ms);  // lets the server read the rest; a cut comes sooner
+    honest.SendPayload(" ");
+    EXPECT_TRUE(honest.Receive(5s).has_value()) << "a binary request is answered with an error";
+    EXPECT_FALSE(honest.HasEnded());
+    int cut = 0;
+    for (int i = 0; i < kSmallHolders; ++i) cut += links[static_cast<std::size_t>(i)].WaitForEnd(0ms).has_value();
+    EXPECT_GT(cut, 0);
+}
+
+// The game's own server: another program on the machine that knows its address can neither use it nor keep the game
+// out, and the game meets none of the limits that count by address.
+TEST(EmbeddedServerTest, OnlyTheGameThatHoldsTheKeyCanUseIt) {
+    const TempFolder folder;
+    const LocalServer server(ServerOptions::Embedded(folder / "server.db"));
+    const std::string key = std::string(kAccessKeyHeader) + ": " + server.AccessKey() + "\r\n";
+    std::deque<RawWebLink> links;
+    const auto open = [&]() -> RawWebLink& { return links.emplace_back(server.Port(), kHonest); };
+
+    EXPECT_FALSE(open().Upgrade()) << "no key";
+    EXPECT_FALSE(open().Upgrade("/8006/", std::string(kAccessKeyHeader) + ": " + std::string(32, '0') + "\r\n"));
+    // Idle links, more than one address may have before login, hold nothing for long, not even the place of a game
+    // that has connected but not yet logged in.
+    RawWebLink& connected = open();
+    ASSERT_TRUE(connected.Upgrade("/8006/", key));
+    for (std::size_t i = 0; i < 2 * ServerLimits{}.linksBeforeLogin; ++i) open();
+    EXPECT_TRUE(links[3].WaitForEnd(5s).has_value()) << "the oldest idle link made room";
+    EXPECT_TRUE(connected.LogIn());
+    for (int player = 0; player < 2 * ServerLimits{}.newAccountsPerHour; ++player) {
+        RawWebLink& game = open();
+        ASSERT_TRUE(game.Upgrade("/8006/", key) && game.LogIn()) << player;
+    }
+}
+
 double Percentile(std::vector<double> values, int percent) {
     std::ranges::sort(values);
     return values.at((values.size() - 1) * static_cast<std::size_t>(percent) / 100);
@@ -122,15 +245,39 @@ std::string Address(int group, int host) {
     return "127.0." + std::to_string(group) + "." + std::to_string(host);
 }
 
+// An account whose record is as large as the bounds allow.
+std::string HugeRecordAccount(LocalServer& server, const ServerLimits& limits) {
+    Account account{.uid = std::string(32, 'b'), .inviteCode = "HUGE"};
+    const std::size_t valueBytes = limits.recordBytes / limits.recordKeys - 16;
+    server.WithStore([&](Store& store) {
+        store.Save(account);
+        store.Transaction([&] {
+            for (std::size_t i = 0; i < limits.recordKeys; ++i) {
+                store.SetRecordValue(account.id, "key" + std::to_string(i), Json(std::string(valueBytes, 'x')));
+            }
+        });
+        EXPECT_LE(store.RecordBytes(account.id), limits.recordBytes);
+    });
+    return account.uid;
+}
+
+std::string FeedbackPost(const std::string& message) {
+    const std::string body = "message=" + message;
+    return "POST /pages/feedback HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+           "Content-Length: " +
+           std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
 // The links of all the attacks above at once, on the server's own limits, while one honest player plays. Two seconds of
 // play; TARVEXO_LOAD_SECONDS asks for more.
 TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
     const char* asked = std::getenv("TARVEXO_LOAD_SECONDS");
     const auto playFor = std::chrono::seconds(asked ? std::max(1, std::atoi(asked)) : 2);
     const TempFolder folder;
-    const LocalServer server({.databaseFile = folder / "server.db"});
+    // The hostile links stand for clients on many machines.
+    LocalServer server({.databaseFile = folder / "server.db", .limits = {.loopbackIsOneAddress = false}});
     const ServerLimits limits;
-    std::deque<RawWebLink> silent, holders, tricklers, stalled, speakers;
+    std::deque<RawWebLink> silent, holders, tricklers, stalled, speakers, hugeRecords, sharers;
     const auto open = [&](std::deque<RawWebLink>& into, const std::string& from, int receiveBuffer = 0) -> RawWebLink& {
         RawWebLink& link = into.emplace_back(server.Port(), from, receiveBuffer);
         EXPECT_TRUE(link.Upgrade()) << from;
@@ -160,6 +307,16 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
     // Logged in and reading nothing, while others broadcast from ten addresses.
     for (int i = 0; i < 8; ++i) ASSERT_TRUE(open(stalled, Address(3, 1 + i / 4), 4096).LogIn());
     for (int host = 1; host <= 10; ++host) ASSERT_TRUE(open(speakers, Address(4, host)).LogIn());
+    // Logging in again and again to a record as large as may be, on four links.
+    const std::string huge = HugeRecordAccount(server, limits);
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(open(hugeRecords, Address(5, 1)).LogIn(huge));
+    const std::string hugeLogin = R"({"type":"C2S_reg_login","data":{"crypt_info":{"uid":")" + huge + R"("}}})";
+    // One account on ever more links, each login closing its oldest.
+    const std::string shared = std::string(32, 'c');
+    server.WithStore([&](Store& store) {
+        Account account{.uid = shared, .inviteCode = "SHARED"};
+        store.Save(account);
+    });
 
     std::atomic<bool> stop = false;
     std::thread attacker([&] {
@@ -171,6 +328,17 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
             for (RawWebLink& link : speakers) {
                 link.SendFrame(RawWebLink::kText, broadcast);
                 link.Receive(0ms);
+            }
+            for (RawWebLink& link : hugeRecords) {
+                link.SendFrame(RawWebLink::kText, hugeLogin);
+                while (link.Receive(0ms)) {
+                }
+            }
+            if (sharers.size() >= 2 * limits.linksPerAccount) sharers.pop_front();
+            RawWebLink& sharer = sharers.emplace_back(server.Port(), Address(6, 1));
+            if (sharer.Upgrade()) sharer.LogIn(shared);
+            for (int host = 1; host <= 4; ++host) {
+                RawWebLink(server.Port(), Address(7, host)).ExchangeHttp(FeedbackPost(std::string(1000, 'f')));
             }
             std::this_thread::sleep_for(100ms);
         }
@@ -203,7 +371,8 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
             std::this_thread::sleep_for(5ms);
         }
         std::printf("%zu replies among %zu hostile links: median %.2f ms, 99th percentile %.2f ms\n", replyMs.size(),
-                    silent.size() + holders.size() + tricklers.size() + stalled.size() + speakers.size(),
+                    silent.size() + holders.size() + tricklers.size() + stalled.size() + speakers.size() +
+                        hugeRecords.size() + limits.linksPerAccount,
                     Percentile(replyMs, 50), Percentile(replyMs, 99));
         bestMs = std::min(bestMs, Percentile(replyMs, 99));
     }
@@ -213,6 +382,11 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
     int cut = 0;
     for (RawWebLink& link : tricklers) cut += link.HasEnded();
     EXPECT_GT(cut, 0) << "together they hold more than the bound";
+    ASSERT_GT(sharers.size(), limits.linksPerAccount);
+    for (std::size_t i = 0; i < sharers.size(); ++i) {
+        const bool superseded = i + limits.linksPerAccount < sharers.size();
+        EXPECT_EQ(sharers[i].WaitForEnd(superseded ? 10s : 0ms).has_value(), superseded) << i;
+    }
 }
 
 // The server pushes to a player whatever others do, so a link that stops reading would hold it all.

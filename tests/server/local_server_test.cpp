@@ -53,10 +53,13 @@ int InheritableSockets() {
 
 class Client {
 public:
-    explicit Client(const std::string& base, const std::string& path = "/8006/")
-        : socket(base + path, {.onText = [this](const std::string& text) { inbox_.push_back(Json::Parse(text)); },
-                               .onBinary = [this](const std::string& frame) { OnBinary(frame); },
-                               .onClose = [this](CloseCode code, const std::string&) { closedWith = code; }}) {
+    // `key` is what an embedded server asks of its clients.
+    explicit Client(const std::string& base, const std::string& key = {}, const std::string& path = "/8006/")
+        : socket(base + path,
+                 {.onText = [this](const std::string& text) { inbox_.push_back(Json::Parse(text)); },
+                  .onBinary = [this](const std::string& frame) { OnBinary(frame); },
+                  .onClose = [this](CloseCode code, const std::string&) { closedWith = code; }},
+                 key) {
         socket.Connect(kPatience);
         Settle();
     }
@@ -116,9 +119,14 @@ TEST_F(LocalServerTest, AnswersOnThreeAddressesAndMakesNoAccountBeforeALogin) {
     LocalServer server(options);
     const std::vector<std::string> urls = server.Urls();
     ASSERT_EQ(std::set(urls.begin(), urls.end()).size(), 3u);
-    Client first(urls[0]), second(urls[1], "/8066/"), third(urls[2]), lost(urls[0], "/other/");
+    const std::string& key = server.AccessKey();
+    Client first(urls[0], key), second(urls[1], key, "/8066/"), third(urls[2], key), lost(urls[0], key, "/other/");
     EXPECT_TRUE(first.socket.IsOpen() && second.socket.IsOpen() && third.socket.IsOpen());
     EXPECT_FALSE(lost.socket.IsOpen());
+    // Another program on the machine knows the address but not the key, which is new at each start.
+    EXPECT_FALSE(Client(urls[0]).socket.IsOpen());
+    EXPECT_FALSE(Client(urls[0], std::string(key.size(), '0')).socket.IsOpen());
+    EXPECT_NE(LocalServer(ServerOptions::Embedded(":memory:")).AccessKey(), key);
 
     EXPECT_EQ(second.LogIn()["login_cnt"], 1);
     EXPECT_EQ(second.Send("heartbeat")["data"]["time"], 1'800'000'000);
@@ -131,7 +139,7 @@ TEST_F(LocalServerTest, AnswersOnThreeAddressesAndMakesNoAccountBeforeALogin) {
 TEST_F(LocalServerTest, LeavesNoSocketToAProgramThatTheGameStarts) {
     const int before = InheritableSockets();
     LocalServer server(options);
-    Client client(server.Urls()[0]);
+    Client client(server.Urls()[0], server.AccessKey());
     ASSERT_TRUE(client.socket.IsOpen());
     EXPECT_EQ(InheritableSockets(), before);
 }
@@ -139,14 +147,14 @@ TEST_F(LocalServerTest, LeavesNoSocketToAProgramThatTheGameStarts) {
 TEST_F(LocalServerTest, FlipsTheGiftSwitchOfAConnectedPlayerAndDropsLinks) {
     options.giftSwitch = false;
     LocalServer server(options);
-    Client client(server.Urls()[0]);
+    Client client(server.Urls()[0], server.AccessKey());
     EXPECT_EQ(client.LogIn()["basic"]["gifts_switch"], false);
     client.Send("info");
 
     server.SetGiftSwitchForAll(true);
     Network::ExpectUnaskedFrames();
     EXPECT_EQ(client.Latest()["data"]["basic"]["gifts_switch"], true);
-    EXPECT_EQ(Client(server.Urls()[0]).LogIn()["basic"]["gifts_switch"], true);
+    EXPECT_EQ(Client(server.Urls()[0], server.AccessKey()).LogIn()["basic"]["gifts_switch"], true);
 
     server.DropConnections();
     Network::ExpectUnaskedFrames();
@@ -159,7 +167,7 @@ TEST_F(LocalServerTest, ServesTheTablesThatItPlaysBy) {
     tables.SetConstant("AppCommon", "InviteReward", 77);
     options.tablesFolder = tables.Folder();
     LocalServer server(options);
-    const Json login = Client(server.Urls()[0]).LogIn();
+    const Json login = Client(server.Urls()[0], server.AccessKey()).LogIn();
     EXPECT_EQ(login["conf"]["invite"]["credit"], 77);
 
     const std::string url = login["game_settings_url"].AsString();

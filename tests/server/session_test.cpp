@@ -1,3 +1,4 @@
+#include "game/app/protocol/records/login_records.h"
 #include "server/rules/catalogue.h"
 #include "server/service_fixture.h"
 
@@ -16,6 +17,63 @@ TEST_F(SessionTest, TheRecordComesBackWithItsTypesAndEachKeyIsReplacedWhole) {
     EXPECT_EQ(LogIn(player.uid).login["preferences"].Dump(),
               Json::Parse(R"({"blocks":[],"life":{"b":2},)" + kept + "}").Dump());
     EXPECT_EQ(LogIn(other.uid).login["preferences"].Size(), 0u);
+}
+
+TEST_F(SessionTest, ARecordIsBoundedInKeysAndBytesAndALargeOneIsReadInLinearTime) {
+    const Player player = Start();
+    const ServerLimits limits;
+    const auto keys = [](std::size_t from, std::size_t count) {
+        std::string json = "{";
+        for (std::size_t i = from; i < from + count; ++i)
+            json += (i > from ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+        return json + "}";
+    };
+    EXPECT_EQ(NamesOf(Send(player, "preferences", keys(0, limits.recordKeys - 1))), Names{});
+    ExpectRefused(player.session, "preferences", keys(limits.recordKeys - 1, 2));
+    EXPECT_EQ(SendText(player.session, R"({"type":"C2S_preferences","data":)" + keys(0, limits.recordKeys + 1) + "}")
+                  .at(0)
+                  .err,
+              "Record has too many keys");
+    EXPECT_EQ(NamesOf(Send(player, "preferences", keys(limits.recordKeys - 1, 1))), Names{}) << "the last one fits";
+    EXPECT_EQ(NamesOf(Send(player, "preferences", R"({"k0":2})")), Names{}) << "a key replaced takes no new place";
+
+    const std::string large(limits.recordBytes / 3, 'x');
+    const Player writer = Start();
+    for (const char* key : {"a", "b"}) {
+        EXPECT_EQ(NamesOf(Send(writer, "preferences", R"({")" + std::string(key) + R"(":")" + large + R"("})")),
+                  Names{});
+    }
+    ExpectRefused(writer.session, "preferences", R"({"c":")" + large + R"("})");
+
+    // A record written before these bounds, far beyond them: its login costs no more than reading it.
+    constexpr int kOldKeys = 50'000;
+    store->Transaction([&] {
+        for (int i = 0; i < kOldKeys; ++i) store->SetRecordValue(player.id, "old" + std::to_string(i), Json(i));
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const Json record = LogIn(player.uid).login["preferences"];
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    ASSERT_EQ(record.Size(), limits.recordKeys + kOldKeys);
+    EXPECT_EQ(record.AsObject().begin()->first, "k0");
+    EXPECT_EQ((record.AsObject().end() - 1)->first, "old" + std::to_string(kOldKeys - 1));
+}
+
+TEST_F(SessionTest, LoginsFromOneAddressReadABoundedAmountOfRecordsAMinute) {
+    const Player player = Start();
+    Send(player, "preferences", R"({"a":")" + std::string(100 << 10, 'x') + R"("})");
+    const std::string login = R"({"crypt_info":{"uid":")" + player.uid + R"("}})";
+    const auto logIn = [&](const std::string& peer) { return Send(Connect(peer), "reg_login", login).at(0); };
+    const ServerLimits limits;
+    const std::size_t bytes = store->RecordBytes(player.id);
+    int accepted = 0;
+    while (accepted < 1000 && logIn("crowd").err.empty()) ++accepted;
+    EXPECT_EQ(accepted, (limits.loginRecordBytesPerMinute + bytes - 1) / bytes);
+    const Envelope refused = logIn("crowd");
+    EXPECT_EQ(refused.err, LoginError::kMustDelay);
+    EXPECT_EQ(refused.data["must_delay"].AsDouble(), 60.0) << "until the next minute";
+    EXPECT_EQ(logIn("elsewhere").err, "");
+    now += kMinute;
+    EXPECT_EQ(logIn("crowd").err, "");
 }
 
 TEST_F(SessionTest, InfoHoldsJustTheBlocksAskedFor) {

@@ -47,10 +47,11 @@ RawWebLink::~RawWebLink() {
     ::close(socket_);
 }
 
-bool RawWebLink::Upgrade(const std::string& path) {
+bool RawWebLink::Upgrade(const std::string& path, const std::string& headers) {
     SendPayload("GET " + path +
                 " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+                "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n" +
+                headers + "\r\n");
     std::string answer;
     const auto deadline = Clock::now() + std::chrono::seconds(5);
     while (!answer.ends_with("\r\n\r\n")) {
@@ -89,10 +90,31 @@ void RawWebLink::SendPayload(std::string_view bytes) {
     }
 }
 
-bool RawWebLink::LogIn() {
-    SendFrame(kText, R"({"type":"C2S_reg_login","data":{"crypt_info":{"uid":null}}})");
-    // The login reply is a binary frame.
-    return Receive(std::chrono::seconds(10)).has_value();
+void RawWebLink::Disconnect() {
+    ::shutdown(socket_, SHUT_RDWR);
+}
+
+std::string RawWebLink::ExchangeHttp(std::string_view request) {
+    SendPayload(request);
+    std::string answer;
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (ReadExactly(answer, 1, deadline)) {
+    }
+    return answer;
+}
+
+bool RawWebLink::LogIn(const std::string& uid) {
+    SendFrame(kText, R"({"type":"C2S_reg_login","data":{"crypt_info":{"uid":)" +
+                         (uid.empty() ? std::string("null") : '"' + uid + '"') + "}}}");
+    // The reply is encrypted whether or not it refuses, so a heartbeat tells.
+    if (!Receive(std::chrono::seconds(10))) return false;
+    SendFrame(kText, R"({"type":"C2S_heartbeat","data":{}})");
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (const auto frame = Receive(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()))) {
+        if (frame->find(R"("type":"S2C_heartbeat")") != std::string::npos)
+            return frame->find(R"("err":"")") != std::string::npos;
+    }
+    return false;
 }
 
 std::optional<std::string> RawWebLink::Receive(std::chrono::milliseconds patience) {

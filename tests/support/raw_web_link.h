@@ -21,22 +21,28 @@ public:
     RawWebLink(const RawWebLink&) = delete;
     RawWebLink& operator=(const RawWebLink&) = delete;
 
-    // Sends the upgrade request to `path` and reads the answer; true for 101.
-    bool Upgrade(const std::string& path = "/8006/");
+    // Sends the upgrade request to `path`, with `headers` ("Name: value\r\n" each) added, and reads the answer; true
+    // for 101.
+    bool Upgrade(const std::string& path = "/8006/", const std::string& headers = {});
 
     // Masked, as a client must. A header alone announces `size` bytes that the caller sends with SendPayload, unmasked:
     // fit for binary frames only.
     void SendFrame(Opcode opcode, std::string_view payload);
     void SendHeader(Opcode opcode, std::size_t size);
     void SendPayload(std::string_view bytes);
-    // Logs in as a new player and waits for the reply; true when it came without an error.
-    bool LogIn();
+    // Sends a whole HTTP request instead of an upgrade, and returns what came back until the server closed.
+    std::string ExchangeHttp(std::string_view request);
+
+    // Logs in, as a new player when `uid` is empty, and waits for the reply; true when it came without an error.
+    bool LogIn(const std::string& uid = {});
 
     // The next data frame's payload, answering no ping; empty once the link has ended or nothing came in time.
     std::optional<std::string> Receive(std::chrono::milliseconds patience);
     // Reads until the link ends; empty when it outlives `patience`. A close frame gives its code, otherwise 1006.
     std::optional<int> WaitForEnd(std::chrono::milliseconds patience);
     bool HasEnded();
+    // Goes away without a closing handshake, as a lost network would.
+    void Disconnect();
 
 private:
     // False when the link has ended or nothing came in time.

@@ -21,6 +21,8 @@ struct NetConst {
     static inline std::string WebSocketTestUrl;
 
     static inline std::string WebSocketUrl;
+    // What the game's connections present to its own embedded server, which asks it of every client; empty otherwise.
+    static inline std::string ServerAccessKey;
     static inline std::string AssetsWebUrl;
     static inline std::string LoginWebUrl;
 };

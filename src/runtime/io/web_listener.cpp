@@ -29,11 +29,15 @@ constexpr char kFarewellPing[] = "bye";
 
 class Peer;
 
-// A client's address, by which the limits on unadmitted connections count. An IPv6 host usually has a whole /64.
-std::string AddressKey(const asio::ip::address& address) {
+constexpr char kLoopbackKey[] = "loopback";
+
+// A client's address, by which the limits on unadmitted connections count. An IPv6 host usually has a whole /64, and
+// any 127.x.y.z reaches the same machine as 127.0.0.1.
+std::string AddressKey(const asio::ip::address& address, bool loopbackIsOne) {
     if (address.is_v6() && address.to_v6().is_v4_mapped()) {
-        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string();
+        return AddressKey(asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()), loopbackIsOne);
     }
+    if (loopbackIsOne && address.is_loopback()) return kLoopbackKey;
     if (!address.is_v6()) return address.to_string();
     asio::ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
     std::fill(bytes.begin() + 8, bytes.end(), 0);
@@ -56,8 +60,11 @@ struct Site {
     WebListenerOptions options;
     WebListenerHandlers handlers;
     std::optional<asio::ssl::context> tls = {};
-    // Ends the connection that holds the most input.
-    void CutLargestHolder();
+    // Ends connections of the address that holds the most input, the largest first, until all hold no more than the
+    // limit: many small holders from one address weigh more than one honest large message.
+    void CutLargestHolders();
+    // For a newcomer from a crowded address.
+    bool DisplaceOldestUnadmitted(const std::string& address);
     // Ends the connection with the most output waiting.
     void CutLongestQueue();
 
@@ -106,6 +113,8 @@ public:
 
     std::size_t Held() const { return held_; }
     std::size_t Queued() const { return queued_; }
+    bool IsAdmitted() const { return admitted_; }
+    const std::string& Address() const { return address_; }
 
     // Closing makes Beast discard whatever is still on its way, so the close waits for a pong behind those frames.
     void SayFarewell() {
@@ -125,8 +134,13 @@ private:
 
     void Route() {
         const auto& message = parser_.get();
-        const WebRequest request{std::string(message.method_string()), std::string(message.target()),
-                                 std::string(message[http::field::host]), message.body(), address_};
+        const WebRequest request{.method = std::string(message.method_string()),
+                                 .target = std::string(message.target()),
+                                 .host = std::string(message[http::field::host]),
+                                 .body = message.body(),
+                                 .peer = address_,
+                                 .origin = std::string(message[http::field::origin]),
+                                 .accessKey = std::string(message[kAccessKeyHeader])};
         const WebListenerHandlers& handlers = site_.handlers;
         const bool handled = site_.Guard([&] {
             if (!websocket::is_upgrade(message)) {
@@ -195,7 +209,7 @@ private:
         const bool grew = bytes > held_;
         held_ = bytes;
         if (grew && site_.options.maxHeldInputBytes > 0 && site_.heldInput > site_.options.maxHeldInputBytes) {
-            site_.CutLargestHolder();
+            site_.CutLargestHolders();
         }
     }
 
@@ -285,9 +299,31 @@ private:
     std::size_t queued_ = 0;
 };
 
-void Site::CutLargestHolder() {
-    const auto largest = std::ranges::max_element(peers, {}, [](const auto& entry) { return entry.second->Held(); });
-    if (largest != peers.end()) largest->second->Abort("the listener holds too much input");
+void Site::CutLargestHolders() {
+    while (heldInput > options.maxHeldInputBytes) {
+        std::map<std::string, std::size_t> byAddress;
+        for (const auto& [id, peer] : peers) byAddress[peer->Address()] += peer->Held();
+        const auto heaviest = std::ranges::max_element(byAddress, {}, [](const auto& entry) { return entry.second; });
+        if (heaviest == byAddress.end() || heaviest->second == 0) return;
+        std::shared_ptr<Peer> largest;
+        for (const auto& [id, peer] : peers) {
+            if (peer->Address() == heaviest->first && (!largest || peer->Held() > largest->Held())) largest = peer;
+        }
+        const std::size_t before = heldInput;
+        largest->Abort("the listener holds too much input");
+        if (heldInput >= before) return;  // the cut could not free what it held
+    }
+}
+
+bool Site::DisplaceOldestUnadmitted(const std::string& address) {
+    // The map is in the order of connection.
+    for (const auto& [id, peer] : peers) {
+        if (!peer->IsAdmitted() && peer->Address() == address) {
+            peer->Abort("displaced by a newer connection");
+            return true;
+        }
+    }
+    return false;
 }
 
 void Site::CutLongestQueue() {
@@ -405,10 +441,12 @@ private:
                 return door.pause.async_wait([this, &door](ErrorCode) { Accept(door); });
             }
             ErrorCode unknown;
-            const std::string address = AddressKey(socket.remote_endpoint(unknown).address());
+            const std::string address =
+                AddressKey(socket.remote_endpoint(unknown).address(), site_.options.loopbackIsOneAddress);
             const std::size_t perAddress = site_.options.maxUnadmittedPerAddress;
-            const bool crowded =
+            bool crowded =
                 perAddress > 0 && site_.unadmitted.contains(address) && site_.unadmitted.at(address) >= perAddress;
+            if (crowded && site_.options.newcomerDisplacesOldest) crowded = !site_.DisplaceOldestUnadmitted(address);
             if (site_.peers.size() < site_.options.maxConnections && !unknown && !crowded) {
                 detail::CloseOnExec(socket);
                 if (const std::size_t buffer = site_.options.sendBufferBytes; buffer > 0) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/io/close_code.h"
+#include "runtime/io/web_socket.h"
 
 namespace tarvexo {
 
@@ -22,7 +23,9 @@ struct WebRequest {
     std::string target;  // Path and query as sent, not decoded.
     std::string host;    // The Host header: how the client reached us.
     std::string body;
-    std::string peer;  // The client's numeric address.
+    std::string peer;       // The client's address as the limits count it: an IPv6 /64, or one for all of loopback.
+    std::string origin;     // The Origin header, empty when absent.
+    std::string accessKey;  // The kAccessKeyHeader header, empty when absent.
 };
 
 struct WebReply {
@@ -61,6 +64,11 @@ struct WebListenerOptions {
     std::chrono::seconds admitTimeout{0};       // from the TCP accept; then it is closed with PolicyViolation
     std::size_t maxUnadmittedMessageBytes = 0;  // also for any HTTP body
     std::size_t maxUnadmittedPerAddress = 0;    // a further client from that address is turned away
+    // When an address has its fill of unadmitted clients, its oldest is cut to make room for a new one instead. For a
+    // listener whose every honest client is admitted within moments of connecting.
+    bool newcomerDisplacesOldest = false;
+    // Whether every 127.x.y.z and ::1 counts as one address, as they are one machine.
+    bool loopbackIsOneAddress = true;
 };
 
 // Any handler may be left empty. One that throws ends its connection (ServerError, or status 500) and nothing else.

@@ -78,8 +78,10 @@ public:
           source_(source),
           listener_(std::move(listener)) {}
 
-    void Connect(std::string url, std::chrono::milliseconds timeout) {
-        Run([this, url = std::move(url), timeout, online = hub_.IsOnline(), busy = hub_.BeginWork()] {
+    void Connect(std::string url, std::string accessKey, std::chrono::milliseconds timeout) {
+        Run([this, url = std::move(url), accessKey = std::move(accessKey), timeout, online = hub_.IsOnline(),
+             busy = hub_.BeginWork()] {
+            accessKey_ = accessKey;
             thread_.Add(Self());
             untilOpen_ = busy;
             if (!online) return Abort(kOfflineError);
@@ -174,6 +176,10 @@ private:
 
     void Upgrade() {
         ws_.read_message_max(kMaxMessageBytes);
+        if (!accessKey_.empty()) {
+            ws_.set_option(websocket::stream_base::decorator(
+                [key = accessKey_](websocket::request_type& request) { request.set(kAccessKeyHeader, key); }));
+        }
         ws_.async_handshake(address_.authority, address_.target, Then([this] {
                                 MarkOpen();
                                 unanswered_ = true;  // The server may greet us.
@@ -206,6 +212,7 @@ private:
     const NetworkHub::Source source_;
     const std::weak_ptr<LinkListener> listener_;
     WebAddress address_;
+    std::string accessKey_;
     std::atomic<bool> unanswered_ = false;
     std::uint64_t lastPing_ = 0;
     NetworkHub::Busy untilOpen_;
@@ -225,7 +232,8 @@ ClientThread::~ClientThread() {
 struct WebSocket::State final : LinkListener {
     enum class Phase { Idle, Connecting, Cancelled, Open, Closing, Broken, Finished, Destroyed };
 
-    State(std::string address, WebSocketEvents handlers) : url(std::move(address)), events(std::move(handlers)) {}
+    State(std::string address, WebSocketEvents handlers, std::string key)
+        : url(std::move(address)), events(std::move(handlers)), accessKey(std::move(key)) {}
 
     void Opened() override {
         if (phase != Phase::Connecting) return;
@@ -271,13 +279,14 @@ struct WebSocket::State final : LinkListener {
 
     const std::string url;
     const WebSocketEvents events;
+    const std::string accessKey;
     Phase phase = Phase::Idle;
     std::string handlerFault;
     std::weak_ptr<ClientLink> link;
 };
 
-WebSocket::WebSocket(std::string url, WebSocketEvents events)
-    : state_(std::make_shared<State>(std::move(url), std::move(events))) {}
+WebSocket::WebSocket(std::string url, WebSocketEvents events, std::string accessKey)
+    : state_(std::make_shared<State>(std::move(url), std::move(events), std::move(accessKey))) {}
 
 WebSocket::~WebSocket() {
     Close();
@@ -292,7 +301,7 @@ void WebSocket::Connect(std::chrono::milliseconds timeout) {
     const auto link = std::make_shared<ClientLink>(ClientThread::Instance(), hub.NewSource(), state_);
     state_->link = link;
     hub.Watch(link);
-    link->Connect(state_->url, timeout);
+    link->Connect(state_->url, state_->accessKey, timeout);
 }
 
 void WebSocket::CancelConnect() {

@@ -12,6 +12,10 @@
 
 namespace tarvexo {
 
+// The upgrade request's header that carries a key which a private server asks of its clients. A browser's page cannot
+// set it.
+inline constexpr const char* kAccessKeyHeader = "X-Access-Key";
+
 // A connect that fails or is cancelled reports `onError`, then `onClose` with CloseCode::Abnormal. A live link that
 // ends, for whatever reason, reports `onClose` alone. `onClose` comes exactly once and last. A text or binary handler
 // that throws ends the link as Abnormal. Nothing is reported once the WebSocket is destroyed, which a handler may do.
@@ -27,7 +31,8 @@ class WebSocket {
 public:
     static constexpr std::chrono::seconds kConnectTimeout{8};
 
-    WebSocket(std::string url, WebSocketEvents events);
+    // A non-empty `accessKey` is sent in the kAccessKeyHeader header of the upgrade request.
+    WebSocket(std::string url, WebSocketEvents events, std::string accessKey = {});
     // Closes normally. What was sent still goes out, even if the process is about to end.
     ~WebSocket();
     WebSocket(const WebSocket&) = delete;

@@ -49,6 +49,17 @@ void RequireNewAccountAllowed(Request& request) {
     throw Refusal(LoginError::kMustDelay, Json::Object{{"must_delay", wait}});
 }
 
+// A login sends the whole record, so a few large ones in a loop would keep the server from everyone else.
+void RequireRecordReadAllowed(Request& request) {
+    const Timestamp minute = request.now / kMinute;
+    const auto bytes = static_cast<std::int64_t>(request.store.RecordBytes(request.player.id));
+    if (bytes == 0) return;
+    const auto limit = static_cast<std::int64_t>(request.settings.limits.loginRecordBytesPerMinute);
+    if (request.allowances.Take("record bytes", request.session.peer, minute, limit, bytes)) return;
+    const auto wait = static_cast<double>((minute + 1) * kMinute - request.now);
+    throw Refusal(LoginError::kMustDelay, Json::Object{{"must_delay", wait}});
+}
+
 Account CreateAccount(Request& request) {
     RequireNewAccountAllowed(request);
     Account account{.uid = HexEncode(SecureRandomBytes(kUidBytes)), .registeredAt = request.now};
@@ -114,6 +125,7 @@ S2C_reg_login_data MakeReply(Request& request, const C2S_reg_login_data& login) 
 void LogIn(Request& request, const C2S_reg_login_data& login) {
     EnforcePolicy(request.settings.login);
     request.player = FindOrCreateAccount(request, login.crypt_info.uid.value_or(""));
+    RequireRecordReadAllowed(request);
     CountLogin(request);
     request.session.account = request.player.id;
     request.session.started = login.relogin;

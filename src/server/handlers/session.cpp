@@ -18,13 +18,13 @@ namespace {
 constexpr Timestamp kPresenceStep = 5 * kMinute;
 
 constexpr std::size_t kMaxKeyBytes = 64;
-constexpr std::size_t kMaxRecordBytes = 512 << 10;
 constexpr int kMaxCounters = 256;
 constexpr std::size_t kMaxReminders = 64;
 constexpr std::size_t kMaxReminderBytes = 2 << 10;
 constexpr std::size_t kMaxReportBytes = 16 << 10;
 
 constexpr const char* kDailyCounter = "daily";
+constexpr const char* kTooManyKeys = "Record has too many keys";
 // The login reply holds a record value a few levels down, and the client reads no deeper than 128.
 constexpr int kMaxRecordDepth = 64;
 
@@ -53,12 +53,16 @@ void Heartbeat(Request& request) {
 }
 
 void SavePreferences(Request& request, const Json& changes) {
+    const ServerLimits& limits = request.settings.limits;
+    // Before any work, so that a request of many keys costs no more than reading it.
+    Require(changes.AsObject().size() <= limits.recordKeys, kTooManyKeys);
     for (const auto& [key, value] : changes.AsObject()) {
         RequireShort(key, kMaxKeyBytes);
         Require(DepthOf(value) <= kMaxRecordDepth, "Record nested too deeply");
         request.store.SetRecordValue(request.player.id, key, value);
     }
-    Require(request.store.RecordBytes(request.player.id) <= kMaxRecordBytes, "Record too large");
+    Require(request.store.RecordKeys(request.player.id) <= limits.recordKeys, kTooManyKeys);
+    Require(request.store.RecordBytes(request.player.id) <= limits.recordBytes, "Record too large");
     if (changes.Contains(kOrderBookKey)) NoteOrderBook(request);
 }
 

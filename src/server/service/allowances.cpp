@@ -1,21 +1,15 @@
 #include "server/service/allowances.h"
 
 namespace tarvexo::server {
-namespace {
 
-// Past this many addresses, those of finished windows are forgotten.
-constexpr std::size_t kPruneAbove = 4096;
-
-}  // namespace
-
-bool Allowances::Take(const std::string& kind, const std::string& peer, std::int64_t window, int limit) {
-    if (uses_.size() > kPruneAbove) {
-        std::erase_if(uses_, [&](const auto& entry) { return entry.second.window != window; });
-    }
-    Use& use = uses_[{kind, peer}];
-    if (use.window != window) use = {window, 0};
-    if (use.count >= limit) return false;
-    ++use.count;
+bool Allowances::Take(const std::string& kind, const std::string& peer, std::int64_t window, std::int64_t limit,
+                      std::int64_t amount) {
+    if (!enforced_) return true;
+    Kind& counted = kinds_[kind];
+    if (counted.window != window) counted = {window, {}};
+    std::int64_t& count = counted.counts[peer];
+    if (count >= limit) return false;
+    count += amount;
     return true;
 }
 

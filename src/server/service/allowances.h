@@ -6,23 +6,29 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <utility>
 
 namespace tarvexo::server {
 
 class Allowances {
 public:
-    // Counts one use and returns true while `peer` has used `kind` fewer than `limit` times in `window`, a number that
-    // names the current hour, day or the like. A window other than the one last counted starts afresh.
-    bool Take(const std::string& kind, const std::string& peer, std::int64_t window, int limit);
+    // An allowance that is not enforced grants every use: for a server whose only client is its own game.
+    explicit Allowances(bool enforced = true) : enforced_(enforced) {}
+
+    // Counts `amount` uses and returns true while `peer` has used `kind` fewer than `limit` times in `window`, a number
+    // that names the current hour, day or the like. A window other than the one last counted for `kind` starts afresh.
+    bool Take(const std::string& kind, const std::string& peer, std::int64_t window, std::int64_t limit,
+              std::int64_t amount = 1);
 
 private:
-    struct Use {
+    // Every count of one kind belongs to the same window, so a new window forgets them all at once and nothing else;
+    // how many addresses another kind has seen cannot reset these.
+    struct Kind {
         std::int64_t window = 0;
-        int count = 0;
+        std::map<std::string, std::int64_t> counts;
     };
 
-    std::map<std::pair<std::string, std::string>, Use> uses_;
+    bool enforced_;
+    std::map<std::string, Kind> kinds_;
 };
 
 }  // namespace tarvexo::server

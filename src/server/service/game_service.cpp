@@ -1,10 +1,16 @@
 #include "server/service/game_service.h"
 
+#include <algorithm>
+
+#include "game/app/protocol/records/login_records.h"
 #include "server/handlers/handlers.h"
 #include "server/handlers/info.h"
 
 namespace tarvexo::server {
 namespace {
+
+// How long a login from an address that has its fill of logged-in links is told to wait before it tries again.
+constexpr double kCrowdedAddressWaitSeconds = 60;
 
 std::vector<Delivery> Refuse(SessionId to, const std::string& name, const std::string& err, const Json& data = {}) {
     return {{to, {name, err, data}}};
@@ -20,7 +26,11 @@ bool IsAddressee(const Outgoing& outgoing, const Session& session, bool isSender
 
 GameService::GameService(Store& store, Settings settings, std::function<Timestamp()> clock,
                          std::function<void(const std::string&)> onError)
-    : store_(store), settings_(std::move(settings)), clock_(std::move(clock)), onError_(std::move(onError)) {
+    : store_(store),
+      settings_(std::move(settings)),
+      clock_(std::move(clock)),
+      onError_(std::move(onError)),
+      allowances_(settings_.limits.perAddress) {
     AddLoginHandlers(router_);
     AddInfoHandlers(router_);
     AddSessionHandlers(router_);
@@ -62,6 +72,10 @@ std::vector<Delivery> GameService::HandleText(SessionId from, std::string_view t
     const Route* route = router_.Find(name);
     if (!route) return Refuse(from, WSNetMsg::S2C_except, "Unknown request");
 
+    if (name == WSNetMsg::C2S_reg_login && IsAddressCrowded(sessions_.at(from))) {
+        return Refuse(from, route->replyName, LoginError::kMustDelay,
+                      Json::Object{{"must_delay", kCrowdedAddressWaitSeconds}});
+    }
     try {
         return Run(from, *route, envelope["data"]);
     } catch (const Refusal& refusal) {
@@ -96,8 +110,33 @@ std::vector<Delivery> GameService::Run(SessionId from, const Route& route, const
         route.handle(request, data);
         if (request.player != before) store_.Save(request.player);
     });
+    const AccountId before = session.account;
     session = std::move(request.session);
+    if (session.account != 0 && session.account != before) SupersedeOldLinks(from);
     return Address(std::move(request.outgoing), from);
+}
+
+// An address's logged-in links: a login on a link that has logged in already takes no further place.
+bool GameService::IsAddressCrowded(const Session& session) const {
+    if (!settings_.limits.perAddress || session.account != 0) return false;
+    const auto sameAddress = [&](const auto& entry) {
+        return entry.second.account != 0 && entry.second.peer == session.peer;
+    };
+    return static_cast<std::size_t>(std::ranges::count_if(sessions_, sameAddress)) >= settings_.limits.linksPerAddress;
+}
+
+void GameService::SupersedeOldLinks(SessionId newest) {
+    const AccountId account = sessions_.at(newest).account;
+    std::vector<SessionId> links;  // oldest first, as ids only grow
+    for (const auto& [id, session] : sessions_) {
+        if (session.account == account) links.push_back(id);
+    }
+    const std::size_t kept = std::max<std::size_t>(settings_.limits.linksPerAccount, 1);
+    for (std::size_t i = 0; i + kept < links.size(); ++i) {
+        // Logged out at once, so that nothing more reaches it or counts it while it closes.
+        sessions_.at(links[i]).account = 0;
+        superseded_.push_back(links[i]);
+    }
 }
 
 std::vector<Delivery> GameService::Address(std::vector<Outgoing> outgoing, std::optional<SessionId> sender) const {

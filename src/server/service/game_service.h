@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "server/service/request.h"
@@ -39,11 +40,17 @@ public:
 
     std::vector<Delivery> SetGiftSwitch(AccountId account, bool on);
 
+    // The links that a newer login of their account has replaced, since last asked; each is logged out already and is
+    // for the caller to close.
+    std::vector<SessionId> TakeSuperseded() { return std::exchange(superseded_, {}); }
+
     Settings& CurrentSettings() { return settings_; }
 
 private:
     std::vector<Delivery> Run(SessionId from, const Route& route, const Json& data);
     std::vector<Delivery> Address(std::vector<Outgoing> outgoing, std::optional<SessionId> sender) const;
+    bool IsAddressCrowded(const Session& session) const;
+    void SupersedeOldLinks(SessionId newest);
 
     Store& store_;
     Settings settings_;
@@ -52,6 +59,7 @@ private:
     Router router_;
     Allowances allowances_;
     std::map<SessionId, Session> sessions_;
+    std::vector<SessionId> superseded_;
 };
 
 }  // namespace tarvexo::server

@@ -140,8 +140,10 @@ void Store::AddAlias(AccountId id, const std::string& uid) {
 
 Json Store::Record(AccountId id) {
     Json record = Json::Object();
-    for (const RecordRow& row : database_->Select<RecordRow>("FROM records WHERE account = ? ORDER BY rowid", id)) {
-        record[row.name] = Json::Parse(row.json);
+    Json::Object& members = record.AsObject();
+    // Names are unique within an account, so each is appended without a look-up, which would make this quadratic.
+    for (RecordRow& row : database_->Select<RecordRow>("FROM records WHERE account = ? ORDER BY rowid", id)) {
+        members.Append(std::move(row.name), Json::Parse(row.json));
     }
     return record;
 }
@@ -155,6 +157,10 @@ void Store::SetRecordValue(AccountId id, const std::string& key, const Json& val
     database_->Run("INSERT INTO records VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET json = excluded.json", id, key,
                    value.Dump());
     if (key == kBestScoreKey) Rerank(id, RankBy::BestScore);
+}
+
+std::size_t Store::RecordKeys(AccountId id) {
+    return database_->Value<std::size_t>("SELECT count(*) FROM records WHERE account = ?", id);
 }
 
 std::size_t Store::RecordBytes(AccountId id) {

@@ -51,6 +51,7 @@ public:
     Json Record(AccountId id);
     Json RecordValue(AccountId id, const std::string& key);
     void SetRecordValue(AccountId id, const std::string& key, const Json& value);
+    std::size_t RecordKeys(AccountId id);
     std::size_t RecordBytes(AccountId id);
 
     // A counter holds the sum for one day and starts afresh with another. One without a day never does.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "framework/core/debug/log_util.h"
 #include "framework/core/event/app_msg.h"
@@ -66,8 +67,11 @@ private:
         if (state == WSNetState::NeedUpdate || state == WSNetState::MustUpdate) return CtrlCloseUI();
         wSNetState = state;
         ui->text_status->SetText(Format("Status :{0}", StateName(state)));
-        // Adding it again only moves its time, and it ends with the view.
-        TimerUtil::GlobalSimpleTimer().AddTimer(kOfferRetrySeconds, {this, &ReconnectUI::DelayCallback});
+        // From the first status on, and not moved by later ones: the game's own attempts change the status more often
+        // than that. The timer ends with the view.
+        if (!std::exchange(isRetryDue, true)) {
+            TimerUtil::GlobalSimpleTimer().AddTimer(kOfferRetrySeconds, {this, &ReconnectUI::DelayCallback});
+        }
     }
 
     void DelayCallback() {
@@ -77,6 +81,7 @@ private:
     }
 
     WSNetState wSNetState = WSNetState::None;
+    bool isRetryDue = false;
     float time = 0;  // seconds left of a login wait
 };
 

@@ -45,6 +45,7 @@ private:
 
     void ResetReconnect();
     void RestartReconnect();
+    void OnConnectFailed();
     void OnAppResume();
     void AutoReConnectLogin();
     void TryReconnect();
