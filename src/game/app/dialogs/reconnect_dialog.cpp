@@ -142,13 +142,21 @@ void ReconnectUICtrl::SetReconnectFuncOpen() {
     OpenUI();
 }
 
-// An attempt that fails sends no message, so this timer is what brings the dialog up.
+// This timer is what brings the dialog up while the server stays away. It runs from the first attempt that has not
+// connected: the game's own tries, which come ever further apart, must not keep moving it.
 void ReconnectUICtrl::OnConnectStart() {
-    TimerUtil::GlobalSimpleTimer().AddTimer(kSlowConnectSeconds, {this, &ReconnectUICtrl::SetReconnectFuncOpen});
+    if (std::exchange(isSlowConnectDue, true)) return;
+    TimerUtil::GlobalSimpleTimer().AddTimer(kSlowConnectSeconds, {this, &ReconnectUICtrl::OnSlowConnect});
+}
+
+void ReconnectUICtrl::OnSlowConnect() {
+    isSlowConnectDue = false;
+    SetReconnectFuncOpen();
 }
 
 void ReconnectUICtrl::OnConnectSucceed() {
-    TimerUtil::GlobalSimpleTimer().RemoveTimer({this, &ReconnectUICtrl::SetReconnectFuncOpen});
+    isSlowConnectDue = false;
+    TimerUtil::GlobalSimpleTimer().RemoveTimer({this, &ReconnectUICtrl::OnSlowConnect});
 }
 
 void ReconnectUICtrl::OnConnectionLost() {

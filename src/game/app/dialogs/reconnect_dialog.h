@@ -23,6 +23,7 @@ private:
     void AddListener() override;
     void SetReconnectFuncOpen();
     void OnConnectStart();
+    void OnSlowConnect();
     void OnConnectSucceed();
     void OnConnectionLost();
     void OnNetworkLost();
@@ -30,7 +31,8 @@ private:
     void OnLoginWait(const Payload& seconds);
     void OnLoginWaitEnd();
 
-    bool openStatus = true;  // false while a game suppresses the dialog
+    bool openStatus = true;         // false while a game suppresses the dialog
+    bool isSlowConnectDue = false;  // the dialog comes up unless a connection succeeds first
 };
 
 }  // namespace tarvexo
