@@ -165,6 +165,17 @@ TEST_F(SeparateServer, TheGameLogsInByItselfOnceTheServerIsBack) {
     EXPECT_FALSE(player.IsOpen("ReconnectUI"));
 }
 
+// On the board the dialog waits for the slow-connect time, which the game's own tries, ever further apart, must not
+// push back.
+TEST_F(SeparateServer, TheReconnectDialogComesUpInTimeWhileTheServerStaysAway) {
+    options.addresses = {OwnLoopbackAddress()};
+    Serve();
+    player.Start();
+    player.StartGame();
+    server.reset();
+    player.WaitFor("ReconnectUI", 12);
+}
+
 TEST_F(SeparateServer, ACertificateMustBeTrusted) {
     const TestCertificate certificate;
     options.certificateFile = certificate.CertificateFile();
