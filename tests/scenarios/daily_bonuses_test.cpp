@@ -18,6 +18,27 @@ using testing::IsEmpty;
 constexpr const char* kClaim = "CheckInUI/com_bottomStatus/btn_get";
 constexpr int kHour = 3600;
 
+// A server of the test's own in the player's folder, which outlives the games started on it, reached through a relay
+// that can hold or lose its messages. The player starts on it and comes to the check-in.
+struct RelayedServer {
+    explicit RelayedServer(Player& player) : server(OptionsIn(player.DataDir())), relay(server.Port()) {
+        player.serverUrl = relay.Url();
+        player.Start();
+        player.WaitFor("CheckInUI");
+    }
+
+    static server::ServerOptions OptionsIn(const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder);
+        server::ServerOptions options;
+        options.databaseFile = folder / "server.db";
+        options.clock = [] { return kTestStartTime; };
+        return options;
+    }
+
+    server::LocalServer server;
+    HoldingRelay relay;
+};
+
 class DailyBonuses : public testing::Test {
 protected:
     DailyBonuses() {
@@ -127,15 +148,8 @@ TEST_F(DailyBonuses, ACheckInWhoseAnswerIsLostIsCreditedOnceIfTheServerBookedIt)
         fresh.startPopups = true;
         fresh.giftSwitch = false;
         fresh.tables.SetColumn("CheckIn", "reward", 100);
-        std::filesystem::create_directories(fresh.DataDir());
-        server::ServerOptions options;
-        options.databaseFile = fresh.DataDir() / "server.db";
-        options.clock = [] { return kTestStartTime; };
-        server::LocalServer server(options);
-        HoldingRelay relay(server.Port());
-        fresh.serverUrl = relay.Url();
-        fresh.Start();
-        fresh.WaitFor("CheckInUI");
+        RelayedServer served(fresh);
+        HoldingRelay& relay = served.relay;
         const int before = fresh.Account().credit;
         const std::string tap = "tap " + std::string(kClaim);
         if (isAnswerLost) {
@@ -160,15 +174,8 @@ TEST_F(DailyBonuses, ACheckInWhoseAnswerIsLostIsCreditedOnceIfTheServerBookedIt)
 // is not booked; only then does the server read the old link's request, and book the day. It is credited once.
 TEST_F(DailyBonuses, ACheckInBookedAfterTheNextLinksStateIsCreditedOnce) {
     player.tables.SetColumn("CheckIn", "reward", 100);
-    std::filesystem::create_directories(player.DataDir());
-    server::ServerOptions options;
-    options.databaseFile = player.DataDir() / "server.db";
-    options.clock = [&] { return kTestStartTime; };
-    server::LocalServer server(options);
-    HoldingRelay relay(server.Port());
-    player.serverUrl = relay.Url();
-    player.Start();
-    player.WaitFor("CheckInUI");
+    RelayedServer served(player);
+    HoldingRelay& relay = served.relay;
     const int before = player.Account().credit;
 
     relay.Hold("C2S_daily_check_in");

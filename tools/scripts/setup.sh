@@ -7,6 +7,8 @@ BUILD_PACKAGES=(
     libtheora-dev libogg-dev libsqlite3-dev libfmt-dev libglm-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
+# What the game needs besides its build: the desktop's page opener.
+RUN_PACKAGES=(xdg-utils)
 
 install_packages() {
     local missing=() package as_root=()
