@@ -11,7 +11,6 @@
 #include "framework/core/app/app_info.h"
 #include "framework/core/app/app_project_info.h"
 #include "framework/core/app/deployment.h"
-#include "framework/net/ws_net_mgr.h"
 #include "framework/platform/bridge/host_callback.h"
 #include "framework/platform/channel/firebase_user_info.h"
 #include "host/ad_player.h"
@@ -49,10 +48,6 @@ bool IsOnServer(const std::string& page) {
     const auto& pages = Deployment::Current().pageUrls;
     const auto found = pages.find(page);
     return found != pages.end() && found->second.starts_with('/');
-}
-
-bool IsServerReachable() {
-    return !WSNetMgr::HasInstance() || WSNetMgr::Instance().IsConnected();
 }
 
 const std::string& TextAt(const HostArgs& args, size_t index) {
@@ -300,7 +295,7 @@ void DesktopHost::Services::Feedback(const HostArgs& details) {
     const std::string page = Deployment::Current().PageUrl(kFeedbackPage);
     if (page.empty()) {
         toasts_.Show("Your version details were copied. Paste them into your feedback message.");
-    } else if (IsOnServer(kFeedbackPage) && !IsServerReachable()) {
+    } else if (IsOnServer(kFeedbackPage) && options_.isServerReachable && !options_.isServerReachable()) {
         // Its page would only fail to load, and the player asked for help because the server is away.
         toasts_.Show(
             "The feedback page needs the game's server, which cannot be reached now. Your version details were "
