@@ -21,6 +21,7 @@
 #include "host/overlay/toast_overlay.h"
 #include "runtime/engine/device.h"
 #include "runtime/engine/lifetime/tracked.h"
+#include "runtime/engine/url_opener.h"
 #include "runtime/io/text_format.h"
 
 namespace tarvexo::host {
@@ -86,6 +87,8 @@ public:
     AdPlayer ads;
 
 private:
+    // Its end joins the threads that await the openers, so that none outlives the host.
+    UrlOpener opener_;
     using Methods = std::map<std::string, std::function<HostValue(const HostArgs&)>, std::less<>>;
 
     // The handler takes the arguments or nothing, and returns a result or nothing.
