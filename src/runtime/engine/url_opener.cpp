@@ -21,8 +21,8 @@ namespace {
 
 UrlOpener* newest = nullptr;
 
-// Until the opener ends or `stopSignal` is raised; true when it ended with success.
-bool AwaitSuccess(pid_t child, int processHandle, int stopSignal) {
+// Until the opener ends or `stopSignal` is raised. False only when the opener ended and said that it failed.
+bool AwaitOpener(pid_t child, int processHandle, int stopSignal) {
     pollfd watched[] = {{.fd = processHandle, .events = POLLIN, .revents = 0},
                         {.fd = stopSignal, .events = POLLIN, .revents = 0}};
     while (poll(watched, std::size(watched), -1) < 0 && errno == EINTR) {
@@ -82,7 +82,7 @@ bool UrlOpener::Launch(const std::vector<std::string>& command) {
     }
     Waiter& waiter = waiters_.emplace_back();
     waiter.thread = std::thread([&waiter, child, processHandle, stopSignal = stopSignal_, address, program] {
-        if (!AwaitSuccess(child, processHandle, stopSignal)) Device::ReportUnopened(address, program + " failed");
+        if (!AwaitOpener(child, processHandle, stopSignal)) Device::ReportUnopened(address, program + " failed");
         close(processHandle);
         waiter.done = true;
     });
