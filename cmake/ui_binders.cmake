@@ -1,6 +1,7 @@
 # Generates "ui/<Package>.h" from every UI package: the game's in assets/ui/, the tests' in tests/support/ui/.
 # The generator needs only the package format, so that no change to the engine runs it again.
 file(GLOB binder_sources CONFIGURE_DEPENDS tools/binder/*.cpp src/runtime/toolkit/format/*.cpp)
+list(APPEND binder_sources src/runtime/io/command_line.cpp)
 add_executable(tarvexo-binder ${binder_sources})
 target_link_libraries(tarvexo-binder PRIVATE tarvexo_common pugixml::pugixml)
 target_precompile_headers(tarvexo-binder REUSE_FROM tarvexo_pch)

@@ -11,7 +11,6 @@
 #include "framework/core/app/app_info.h"
 #include "framework/core/app/app_project_info.h"
 #include "framework/core/app/deployment.h"
-#include "framework/net/ws_net_mgr.h"
 #include "framework/platform/bridge/host_callback.h"
 #include "framework/platform/channel/firebase_user_info.h"
 #include "host/ad_player.h"
@@ -22,6 +21,7 @@
 #include "host/overlay/toast_overlay.h"
 #include "runtime/engine/device.h"
 #include "runtime/engine/lifetime/tracked.h"
+#include "runtime/engine/url_opener.h"
 #include "runtime/io/text_format.h"
 
 namespace tarvexo::host {
@@ -49,10 +49,6 @@ bool IsOnServer(const std::string& page) {
     const auto& pages = Deployment::Current().pageUrls;
     const auto found = pages.find(page);
     return found != pages.end() && found->second.starts_with('/');
-}
-
-bool IsServerReachable() {
-    return !WSNetMgr::HasInstance() || WSNetMgr::Instance().IsConnected();
 }
 
 const std::string& TextAt(const HostArgs& args, size_t index) {
@@ -91,6 +87,8 @@ public:
     AdPlayer ads;
 
 private:
+    // Its end joins the threads that await the openers, so that none outlives the host.
+    UrlOpener opener_;
     using Methods = std::map<std::string, std::function<HostValue(const HostArgs&)>, std::less<>>;
 
     // The handler takes the arguments or nothing, and returns a result or nothing.
@@ -300,7 +298,7 @@ void DesktopHost::Services::Feedback(const HostArgs& details) {
     const std::string page = Deployment::Current().PageUrl(kFeedbackPage);
     if (page.empty()) {
         toasts_.Show("Your version details were copied. Paste them into your feedback message.");
-    } else if (IsOnServer(kFeedbackPage) && !IsServerReachable()) {
+    } else if (IsOnServer(kFeedbackPage) && options_.isServerReachable && !options_.isServerReachable()) {
         // Its page would only fail to load, and the player asked for help because the server is away.
         toasts_.Show(
             "The feedback page needs the game's server, which cannot be reached now. Your version details were "

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ struct HostOptions {
     bool recordCalls = false;
     // A new data folder gets its ids from this instead of the system's generator, so that a run can be replayed.
     std::optional<uint64_t> identitySeed;
+    // Whether the game's own server answers now; a page that it serves is not opened while it does not. Unset, it is
+    // taken to answer.
+    std::function<bool()> isServerReachable;
 };
 
 struct HostCall {

@@ -1,15 +1,8 @@
 #include "launcher/command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <iostream>
 
 namespace tarvexo {
-namespace {
-
-constexpr int kCannotStart = 1;
-constexpr int kBadOption = 2;
-
-}  // namespace
 
 void AddGameOptions(CLI::App& command, GameOptions& options, const std::string& defaultDataDir) {
     command.add_option("--data-dir", options.dataDir, "Where the player's data is kept [" + defaultDataDir + "]")
@@ -24,23 +17,6 @@ void AddGameOptions(CLI::App& command, GameOptions& options, const std::string& 
         ->check(CLI::IsMember({"on", "off"}));
     command.add_option("--ca-file", options.caFile, "Also trust the certificates in this PEM file")
         ->check(CLI::ExistingFile);
-}
-
-int RunCommandLine(CLI::App& command, int argc, char** argv, const std::function<int()>& run) {
-    const auto fail = [&command](const std::exception& error, int exitCode) {
-        std::cerr << command.get_name() << ": " << error.what() << '\n';
-        return exitCode;
-    };
-    try {
-        command.parse(argc, argv);
-        return run();
-    } catch (const CLI::Success& help) {
-        return command.exit(help);
-    } catch (const CLI::ParseError& error) {
-        return fail(error, kBadOption);
-    } catch (const std::exception& error) {
-        return fail(error, kCannotStart);
-    }
 }
 
 }  // namespace tarvexo

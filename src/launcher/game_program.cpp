@@ -7,6 +7,7 @@
 #include "framework/core/app/deployment.h"
 #include "framework/core/config/json_config_parser.h"
 #include "framework/net/net_const.h"
+#include "framework/net/ws_net_mgr.h"
 #include "launcher/main_launcher.h"
 #include "runtime/engine/calendar.h"
 #include "runtime/io/network.h"
@@ -62,7 +63,9 @@ GameProgram::GameProgram(const GameOptions& options)
     if (options.headless) engine_->frameStarting.Add([] { Network::Settle(); });
     ChooseServer(options);
     host_ = std::make_unique<host::DesktopHost>(
-        host::HostOptions{.recordCalls = options.headless, .identitySeed = options.seed});
+        host::HostOptions{.recordCalls = options.headless, .identitySeed = options.seed, .isServerReachable = [] {
+                              return !WSNetMgr::HasInstance() || WSNetMgr::Instance().IsConnected();
+                          }});
     try {
         MainLauncher::Main();
     } catch (...) {

@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <signal.h>
+
 #include <chrono>
+#include <filesystem>
+#include <iterator>
+#include <thread>
 
 #include "framework/core/event/app_msg.h"
 #include "framework/core/event/dispatchers.h"
@@ -250,6 +255,33 @@ TEST_F(DesktopHostTest, AnAddressThatDoesNotOpenIsToastedWithTheAddress) {
         while (TextAt("Host/toast") != text && std::chrono::steady_clock::now() < deadline) Step();
         EXPECT_EQ(TextAt("Host/toast"), text);
     }
+}
+
+size_t ThreadCount() {
+    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+    return static_cast<size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+// An opener may wait for the browser that it starts until the browser closes, which may be long after the window.
+TEST_F(DesktopHostTest, NoThreadThatAwaitsAnOpenerOutlivesTheHost) {
+    const auto pidFile = DataFolder() / "opener.pid";
+    Device::SetUrlOpener({"sh", "-c", R"(echo $$ > "$0.part" && mv "$0.part" "$0" && exec sleep 600 >/dev/null 2>&1)",
+                          pidFile.string()});
+    const size_t threads = ThreadCount();
+    Phone().openWebPage("https://terms.example/");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!std::filesystem::exists(pidFile) && std::chrono::steady_clock::now() < deadline) Step();
+    ASSERT_TRUE(std::filesystem::exists(pidFile)) << "the opener has not started";
+    const auto opener = static_cast<pid_t>(std::stoi(ReadFile(pidFile)));
+
+    host.reset();
+    // A joined thread leaves the process's list a moment after it has ended.
+    const auto joined = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ThreadCount() > threads && std::chrono::steady_clock::now() < joined) std::this_thread::yield();
+    EXPECT_LE(ThreadCount(), threads);
+    EXPECT_EQ(kill(opener, 0), 0) << "the opener was ended with the host";
+    kill(opener, SIGKILL);
+    host = std::make_unique<DesktopHost>();
 }
 
 TEST_F(DesktopHostTest, TheAnalyticsFileStaysBoundedAcrossRuns) {

@@ -1,14 +1,17 @@
-// tarvexo-binder OUTPUT_FOLDER UI_FOLDER [FIXTURE_FOLDER]...
 // Checks every UI package and writes OUTPUT_FOLDER/<Package>.h and .cpp for each. A file whose text would stay the same
 // is not touched, so that a change of layout recompiles nothing.
 #include <fmt/core.h>
 
+#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "binder/binder_code.h"
+#include "runtime/io/command_line.h"
 #include "runtime/toolkit/format/package_reader.h"
 
 namespace {
@@ -40,17 +43,24 @@ std::set<std::string> WriteAll(tarvexo::PackageReader& reader, const fs::path& f
 
 }  // namespace
 
-int main(int argc, char** argv) try {
-    if (argc < 3) {
-        fmt::print(stderr, "usage: tarvexo-binder OUTPUT_FOLDER UI_FOLDER [FIXTURE_FOLDER]...\n");
-        return 2;
-    }
-    tarvexo::PackageReader reader(argv[2]);
-    for (int i = 3; i < argc; ++i) reader.AddFolder(argv[i]);
-    const std::set<std::string> problems = WriteAll(reader, argv[1]);
-    for (const std::string& problem : problems) fmt::print(stderr, "error: {}\n", problem);
-    return problems.empty() ? 0 : 1;
-} catch (const std::exception& error) {
-    fmt::print(stderr, "error: {}\n", error.what());
-    return 1;
+int main(int argc, char** argv) {
+    std::string outputFolder;
+    std::string uiFolder;
+    std::vector<std::string> fixtureFolders;
+    CLI::App command("Checks every UI package and writes the binder class of each, OUTPUT_FOLDER/<Package>.h and .cpp.",
+                     "tarvexo-binder");
+    command.add_option("OUTPUT_FOLDER", outputFolder, "Where the classes go")->required();
+    command.add_option("UI_FOLDER", uiFolder, "The game's packages, one XML file each")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+    command.add_option("FIXTURE_FOLDER", fixtureFolders, "More packages, such as those of the tests")
+        ->check(CLI::ExistingDirectory);
+    command.footer("Every broken package is named, with its line, before it fails.");
+    return tarvexo::RunCommandLine(command, argc, argv, [&] {
+        tarvexo::PackageReader reader(uiFolder);
+        for (const std::string& folder : fixtureFolders) reader.AddFolder(folder);
+        const std::set<std::string> problems = WriteAll(reader, outputFolder);
+        for (const std::string& problem : problems) fmt::print(stderr, "error: {}\n", problem);
+        return problems.empty() ? 0 : 1;
+    });
 }

@@ -1,19 +1,21 @@
 // Turns one score into a WAV file.
-#include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
+#include "runtime/io/command_line.h"
 #include "runtime/io/files.h"
 #include "synth/synthesiser.h"
 
 int main(int argc, char** argv) {
     using namespace tarvexo;
-    if (argc != 3) {
-        fmt::print(stderr, "usage: tarvexo-synth SCORE_FILE WAV_FILE\n");
-        return 2;
-    }
-    try {
-        WriteFileAtomic(argv[2], EncodeWave(Synthesise(ParseScore(ReadFile(argv[1]), argv[1]))));
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "error: {}\n", error.what());
-        return 1;
-    }
+    std::string scoreFile;
+    std::string waveFile;
+    CLI::App command("Synthesises one of the game's sounds from its score.", "tarvexo-synth");
+    command.add_option("SCORE_FILE", scoreFile, "The score, such as assets/audio/NAME.score")
+        ->required()
+        ->check(CLI::ExistingFile);
+    command.add_option("WAV_FILE", waveFile, "The sound to write")->required();
+    return RunCommandLine(command, argc, argv, [&] {
+        WriteFileAtomic(waveFile, EncodeWave(Synthesise(ParseScore(ReadFile(scoreFile), scoreFile))));
+        return 0;
+    });
 }

@@ -1,26 +1,21 @@
 #include "runtime/engine/device.h"
 
 #include <SDL.h>
-#include <fcntl.h>
 #include <malloc.h>
-#include <spawn.h>
 #include <sys/utsname.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <optional>
-#include <thread>
 
 #include "runtime/engine/engine.h"
 #include "runtime/engine/log.h"
 #include "runtime/engine/main_thread.h"
 #include "runtime/engine/process_wide.h"
+#include "runtime/engine/url_opener.h"
 #include "runtime/io/asset_paths.h"
 #include "runtime/io/crypto.h"
 #include "runtime/io/files.h"
@@ -50,43 +45,6 @@ DeviceState& State() {
 
 bool HasWindow() {
     return Engine::Exists() && Engine::Instance().Window() != nullptr;
-}
-
-// Listeners hear of it in a frame, whichever thread found it out.
-void ReportUnopened(const std::string& address, const std::string& reason) {
-    MainThread::Post([address, reason] {
-        Log::Warning(Format("Cannot open {0}: {1}", address, reason));
-        State().urlFailed(address);
-    });
-}
-
-// The opener may wait for the browser that it starts, so its end is awaited on a thread of its own.
-bool Launch(const std::vector<std::string>& command) {
-    std::vector<char*> arguments;
-    for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
-    arguments.push_back(nullptr);
-    // The opener, and the browser that it may become, get no input and none of the game's files or sockets, which
-    // they would otherwise keep open after the game has quit.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    pid_t child = 0;
-    const int error = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    const std::string& address = command.back();
-    if (error != 0) {
-        ReportUnopened(address, Format("{0} cannot start: {1}", command.front(), std::strerror(error)));
-        return false;
-    }
-    std::thread([child, address, opener = command.front()] {
-        int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
-        ReportUnopened(address, Format("{0} failed", opener));
-    }).detach();
-    return true;
 }
 
 std::string ProcessorFact(std::string_view name) {
@@ -229,8 +187,19 @@ bool Device::OpenUrl(std::string_view url) {
     std::vector<std::string> command =
         State().urlOpener.value_or(HasWindow() ? std::vector<std::string>{kDesktopOpener} : std::vector<std::string>{});
     if (command.empty()) return true;
+    if (!UrlOpener::Current()) {
+        ReportUnopened(address, "nothing here starts an opener");
+        return false;
+    }
     command.push_back(address);
-    return Launch(command);
+    return UrlOpener::Current()->Launch(command);
+}
+
+void Device::ReportUnopened(const std::string& address, const std::string& reason) {
+    MainThread::Post([address, reason] {
+        Log::Warning(Format("Cannot open {0}: {1}", address, reason));
+        State().urlFailed(address);
+    });
 }
 
 Event<const std::string&>& Device::UrlOpened() {

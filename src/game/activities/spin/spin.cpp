@@ -19,8 +19,7 @@
 #include "game/app/session/tarvex_global.h"
 #include "game/app/tables/activity_tables.h"
 #include "game/app/tables/board_tables.h"
-#include "game/redeem/giftcard/aws_card_ctrl.h"
-#include "game/reward/cashcard/gp_card_ctrl.h"
+#include "game/reward/cashcard/card_prize.h"
 #include "runtime/engine/random.h"
 #include "runtime/engine/tween/tween.h"
 #include "runtime/io/text_format.h"
@@ -48,11 +47,7 @@ void PayCard(RewardType card, int dollars) {
     const bool isGiftCard = card == RewardType::aws;
     // The prize is kept from the moment it is shown, and leaves at the end of the fly-in.
     auto reserved = std::make_shared<ReservedChanges>();
-    if (isGiftCard) {
-        AwsCardCtrl::Instance().ReserveReward(static_cast<float>(dollars), *reserved);
-    } else {
-        GpCardCtrl::Instance().ReserveReward(static_cast<float>(dollars), *reserved);
-    }
+    ReserveCardPrize(card, static_cast<float>(dollars), *reserved);
     const auto pay = [&common, isGiftCard, reserved, amount = static_cast<float>(dollars)] {
         const PreferencesMgr::Releasing releasing(*reserved);
         isGiftCard ? common.AWSRewardAniCallback(amount) : common.PPRewardAniCallback(amount);

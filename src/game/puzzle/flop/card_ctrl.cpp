@@ -6,11 +6,13 @@
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/session/common_global.h"
+#include "game/app/session/reward_records.h"
 #include "game/app/session/statistic_ctrl.h"
 #include "game/app/session/tarvex_global.h"
 #include "game/puzzle/battle/counter_fly_in.h"
 #include "game/puzzle/flop/card.h"
 #include "game/redeem/giftcard/aws_card_ctrl.h"
+#include "game/reward/cashcard/card_prize.h"
 #include "game/reward/cashcard/gp_card_ctrl.h"
 #include "game/reward/overlay/pp_tips.h"
 #include "runtime/engine/canvas/canvas_button.h"
@@ -67,11 +69,7 @@ void CardCtrl::Reveal() {
     const int place = Object().SiblingIndex();
     const FlopPrize prize = game.NextPrize();
     reserved = std::make_shared<ReservedChanges>();
-    if (prize.IsGiftCard()) {
-        AwsCardCtrl::Instance().ReserveReward(prize.value, *reserved);
-    } else {
-        GpCardCtrl::Instance().ReserveReward(prize.value, *reserved);
-    }
+    ReserveCardPrize(prize.IsGiftCard() ? RewardType::aws : RewardType::cash, prize.value, *reserved);
     game.Faces().SetActive(true);
     game.ShowFace(place, prize, "+" + ToText(prize.value));
     Tween::Rotate(game.Faces().Child(place), Card::kFlat, Card::kTurnSeconds).OnComplete({this, &CardCtrl::Settle});

@@ -1,0 +1,31 @@
+#include "runtime/io/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+namespace tarvexo {
+namespace {
+
+constexpr int kCannotStart = 1;
+constexpr int kBadOption = 2;
+
+}  // namespace
+
+int RunCommandLine(CLI::App& command, int argc, char** argv, const std::function<int()>& run) {
+    const auto fail = [&command](const std::exception& error, int exitCode) {
+        std::cerr << command.get_name() << ": " << error.what() << '\n';
+        return exitCode;
+    };
+    try {
+        command.parse(argc, argv);
+        return run();
+    } catch (const CLI::Success& help) {
+        return command.exit(help);
+    } catch (const CLI::ParseError& error) {
+        return fail(error, kBadOption);
+    } catch (const std::exception& error) {
+        return fail(error, kCannotStart);
+    }
+}
+
+}  // namespace tarvexo
