@@ -3,6 +3,7 @@
 // claims and record wait on the device for its own next login.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
