@@ -123,6 +123,7 @@ void LoginCtrl::AddServerListener() {
 // ---- Logging in
 
 bool LoginCtrl::ConnectLogin() {
+    if (isStartingAgain) return false;
     LogUtil::Log("[LoginCtrl]ConnectLogin");
     AppGlobal::IsLoginSucceed = false;
     WSNetMgr& net = WSNetMgr::Instance();
@@ -158,6 +159,7 @@ void LoginCtrl::OnLoginResp(const S2C_reg_login& reply) {
     }
 
     if (reply.data.uid.empty()) return FailLogin(WSNetState::SendLoginError, "the reply names no user");
+    if (IsAnotherAccount(reply.data)) return StartAgainOnAnotherAccount();
     try {
         Preferences::Read(reply.data.preferences);
     } catch (const std::exception& error) {
@@ -215,6 +217,8 @@ void LoginCtrl::LoginProcess(const S2C_reg_login_data& reply) {
 }
 
 void LoginCtrl::LoginSucceed() {
+    // A download of an earlier login may end while the session starts again.
+    if (isStartingAgain) return;
     LogUtil::Log("[LoginCtrl]LoginSucceed");
     WSNetMgr::Instance().SetState(WSNetState::LoginSuccess);
     AppGlobal::IsLoginSucceed = true;
@@ -232,6 +236,22 @@ void LoginCtrl::LoginSucceed() {
         RestartReconnect();
         UICtrlDispatcher::Instance().Dispatch(UICtrlMsg::C_OpenReconnectUI);
     }
+}
+
+// The record, the screens and the changes of a session are its account's, and a relogin may land on another: on a
+// server whose database was replaced, the device's id opens a fresh account. That session's memory must reach neither
+// account, so it starts again as a first login of the new one, as a restart does. The first account's changes and
+// record keys are in the outbox already, and wait there for its own next login.
+bool LoginCtrl::IsAnotherAccount(const S2C_reg_login_data& reply) const {
+    return loginTimes > 0 && App::UserInfo && App::UserInfo->userId != reply.uid;
+}
+
+void LoginCtrl::StartAgainOnAnotherAccount() {
+    LogUtil::LogWarning("[LoginCtrl]Logged in to another account: the session starts again");
+    isStartingAgain = true;
+    // Nothing may leave on this link, which the server has logged in to the other account.
+    AppGlobal::IsLoginSucceed = false;
+    App::Restart();
 }
 
 // ---- The table bundle

@@ -1,6 +1,7 @@
 // Owns the connection to the game server and the login on it: it connects, logs in, fetches the table bundle when the
 // server names a new one, and reconnects by itself. The first login of a run ends in CtrlMsg::Login_Succeed, every
-// later one in CtrlMsg::Login_ReloginSucceed.
+// later one in CtrlMsg::Login_ReloginSucceed; a later one that lands on another account than the session's starts the
+// session again instead, so that the next is that account's first login.
 #pragma once
 
 #include <optional>
@@ -37,6 +38,8 @@ private:
     bool CheckApkUpdate(const S2C_reg_login_data& reply);
     void LoginProcess(const S2C_reg_login_data& reply);
     void LoginSucceed();
+    bool IsAnotherAccount(const S2C_reg_login_data& reply) const;
+    void StartAgainOnAnotherAccount();
 
     void SetConfig(const std::string& url);
     void SendDownConfig();
@@ -53,6 +56,8 @@ private:
     int loginTimes = 0;
     bool isReLogin = false;
     bool isDelayLogin = false;
+    // The session is being started again for another account; this controller logs in no more.
+    bool isStartingAgain = false;
     // What the request's hash stood for, in case the reply leaves the configuration out.
     std::optional<LoginCache::OperationConfig> operationConfig;
 

@@ -108,8 +108,9 @@ void PreferencesMgr::TellIfUnsaved() {
 
 void PreferencesMgr::DisposeBefore() {
     OnAutoDelaySave();
-    // The program waits for the server to store a batch sent at quitting.
-    if (autoDelaySaveList.empty() && !unconfirmedKeys.empty()) {
+    // The program waits for the server to store a batch sent at quitting, and with it those sent before on that link.
+    // Without a login, as when the session starts again for another account, the last link may have lost them.
+    if (IsLoggedIn() && autoDelaySaveList.empty() && !unconfirmedKeys.empty()) {
         unconfirmedKeys = {};
         KeepQueuedKeys();
     }

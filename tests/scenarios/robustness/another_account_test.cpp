@@ -1,0 +1,204 @@
+// A relogin that lands on another account, as on a server whose database was replaced while the game ran, starts the
+// session again as that account's first login: it is shown, paid and sent nothing of the first account's, whose
+// claims and record wait on the device for its own next login.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/io/files.h"
+#include "server/store/store.h"
+#include "support/child_process.h"
+#include "support/holding_relay.h"
+#include "support/own_address.h"
+#include "support/player.h"
+
+namespace tarvexo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFirstTaskReward = 11;
+constexpr int kSecondTaskReward = 12;
+constexpr int kGamesPlayed = 3;
+constexpr double kReloginPatience = 120;
+constexpr const char* kLoggedIn = "[LoginCtrl]LoginSucceed";
+// Written once, as the first game starts.
+constexpr const char* kNewPlayerKey = "isNewPlayer";
+
+Json OutboxOf(const Player& player) {
+    return Json::TryParse(TryReadFile(player.DataDir() / "Data/Outbox.json").value_or("")).value_or(Json());
+}
+
+std::string TaskRow(int row, const std::string& child) {
+    return "TaskAchievenmentUI/list_taskTreeList/0/list_taskList/" + std::to_string(row) + "/" + child;
+}
+
+void OpenTasks(Player& player) {
+    player.GoHome();
+    player.Tap("MainUI/btn_raffle");
+    player.WaitFor("TaskAchievenmentUI");
+}
+
+// The video, then the fly-in at whose end the change leaves.
+void ClaimTask(Player& player, int row) {
+    player.Tap(TaskRow(row, "btn_claim"));
+    player.WaitFor("RewardTransitionUI");
+}
+
+size_t LoginsSoFar(const Player& player) {
+    const std::string log = player.Log();
+    size_t count = 0;
+    for (size_t at = log.find(kLoggedIn); at != std::string::npos; at = log.find(kLoggedIn, at + 1)) ++count;
+    return count;
+}
+
+// `tarvexo-server` on a port (and by default an address) of its own, which stays the same when it is started on another
+// database.
+class ServerProgram {
+public:
+    // A relay in front of it reaches it on 127.0.0.1 only.
+    ServerProgram(fs::path folder, fs::path tables, std::string address = OwnLoopbackAddress())
+        : folder_(std::move(folder)), tables_(std::move(tables)), address_(std::move(address)) {}
+
+    void Start(const fs::path& database, int64_t now) {
+        program_.emplace("tarvexo-server",
+                         std::vector<std::string>{"--db", database, "--bind", address_, "--port", port_, "--now",
+                                                  std::to_string(now), "--gift-switch", "off", "--tables", tables_},
+                         folder_ / "server.log");
+        const std::string listening = program_->ReadLine().value();
+        url_ = listening.substr(listening.find("ws://"));
+        port_ = listening.substr(listening.rfind(':') + 1);
+    }
+    void Kill() { program_.reset(); }
+    const std::string& Url() const { return url_; }
+    std::uint16_t Port() const { return static_cast<std::uint16_t>(std::stoi(port_)); }
+
+private:
+    fs::path folder_;
+    fs::path tables_;
+    std::string address_;
+    std::string port_ = "0";
+    std::string url_;
+    std::optional<ChildProcess> program_;
+};
+
+// The server comes back on `database` while the game runs; returns once the game has logged in there and loaded.
+void ReplaceDatabase(Player& player, ServerProgram& server, const fs::path& database) {
+    server.Kill();
+    server.Start(database, player.State()["now"].AsInt64());
+    const size_t loginsBefore = LoginsSoFar(player);
+    player.Network(true);
+    player.WaitUntil(
+        [&] {
+            if (player.IsOpen("ReconnectUI")) player.Try("tap ReconnectUI/com_btnStatus/btn_retry");
+            return LoginsSoFar(player) > loginsBefore;
+        },
+        "the login on the new database", kReloginPatience);
+    player.WaitForStart();
+}
+
+TEST(AnotherAccount, ARelogInToAFreshAccountStartsItsOwnSessionAndTheFirstIsPaidOnceOnItsReturn) {
+    const TempFolder serverFolder;
+    const fs::path firstDatabase = serverFolder / "first.db";
+    const fs::path secondDatabase = serverFolder / "second.db";
+    Player player;
+    player.tables.Edit("ZQTask", [](Json& rows) {
+        rows = Json::Parse(R"([
+            {"id": 1, "type": 1, "taskKey": "Play_N_games", "value": 1, "reward": 11, "rewardPapal": 3},
+            {"id": 2, "type": 1, "taskKey": "Play_N_games", "value": 2, "reward": 12, "rewardPapal": 4}])");
+    });
+    ServerProgram server(serverFolder.Path(), player.tables.Folder());
+    server.Start(firstDatabase, player.now);
+    player.serverUrl = server.Url();
+
+    // The first account has played enough for both tasks.
+    player.Start();
+    player.Quit();
+    server::Store first(firstDatabase);
+    const server::Account own = first.Accounts().at(0);
+    const Json played = Json::Object{{"Play_N_games", kGamesPlayed}};
+    for (const char* key : {"daily", "life"}) first.SetRecordValue(own.id, key, played);
+    first.SetRecordValue(own.id, "date", "20260304");
+    player.Start();
+
+    // It claims one as the link goes: the change and the claim's mark stay on the device.
+    OpenTasks(player);
+    ClaimTask(player, 0);
+    player.Network(false);
+    player.WaitForClosed("RewardTransitionUI");
+    ASSERT_EQ(OutboxOf(player)["changes"].Size(), 1u);
+
+    // The server comes back on an empty database, where the relogin opens a fresh account.
+    ReplaceDatabase(player, server, secondDatabase);
+    server::Store second(secondDatabase);
+    const server::Account other = second.Accounts().at(0);
+    ASSERT_NE(other.uid, own.uid);
+
+    // Whatever the screen offers is claimed, as a player would.
+    OpenTasks(player);
+    EXPECT_EQ(player.Text(TaskRow(0, "text_taskProgress")), "0/1") << "its own progress";
+    const bool isOffered = player.CanTap(TaskRow(0, "btn_claim"));
+    EXPECT_FALSE(isOffered) << "the first account's task was offered";
+    if (isOffered) {
+        ClaimTask(player, 0);
+        player.WaitForClosed("RewardTransitionUI");
+        player.WaitUntil([&] { return OutboxOf(player)["changes"].Size() == 1; }, "the claim to be answered");
+    }
+    player.Quit();
+
+    EXPECT_EQ(second.FindByUid(other.uid)->credit, server::Account().credit) << "paid nothing of the first account's";
+    for (const char* key : {"daily", "life", "claim_dailytasks"}) {
+        EXPECT_EQ(second.RecordValue(other.id, key)["Play_N_games"], Json()) << key << " holds the first account's";
+    }
+    ASSERT_EQ(OutboxOf(player)["changes"].Size(), 1u) << "the first account's claim waits for it";
+
+    // Back on the first account's server: its claim is paid, its mark holds, and its other task is its own to claim.
+    server.Kill();
+    server.Start(firstDatabase, player.now);
+    player.Start();
+    player.WaitUntil([&] { return OutboxOf(player)["changes"].Size() == 0; }, "the claim to be delivered",
+                     kReloginPatience);
+    OpenTasks(player);
+    EXPECT_EQ(player.Text(TaskRow(0, "text_taskProgress")), "2/2");
+    ClaimTask(player, 0);
+    player.WaitForClosed("RewardTransitionUI");
+    player.WaitUntil([&] { return OutboxOf(player)["changes"].Size() == 0; }, "the second claim to be delivered");
+    player.Quit();
+    EXPECT_EQ(first.FindByUid(own.uid)->credit, own.credit + kFirstTaskReward + kSecondTaskReward);
+    EXPECT_EQ(second.FindByUid(other.uid)->credit, server::Account().credit);
+}
+
+// The first account's record keys that left on the link that then went, which the server may never have read, wait for
+// that account as well.
+TEST(AnotherAccount, ABatchThatTheFirstAccountsLastLinkLostWaitsForIt) {
+    const TempFolder serverFolder;
+    const fs::path firstDatabase = serverFolder / "first.db";
+    Player player;
+    ServerProgram server(serverFolder.Path(), player.tables.Folder(), "127.0.0.1");
+    server.Start(firstDatabase, player.now);
+    HoldingRelay relay(server.Port());
+    player.serverUrl = relay.Url();
+    player.Start();
+    server::Store first(firstDatabase);
+    const server::Account own = first.Accounts().at(0);
+
+    relay.Hold("C2S_preferences");
+    player.StartGame();
+    player.WaitUntil([&] { return relay.HeldRequests() > 0; }, "a batch of the first game's start");
+    ASSERT_EQ(player.Messages("C2S_preferences").back()["data"][kNewPlayerKey], false);
+    ASSERT_NE(first.RecordValue(own.id, kNewPlayerKey), false);
+
+    ReplaceDatabase(player, server, serverFolder / "second.db");
+    player.Quit();
+    server.Kill();
+    server.Start(firstDatabase, player.now);
+    player.Start();
+    player.Quit();
+    EXPECT_EQ(first.RecordValue(own.id, kNewPlayerKey), false);
+}
+
+}  // namespace
+}  // namespace tarvexo
