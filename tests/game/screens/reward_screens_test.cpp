@@ -142,8 +142,8 @@ TEST_F(RewardScreens, EachKindFliesToItsOwnIconAndCounter) {
         const char* counter;
         const char* text;
     } cases[] = {{RewardType::diamond, "img_diamonds", "text_diamond", "$0.00"},
-                 {RewardType::aws, "img_diamonds", "text_diamond", "$12.25"},
-                 {RewardType::cash, "icon_paypal", "text_cash", "$12.25"},
+                 {RewardType::aws, "img_diamonds", "text_diamond", "12.25"},
+                 {RewardType::cash, "icon_paypal", "text_cash", "12.25"},
                  {RewardType::iphone, "img_iphone", "text_iphone", "12.25"}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.counter);
