@@ -65,7 +65,9 @@ TEST_F(CashBlock, PaysFreeThenForAVideoAndTheServerAgreesWithTheScreen) {
     EXPECT_TRUE(bot.Move());
 }
 
-TEST_F(CashBlock, ItsCounterKeepsTheDollarWhileItCountsUp) {
+// The count writes the value in the cash card's format, two decimals and nothing around them. The battle screen writes
+// the balance in its own, with the "$", when the server's answer comes and once the count is over.
+TEST_F(CashBlock, ItsCounterCountsInTwoDecimals) {
     ClearBlock('P');
     player.Tap("PPCardUI/btn_collect");
     player.WaitFor("RewardTransitionUI");
@@ -79,8 +81,8 @@ TEST_F(CashBlock, ItsCounterKeepsTheDollarWhileItCountsUp) {
     };
     std::set<std::string> shown;
     for (; player.IsOpen("RewardTransitionUI"); player.Wait(0.05)) shown.insert(liftedCounter());
-    EXPECT_THAT(shown, testing::Each(testing::StartsWith("$")));
-    EXPECT_THAT(shown, testing::Contains(testing::Not(testing::AnyOf("$0.00", "$1.25")))) << "read in mid-count";
+    EXPECT_THAT(shown, testing::Each(testing::AnyOf("$1.25", testing::MatchesRegex("[0-9]+\\.[0-9][0-9]"))));
+    EXPECT_THAT(shown, testing::Contains(testing::Not(testing::AnyOf("0.00", "1.25")))) << "read in mid-count";
     EXPECT_EQ(CashCounter(), "$1.25");
 }
 

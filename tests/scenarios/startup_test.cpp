@@ -21,6 +21,8 @@ using testing::HasSubstr;
 using testing::Not;
 
 const std::string kRetry = "ReconnectUI/com_btnStatus/btn_retry";
+const std::string kHelp = "ReconnectUI/com_btnStatus/btn_help";
+const std::string kConnectLine = "[LoginCtrl]ConnectLogin";
 const std::string kUpdate = "UpdataUI/com_buttomStatus/btn_update";
 const std::string kLater = "UpdataUI/com_buttomStatus/btn_cancel";
 
@@ -139,7 +141,7 @@ TEST_F(SeparateServer, RetryWorksOnceTheServerIsBack) {
     player.Launch();
     player.WaitFor("ReconnectUI");
     EXPECT_FALSE(player.CanTap(kRetry));
-    player.Tap("ReconnectUI/com_btnStatus/btn_help");
+    player.Tap(kHelp);
     EXPECT_THAT(player.HostCalls("feedback").at(0).Dump(), HasSubstr("GameSence Shown: False"));
     player.Tap(kRetry);
     player.WaitFor("GameLoadingUI");
@@ -151,22 +153,47 @@ TEST_F(SeparateServer, RetryWorksOnceTheServerIsBack) {
     EXPECT_FALSE(player.IsOpen("GameLoadingUI"));
 }
 
-TEST_F(SeparateServer, TheGameLogsInByItselfOnceTheServerIsBack) {
+// A connect that fails shows only in the state: the game makes that one attempt, the dialog comes up 8 s after it
+// began, and the game waits there for Retry, also once the server is back.
+TEST_F(SeparateServer, AConnectThatFailsIsMadeOnceAndTheDialogComesEightSecondsAfterIt) {
     options.addresses = {OwnLoopbackAddress()};
     Serve();
     server.reset();
     player.Launch();
-    player.WaitFor("ReconnectUI");
-    player.Wait(20);
-    EXPECT_TRUE(player.Messages("C2S_reg_login").empty());
+    player.Wait(7);
+    EXPECT_FALSE(player.IsOpen("ReconnectUI"));
+    player.WaitFor("ReconnectUI", 2);
 
     Serve();
+    player.Wait(30);
+    EXPECT_TRUE(player.Messages("C2S_reg_login").empty());
+    const std::string log = player.Log();
+    size_t attempts = 0;
+    for (size_t at = log.find(kConnectLine); at != std::string::npos; at = log.find(kConnectLine, at + 1)) ++attempts;
+    EXPECT_EQ(attempts, 1u);
+    player.Tap(kRetry);
     player.WaitForStart();
-    EXPECT_FALSE(player.IsOpen("ReconnectUI"));
 }
 
-// On the board the dialog waits for the slow-connect time, which the game's own tries, ever further apart, must not
-// push back.
+// Retry and Help come once the dialog's status has kept still for 5 s, however long the dialog has been open.
+TEST_F(SeparateServer, RetryAndHelpComeFiveSecondsAfterTheLastChangeOfStatus) {
+    options.addresses = {OwnLoopbackAddress()};
+    Serve();
+    player.Start();
+    player.Network(false);
+    player.WaitFor("ReconnectUI");
+    server.reset();
+    player.Wait(3);
+    player.Network(true);
+    player.WaitForText("Status :Exception");
+    player.Wait(4);
+    EXPECT_FALSE(player.CanTap(kRetry));
+    EXPECT_FALSE(player.CanTap(kHelp));
+    player.WaitUntil([&] { return player.CanTap(kRetry); }, "the retry button", 1.5);
+    EXPECT_TRUE(player.CanTap(kHelp));
+}
+
+// On the board the dialog stays away until the attempt has not connected for 8 s.
 TEST_F(SeparateServer, TheReconnectDialogComesUpInTimeWhileTheServerStaysAway) {
     options.addresses = {OwnLoopbackAddress()};
     Serve();

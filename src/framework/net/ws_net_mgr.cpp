@@ -107,9 +107,6 @@ void WSNetMgr::OnWSNetProxyConnectionComplete(const std::shared_ptr<WebSocketPro
         isConnecting = false;
         isConnected_ = false;
         LogDetail("[WSNetMgr]Connection Fail");
-        // The game's reconnect cycle ends with each attempt that it starts and waits for this to begin the next, so
-        // without it a server that could not be reached once would stay unreached until the player asked again.
-        Announce(AppMsg::WebSocketServer_ConnectFailed);
         return;
     }
     if (IsDispLayLog()) {

@@ -215,7 +215,6 @@ void UIMgr::OpenUIProcess(BaseUI& ui, const Payload& args) {
         SetWorldRaycasterEnabled(false);
     }
     if (ui.uiInfo.isNeedUIAnimation) OpenUIAnim(ui);
-    CoverStackedPopups();
 }
 
 std::unique_ptr<Graph> UIMgr::CreateUIMask(const Color& color) {
@@ -242,34 +241,10 @@ std::unique_ptr<Graph> UIMgr::GetUIMaskFormPool(const Color& color) {
 
 void UIMgr::ReleaseUIMaskToPool(BaseUI& ui) {
     const Handle<Graph> mask = std::exchange(ui.uiMask, nullptr);
-    std::erase_if(coveringMasks_, [&mask](const CoveringMask& covering) { return covering.mask == mask; });
     if (!mask || !mask->Parent()) return;
     mask->ClearOnClick();
     Tween::KillAllOf(*mask);
     uiMaskPool.emplace_back(static_cast<Graph*>(mask->Parent()->RemoveChild(*mask).release()));
-}
-
-void UIMgr::CoverStackedPopups() {
-    for (const CoveringMask& covering : std::exchange(coveringMasks_, {})) {
-        if (!covering.mask) continue;
-        covering.mask->SetColor(covering.fill);
-        covering.mask->SetAlpha(covering.alpha);
-    }
-    const auto showsMask = [](const BaseUI& ui) {
-        return ui.uiMask && ui.baseUI && ui.baseUI->Visible() && ui.uiMask->FillColor().a > 0 && ui.uiMask->Alpha() > 0;
-    };
-    std::vector<const Panel*> layersWithPopup;
-    for (BaseUI* ui : OpenScreens()) {
-        if (!showsMask(*ui)) continue;
-        const Panel* layer = ui->baseUI->Parent().Get();
-        if (std::ranges::find(layersWithPopup, layer) == layersWithPopup.end()) {
-            layersWithPopup.push_back(layer);
-            continue;
-        }
-        coveringMasks_.push_back({ui->uiMask, ui->uiMask->FillColor(), ui->uiMask->Alpha()});
-        ui->uiMask->SetColor(Color::Black());
-        ui->uiMask->SetAlpha(1);
-    }
 }
 
 void UIMgr::OpenUIAnim(BaseUI& ui) {
@@ -288,7 +263,6 @@ void UIMgr::CloseUI(BaseUI& ui) {
     RemoveNormalBaseUI(ui);
     Remove(tickUpdateUIs, ui);
 
-    CoverStackedPopups();
     // Whatever a hook throws, the screen and its mask must leave, or they would block the game for good.
     RunGuarded([&ui] { ui.Process_Close(); });
     if (ui.uiInfo.isNeedUIAnimation && ui.baseUI) {
@@ -334,7 +308,6 @@ void UIMgr::DisposeUI(BaseUI& ui) {
 
 void UIMgr::SetDisplay(BaseUI& ui, bool display) {
     ui.baseUI->SetVisible(display);
-    CoverStackedPopups();
 }
 
 void UIMgr::DisplayUI(BaseUI& ui, const Payload& args) {
@@ -420,12 +393,10 @@ std::vector<BaseUI*> UIMgr::OpenScreens() const {
 
 void UIMgr::SetUILayer(BaseUI* ui, UILayerType layer) {
     if (ui != nullptr && ui->baseGObj) LayerWindow(layer).AddChild(*ui->baseGObj);
-    CoverStackedPopups();
 }
 
 void UIMgr::SetUILayerToTop(BaseUI* ui, UILayerType layer) {
     if (ui != nullptr && ui->baseGObj) LayerWindow(layer).AddChildAt(*ui->baseGObj, 0);
-    CoverStackedPopups();
 }
 
 void UIMgr::SetGObjectLayer(UILayerType layer, const Widgets& objs) {

@@ -1,7 +1,5 @@
 // Opens and closes every screen on one of eight layers, with its mask, its scale animation and its notifications
 // (AppMsg::UIEvent_*, whose payload is a Handle<BaseUI>). Opening is synchronous; only the animations take frames.
-// A masked screen that stands over another masked screen of its layer has an opaque mask, so that no part of the
-// popup beneath, such as a title wider than the one on top, shows around it.
 #pragma once
 
 #include <deque>
@@ -111,8 +109,6 @@ private:
     std::unique_ptr<Graph> CreateUIMask(const Color& color);
     std::unique_ptr<Graph> GetUIMaskFormPool(const Color& color);
     void ReleaseUIMaskToPool(BaseUI& ui);
-    // Gives each open screen's mask its own colour, or the opaque one when a masked screen of its layer lies beneath.
-    void CoverStackedPopups();
     void OpenUIAnim(BaseUI& ui);
     void CloseUIAnim(BaseUI& ui);
     void DestroyUI(BaseUI& ui);
@@ -128,12 +124,6 @@ private:
     std::vector<std::string> commonPackagePaths;
     std::vector<Handle<Window>> uiLayerWindowDict;
     std::deque<std::unique_ptr<Graph>> uiMaskPool;
-    struct CoveringMask {
-        Handle<Graph> mask;
-        Color fill;
-        float alpha = 1;
-    };
-    std::vector<CoveringMask> coveringMasks_;  // with the look that each had before it was made opaque
     std::vector<UIParentInfo> tempGObjectParentDict;
     Screens existDynamicUIs;
     Screens tickUpdateUIs;

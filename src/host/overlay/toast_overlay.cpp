@@ -28,41 +28,61 @@ const TextStyle kStyle{.size = 28, .align = TextAlign::Center, .valign = TextVAl
 }  // namespace
 
 void ToastOverlay::Show(const std::string& text) {
+    const bool isNewStack = toasts_.empty();
     const bool isRepeat = std::erase_if(toasts_, [&text](const Toast& toast) { return toast.text == text; }) > 0;
     const float readingTime = static_cast<float>(text.size()) * kSecondsPerLetter;
     toasts_.push_front({text, std::clamp(readingTime, kShortestSeconds, kLongestSeconds), isRepeat ? kFadeSeconds : 0});
     if (toasts_.size() > kMostAtOnce) toasts_.pop_back();
-    Place();
+    Place(isNewStack);
 }
 
 void ToastOverlay::Advance() {
     for (Toast& toast : toasts_) toast.age += std::min(Time::UnscaledDelta(), Time::kLongestFrame);
     std::erase_if(toasts_, [](const Toast& toast) { return toast.age >= toast.lifetime; });
-    if (!toasts_.empty() && Time::PreciseUnscaledNow() >= nextPlacing_) Place();
+    if (!toasts_.empty() && Time::PreciseUnscaledNow() >= nextPlacing_) Place(false);
 }
 
-void ToastOverlay::Place() {
-    nextPlacing_ = Time::PreciseUnscaledNow() + kPlacingSeconds;
-    bottom_ = ClearestBand();
-}
-
-float ToastOverlay::ClearestBand() const {
-    std::vector<Rect> controls;
-    for (const Inspection::Target& target : InspectAll().targets) {
-        if (target.reachable) controls.push_back(target.rect);
-    }
-    float best = kBandBottoms[0];
-    size_t fewestCovered = SIZE_MAX;
-    for (const float bottom : kBandBottoms) {
-        size_t covered = 0;
-        for (const Rect& box : Boxes(bottom)) {
-            if (box.y < kDesignRect.y) covered += controls.size() + 1;  // a stack that leaves the screen is worst
-            covered += std::ranges::count_if(
-                controls, [&box](const Rect& control) { return !control.Intersection(box).IsEmpty(); });
+ToastOverlay::Controls ToastOverlay::Controls::OnScreen() {
+    Controls controls;
+    for (const Inspection::Target& target : Overlay::InspectAll().targets) {
+        if (target.reachable) {
+            controls.reachable.push_back(target.rect);
+        } else if (!target.rect.Intersection(kDesignRect).IsEmpty()) {
+            controls.hidden.push_back(target.rect);
         }
-        if (covered == 0) return bottom;
-        if (covered < fewestCovered) {
-            fewestCovered = covered;
+    }
+    return controls;
+}
+
+void ToastOverlay::Place(bool isNewStack) {
+    nextPlacing_ = Time::PreciseUnscaledNow() + kPlacingSeconds;
+    const Controls controls = Controls::OnScreen();
+    if (!isNewStack && Covered(bottom_, controls).reachable == 0) return;
+    bottom_ = ClearestBand(controls);
+}
+
+ToastOverlay::Cover ToastOverlay::Covered(float bottom, const Controls& controls) const {
+    const auto count = [](const std::vector<Rect>& rects, const Rect& box) {
+        return static_cast<size_t>(
+            std::ranges::count_if(rects, [&box](const Rect& rect) { return !rect.Intersection(box).IsEmpty(); }));
+    };
+    Cover cover;
+    for (const Rect& box : Boxes(bottom)) {
+        if (box.y < kDesignRect.y) cover.reachable += controls.reachable.size() + 1;  // a stack off the screen is worst
+        cover.reachable += count(controls.reachable, box);
+        cover.hidden += count(controls.hidden, box);
+    }
+    return cover;
+}
+
+float ToastOverlay::ClearestBand(const Controls& controls) const {
+    float best = kBandBottoms[0];
+    Cover least{SIZE_MAX, SIZE_MAX};
+    for (const float bottom : kBandBottoms) {
+        const Cover cover = Covered(bottom, controls);
+        if (cover == Cover{}) return bottom;
+        if (cover < least) {
+            least = cover;
             best = bottom;
         }
     }

@@ -114,7 +114,7 @@ TEST_F(WSNetMgrTest, ConnectsLogsInAndHearsTextAndEncryptedReplies) {
     EXPECT_EQ(CountLogged("[WSNetMgr]Can't Send Request: C2S_greet "), 1);
 }
 
-TEST_F(WSNetMgrTest, AFailedAttemptShowsInTheStateAndIsAnnounced) {
+TEST_F(WSNetMgrTest, AFailedAttemptShowsOnlyInTheState) {
     NetConst::IsNetAvailable = false;
     EXPECT_FALSE(net.Connect({}));
     net.Close();
@@ -125,8 +125,7 @@ TEST_F(WSNetMgrTest, AFailedAttemptShowsInTheStateAndIsAnnounced) {
     EXPECT_TRUE(net.Connect([] { FAIL(); }));
     Step();
     EXPECT_EQ(net.State(), WSNetState::Exception);
-    EXPECT_THAT(module.announced,
-                ElementsAre(AppMsg::WebSocketServer_ConnectStart, AppMsg::WebSocketServer_ConnectFailed));
+    EXPECT_THAT(module.announced, ElementsAre(AppMsg::WebSocketServer_ConnectStart));
     EXPECT_TRUE(net.Connect({}));
 }
 

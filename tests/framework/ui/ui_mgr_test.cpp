@@ -69,9 +69,10 @@ public:
     PopupUICtrl() : ScreenCtrl(kOpen, kClose) {}
 };
 
-class PageUI final : public ScreenView<Screens::com_page> {
+template <class Component = Screens::com_page>
+class PageUI final : public ScreenView<Component> {
 public:
-    PageUI(const std::string& name, UIInfo info) : ScreenView(std::move(info)) { uiName = name; }
+    PageUI(const std::string& name, UIInfo info) : ScreenView<Component>(std::move(info)) { this->uiName = name; }
 };
 
 struct EmptyScene : BaseScene {
@@ -96,8 +97,9 @@ protected:
         return EventUtil::Get2DRaycaster(*CameraMgr::Instance().mainCamera).IsEnabled();
     }
 
-    static std::shared_ptr<PageUI> OpenPage(const std::string& name, const UIInfo& info = {}) {
-        auto page = BaseUI::Make<PageUI>(nullptr, name, info);
+    template <class Component = Screens::com_page>
+    static std::shared_ptr<PageUI<Component>> OpenPage(const std::string& name, const UIInfo& info = {}) {
+        auto page = BaseUI::Make<PageUI<Component>>(nullptr, name, info);
         page->Open();
         return page;
     }
@@ -251,35 +253,34 @@ TEST_F(UIMgrTest, TheMaskCoversEveryCornerAtTheSmallestScaleAndTakesItsColourAnd
     EXPECT_NEAR(PixelAt(719, 1279) & 0xFF, (bare & 0xFF) * (1 - 0.75 * 0.75), 2);
 }
 
-// Nothing of the popup beneath, wider than the one on top, may show around it; the screen under both stays dimmed.
-TEST_F(UIMgrTest, APopupOverAnotherOfItsLayerCoversItWhole) {
+// Each mask lets through what its own colour leaves, whatever else its layer holds: a popup beneath another shows
+// dimmed, and the screen beneath both shows through both masks.
+TEST_F(UIMgrTest, APopupOverAnotherOfItsLayerLeavesItDimmedBeneathItsOwnMask) {
+    const auto corner = [this] { return static_cast<double>(PixelAt(719, 1279) & 0xFF); };
     OpenPage("Main");
-    const auto lower = OpenPage("Lower", UIInfo::Dialog());
-    const uint32_t underOne = PixelAt(719, 1279);
-    ASSERT_GT(underOne & 0xFF, 0u) << "the test needs a screen that shows through one mask";
+    const double bare = corner();
 
+    const auto lowerPage = OpenPage("Lower page", UIInfo::Dialog());
+    Wait(kPastAnimation);
+    const double page = corner();
     Send(kOpen);
     Wait(kPastAnimation);
-    const Handle<Graph> mask = ctrl->Ui()->uiMask;
-    EXPECT_EQ(PixelAt(719, 1279) & 0xFFFFFF, 0u);
-    UIMgr::Instance().HideUI(*lower);
-    EXPECT_EQ(PixelAt(719, 1279), underOne) << "a hidden screen leaves only the top mask";
-    UIMgr::Instance().DisplayUI(*lower);
-    EXPECT_EQ(PixelAt(719, 1279) & 0xFFFFFF, 0u);
-
-    lower->Close();
-    Wait(kPastAnimation);
-    EXPECT_EQ(mask->FillColor(), UIInfoConst::DefaultUIMaskColor);
-    EXPECT_FLOAT_EQ(mask->Alpha(), 1);
-    EXPECT_EQ(PixelAt(719, 1279), underOne);
-
-    // Another layer's popup is not of the same family.
+    EXPECT_NEAR(corner(), page * (1 - UIInfoConst::DefaultUIMaskColor.a), 2) << "the page beneath shows dimmed";
     Send(kClose);
+    lowerPage->Close();
     Wait(kPastAnimation);
-    const auto tip = OpenPage("Tip", UIInfo::Dialog(UILayerType::Tips));
+
+    // Both masks come from the pool now, alike.
+    const auto lowerPopup = OpenPage<Screens::com_popup>("Lower popup", UIInfo::Dialog());
+    Wait(kPastAnimation);
+    const double one = corner();
+    ASSERT_GT(one * one / bare, 8) << "the test needs a screen that shows through two masks";
     Send(kOpen);
     Wait(kPastAnimation);
-    EXPECT_NE(PixelAt(719, 1279) & 0xFFFFFF, 0u);
+    EXPECT_NEAR(corner(), one * one / bare, 2) << "the screen beneath shows through both masks";
+    lowerPopup->Close();
+    Wait(kPastAnimation);
+    EXPECT_NEAR(corner(), one, 2);
 }
 
 TEST_F(UIMgrTest, AMaskClosesOnlyTheScreenThatAskedForIt) {

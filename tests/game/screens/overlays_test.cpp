@@ -3,6 +3,7 @@
 #include "framework/platform/channel/channel_mgr.h"
 #include "game/app/messages/game_play_msg.h"
 #include "game/app/session/invited_wake_up_global.h"
+#include "game/app/session/reward_sources.h"
 #include "game/puzzle/world/battle_data_mgr.h"
 #include "game/screens/common/toasts.h"
 #include "game/screens/screens_fixture.h"
@@ -185,6 +186,43 @@ TEST_F(Overlays, AToastLiesClearOfTheControlsOfHomeAndBoard) {
     WaitFor("BattleUI");
     Wait(1);
     check("board", {"Get $3.87"});
+}
+
+// The collect toast comes while the popup's mask still hides the props; it stands where they are clear of it once the
+// popup has gone, from its first frame on, and keeps still.
+TEST_F(Overlays, ACollectToastOnTheBoardStandsClearOfThePropsFromItsFirstFrame) {
+    tables.SetConstant("NewModel", "isPaypalNewModelOpen", 0);
+    StartAtHome();
+    Tap("MainUI/btn_play");
+    WaitFor("BattleUI");
+    Wait(1);
+    SendToScreens(UICtrlMsg::PPcardUI_Open, PaypalNumber::ppBlock);
+    Tap("PPCardUI/btn_collect");
+    const auto toast = [] {
+        std::optional<Rect> box;
+        for (const Inspection::Text& text : Overlay::InspectAll().texts) {
+            if (text.path == "Host/toast" && text.text.starts_with("Get $")) box = text.rect;
+        }
+        return box;
+    };
+    const std::optional<Rect> first = toast();
+    ASSERT_TRUE(first) << "the toast comes with the tap";
+    std::optional<double> moved;
+    for (double after = 0; after < 2 && !moved; after += 0.05) {
+        if (toast() != first) moved = after;
+        Wait(0.05);
+    }
+    EXPECT_FALSE(moved) << "it moved " << *moved << " s after the tap";
+    ASSERT_FALSE(IsOpen("PPCardUI") || IsOpen("RewardTransitionUI"));
+    ASSERT_TRUE(toast()) << "the test needs a toast that outlasts the popup";
+
+    int controls = 0;
+    for (const Inspection::Target& target : Overlay::InspectAll().targets) {
+        if (!target.reachable || !target.path.starts_with("BattleUI/")) continue;
+        ++controls;
+        EXPECT_TRUE(first->Intersection(target.rect).IsEmpty()) << target.path;
+    }
+    EXPECT_GT(controls, 3);
 }
 
 TEST_F(Overlays, TheClickMaskCoversEverythingUntilItsFirstCloseMessage) {

@@ -6,6 +6,10 @@
 #include "game/puzzle/world/battle_data_mgr.h"
 #include "game/screens/reward/fly_in_defaults.h"
 #include "game/screens/screens_fixture.h"
+#include "runtime/engine/draw/bitmap.h"
+#include "runtime/engine/draw/painter.h"
+#include "runtime/engine/draw/renderer.h"
+#include "runtime/engine/engine.h"
 
 namespace tarvexo {
 namespace {
@@ -138,8 +142,8 @@ TEST_F(RewardScreens, EachKindFliesToItsOwnIconAndCounter) {
         const char* counter;
         const char* text;
     } cases[] = {{RewardType::diamond, "img_diamonds", "text_diamond", "$0.00"},
-                 {RewardType::aws, "img_diamonds", "text_diamond", "$12.25"},
-                 {RewardType::cash, "icon_paypal", "text_cash", "$12.25"},
+                 {RewardType::aws, "img_diamonds", "text_diamond", "12.25"},
+                 {RewardType::cash, "icon_paypal", "text_cash", "12.25"},
                  {RewardType::iphone, "img_iphone", "text_iphone", "12.25"}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.counter);
@@ -195,6 +199,30 @@ TEST_F(RewardScreens, OfTwoCountsTheLaterWinsAndTheBarKeepsStillUntilBothAreOver
     EXPECT_FALSE(CommonConst::RewardAniStatus());
     EXPECT_EQ(Text(kBarDiamonds), "20");
     EXPECT_EQ(calls, 2);
+}
+
+// Each fly-in's mask dims what lies beneath it by its own colour, so the board shows through two at once.
+TEST_F(RewardScreens, TwoFlyInsAtOnceLeaveTheBoardDimmedNotDark) {
+    StartAtHome();
+    StartGame();
+    const auto light = [] {
+        Painter painter;
+        Engine::Instance().Draw(painter);
+        const uint32_t pixel = Renderer().Capture(painter.Commands()).At(10, 1000);
+        return static_cast<double>((pixel & 0xFF) + (pixel >> 8 & 0xFF) + (pixel >> 16 & 0xFF));
+    };
+    const double bare = light();
+    ASSERT_GT(bare, 60) << "the test needs a spot of the board with some light";
+    Global().ShowRewardAni(RewardType::cash, 0, 1);
+    Wait(0.05);
+    const double one = light();
+    Global().ShowRewardAni(RewardType::diamond, 0, 5);
+    Wait(0.05);
+    ASSERT_EQ(CountOpen(kFlyIn), 2);
+    const double two = light();
+    EXPECT_LT(one, bare);
+    EXPECT_LT(two, one);
+    EXPECT_GT(two, one / 2) << "no mask of a fly-in hides more than half of what lies beneath it";
 }
 
 TEST_F(RewardScreens, EachIconSoundsAndALiftedObjectIsBackBeforeTheCallbackRuns) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "framework/core/debug/log_util.h"
 #include "framework/core/event/app_msg.h"
@@ -67,11 +66,8 @@ private:
         if (state == WSNetState::NeedUpdate || state == WSNetState::MustUpdate) return CtrlCloseUI();
         wSNetState = state;
         ui->text_status->SetText(Format("Status :{0}", StateName(state)));
-        // From the first status on, and not moved by later ones: the game's own attempts change the status more often
-        // than that. The timer ends with the view.
-        if (!std::exchange(isRetryDue, true)) {
-            TimerUtil::GlobalSimpleTimer().AddTimer(kOfferRetrySeconds, {this, &ReconnectUI::DelayCallback});
-        }
+        // Adding it again only moves its time, and it ends with the view.
+        TimerUtil::GlobalSimpleTimer().AddTimer(kOfferRetrySeconds, {this, &ReconnectUI::DelayCallback});
     }
 
     void DelayCallback() {
@@ -81,7 +77,6 @@ private:
     }
 
     WSNetState wSNetState = WSNetState::None;
-    bool isRetryDue = false;
     float time = 0;  // seconds left of a login wait
 };
 
@@ -142,21 +137,13 @@ void ReconnectUICtrl::SetReconnectFuncOpen() {
     OpenUI();
 }
 
-// This timer is what brings the dialog up while the server stays away. It runs from the first attempt that has not
-// connected: the game's own tries, which come ever further apart, must not keep moving it.
+// An attempt that fails sends no message, so this timer is what brings the dialog up.
 void ReconnectUICtrl::OnConnectStart() {
-    if (std::exchange(isSlowConnectDue, true)) return;
-    TimerUtil::GlobalSimpleTimer().AddTimer(kSlowConnectSeconds, {this, &ReconnectUICtrl::OnSlowConnect});
-}
-
-void ReconnectUICtrl::OnSlowConnect() {
-    isSlowConnectDue = false;
-    SetReconnectFuncOpen();
+    TimerUtil::GlobalSimpleTimer().AddTimer(kSlowConnectSeconds, {this, &ReconnectUICtrl::SetReconnectFuncOpen});
 }
 
 void ReconnectUICtrl::OnConnectSucceed() {
-    isSlowConnectDue = false;
-    TimerUtil::GlobalSimpleTimer().RemoveTimer({this, &ReconnectUICtrl::OnSlowConnect});
+    TimerUtil::GlobalSimpleTimer().RemoveTimer({this, &ReconnectUICtrl::SetReconnectFuncOpen});
 }
 
 void ReconnectUICtrl::OnConnectionLost() {

@@ -23,7 +23,6 @@ private:
     void AddListener() override;
     void SetReconnectFuncOpen();
     void OnConnectStart();
-    void OnSlowConnect();
     void OnConnectSucceed();
     void OnConnectionLost();
     void OnNetworkLost();
@@ -31,8 +30,7 @@ private:
     void OnLoginWait(const Payload& seconds);
     void OnLoginWaitEnd();
 
-    bool openStatus = true;         // false while a game suppresses the dialog
-    bool isSlowConnectDue = false;  // the dialog comes up unless a connection succeeds first
+    bool openStatus = true;  // false while a game suppresses the dialog
 };
 
 }  // namespace tarvexo

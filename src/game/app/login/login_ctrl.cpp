@@ -108,11 +108,10 @@ LoginCtrl& LoginCtrl::Instance() {
 void LoginCtrl::AddListener() {
     ListenPriority(ChannelDispatcher::Instance(), ChannelRawMsg::NetworkStatusChanged_True,
                    {this, &LoginCtrl::RestartReconnect});
-    for (const MsgId lost : {AppMsg::WebSocketServer_Disconnect, AppMsg::WebSocketServer_Exception}) {
+    for (const MsgId lost : {AppMsg::WebSocketServer_ConnectFailed, AppMsg::WebSocketServer_Disconnect,
+                             AppMsg::WebSocketServer_Exception}) {
         ListenPriority(AppDispatcher::Instance(), lost, {this, &LoginCtrl::RestartReconnect});
     }
-    ListenPriority(AppDispatcher::Instance(), AppMsg::WebSocketServer_ConnectFailed,
-                   {this, &LoginCtrl::OnConnectFailed});
     ListenPriority(MainThreadDispatcher::Instance(), MainThreadMsg::App_Pause_False, {this, &LoginCtrl::OnAppResume});
 }
 
@@ -319,13 +318,6 @@ void LoginCtrl::ResetReconnect() {
 
 void LoginCtrl::RestartReconnect() {
     ResetReconnect();
-    AutoReConnectLogin();
-}
-
-// Goes on with the cycle rather than starting it afresh: a server that cannot be reached is tried less and less often,
-// and the reconnect dialog, which comes up once no attempt has started for a while, still comes up.
-void LoginCtrl::OnConnectFailed() {
-    isAutoReConnecting = false;
     AutoReConnectLogin();
 }
 

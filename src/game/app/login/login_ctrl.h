@@ -48,7 +48,6 @@ private:
 
     void ResetReconnect();
     void RestartReconnect();
-    void OnConnectFailed();
     void OnAppResume();
     void AutoReConnectLogin();
     void TryReconnect();

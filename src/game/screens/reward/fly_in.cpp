@@ -10,15 +10,13 @@
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/screens/reward/fly_in_defaults.h"
-#include "runtime/toolkit/count_up.h"
 #include "ui/C506_rewardAni.h"
 
 namespace tarvexo {
 namespace {
 
-// Only the number changes, so a counter keeps its "$" or whatever else it shows around it.
 void SetRewardText(Label& counter, RewardType kind, double value) {
-    ShowNumber(counter, RewardText(kind, value));
+    counter.SetText(RewardText(kind, value));
 }
 
 constexpr int kIconCount = 7;
@@ -97,8 +95,9 @@ private:
 
     void StartCount(const Handle<Label>& counter) {
         if (!counter) return;
-        const auto format = [kind = CounterFormat()](double value) { return RewardText(kind, value); };
-        OnCountStarted(counter, CountUp(*counter, request.lastValue, request.newValue, RewardConst::textTime, format));
+        const auto show = [counter, kind = CounterFormat()](double value) { SetRewardText(*counter, kind, value); };
+        OnCountStarted(counter,
+                       Tween::Value(*counter, request.lastValue, request.newValue, RewardConst::textTime, show));
     }
 
     Action callBack;
