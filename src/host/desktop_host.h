@@ -26,6 +26,9 @@ struct HostOptions {
     bool recordCalls = false;
     // A new data folder gets its ids from this instead of the system's generator, so that a run can be replayed.
     std::optional<uint64_t> identitySeed;
+    // The feedback page to open instead of the deployment's, such as the game's own server's page with the key that
+    // marks its player's feedback; empty for the deployment's.
+    std::string feedbackPage;
 };
 
 struct HostCall {

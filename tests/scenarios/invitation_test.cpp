@@ -33,14 +33,13 @@ void ExpectNeverReceived(Player& player, const std::string& secret) {
 
 TEST(InvitationJourney, BothAreCreditedAndTheHostWakesAndCollects) {
     const TempFolder folder;
-    ChildProcess program("tarvexo-server", {"--port", "0", "--db", folder / "server.db"}, folder / "log");
-    const std::string banner = program.ReadLine().value();
+    const ServerProgram program(folder / "server.db");
     server::Store store(folder / "server.db");
     Player host;
     Player guest;
     guest.seed = host.seed + 1;
     for (Player* player : {&host, &guest}) {
-        player->serverUrl = banner.substr(banner.rfind(' ') + 1);
+        player->serverUrl = program.Url();
         player->Start();
         player->GoHome();
     }
