@@ -3,6 +3,7 @@
 
 #include "server/rules/catalogue.h"
 #include "support/player.h"
+#include "support/server_program.h"
 
 namespace tarvexo {
 namespace {
