@@ -1,4 +1,5 @@
-// Many loopback players, each sending what a game in progress sends, at its rate. Prints how long replies take.
+// Many loopback players, each sending what a game in progress sends, at its rate, each from a loopback address of its
+// own, as players come from many machines. Prints how long replies take.
 //
 //     server_bench [PLAYERS [SECONDS]]
 //
@@ -66,12 +67,13 @@ struct Results {
 
 class Player {
 public:
-    Player(const std::string& url, Results& results)
+    Player(const std::string& url, const std::string& from, Results& results)
         : results_(results),
           socket_(url, {.onOpen = [this] { Send(Frame("C2S_reg_login", Json::Object()), true); },
                         .onText = [this](const std::string& text) { OnReply(Json::Parse(text)["err"] == Json("")); },
                         .onBinary = [this](const std::string&) { OnReply(true); },
                         .onClose = [this](CloseCode, const std::string&) { ++results_.failures; }}) {
+        socket_.BindTo(from);
         socket_.Connect(kLoginLimit);
     }
 
@@ -143,6 +145,12 @@ void FillAccounts(const std::filesystem::path& file, int count) {
     });
 }
 
+// 127.1.0.1, 127.1.0.2, ...: all of 127.0.0.0/8 reaches this machine.
+std::string PlayerAddress(int player) {
+    constexpr int kHostsPerGroup = 250;
+    return fmt::format("127.1.{}.{}", player / kHostsPerGroup, 1 + player % kHostsPerGroup);
+}
+
 double Median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
@@ -192,16 +200,13 @@ int MeasureRanking() {
 
 int Run(int playerCount, std::chrono::seconds duration) {
     const TempFolder folder;
-    // Players that come from many addresses in the field all come from one here.
-    server::ServerLimits limits;
-    limits.linksBeforeLogin = static_cast<std::size_t>(playerCount);
-    limits.newAccountsPerHour = playerCount;
-    const server::LocalServer server({.databaseFile = folder / "server.db", .limits = limits});
+    // Every limit as a separate server has it, but each loopback address counted apart, as the players' are.
+    const server::LocalServer server({.databaseFile = folder / "server.db", .limits = {.loopbackIsOneAddress = false}});
     Results results;
     std::deque<Player> players;
 
     const Clock::time_point start = Clock::now();
-    for (int i = 0; i < playerCount; ++i) players.emplace_back(server.Urls()[0] + "/8006/", results);
+    for (int i = 0; i < playerCount; ++i) players.emplace_back(server.Urls()[0] + "/8006/", PlayerAddress(i), results);
     PollUntil(start + kLoginLimit, [&] { return std::ssize(results.replyMs) + results.failures >= playerCount; });
     fmt::print("{} of {} players logged in within {:.2f} s\n", results.replyMs.size(), playerCount,
                std::chrono::duration<double>(Clock::now() - start).count());

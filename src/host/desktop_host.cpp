@@ -295,7 +295,8 @@ void DesktopHost::Services::Feedback(const HostArgs& details) {
         if (!TextAt(details, i).empty()) report += "\n" + TextAt(details, i);
     }
     Device::SetClipboard(report);
-    const std::string page = Deployment::Current().PageUrl(kFeedbackPage);
+    const std::string page =
+        options_.feedbackPage.empty() ? Deployment::Current().PageUrl(kFeedbackPage) : options_.feedbackPage;
     if (page.empty()) {
         toasts_.Show("Your version details were copied. Paste them into your feedback message.");
     } else if (IsOnServer(kFeedbackPage) && options_.isServerReachable && !options_.isServerReachable()) {

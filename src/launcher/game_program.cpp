@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kWindowTitle = "Tarvexo - play money, nothing is paid out";
 constexpr const char* kDatabaseName = "server.db";
+constexpr const char* kFeedbackPage = "feedback";
 // How long quitting waits for the server to take the last messages.
 constexpr std::chrono::seconds kFarewellLimit{5};
 
@@ -62,10 +63,11 @@ GameProgram::GameProgram(const GameOptions& options)
                                                      .startUnixSeconds = options.now});
     if (options.headless) engine_->frameStarting.Add([] { Network::Settle(); });
     ChooseServer(options);
-    host_ = std::make_unique<host::DesktopHost>(
-        host::HostOptions{.recordCalls = options.headless, .identitySeed = options.seed, .isServerReachable = [] {
-                              return !WSNetMgr::HasInstance() || WSNetMgr::Instance().IsConnected();
-                          }});
+    host_ = std::make_unique<host::DesktopHost>(host::HostOptions{
+        .recordCalls = options.headless,
+        .identitySeed = options.seed,
+        .isServerReachable = [] { return !WSNetMgr::HasInstance() || WSNetMgr::Instance().IsConnected(); },
+        .feedbackPage = OwnFeedbackPage()});
     try {
         MainLauncher::Main();
     } catch (...) {
@@ -94,6 +96,14 @@ void GameProgram::ChooseServer(const GameOptions& options) {
     server_ = std::make_unique<server::LocalServer>(std::move(embedded));
     deployment.webSocketUrls = server_->Urls();
     NetConst::ServerAccessKey = server_->AccessKey();
+}
+
+// Only a page of the embedded server may carry its key; another site must never learn it.
+std::string GameProgram::OwnFeedbackPage() const {
+    const Deployment& deployment = Deployment::Current();
+    const auto page = deployment.pageUrls.find(kFeedbackPage);
+    if (!server_ || page == deployment.pageUrls.end() || !page->second.starts_with('/')) return {};
+    return server_->OwnPlayersFeedbackPage(deployment.PageUrl(kFeedbackPage));
 }
 
 void GameProgram::Run() {

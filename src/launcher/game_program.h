@@ -67,6 +67,7 @@ public:
 
 private:
     void ChooseServer(const GameOptions& options);
+    std::string OwnFeedbackPage() const;
 
     // In the order of starting; they go in reverse.
     std::filesystem::path dataDir_;

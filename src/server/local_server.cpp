@@ -1,13 +1,15 @@
 #include "server/local_server.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 
+#include "runtime/io/access_key.h"
 #include "runtime/io/crypto.h"
 #include "runtime/io/files.h"
+#include "runtime/io/text.h"
+#include "runtime/io/web_address.h"
 #include "runtime/io/web_listener.h"
 #include "server/pages.h"
 #include "server/service/bundle.h"
@@ -23,7 +25,6 @@ constexpr std::size_t kMaxFrameBytes = 16 * GameService::kMaxRequestBytes;
 constexpr std::size_t kMaxConnections = 4096;
 constexpr int kNotFound = 404;
 constexpr int kForbidden = 403;
-constexpr std::size_t kAccessKeyBytes = 16;
 
 std::uint64_t RandomSeed() {
     std::uint64_t seed = 0;
@@ -41,29 +42,7 @@ ServerOptions WithDefaults(ServerOptions options) {
     return options;
 }
 
-std::string Lowered(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-// Takes as long for any wrong key of the right length, so that the time of a refusal tells nothing of the key.
-bool SameKey(std::string_view given, std::string_view expected) {
-    if (given.size() != expected.size()) return false;
-    unsigned char difference = 0;
-    for (std::size_t i = 0; i < given.size(); ++i) difference |= static_cast<unsigned char>(given[i] ^ expected[i]);
-    return difference == 0;
-}
-
 }  // namespace
-
-ServerOptions ServerOptions::Embedded(std::filesystem::path databaseFile) {
-    ServerOptions options;
-    options.databaseFile = std::move(databaseFile);
-    options.addresses = {"127.0.0.1", "127.0.0.2", "127.0.0.3"};
-    options.accessKey = HexEncode(SecureRandomBytes(kAccessKeyBytes));
-    options.limits.perAddress = false;
-    return options;
-}
 
 class LocalServer::Core {
 public:
@@ -73,7 +52,7 @@ public:
           listener(ListenerOptions(options), Handlers()),
           bundle(Bundle::Load(options, *options.cipher)),
           store(options.databaseFile),
-          pages(Pages::FeedbackFileFor(options.databaseFile), options.clock),
+          pages(Pages::FeedbackFileFor(options.databaseFile), options.clock, options.feedbackKey),
           service(store,
                   {Tables::FromBundle(bundle.tables), bundle.version, options.giftSwitch, options.login, *options.seed,
                    options.limits},
@@ -121,6 +100,7 @@ private:
                 .admitTimeout = limits.loginDeadline,
                 .maxUnadmittedMessageBytes = limits.frameBytesBeforeLogin,
                 .maxUnadmittedPerAddress = limits.linksBeforeLogin,
+                .maxConnectionsPerSecondPerAddress = limits.perAddress ? limits.connectionsPerSecond : 0,
                 // Links without the key never log in, so they must not keep out the game's own.
                 .newcomerDisplacesOldest = !options.accessKey.empty(),
                 .loopbackIsOneAddress = limits.loopbackIsOneAddress};
@@ -140,7 +120,7 @@ private:
             .onClose = [this](ConnectionId id) { service.Close(id); },
             .onRequest =
                 [this](const WebRequest& web) {
-                    if (web.method == "POST" && !IsOwnOrigin(web))
+                    if (web.method == "POST" && !(ServesHost(web.host) && IsOwnOrigin(web)))
                         return WebReply{.status = kForbidden, .body = "Forbidden"};
                     if (std::optional<WebReply> page = pages.Serve(web)) return std::move(*page);
                     return ServeBundle(web);
@@ -154,13 +134,23 @@ private:
     // The game sends no Origin; a browser sends the page's, which must then be this server's own, so that a page from
     // elsewhere cannot play or post through a visitor's browser.
     bool IsOwnOrigin(const WebRequest& web) const {
-        return web.origin.empty() || Lowered(web.origin) == Lowered(Origin(web));
+        return web.origin.empty() || ToLower(web.origin) == ToLower(Origin(web));
+    }
+
+    // A page whose own name now leads to this server sends that name as its Host, and its Origin matches it, so the
+    // Origin alone cannot tell it from a page of this server. A name that is an address cannot have been re-pointed.
+    bool ServesHost(const std::string& host) const {
+        const std::optional<WebAddress> named = WebAddress::Parse("ws://" + host);
+        if (!named || named->target != "/") return false;
+        if (named->IsLoopback()) return true;
+        const auto isNamed = [&](const std::string& name) { return ToLower(name) == named->host; };
+        return std::ranges::any_of(options.hostNames, isNamed) || std::ranges::any_of(options.addresses, isNamed);
     }
 
     bool MayUpgrade(const WebRequest& web) const {
         const bool isGamePath = web.target == kReleasePath || web.target == kTestPath;
-        const bool hasKey = options.accessKey.empty() || SameKey(web.accessKey, options.accessKey);
-        return isGamePath && hasKey && IsOwnOrigin(web);
+        const bool hasKey = options.accessKey.empty() || SameSecret(web.accessKey, options.accessKey);
+        return isGamePath && hasKey && ServesHost(web.host) && IsOwnOrigin(web);
     }
 
     void Open(ConnectionId id, const WebRequest& web) {
@@ -195,6 +185,12 @@ std::uint16_t LocalServer::Port() const {
 
 const std::string& LocalServer::AccessKey() const {
     return core_->options.accessKey;
+}
+
+std::string LocalServer::OwnPlayersFeedbackPage(const std::string& feedbackPage) const {
+    const std::string& key = core_->options.feedbackKey;
+    if (key.empty() || feedbackPage.empty()) return feedbackPage;
+    return feedbackPage + (feedbackPage.find('?') == std::string::npos ? "?" : "&") + Pages::kKeyField + "=" + key;
 }
 
 std::vector<std::string> LocalServer::Urls() const {

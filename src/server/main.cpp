@@ -43,6 +43,9 @@ void AddLoginOptions(CLI::App& app, LoginPolicy& login) {
 void AddOptions(CLI::App& app, ServerOptions& options) {
     app.add_option("--port", options.port, "The port to listen on; 0 picks a free one")->capture_default_str();
     app.add_option("--bind", options.addresses, "The numeric addresses to listen on")->capture_default_str();
+    app.add_option("--host-name", options.hostNames,
+                   "A name by which players reach this server, such as game.example; may be given again. Loopback's "
+                   "and the bound addresses are always served; a browser's upgrade or post to any other is refused");
     app.add_option("--db", options.databaseFile, "The database file; created when missing")->required();
     auto* cert = app.add_option("--cert", options.certificateFile, "A PEM certificate; with it only TLS is spoken");
     auto* key = app.add_option("--key", options.keyFile, "Its PEM private key");

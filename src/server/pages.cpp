@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "runtime/io/asset_paths.h"
+#include "runtime/io/crypto.h"
 #include "runtime/io/files.h"
 #include "runtime/io/json.h"
 #include "runtime/io/text.h"
@@ -32,6 +33,8 @@ constexpr char32_t kDelete = 0x7F;
 constexpr char32_t kLastC1Control = 0x9F;
 constexpr const char* kHtml = "text/html; charset=utf-8";
 constexpr const char* kFeedbackPage = "feedback";
+// Where the feedback page's form takes the key's hidden field.
+constexpr const char* kKeyMarker = "<!--key-->";
 
 // The request names one of these; nothing else of it reaches the file system.
 constexpr std::array<std::pair<std::string_view, const char*>, 4> kFiles{{
@@ -136,8 +139,8 @@ std::string UtcTime(std::int64_t unixSeconds) {
 
 }  // namespace
 
-Pages::Pages(std::filesystem::path feedbackFile, std::function<std::int64_t()> clock)
-    : feedbackFile_(std::move(feedbackFile)), clock_(std::move(clock)) {
+Pages::Pages(std::filesystem::path feedbackFile, std::function<std::int64_t()> clock, std::string feedbackKey)
+    : feedbackFile_(std::move(feedbackFile)), clock_(std::move(clock)), feedbackKey_(std::move(feedbackKey)) {
     // One kept by an older server may be readable by all; a failure shows at the next entry.
     std::error_code ignored;
     if (!feedbackFile_.empty() && std::filesystem::exists(feedbackFile_, ignored)) {
@@ -155,9 +158,12 @@ std::filesystem::path Pages::FeedbackFileFor(const std::filesystem::path& databa
 std::optional<WebReply> Pages::Serve(const WebRequest& request) {
     const std::string_view target = request.target;
     if (!target.starts_with(kPrefix)) return std::nullopt;
-    const std::string_view name = target.substr(std::string_view(kPrefix).size());
+    const std::string_view path = target.substr(0, target.find('?'));
+    const std::string_view query = target.substr(std::min(target.size(), path.size() + 1));
+    const std::string_view name = path.substr(std::string_view(kPrefix).size());
     if (request.method == "POST" && name == kFeedbackPage) return TakeFeedback(request);
     if (request.method != "GET") return Plain(kNotAllowed, "Not allowed");
+    if (name == kFeedbackPage) return FeedbackPage(query);
     for (const auto& [page, file] : kFiles) {
         if (page != name) continue;
         if (std::optional<WebReply> reply = FileReply(file)) return reply;
@@ -173,12 +179,30 @@ WebReply Pages::TakeFeedback(const WebRequest& request) {
     if (message->find_first_not_of(" \n\t") == std::string::npos) return Plain(kBadRequest, "The message is empty.");
     if (message->size() > kMaxMessageBytes) return Plain(kTooLarge, "The message is too long.");
     const std::int64_t now = clock_();
-    if (!allowances_.Take(kFeedbackAllowance, request.peer, now / kSecondsPerDay, kEntriesPerAddressAndDay)) {
+    if (!HoldsKey(request.body) &&
+        !allowances_.Take(kFeedbackAllowance, request.peer, now / kSecondsPerDay, kEntriesPerAddressAndDay)) {
         return Plain(kTooMany, "You have sent enough feedback for today. Thank you!");
     }
     const std::string entry = Json(Json::Object{{"time", UtcTime(now)}, {"message", *message}}).Dump() + "\n";
     if (!Keep(entry)) return Plain(kUnavailable, "The feedback could not be kept.");
     return FileReply("thanks.html").value_or(Plain(200, "Thank you."));
+}
+
+// Only the key itself is written into the page, never what the query says, so no query can add to the page.
+WebReply Pages::FeedbackPage(std::string_view query) const {
+    std::optional<WebReply> page = FileReply("feedback.html");
+    if (!page) return Plain(kNotFound, "Not found");
+    const std::size_t marker = page->body.find(kKeyMarker);
+    if (marker != std::string::npos) {
+        const std::string field =
+            std::string(R"(<input type="hidden" name=")") + kKeyField + R"(" value=")" + feedbackKey_ + R"(">)";
+        page->body.replace(marker, std::string_view(kKeyMarker).size(), HoldsKey(query) ? field : "");
+    }
+    return std::move(*page);
+}
+
+bool Pages::HoldsKey(std::string_view fields) const {
+    return !feedbackKey_.empty() && SameSecret(FormField(fields, kKeyField).value_or(""), feedbackKey_);
 }
 
 bool Pages::Keep(const std::string& entry) const {

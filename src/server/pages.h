@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "runtime/io/web_listener.h"
 #include "server/service/allowances.h"
@@ -25,9 +27,13 @@ public:
     // Entries from one address (WebRequest::peer) in a calendar day (UTC). Kept in memory, like the server's other
     // counts per address.
     static constexpr int kEntriesPerAddressAndDay = 5;
+    // The query field of the feedback page, and the form field, that carry the key of ServerOptions::feedbackKey.
+    static constexpr const char* kKeyField = "key";
 
     // With an empty file, feedback is refused. `clock` gives Unix seconds. An existing file is made the owner's alone.
-    Pages(std::filesystem::path feedbackFile, std::function<std::int64_t()> clock);
+    // Feedback posted with `feedbackKey`, when it is not empty, is not counted against its address; the feedback page
+    // carries the key into its form when it is opened with it.
+    Pages(std::filesystem::path feedbackFile, std::function<std::int64_t()> clock, std::string feedbackKey = {});
 
     // None for a target outside kPrefix.
     std::optional<WebReply> Serve(const WebRequest& request);
@@ -37,11 +43,14 @@ public:
 
 private:
     WebReply TakeFeedback(const WebRequest& request);
+    WebReply FeedbackPage(std::string_view query) const;
+    bool HoldsKey(std::string_view fields) const;
     // False when the file could not be written.
     bool Keep(const std::string& entry) const;
 
     std::filesystem::path feedbackFile_;
     std::function<std::int64_t()> clock_;
+    std::string feedbackKey_;
     Allowances allowances_;
 };
 

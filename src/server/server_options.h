@@ -42,6 +42,8 @@ struct ServerLimits {
     std::chrono::seconds messageDeadline{10};
     // Links from one address (an IPv6 /64) that have not logged in yet.
     std::size_t linksBeforeLogin = 16;
+    // New links from one address in a second. Each may cost a TLS handshake, some 5 ms of the server's one thread.
+    std::size_t connectionsPerSecond = 20;
     // The largest frame before login, which a login request fits many times over.
     std::size_t frameBytesBeforeLogin = 16 << 10;
     // What all links together may hold of frames that have not arrived whole.
@@ -57,13 +59,13 @@ struct ServerLimits {
     int newAccountsPerHour = 10;
     int broadcastsPerDay = 40;
     // Logged-in links of one account, of which a further login closes the oldest, and of one address, past which a
-    // login is told to wait.
+    // login is told to wait. Players behind one NAT share the second: it keeps 64 addresses from filling the server.
     std::size_t linksPerAccount = 4;
     std::size_t linksPerAddress = 64;
     // The keys and bytes of an account's record, far above what the game writes.
     std::size_t recordKeys = 1024;
     std::size_t recordBytes = 512 << 10;
-    // What logins from one address may read of their records in a minute, since each login sends the whole record.
+    // What the logins of one account may read of its record in a minute, since each login sends the whole record.
     std::size_t loginRecordBytesPerMinute = 4 << 20;
     // False lifts every limit that counts by address, for a server that only its own game can reach.
     bool perAddress = true;
@@ -108,12 +110,21 @@ struct ServerOptions {
     // When not empty, a WebSocket upgrade is accepted only if it presents this key (see kAccessKeyHeader), and links
     // without it are refused before they cost anything.
     std::string accessKey;
+    // When not empty, the feedback page opened with this key posts it back with its form, and such feedback is not
+    // counted against its address: the game opens that page for its own player, whom other programs on the machine
+    // must not keep from sending it.
+    std::string feedbackKey;
+
+    // The host names by which players reach this server, besides those of loopback (localhost, 127.0.0.0/8, ::1) and
+    // the addresses it binds. An upgrade or a form post whose Host header names another is refused, so that a web page
+    // whose own name has been pointed at this server cannot use it through a visitor's browser.
+    std::vector<std::string> hostNames;
 
     // Told of faults inside the server, on its thread; empty writes them to standard error.
     std::function<void(const std::string&)> onError;
 
     // For a server inside the game: three loopback addresses, so that the client chooses as it would in the field.
-    // Its key is made anew at each start and known to this process alone, so no other program on the machine can use
+    // Its keys are made anew at each start and known to this process alone, so no other program on the machine can use
     // it, and the limits by address, which its own player would meet alone, are lifted.
     static ServerOptions Embedded(std::filesystem::path databaseFile);
 };

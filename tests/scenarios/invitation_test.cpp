@@ -3,6 +3,7 @@
 
 #include "server/rules/catalogue.h"
 #include "support/player.h"
+#include "support/server_program.h"
 
 namespace tarvexo {
 namespace {
@@ -33,14 +34,13 @@ void ExpectNeverReceived(Player& player, const std::string& secret) {
 
 TEST(InvitationJourney, BothAreCreditedAndTheHostWakesAndCollects) {
     const TempFolder folder;
-    ChildProcess program("tarvexo-server", {"--port", "0", "--db", folder / "server.db"}, folder / "log");
-    const std::string banner = program.ReadLine().value();
+    const ServerProgram program(folder / "server.db");
     server::Store store(folder / "server.db");
     Player host;
     Player guest;
     guest.seed = host.seed + 1;
     for (Player* player : {&host, &guest}) {
-        player->serverUrl = banner.substr(banner.rfind(' ') + 1);
+        player->serverUrl = program.Url();
         player->Start();
         player->GoHome();
     }

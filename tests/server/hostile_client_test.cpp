@@ -10,6 +10,7 @@
 #include <limits>
 #include <thread>
 
+#include "runtime/io/access_key.h"
 #include "runtime/io/files.h"
 #include "runtime/io/web_listener.h"
 #include "server/local_server.h"
@@ -167,15 +168,20 @@ TEST_F(HostileClientTest, EveryLoopbackAddressIsOneAddress) {
     EXPECT_TRUE(links[3].LogIn(NewAccount())) << "an existing account may still log in";
 }
 
+// The first line of the answer to a feedback post from `from` that names `host` and carries the `origin` header line.
+std::string FeedbackAnswer(std::uint16_t port, const std::string& from, const std::string& host,
+                           const std::string& origin) {
+    const std::string body = "message=hello";
+    const std::string answer = RawWebLink(port, from)
+                                   .ExchangeHttp("POST /pages/feedback HTTP/1.1\r\nHost: " + host + "\r\n" + origin +
+                                                 "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                                                 std::to_string(body.size()) + "\r\n\r\n" + body);
+    return answer.substr(0, answer.find("\r\n"));
+}
+
 TEST_F(HostileClientTest, ForeignOriginsAreRefused) {
     const auto post = [&](const std::string& origin) {
-        const std::string body = "message=hello";
-        const std::string answer =
-            RawWebLink(Server().Port(), "127.0.0.2")
-                .ExchangeHttp("POST /pages/feedback HTTP/1.1\r\nHost: 127.0.0.1\r\n" + origin +
-                              "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-                              std::to_string(body.size()) + "\r\n\r\n" + body);
-        return answer.substr(0, answer.find("\r\n"));
+        return FeedbackAnswer(Server().Port(), "127.0.0.2", "127.0.0.1", origin);
     };
     EXPECT_EQ(post("Origin: http://elsewhere.example\r\n"), "HTTP/1.1 403 Forbidden");
     EXPECT_EQ(post("Origin: null\r\n"), "HTTP/1.1 403 Forbidden");
@@ -185,6 +191,48 @@ TEST_F(HostileClientTest, ForeignOriginsAreRefused) {
     EXPECT_FALSE(Open("127.0.0.3").Upgrade("/8006/", "Origin: http://elsewhere.example\r\n"));
     EXPECT_FALSE(Open("127.0.0.4").Upgrade("/8006/", "Origin: https://127.0.0.1\r\n")) << "another scheme";
     EXPECT_TRUE(Open("127.0.0.5").Upgrade("/8006/", "Origin: HTTP://127.0.0.1\r\n"));
+}
+
+// A page whose name has been pointed at this server sends its own name as the Host, and an Origin that matches it.
+TEST_F(HostileClientTest, OnlyTheHostNamesThatTheServerServesAreAnswered) {
+    options.hostNames = {"Game.Example"};
+    options.limits.linksBeforeLogin = 64;
+    options.limits.connectionsPerSecond = 64;
+    const std::string port = std::to_string(Server().Port());
+    const auto upgrades = [&](const std::string& host) {
+        return Open("127.0.0.2").Upgrade("/8006/", "Origin: http://" + host + "\r\n", host);
+    };
+    int posters = 0;  // each from an address of its own, which may post a few a day
+    const auto posts = [&](const std::string& host) {
+        return FeedbackAnswer(Server().Port(), "127.0.1." + std::to_string(++posters), host,
+                              "Origin: http://" + host + "\r\n");
+    };
+    for (const std::string& host :
+         std::vector<std::string>{"evil.example", "evil.example:" + port, "localhost.evil.example", "game.example.evil",
+                                  "127.0.0.1.evil.example", "10.1.2.3", ""}) {
+        EXPECT_FALSE(upgrades(host)) << host;
+        EXPECT_EQ(posts(host), "HTTP/1.1 403 Forbidden") << host;
+    }
+    EXPECT_FALSE(Open("127.0.0.2").Upgrade("/8006/", "", "evil.example")) << "without an Origin, as a program";
+    for (const std::string& host :
+         std::vector<std::string>{"127.0.0.1", "127.0.0.1:" + port, "127.9.8.7:" + port, "localhost",
+                                  "LOCALHOST:" + port, "[::1]:" + port, "game.example", "GAME.example:" + port}) {
+        EXPECT_TRUE(upgrades(host)) << host;
+        EXPECT_EQ(posts(host), "HTTP/1.1 200 OK") << host;
+    }
+}
+
+// Each new link may cost a TLS handshake, which is more than anything else that a client can ask before it logs in.
+TEST_F(HostileClientTest, AnAddressOpensFewLinksASecond) {
+    options.limits.connectionsPerSecond = 4;
+    options.limits.linksBeforeLogin = 64;
+    int upgraded = 0;
+    for (int i = 0; i < 12; ++i) upgraded += Open("127.0.0.2").Upgrade();
+    // The links take far less than a second, but may straddle the turn of one.
+    EXPECT_GE(upgraded, 4);
+    EXPECT_LE(upgraded, 8);
+    EXPECT_TRUE(Open("127.0.0.3").Upgrade()) << "another address";
+    EXPECT_TRUE(LogsInSoon([&]() -> RawWebLink& { return Open("127.0.0.2"); })) << "in a later second";
 }
 
 // Many links from one address, each holding a little, are cut before one honest link with a large message.
@@ -223,12 +271,13 @@ TEST(EmbeddedServerTest, OnlyTheGameThatHoldsTheKeyCanUseIt) {
 
     EXPECT_FALSE(open().Upgrade()) << "no key";
     EXPECT_FALSE(open().Upgrade("/8006/", std::string(kAccessKeyHeader) + ": " + std::string(32, '0') + "\r\n"));
+    EXPECT_FALSE(open().Upgrade("/8006/", key, "evil.example")) << "a name that is not the server's";
     // Idle links, more than one address may have before login, hold nothing for long, not even the place of a game
     // that has connected but not yet logged in.
     RawWebLink& connected = open();
     ASSERT_TRUE(connected.Upgrade("/8006/", key));
     for (std::size_t i = 0; i < 2 * ServerLimits{}.linksBeforeLogin; ++i) open();
-    EXPECT_TRUE(links[3].WaitForEnd(5s).has_value()) << "the oldest idle link made room";
+    EXPECT_TRUE(links[4].WaitForEnd(5s).has_value()) << "the oldest idle link made room";
     EXPECT_TRUE(connected.LogIn());
     for (int player = 0; player < 2 * ServerLimits{}.newAccountsPerHour; ++player) {
         RawWebLink& game = open();
@@ -277,7 +326,7 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
     // The hostile links stand for clients on many machines.
     LocalServer server({.databaseFile = folder / "server.db", .limits = {.loopbackIsOneAddress = false}});
     const ServerLimits limits;
-    std::deque<RawWebLink> silent, holders, tricklers, stalled, speakers, hugeRecords, sharers;
+    std::deque<RawWebLink> silent, holders, tricklers, stalled, speakers, hugeRecords, sharers, pipelined;
     const auto open = [&](std::deque<RawWebLink>& into, const std::string& from, int receiveBuffer = 0) -> RawWebLink& {
         RawWebLink& link = into.emplace_back(server.Port(), from, receiveBuffer);
         EXPECT_TRUE(link.Upgrade()) << from;
@@ -318,7 +367,29 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
         store.Save(account);
     });
 
+    // One link that keeps 64 cash redeems in flight, each answered by a reply and a push.
+    const std::string redeemer = std::string(32, 'd');
+    server.WithStore([&](Store& store) {
+        Account account{.uid = redeemer, .inviteCode = "REDEEM", .usd = 1e9};
+        store.Save(account);
+    });
+    RawWebLink& pipeliner = open(pipelined, Address(8, 1));
+    ASSERT_TRUE(pipeliner.LogIn(redeemer));
+
     std::atomic<bool> stop = false;
+    std::atomic<int> redeemed = 0;
+    std::thread pipelining([&] {
+        constexpr int kInFlight = 64;
+        const std::string redeem =
+            R"({"type":"C2S_redeem_cash","data":{"amount":2.0,"USD":true,"redeem_email":"a@b.c","mobile":null}})";
+        for (int i = 0; i < kInFlight; ++i) pipeliner.SendFrame(RawWebLink::kText, redeem);
+        while (!stop) {
+            const std::optional<std::string> frame = pipeliner.Receive(1s);
+            if (!frame || frame->find(R"("type":"S2C_redeem_cash")") == std::string::npos) continue;
+            ++redeemed;
+            pipeliner.SendFrame(RawWebLink::kText, redeem);
+        }
+    });
     std::thread attacker([&] {
         const std::string broadcast =
             R"({"type":"C2S_broadcast","data":{"msg":{"def":")" + std::string(200, 'a') + R"("}}})";
@@ -372,13 +443,15 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
         }
         std::printf("%zu replies among %zu hostile links: median %.2f ms, 99th percentile %.2f ms\n", replyMs.size(),
                     silent.size() + holders.size() + tricklers.size() + stalled.size() + speakers.size() +
-                        hugeRecords.size() + limits.linksPerAccount,
+                        hugeRecords.size() + pipelined.size() + limits.linksPerAccount,
                     Percentile(replyMs, 50), Percentile(replyMs, 99));
         bestMs = std::min(bestMs, Percentile(replyMs, 99));
     }
     stop = true;
     attacker.join();
+    pipelining.join();
     EXPECT_LT(bestMs, kReplyLimitMs);
+    EXPECT_GT(redeemed, 64) << "the pipelined link is served too";
     int cut = 0;
     for (RawWebLink& link : tricklers) cut += link.HasEnded();
     EXPECT_GT(cut, 0) << "together they hold more than the bound";
@@ -387,6 +460,46 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
         const bool superseded = i + limits.linksPerAccount < sharers.size();
         EXPECT_EQ(sharers[i].WaitForEnd(superseded ? 10s : 0ms).has_value(), superseded) << i;
     }
+}
+
+// Links are served in turn: a link with many requests in flight has one handled at a time, after what the others
+// sent before it.
+TEST(TurnsTest, ALinkWithManyRequestsInFlightDelaysAnotherByFewOfThem) {
+    constexpr auto kCost = 1ms;
+    constexpr int kInFlight = 64;
+    WebListener* server = nullptr;
+    WebListener listener({}, {.onText = [&](ConnectionId id, std::string text) {
+                             std::this_thread::sleep_for(kCost);
+                             server->SendText(id, std::move(text));
+                         }});
+    server = &listener;
+    listener.Start();
+    RawWebLink busy(listener.Port(), "127.0.0.2");
+    RawWebLink other(listener.Port(), "127.0.0.3");
+    ASSERT_TRUE(busy.Upgrade() && other.Upgrade());
+
+    std::atomic<bool> stop = false;
+    std::thread pipelining([&] {
+        for (int i = 0; i < kInFlight; ++i) busy.SendFrame(RawWebLink::kText, "busy");
+        while (!stop) {
+            if (busy.Receive(1s)) busy.SendFrame(RawWebLink::kText, "busy");
+        }
+    });
+    std::vector<double> waitedMs;
+    for (int i = 0; i < 50; ++i) {
+        const auto sentAt = std::chrono::steady_clock::now();
+        other.SendFrame(RawWebLink::kText, "other");
+        if (other.Receive(5s) != "other") break;
+        waitedMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sentAt).count());
+        std::this_thread::sleep_for(3ms);
+    }
+    stop = true;
+    pipelining.join();
+    ASSERT_EQ(waitedMs.size(), 50u);
+    std::ranges::sort(waitedMs);
+    const double costMs = std::chrono::duration<double, std::milli>(kCost).count();
+    EXPECT_LT(waitedMs[waitedMs.size() / 2], 8 * costMs);
 }
 
 // The server pushes to a player whatever others do, so a link that stops reading would hold it all.

@@ -16,6 +16,7 @@
 #include "server/service/bundle.h"
 #include "server/service/game_service.h"
 #include "support/child_process.h"
+#include "support/server_program.h"
 #include "support/table_overrides.h"
 #include "support/test_certificate.h"
 
@@ -101,17 +102,13 @@ class LocalServerTest : public testing::Test {
 protected:
     // Returns the address that the program prints.
     std::string Launch(std::vector<std::string> arguments = {}) {
-        arguments.insert(arguments.end(), {"--port", "0", "--db", options.databaseFile});
-        program.emplace("tarvexo-server", arguments, folder / "log");
-        const std::string prefix = "listening on ";
-        const std::string line = program->ReadLine().value_or(prefix);
-        EXPECT_THAT(line, StartsWith(prefix + "ws")) << ReadFile(folder / "log");
-        return line.substr(prefix.size());
+        program.emplace(options.databaseFile, std::move(arguments));
+        return program->Url();
     }
 
     TempFolder folder;
     ServerOptions options = ServerOptions::Embedded(folder / "data" / "server.db");
-    std::optional<ChildProcess> program;
+    std::optional<ServerProgram> program;
 };
 
 TEST_F(LocalServerTest, AnswersOnThreeAddressesAndMakesNoAccountBeforeALogin) {
@@ -205,7 +202,7 @@ TEST_F(LocalServerTest, RefusesBadFramesAndKeepsServing) {
     EXPECT_EQ(login["basic"]["credit"], 7);
     EXPECT_EQ(login["basic"]["SPEC_COIN"]["PP"], 0);
     EXPECT_EQ(login["preferences"].Size(), 0u);
-    EXPECT_EQ(ReadFile(folder / "log"), "");
+    EXPECT_EQ(program->Log(), "");
 }
 
 TEST_F(LocalServerTest, LosesNothingThatItAnsweredWhenKilled) {

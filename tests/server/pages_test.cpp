@@ -10,6 +10,7 @@ namespace tarvexo::server {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::int64_t kNoon = 1798545600;  // 2026-12-29 12:00:00 UTC
 
@@ -92,6 +93,38 @@ TEST_F(PagesTest, TakeAFewEntriesFromEachAddressEachDay) {
     EXPECT_EQ(post("192.0.2.2"), 200) << "another address";
     now += 12 * 60 * 60;
     EXPECT_EQ(post("192.0.2.1"), 200) << "the next day";
+}
+
+// The game opens the page with its server's key, which the form posts back; no other program on the machine can have
+// it, so they cannot use up the count of the address that they share with the player.
+TEST_F(PagesTest, FeedbackThatCarriesTheKeyOfThePageIsNotCounted) {
+    const std::string key = "0123456789abcdef";
+    Pages own(
+        Pages::FeedbackFileFor(folder / "server.db"), [] { return kNoon; }, key);
+    const std::string hidden = R"(<input type="hidden" name="key" value=")" + key + R"(">)";
+    EXPECT_THAT(own.Serve(Get("/pages/feedback?key=" + key)).value().body, HasSubstr(hidden));
+    for (const char* target : {"/pages/feedback", "/pages/feedback?key=0123", "/pages/feedback?key=%3Cb%3E"}) {
+        const WebReply page = own.Serve(Get(target)).value();
+        EXPECT_EQ(page.status, 200) << target;
+        EXPECT_THAT(page.body, Not(HasSubstr(key.substr(0, 4)))) << target;
+        EXPECT_THAT(page.body, Not(HasSubstr("<!--"))) << target;
+    }
+    EXPECT_THAT(pages.Serve(Get("/pages/feedback?key=" + key)).value().body, Not(HasSubstr(key))) << "no key here";
+
+    const auto post = [&](Pages& to, const std::string& form) {
+        WebRequest request = Post(form);
+        request.peer = "loopback";
+        return to.Serve(request).value().status;
+    };
+    for (int i = 0; i < Pages::kEntriesPerAddressAndDay; ++i) ASSERT_EQ(post(own, "message=other"), 200) << i;
+    EXPECT_EQ(post(own, "message=other"), 429);
+    EXPECT_EQ(post(own, "message=other&key=" + std::string(key.size(), '0')), 429) << "a wrong key";
+    for (int i = 0; i < 2 * Pages::kEntriesPerAddressAndDay; ++i) {
+        ASSERT_EQ(post(own, "key=" + key + "&message=mine"), 200) << i;
+    }
+    EXPECT_EQ(post(own, "message=other"), 429);
+    for (int i = 0; i < Pages::kEntriesPerAddressAndDay; ++i) ASSERT_EQ(post(pages, "message=x&key="), 200) << i;
+    EXPECT_EQ(post(pages, "message=x&key="), 429) << "an empty key on a server that has none";
 }
 
 // Many addresses together fill the file: the oldest entries make room, and nobody is told it is full.

@@ -58,22 +58,28 @@ TEST_F(SessionTest, ARecordIsBoundedInKeysAndBytesAndALargeOneIsReadInLinearTime
     EXPECT_EQ((record.AsObject().end() - 1)->first, "old" + std::to_string(kOldKeys - 1));
 }
 
-TEST_F(SessionTest, LoginsFromOneAddressReadABoundedAmountOfRecordsAMinute) {
+// Counted by account, so that one account's logins in a loop keep out nobody else who shares its address.
+TEST_F(SessionTest, AnAccountsLoginsReadABoundedAmountOfItsRecordAMinute) {
     const Player player = Start();
-    Send(player, "preferences", R"({"a":")" + std::string(100 << 10, 'x') + R"("})");
-    const std::string login = R"({"crypt_info":{"uid":")" + player.uid + R"("}})";
-    const auto logIn = [&](const std::string& peer) { return Send(Connect(peer), "reg_login", login).at(0); };
+    const Player neighbour = Start();
+    for (const Player* each : {&player, &neighbour}) {
+        Send(*each, "preferences", R"({"a":")" + std::string(100 << 10, 'x') + R"("})");
+    }
+    const auto logIn = [&](const Player& who, const std::string& peer) {
+        return Send(Connect(peer), "reg_login", R"({"crypt_info":{"uid":")" + who.uid + R"("}})").at(0);
+    };
     const ServerLimits limits;
     const std::size_t bytes = store->RecordBytes(player.id);
     int accepted = 0;
-    while (accepted < 1000 && logIn("crowd").err.empty()) ++accepted;
+    while (accepted < 1000 && logIn(player, "crowd").err.empty()) ++accepted;
     EXPECT_EQ(accepted, (limits.loginRecordBytesPerMinute + bytes - 1) / bytes);
-    const Envelope refused = logIn("crowd");
+    const Envelope refused = logIn(player, "crowd");
     EXPECT_EQ(refused.err, LoginError::kMustDelay);
     EXPECT_EQ(refused.data["must_delay"].AsDouble(), 60.0) << "until the next minute";
-    EXPECT_EQ(logIn("elsewhere").err, "");
+    EXPECT_EQ(logIn(player, "elsewhere").err, LoginError::kMustDelay) << "another address is the same account";
+    EXPECT_EQ(logIn(neighbour, "crowd").err, "") << "another account on the same address";
     now += kMinute;
-    EXPECT_EQ(logIn("crowd").err, "");
+    EXPECT_EQ(logIn(player, "crowd").err, "");
 }
 
 TEST_F(SessionTest, InfoHoldsJustTheBlocksAskedFor) {

@@ -47,9 +47,9 @@ RawWebLink::~RawWebLink() {
     ::close(socket_);
 }
 
-bool RawWebLink::Upgrade(const std::string& path, const std::string& headers) {
-    SendPayload("GET " + path +
-                " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+bool RawWebLink::Upgrade(const std::string& path, const std::string& headers, const std::string& host) {
+    SendPayload("GET " + path + " HTTP/1.1\r\nHost: " + host +
+                "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                 "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n" +
                 headers + "\r\n");
     std::string answer;

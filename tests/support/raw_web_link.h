@@ -21,9 +21,10 @@ public:
     RawWebLink(const RawWebLink&) = delete;
     RawWebLink& operator=(const RawWebLink&) = delete;
 
-    // Sends the upgrade request to `path`, with `headers` ("Name: value\r\n" each) added, and reads the answer; true
-    // for 101.
-    bool Upgrade(const std::string& path = "/8006/", const std::string& headers = {});
+    // Sends the upgrade request to `path` of `host`, with `headers` ("Name: value\r\n" each) added, and reads the
+    // answer; true for 101.
+    bool Upgrade(const std::string& path = "/8006/", const std::string& headers = {},
+                 const std::string& host = "127.0.0.1");
 
     // Masked, as a client must. A header alone announces `size` bytes that the caller sends with SendPayload, unmasked:
     // fit for binary frames only.

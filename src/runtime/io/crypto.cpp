@@ -1,6 +1,7 @@
 #include "runtime/io/crypto.h"
 
 #include <fmt/format.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -87,6 +88,10 @@ std::string SecureRandomBytes(size_t count) {
     std::string bytes(count, '\0');
     if (RAND_bytes(Out(bytes), static_cast<int>(count)) != 1) throw CryptoError("no source of random bytes");
     return bytes;
+}
+
+bool SameSecret(std::string_view given, std::string_view expected) {
+    return given.size() == expected.size() && CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0;
 }
 
 }  // namespace tarvexo

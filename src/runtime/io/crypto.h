@@ -33,5 +33,7 @@ std::string Sha256(std::string_view bytes);
 
 // From the operating system's generator: for ids that must not be guessed, never for game play.
 std::string SecureRandomBytes(size_t count);
+// Takes as long for any wrong secret of the right length, so that the time of a refusal tells nothing of the secret.
+bool SameSecret(std::string_view given, std::string_view expected);
 
 }  // namespace tarvexo

@@ -1,5 +1,6 @@
 #include "runtime/io/web_listener.h"
 
+#include "runtime/io/access_key.h"
 #include "runtime/io/detail/io_thread.h"
 #include "runtime/io/detail/web_link.h"
 
@@ -30,6 +31,7 @@ constexpr char kFarewellPing[] = "bye";
 class Peer;
 
 constexpr char kLoopbackKey[] = "loopback";
+using Clock = std::chrono::steady_clock;
 
 // A client's address, by which the limits on unadmitted connections count. An IPv6 host usually has a whole /64, and
 // any 127.x.y.z reaches the same machine as 127.0.0.1.
@@ -70,6 +72,11 @@ struct Site {
 
     std::map<ConnectionId, std::shared_ptr<Peer>> peers = {};
     std::map<std::string, std::size_t> unadmitted = {};  // by AddressKey
+    // The connections of each address in the second `second` of the steady clock.
+    std::map<std::string, std::size_t> connectedThisSecond = {};
+    std::int64_t second = 0;
+    // Counts a new connection from `address`; false past the limit.
+    bool TakeConnection(const std::string& address);
     std::size_t heldInput = 0;
     std::size_t queuedOutput = 0;
     bool stopping = false;
@@ -315,6 +322,17 @@ void Site::CutLargestHolders() {
     }
 }
 
+bool Site::TakeConnection(const std::string& address) {
+    const std::size_t limit = options.maxConnectionsPerSecondPerAddress;
+    if (limit == 0) return true;
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch()).count();
+    if (now != second) {
+        second = now;
+        connectedThisSecond.clear();
+    }
+    return ++connectedThisSecond[address] <= limit;
+}
+
 bool Site::DisplaceOldestUnadmitted(const std::string& address) {
     // The map is in the order of connection.
     for (const auto& [id, peer] : peers) {
@@ -447,7 +465,8 @@ private:
             bool crowded =
                 perAddress > 0 && site_.unadmitted.contains(address) && site_.unadmitted.at(address) >= perAddress;
             if (crowded && site_.options.newcomerDisplacesOldest) crowded = !site_.DisplaceOldestUnadmitted(address);
-            if (site_.peers.size() < site_.options.maxConnections && !unknown && !crowded) {
+            if (site_.peers.size() < site_.options.maxConnections && !unknown && !crowded &&
+                site_.TakeConnection(address)) {
                 detail::CloseOnExec(socket);
                 if (const std::size_t buffer = site_.options.sendBufferBytes; buffer > 0) {
                     ErrorCode ignored;

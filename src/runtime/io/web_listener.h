@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "runtime/io/close_code.h"
-#include "runtime/io/web_socket.h"
 
 namespace tarvexo {
 
@@ -64,6 +63,9 @@ struct WebListenerOptions {
     std::chrono::seconds admitTimeout{0};       // from the TCP accept; then it is closed with PolicyViolation
     std::size_t maxUnadmittedMessageBytes = 0;  // also for any HTTP body
     std::size_t maxUnadmittedPerAddress = 0;    // a further client from that address is turned away
+    // New connections from one address in a second, past which a further one is closed before its TLS handshake, which
+    // costs the thread more than anything a client can send before it has shown who it is. Zero sets no limit.
+    std::size_t maxConnectionsPerSecondPerAddress = 0;
     // When an address has its fill of unadmitted clients, its oldest is cut to make room for a new one instead. For a
     // listener whose every honest client is admitted within moments of connecting.
     bool newcomerDisplacesOldest = false;
@@ -71,6 +73,10 @@ struct WebListenerOptions {
     bool loopbackIsOneAddress = true;
 };
 
+// Connections are served in turn: a connection's next message is read only once the replies to its last are written,
+// and each step of one waits behind those of the others that are due, so a connection with many requests in flight
+// delays another's by about one of its own.
+//
 // Any handler may be left empty. One that throws ends its connection (ServerError, or status 500) and nothing else.
 struct WebListenerHandlers {
     // Whether to accept a WebSocket upgrade; a refusal is answered with 404. Empty accepts all.

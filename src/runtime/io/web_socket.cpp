@@ -3,12 +3,14 @@
 #include "runtime/io/detail/io_thread.h"
 #include "runtime/io/detail/web_link.h"
 
+#include <algorithm>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
 #include <map>
 #include <set>
 
+#include "runtime/io/access_key.h"
 #include "runtime/io/detail/network_hub.h"
 #include "runtime/io/web_address.h"
 
@@ -78,10 +80,11 @@ public:
           source_(source),
           listener_(std::move(listener)) {}
 
-    void Connect(std::string url, std::string accessKey, std::chrono::milliseconds timeout) {
-        Run([this, url = std::move(url), accessKey = std::move(accessKey), timeout, online = hub_.IsOnline(),
-             busy = hub_.BeginWork()] {
+    void Connect(std::string url, std::string accessKey, std::string from, std::chrono::milliseconds timeout) {
+        Run([this, url = std::move(url), accessKey = std::move(accessKey), from = std::move(from), timeout,
+             online = hub_.IsOnline(), busy = hub_.BeginWork()] {
             accessKey_ = accessKey;
+            from_ = from;
             thread_.Add(Self());
             untilOpen_ = busy;
             if (!online) return Abort(kOfflineError);
@@ -170,8 +173,19 @@ private:
             detail::CloseOnExec(Stream().Socket());
             Stream().Handshake(asio::ssl::stream_base::client, Then([this] { Upgrade(); }));
         });
-        asio::async_connect(Stream().Socket(), endpoints,
-                            [connected](ErrorCode error, const Tcp::endpoint&) { connected(error); });
+        if (from_.empty()) {
+            return asio::async_connect(Stream().Socket(), endpoints,
+                                       [connected](ErrorCode error, const Tcp::endpoint&) { connected(error); });
+        }
+        // Connecting to a list would reopen the socket for each, losing the binding.
+        ErrorCode error;
+        const Tcp::endpoint local(asio::ip::make_address(from_, error), 0);
+        const auto sameFamily = [&](const Tcp::endpoint& target) { return target.protocol() == local.protocol(); };
+        const auto target = std::ranges::find_if(endpoints, sameFamily);
+        if (error || target == endpoints.end()) return Abort("cannot connect from " + from_);
+        Tcp::socket& socket = Stream().Socket();
+        if (socket.open(local.protocol(), error) || socket.bind(local, error)) return Abort(error.message());
+        socket.async_connect(*target, connected);
     }
 
     void Upgrade() {
@@ -213,6 +227,7 @@ private:
     const std::weak_ptr<LinkListener> listener_;
     WebAddress address_;
     std::string accessKey_;
+    std::string from_;
     std::atomic<bool> unanswered_ = false;
     std::uint64_t lastPing_ = 0;
     NetworkHub::Busy untilOpen_;
@@ -280,6 +295,7 @@ struct WebSocket::State final : LinkListener {
     const std::string url;
     const WebSocketEvents events;
     const std::string accessKey;
+    std::string localAddress;
     Phase phase = Phase::Idle;
     std::string handlerFault;
     std::weak_ptr<ClientLink> link;
@@ -301,7 +317,11 @@ void WebSocket::Connect(std::chrono::milliseconds timeout) {
     const auto link = std::make_shared<ClientLink>(ClientThread::Instance(), hub.NewSource(), state_);
     state_->link = link;
     hub.Watch(link);
-    link->Connect(state_->url, state_->accessKey, timeout);
+    link->Connect(state_->url, state_->accessKey, state_->localAddress, timeout);
+}
+
+void WebSocket::BindTo(std::string localAddress) {
+    state_->localAddress = std::move(localAddress);
 }
 
 void WebSocket::CancelConnect() {

@@ -12,10 +12,6 @@
 
 namespace tarvexo {
 
-// The upgrade request's header that carries a key which a private server asks of its clients. A browser's page cannot
-// set it.
-inline constexpr const char* kAccessKeyHeader = "X-Access-Key";
-
 // A connect that fails or is cancelled reports `onError`, then `onClose` with CloseCode::Abnormal. A live link that
 // ends, for whatever reason, reports `onClose` alone. `onClose` comes exactly once and last. A text or binary handler
 // that throws ends the link as Abnormal. Nothing is reported once the WebSocket is destroyed, which a handler may do.
@@ -38,6 +34,9 @@ public:
     WebSocket(const WebSocket&) = delete;
     WebSocket& operator=(const WebSocket&) = delete;
 
+    // Before Connect(): connects from this numeric address of the machine's own, as a tool does that stands for
+    // clients on many machines.
+    void BindTo(std::string localAddress);
     // Starts connecting and returns at once. Only the first call counts.
     void Connect(std::chrono::milliseconds timeout = kConnectTimeout);
     // Gives up a connect whose `onOpen` has not been reported yet; otherwise does nothing.

@@ -49,13 +49,15 @@ void RequireNewAccountAllowed(Request& request) {
     throw Refusal(LoginError::kMustDelay, Json::Object{{"must_delay", wait}});
 }
 
-// A login sends the whole record, so a few large ones in a loop would keep the server from everyone else.
+// A login sends the whole record, so a few large ones in a loop would keep the server from everyone else. Counted by
+// account: by address, one account's loop would keep out every player who shares that address.
 void RequireRecordReadAllowed(Request& request) {
     const Timestamp minute = request.now / kMinute;
     const auto bytes = static_cast<std::int64_t>(request.store.RecordBytes(request.player.id));
     if (bytes == 0) return;
     const auto limit = static_cast<std::int64_t>(request.settings.limits.loginRecordBytesPerMinute);
-    if (request.allowances.Take("record bytes", request.session.peer, minute, limit, bytes)) return;
+    const std::string account = std::to_string(request.player.id);
+    if (request.allowances.Take("record bytes", account, minute, limit, bytes)) return;
     const auto wait = static_cast<double>((minute + 1) * kMinute - request.now);
     throw Refusal(LoginError::kMustDelay, Json::Object{{"must_delay", wait}});
 }

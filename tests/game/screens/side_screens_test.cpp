@@ -103,7 +103,8 @@ TEST_F(SideScreens, TheTermsTheStoreAndFeedbackArePagesOfTheGamesOwnServer) {
     Open("FeedBackUI");
     EXPECT_THAT(Text("FeedBackUI/text_address"), testing::EndsWith(server + "/pages/feedback"));
     Tap("FeedBackUI/btn_feedback");
-    ASSERT_THAT(opened, ElementsAre(server + "/pages/terms", server + "/pages/edition", server + "/pages/feedback"));
+    ASSERT_THAT(opened, ElementsAre(server + "/pages/terms", server + "/pages/edition",
+                                    testing::StartsWith(server + "/pages/feedback?key=")));
     EXPECT_EQ(HostCalls("openWebPage").at(0)[0], server + "/pages/terms");
 
     EXPECT_THAT(fetch(opened[0]).body, HasSubstr("play money"));
@@ -155,7 +156,7 @@ TEST_F(SideScreens, TheNetworkErrorsHelpSaysThatTheFeedbackPageNeedsTheServer) {
     Open("FeedBackUI");
     Tap("FeedBackUI/btn_feedback");
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_THAT(opened[0], testing::EndsWith("/pages/feedback"));
+    EXPECT_THAT(opened[0], HasSubstr("/pages/feedback?key="));
 }
 
 TEST_F(SideScreens, TheRankingBearsAnUnrankedPlayerMarkupInANameAndNoSeason) {

@@ -20,6 +20,7 @@
 #include "server/local_server.h"
 #include "support/own_address.h"
 #include "support/player.h"
+#include "support/server_program.h"
 
 namespace tarvexo {
 namespace {
@@ -255,24 +256,16 @@ TEST_F(Faults, TheGameIsKilled) {
 }
 
 TEST_F(Faults, TheServerIsKilled) {
-    const std::string address = OwnLoopbackAddress();
-    std::string port = "0";
-    std::optional<ChildProcess> server;
-    const auto serve = [&] {
-        server.emplace("tarvexo-server",
-                       std::vector<std::string>{"--db", serverFolder / "server.db", "--bind", address, "--port", port,
-                                                "--now", std::to_string(player.now)},
-                       serverFolder / "log");
-        const std::string listening = server->ReadLine().value();
-        player.serverUrl = listening.substr(listening.find("ws://"));
-        port = listening.substr(listening.rfind(':') + 1);
+    const auto arguments = [&] {
+        return std::vector<std::string>{"--bind", OwnLoopbackAddress(), "--now", std::to_string(player.now)};
     };
-    serve();
+    ServerProgram server(serverFolder / "server.db", arguments());
+    player.serverUrl = server.Url();
     Begin(serverFolder / "server.db");
-    Endure(FromOutside([&] { server->Kill(); }), [&] {
+    Endure(FromOutside([&] { server.Kill(); }), [&] {
         player.WaitFor("ReconnectUI");
         player.now = player.State()["now"].AsInt64();
-        serve();
+        server.Restart(arguments());
         player.WaitUntil(
             [&] {
                 player.Try("tap ReconnectUI/com_btnStatus/btn_retry");
