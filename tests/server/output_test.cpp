@@ -125,8 +125,7 @@ TEST_F(HistoryTest, AFloodOfRedeemsOrOrdersKeepsTheLatestRowsAndTheFreeCardsTake
     } floods[] = {
         {"redeem", R"({"redeem_email":"a@b.c","id":)" + gift["id"].Dump() + "}", "redeems WHERE kind = 'gift'",
          Store::kRedeemsKept},
-        {"redeem_cash", R"({"amount":2.0,"redeem_email":"a@b.c"})", "redeems WHERE kind = 'cash'",
-         Store::kRedeemsKept},
+        {"redeem_cash", R"({"amount":2.0,"redeem_email":"a@b.c"})", "redeems WHERE kind = 'cash'", Store::kRedeemsKept},
         {"create_order",
          R"({"type":"AWS","cost_type":"AWS","currency":"USD","redeem_email":"a@b.c","gift_conf_id":12,"amount":25,)"
          R"("cost":25})",
@@ -137,7 +136,9 @@ TEST_F(HistoryTest, AFloodOfRedeemsOrOrdersKeepsTheLatestRowsAndTheFreeCardsTake
         const auto count = [&] {
             return rows.Value<int>("SELECT count(*) FROM " + table + " AND account = ?", player.id);
         };
-        const auto oldest = [&] { return rows.Value<int>("SELECT min(id) FROM " + table + " AND account = ?", player.id); };
+        const auto oldest = [&] {
+            return rows.Value<int>("SELECT min(id) FROM " + table + " AND account = ?", player.id);
+        };
         Ask(player, request, json);
         const int first = oldest();
         for (int i = 1; i < kept + 20; ++i) Send(player, request, json);

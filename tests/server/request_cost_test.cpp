@@ -29,9 +29,10 @@ protected:
         Database old(folder / "server.db");
         old.Transaction([&] {
             for (int i = 0; i < kOldOrders; ++i) {
-                old.Run("INSERT INTO orders (account, createdAt, card, amount, cost, email, code, booked) "
-                        "VALUES (?, ?, 12, 1, 1, 'a@b.c', '', 0)",
-                        player.id, now);
+                old.Run(
+                    "INSERT INTO orders (account, createdAt, card, amount, cost, email, code, booked) "
+                    "VALUES (?, ?, 12, 1, 1, 'a@b.c', '', 0)",
+                    player.id, now);
                 orders.push_back(old.Value<int>("SELECT max(id) FROM orders"));
             }
         });
@@ -77,8 +78,9 @@ TEST_F(RequestCostTest, RequestsThatMatchOrdersWithTheBookCostLittleWhateverTheA
     bookWrite[kOrderBookKey] = Book(kOrderBookRows);
 
     EXPECT_LT(Time("relogin", [&] { LogIn(player.uid, /*relogin=*/true); }), kRequestLimitMs);
-    EXPECT_LT(Time("get_counter", [&] { Send(player, "get_counter", R"({"name":"AWS_Big_Redeem_1","type":"daily"})"); }),
-              kRequestLimitMs);
+    EXPECT_LT(
+        Time("get_counter", [&] { Send(player, "get_counter", R"({"name":"AWS_Big_Redeem_1","type":"daily"})"); }),
+        kRequestLimitMs);
     EXPECT_LT(Time("preferences with the book", [&] { Send(player, "preferences", bookWrite.Dump()); }),
               kRequestLimitMs);
     // The first drops the oldest orders past the bound.

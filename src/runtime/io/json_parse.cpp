@@ -1,6 +1,6 @@
 // The only file that includes the JSON library, which is slow to compile.
-#include <nlohmann/json.hpp>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <unordered_map>
 
