@@ -113,7 +113,7 @@ TEST_F(CashOut, AGiftCardGoesFromTheListToItsCodeAndExpires) {
     player.WaitForText("Success");
     EXPECT_TRUE(player.Shows("3/4/2026"));
     EXPECT_EQ(player.Account().giftCard, 7.5);
-    EXPECT_EQ(player.Store().Orders(player.Account().id).size(), 1u);
+    EXPECT_EQ(player.Store().OrderCount(player.Account().id), 1);
     EXPECT_THAT(player.Log(), testing::Not(HasSubstr(code)));
 }
 
@@ -169,7 +169,8 @@ TEST_F(CashOut, AWholeCashOutWhoseAnswerIsLostIsTakenOnce) {
     player.Wait(2);
     player.Quit();
     EXPECT_EQ(player.Account().cashCard, 0);
-    EXPECT_EQ(player.Store().Redeems(player.Account().id, server::Redeem::kCashCard).size(), 1u);
+    EXPECT_EQ(
+        player.Store().Redeems(player.Account().id, server::Redeem::kCashCard, server::Store::kRedeemsKept).size(), 1u);
 
     player.Arrange([](server::Account& account) { account.cashCard = 21.35; });
     for (int start = 0; start < 2; ++start) {
@@ -276,7 +277,8 @@ TEST_F(CashOut, TheLadderPaysOnceADayAfterThatDaysVideos) {
     player.WaitFor("RedeemSuccessUI");
     player.Quit();
     EXPECT_EQ(player.Record("redeemSuccessDays"), Json(Json::Array{1, 2}));
-    EXPECT_EQ(player.Store().Redeems(player.Account().id, server::Redeem::kCashCard).size(), 1u);
+    EXPECT_EQ(
+        player.Store().Redeems(player.Account().id, server::Redeem::kCashCard, server::Store::kRedeemsKept).size(), 1u);
 
     ComeBack(0, {{"awsLoginDay", 6}});
     EXPECT_FALSE(player.IsOpen("PaypalByTimerUI"));

@@ -13,7 +13,10 @@
 #include "runtime/io/access_key.h"
 #include "runtime/io/files.h"
 #include "runtime/io/web_listener.h"
+#include "server/handlers/order.h"
 #include "server/local_server.h"
+#include "server/rules/catalogue.h"
+#include "server/store/database.h"
 #include "server/store/store.h"
 #include "support/raw_web_link.h"
 
@@ -310,6 +313,49 @@ std::string HugeRecordAccount(LocalServer& server, const ServerLimits& limits) {
     return account.uid;
 }
 
+// An account with a long history of orders, as a database written before they were bounded may hold, and an order
+// book as long as is allowed, which lists some of them.
+std::string OrderHistoryAccount(LocalServer& server, const std::filesystem::path& database) {
+    constexpr int kOrders = 5'000;
+    Account account{.uid = std::string(32, 'd'), .inviteCode = "ORDERS"};
+    server.WithStore([&](Store& store) { store.Save(account); });
+    Database old(database);
+    Json book = Json::Array{};
+    old.Transaction([&] {
+        for (int i = 0; i < kOrders; ++i) {
+            old.Run(
+                "INSERT INTO orders (account, createdAt, card, amount, cost, email, code, booked) "
+                "VALUES (?, 0, 12, 1, 1, 'a@b.c', '', 0)",
+                account.id);
+            if (book.Size() < kOrderBookRows && i % 2 == 0) {
+                book.Push(Json::Object{{"iid", old.Value<int>("SELECT max(id) FROM orders")}, {"status", 3}});
+            }
+        }
+    });
+    server.WithStore([&](Store& store) { store.SetRecordValue(account.id, kOrderBookKey, book); });
+    return account.uid;
+}
+
+// Keeps sending `requests` in turn on `link` until `stop`, at most `depth` of them waiting for their replies, each
+// known by its type; one without a type has no reply.
+void Repeat(RawWebLink& link, const std::vector<std::pair<std::string, std::string>>& requests, std::size_t depth,
+            const std::atomic<bool>& stop, std::atomic<int>& answered) {
+    std::deque<std::string> waiting;
+    for (std::size_t next = 0; !stop;) {
+        while (waiting.size() < depth) {
+            const auto& [reply, request] = requests[next++ % requests.size()];
+            link.SendFrame(RawWebLink::kText, request);
+            if (!reply.empty()) waiting.push_back(R"("type":")" + reply + '"');
+        }
+        const std::optional<std::string> frame = link.Receive(100ms);
+        if (frame && frame->find(waiting.front()) != std::string::npos) {
+            waiting.pop_front();
+            ++answered;
+        }
+        if (link.HasEnded()) return;
+    }
+}
+
 std::string FeedbackPost(const std::string& message) {
     const std::string body = "message=" + message;
     return "POST /pages/feedback HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
@@ -368,13 +414,40 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
     });
 
     // One link that keeps 64 cash redeems in flight, each answered by a reply and a push.
-    const std::string redeemer = std::string(32, 'd');
+    const std::string cashRedeemer = std::string(32, 'e');
     server.WithStore([&](Store& store) {
-        Account account{.uid = redeemer, .inviteCode = "REDEEM", .usd = 1e9};
+        Account account{.uid = cashRedeemer, .inviteCode = "REDEEM", .usd = 1e9};
         store.Save(account);
     });
-    RawWebLink& pipeliner = open(pipelined, Address(8, 1));
-    ASSERT_TRUE(pipeliner.LogIn(redeemer));
+    RawWebLink& pipeliner = open(pipelined, Address(8, 3));
+    ASSERT_TRUE(pipeliner.LogIn(cashRedeemer));
+
+    // An account with thousands of orders and a full book, repeating the requests that match one with the other.
+    const std::string orders = OrderHistoryAccount(server, folder / "server.db");
+    std::deque<RawWebLink> costly;
+    RawWebLink& ordering = open(costly, Address(8, 1));
+    ASSERT_TRUE(ordering.LogIn(orders));
+    Json bookWrite;
+    server.WithStore([&](Store& store) {
+        bookWrite[kOrderBookKey] = store.RecordValue(store.FindByUid(orders)->id, kOrderBookKey);
+    });
+    // Logins and orders go out in binary frames, which this client cannot read, so a heartbeat ends each round.
+    const std::vector<std::pair<std::string, std::string>> orderRequests = {
+        {"", R"({"type":"C2S_get_counter","data":{"name":"AWS_Big_Redeem_1","type":"daily"}})"},
+        {"", R"({"type":"C2S_preferences","data":)" + bookWrite.Dump() + "}"},
+        {"", R"({"type":"C2S_reg_login","data":{"crypt_info":{"uid":")" + orders + R"("},"relogin":true}})"},
+        {"", R"({"type":"C2S_update_order_state","data":{"id_list":[{"state":"confirmed","id":1}]}})"},
+        {"S2C_heartbeat", R"({"type":"C2S_heartbeat","data":{}})"},
+    };
+    // Redeems 64 deep on one link, paid for with diamonds that the client gives itself.
+    RawWebLink& redeeming = open(costly, Address(8, 2));
+    ASSERT_TRUE(redeeming.LogIn());
+    redeeming.SendFrame(RawWebLink::kText, R"({"type":"C2S_update_credit","data":{"change":100000000}})");
+    const std::string gift = std::to_string(GiftsOfCountry(kHomeCountry).at(0).gifts.at(0).id);
+    const std::vector<std::pair<std::string, std::string>> redeems = {
+        {"S2C_redeem", R"({"type":"C2S_redeem","data":{"redeem_email":"a@b.c","id":)" + gift + "}}"}};
+    std::atomic<int> ordersAnswered = 0;
+    std::atomic<int> redeemsAnswered = 0;
 
     std::atomic<bool> stop = false;
     std::atomic<int> redeemed = 0;
@@ -390,6 +463,8 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
             pipeliner.SendFrame(RawWebLink::kText, redeem);
         }
     });
+    std::thread orderer([&] { Repeat(ordering, orderRequests, 1, stop, ordersAnswered); });
+    std::thread redeemer([&] { Repeat(redeeming, redeems, 64, stop, redeemsAnswered); });
     std::thread attacker([&] {
         const std::string broadcast =
             R"({"type":"C2S_broadcast","data":{"msg":{"def":")" + std::string(200, 'a') + R"("}}})";
@@ -443,13 +518,19 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
         }
         std::printf("%zu replies among %zu hostile links: median %.2f ms, 99th percentile %.2f ms\n", replyMs.size(),
                     silent.size() + holders.size() + tricklers.size() + stalled.size() + speakers.size() +
-                        hugeRecords.size() + pipelined.size() + limits.linksPerAccount,
+                        hugeRecords.size() + pipelined.size() + limits.linksPerAccount + costly.size(),
                     Percentile(replyMs, 50), Percentile(replyMs, 99));
         bestMs = std::min(bestMs, Percentile(replyMs, 99));
     }
     stop = true;
     attacker.join();
     pipelining.join();
+    orderer.join();
+    redeemer.join();
+    std::printf("the account with orders made %d rounds, the redeeming link had %d redeems answered\n",
+                ordersAnswered.load(), redeemsAnswered.load());
+    EXPECT_GT(ordersAnswered, 0);
+    EXPECT_GT(redeemsAnswered, 0);
     EXPECT_LT(bestMs, kReplyLimitMs);
     EXPECT_GT(redeemed, 64) << "the pipelined link is served too";
     int cut = 0;

@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "server/handlers/order.h"
 #include "server/rules/catalogue.h"
 #include "server/service_fixture.h"
 #include "server/store/database.h"
@@ -408,6 +409,32 @@ TEST_F(MoneyTest, AMissedOrderOrCodeIsPushedUntilTheRecordHasIt) {
     EXPECT_EQ(Received(LogIn(player.uid, /*relogin=*/true).session).at(0).data, completed);
     UploadRow(order, 4, completed["gift_code"]);
     EXPECT_TRUE(OrdersAtNextStart().empty());
+}
+
+TEST_F(MoneyTest, TheOrderBookIsBoundedAndReadNoFurtherThanItsBound) {
+    const Json order = PlaceFreeOrder();
+    const auto book = [&](std::size_t rows, std::size_t listedAt) {
+        Json book = Json::Array{};
+        for (std::size_t i = 0; i < rows; ++i) {
+            book.Push(Json::Object{{"iid", i == listedAt ? order["id"] : Json(0)}, {"status", 2}});
+        }
+        return book;
+    };
+    Json changes;
+    changes[kOrderBookKey] = book(kOrderBookRows + 1, 0);
+    ExpectRefused(player.session, "preferences", changes.Dump());
+    changes[kOrderBookKey] = book(kOrderBookRows, kOrderBookRows - 1);
+    EXPECT_EQ(NamesOf(Send(player, "preferences", changes.Dump())), Names{});
+    EXPECT_TRUE(OrdersAtNextStart().empty()) << "the last row counts";
+
+    // A book kept before the bound: a row past it is not read, so its order is still missed.
+    const Json second = PlaceFreeOrder();
+    Json old = book(kOrderBookRows + 1, 0);
+    old.AsArray().back()["iid"] = second["id"];
+    store->SetRecordValue(player.id, kOrderBookKey, old);
+    const Messages pushed = OrdersAtNextStart();
+    ASSERT_EQ(pushed.size(), 1u);
+    EXPECT_EQ(pushed[0].data["id"], second["id"]);
 }
 
 TEST_F(MoneyTest, AQueuedOrderGetsItsCodeOnALaterDayAndAFailedOneStaysAway) {

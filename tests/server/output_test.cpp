@@ -14,6 +14,7 @@
 #include "server/handlers/order.h"
 #include "server/handlers/redeem.h"
 #include "server/local_server.h"
+#include "server/store/database.h"
 #include "server/store/store.h"
 #include "service_fixture.h"
 #include "support/raw_web_link.h"
@@ -99,6 +100,54 @@ TEST_F(HistoryTest, OrdersAreListedAndDeliveredInBoundedBatchesWithoutLosingOne)
         store->SetRecordValue(player.id, kOrderBookKey, book);
     }
     EXPECT_EQ(delivered, ids) << "each once, in order";
+}
+
+// A flood of requests from one account adds a bounded number of rows: the oldest go. What each row stands for that
+// the player may still rely on stays: the free cards taken, which the tables allow once each.
+TEST_F(HistoryTest, AFloodOfRedeemsOrOrdersKeepsTheLatestRowsAndTheFreeCardsTaken) {
+    store->Edit(player.id, [](Account& account) {
+        account.credit = 100'000'000;
+        account.usd = 100'000;
+        account.giftCard = 100'000;
+    });
+    const Json gift = Ask(player, "gift_list", R"({"country":"US"})")["gift_list"][0]["gifts"][0];
+    const std::string freeOrder =
+        R"({"type":"AWS","cost_type":"AWS","currency":"USD","redeem_email":"a@b.c","gift_conf_id":11,"amount":0.1,)"
+        R"("cost":0})";
+    Ask(player, "create_order", freeOrder);
+    Database rows(folder / "server.db");
+    const int freeId = rows.Value<int>("SELECT max(id) FROM orders");
+    const struct {
+        const char* request;
+        std::string json;
+        std::string table;
+        int kept;
+    } floods[] = {
+        {"redeem", R"({"redeem_email":"a@b.c","id":)" + gift["id"].Dump() + "}", "redeems WHERE kind = 'gift'",
+         Store::kRedeemsKept},
+        {"redeem_cash", R"({"amount":2.0,"redeem_email":"a@b.c"})", "redeems WHERE kind = 'cash'", Store::kRedeemsKept},
+        {"create_order",
+         R"({"type":"AWS","cost_type":"AWS","currency":"USD","redeem_email":"a@b.c","gift_conf_id":12,"amount":25,)"
+         R"("cost":25})",
+         "orders WHERE cost != 0", Store::kOrdersKept},
+    };
+    for (const auto& [request, json, table, kept] : floods) {
+        SCOPED_TRACE(request);
+        const auto count = [&] {
+            return rows.Value<int>("SELECT count(*) FROM " + table + " AND account = ?", player.id);
+        };
+        const auto oldest = [&] {
+            return rows.Value<int>("SELECT min(id) FROM " + table + " AND account = ?", player.id);
+        };
+        Ask(player, request, json);
+        const int first = oldest();
+        for (int i = 1; i < kept + 20; ++i) Send(player, request, json);
+        EXPECT_EQ(count(), kept);
+        EXPECT_EQ(oldest(), first + 20) << "the oldest went";
+    }
+    EXPECT_EQ(rows.Value<int>("SELECT count(*) FROM orders WHERE id = ?", freeId), 1) << "a free card taken stays";
+    Ask(player, "create_order", freeOrder);
+    ExpectRefused(player.session, "create_order", freeOrder);
 }
 
 // The port's accepted connections in this process: their local port is the listener's, and they have a peer.

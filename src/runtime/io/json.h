@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -52,6 +53,11 @@ public:
     // Throws JsonError with the line and column. Very deep nesting is refused.
     static Json Parse(std::string_view text);
     static std::optional<Json> TryParse(std::string_view text);
+    // The first `count` items of an array, each object among them with only those of `members` whose values are no
+    // arrays or objects, and any other item null. The rest of the text is read over without being built, and the
+    // reading stops at the last item wanted, so a long or deeply nested text costs little. Null for a text that is no
+    // array, or not JSON as far as it was read.
+    static Json ParseItems(std::string_view text, std::span<const std::string_view> members, size_t count);
     // Compact, or indented by `indent` spaces a level. A number that is not finite is written as null.
     std::string Dump(int indent = 0) const;
 

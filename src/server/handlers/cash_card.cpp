@@ -112,9 +112,8 @@ void RedeemCashCard(Request& request, const C2S_redeem_spec_coin_data& data) {
     const bool isCard = data.item_id < kWholeBalanceItem;
     const float dollars = isCard ? data.amount : data.redeem_amount;
     RequireOffered(request, data.item_id, dollars);
-    const std::vector<Redeem> redeems = request.store.Redeems(request.player.id, Redeem::kCashCard);
-    const auto earlier = std::ranges::find(redeems, data.item_id, &Redeem::item);
-    const bool isRepeat = earlier != redeems.end();
+    const std::optional<Redeem> earlier = request.store.FindRedeem(request.player.id, Redeem::kCashCard, data.item_id);
+    const bool isRepeat = earlier.has_value();
     if (isCard && isRepeat) {
         ConfirmCard(request, data);
         return;
@@ -142,11 +141,12 @@ void RedeemCashCard(Request& request, const C2S_redeem_spec_coin_data& data) {
     if (isWholeBalance) PushSpecCoin(request, data.type);
 }
 
-// The status stays "processing": the client lays its own timeline over each order.
+// The status stays "processing": the client lays its own timeline over each order. Like the info blocks' lists, it
+// holds the latest.
 void ListHistory(Request& request, const C2S_redeem_history_data& data) {
     S2C_redeem_history_data history{.type = data.type};
     if (data.type.empty() || data.type == SpecCoinType::kCashCard) {
-        for (const Redeem& redeem : request.store.Redeems(request.player.id, Redeem::kCashCard)) {
+        for (const Redeem& redeem : request.store.Redeems(request.player.id, Redeem::kCashCard, kRedeemsShown)) {
             history.records.push_back({.time = static_cast<int>(redeem.time),
                                        .coins = static_cast<float>(redeem.cost),
                                        .amount = redeem.amount,

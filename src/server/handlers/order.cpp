@@ -1,6 +1,9 @@
 #include "server/handlers/order.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
 
 #include "game/app/protocol/records/money_records.h"
 #include "game/app/protocol/records/order_records.h"
@@ -44,21 +47,49 @@ void Complete(Request& request, Order& order) {
     request.store.Save(order);
 }
 
-// Null when the book does not list the order. The book is the client's, so it may hold anything.
-const Json* FindRow(const Json& book, const Order& order) {
-    if (!book.IsArray()) return nullptr;
-    for (const Json& row : book.AsArray()) {
-        if (row["iid"] == Json(order.id)) return &row;
+// What the server reads of the record's order book: the row of each order that it lists, the first row of an order
+// counting. The book is the client's, so it may hold anything; only its first kOrderBookRows rows are looked at, and
+// only the members below, so that neither a long book stored before that bound nor a deep one costs much to read.
+class OrderBook {
+public:
+    explicit OrderBook(Request& request) {
+        static constexpr std::string_view kMembers[] = {"iid", "status", "gift_code"};
+        const std::string text = request.store.RecordText(request.player.id, kOrderBookKey);
+        rows_ = Json::ParseItems(text, kMembers, kOrderBookRows);
+        if (!rows_.IsArray()) return;
+        for (std::size_t i = 0; i < rows_.Size(); ++i) {
+            const Json* id = rows_[i].Find("iid");
+            if (!id || !id->IsNumber()) continue;
+            const double value = id->AsDouble();
+            if (value < 1 || value > std::numeric_limits<int>::max() || value != std::floor(value)) continue;
+            rowsByOrder_.try_emplace(static_cast<int>(value), i);
+        }
     }
-    return nullptr;
-}
+
+    // Null when the book does not list the order.
+    const Json* RowOf(int order) const {
+        const auto row = rowsByOrder_.find(order);
+        return row == rowsByOrder_.end() ? nullptr : &rows_[row->second];
+    }
+
+    std::vector<int> Orders() const {
+        std::vector<int> orders;
+        for (const auto& [order, row] : rowsByOrder_) orders.push_back(order);
+        return orders;
+    }
+
+private:
+    Json rows_;
+    std::map<int, std::size_t> rowsByOrder_;
+};
 
 bool IsDailyAmount(const Tables& tables, float dollars) {
     return std::ranges::any_of(tables.dailyDollars, [&](const auto& day) { return day.second == dollars; });
 }
 
 // A daily card is free once for each table row that lists it; the first offer has a row of its own.
-void RequireOffered(const Tables& tables, const C2S_create_order_data& data, const std::vector<Order>& earlier) {
+void RequireOffered(Request& request, const C2S_create_order_data& data) {
+    const Tables& tables = request.tables;
     const auto rows = std::ranges::count_if(tables.giftCards, [&](const Tables::GiftCard& card) {
         return card.serverId == data.gift_conf_id && card.dollars == data.amount;
     });
@@ -66,15 +97,13 @@ void RequireOffered(const Tables& tables, const C2S_create_order_data& data, con
             "This card is not offered");
     if (data.cost == data.amount) return;
     Require(data.cost == 0 && IsDailyAmount(tables, data.amount), "Invalid amount");
-    const auto taken = std::ranges::count_if(
-        earlier, [&](const Order& order) { return order.cost == 0 && order.card == data.gift_conf_id; });
-    Require(taken < rows, "Already redeemed");
+    Require(request.store.FreeOrderCount(request.player.id, data.gift_conf_id) < rows, "Already redeemed");
 }
 
 void CreateOrder(Request& request, const C2S_create_order_data& data) {
     request.RequireGiftSwitch();
     RequireEmail(data.redeem_email);
-    RequireOffered(request.tables, data, request.store.Orders(request.player.id));
+    RequireOffered(request, data);
 
     Order order{.account = request.player.id,
                 .createdAt = request.now,
@@ -106,7 +135,9 @@ void ListOrders(Request& request, const C2S_get_order_data& data) {
 
 // The client repeats a confirmation each time it shows the order, so a second one only sends the same code again.
 void ConfirmOrders(Request& request, const C2S_update_order_state_data& data) {
-    std::vector<Order> orders = request.store.Orders(request.player.id);
+    std::vector<int> ids;
+    for (const C2S_order_update_data& update : data.id_list) ids.push_back(update.id);
+    std::vector<Order> orders = request.store.OrdersAmong(request.player.id, ids);
     std::map<int, const Order*> confirmed;
     S2C_update_order_state_data reply;
     for (const C2S_order_update_data& update : data.id_list) {
@@ -126,24 +157,33 @@ void ConfirmOrders(Request& request, const C2S_update_order_state_data& data) {
 }  // namespace
 
 void NoteOrderBook(Request& request) {
-    const Json book = request.store.RecordValue(request.player.id, kOrderBookKey);
-    for (Order& order : request.store.Orders(request.player.id)) {
-        const Json* row = FindRow(book, order);
-        if (!row) continue;
+    const OrderBook book(request);
+    for (Order& order : request.store.OrdersAmong(request.player.id, book.Orders())) {
+        const bool queued = (*book.RowOf(order.id))["status"] == Json(kRowInQueue);
+        if (order.booked && (order.queuedOn || !queued)) continue;
         order.booked = true;
-        if (!order.queuedOn && (*row)["status"] == Json(kRowInQueue)) order.queuedOn = request.today;
+        if (!order.queuedOn && queued) order.queuedOn = request.today;
         request.store.Save(order);
     }
 }
 
 void DeliverMissedOrders(Request& request) {
-    const Json book = request.store.RecordValue(request.player.id, kOrderBookKey);
+    const OrderBook book(request);
+    // Those that the book lists, and the oldest that it has never listed, enough of them that the pushes below reach
+    // their bound whichever of them the book lists too.
+    const std::vector<int> listed = book.Orders();
+    std::vector<Order> orders = request.store.OrdersAmong(request.player.id, listed);
+    for (Order& order : request.store.UnbookedOrders(request.player.id, kOrdersShown + std::ssize(listed))) {
+        if (!book.RowOf(order.id)) orders.push_back(std::move(order));
+    }
+    std::ranges::sort(orders, {}, &Order::id);
+
     int pushesLeft = kOrdersShown;
     const auto push = [&](const Order& order) {
         if (pushesLeft-- > 0) PushOrder(request, order);
     };
-    for (Order& order : request.store.Orders(request.player.id)) {
-        const Json* row = FindRow(book, order);
+    for (Order& order : orders) {
+        const Json* row = book.RowOf(order.id);
         if (!row) {
             // One that was booked and is gone has failed on the client, and must not come back.
             if (!order.booked) push(order);

@@ -2,6 +2,8 @@
 // so the server compares that book with its own orders and pushes whatever the client has missed.
 #pragma once
 
+#include <cstddef>
+
 #include "server/service/request.h"
 
 namespace tarvexo::server {
@@ -14,6 +16,10 @@ inline constexpr const char* kGiftCardCounter = "AWS_Big_Redeem_1";
 // the client books them, so the next delivery goes on from there). So what they send stays small however many orders a
 // player has made.
 inline constexpr int kOrdersShown = 100;
+
+// The rows of an order book that the server looks at, and that a record's book may have. The game's book holds a row
+// for each order still shown, a few dozen at most, so it stays far below this.
+inline constexpr std::size_t kOrderBookRows = 256;
 
 // To be called when the record's order book has changed.
 void NoteOrderBook(Request& request);

@@ -56,6 +56,8 @@ void SavePreferences(Request& request, const Json& changes) {
     const ServerLimits& limits = request.settings.limits;
     // Before any work, so that a request of many keys costs no more than reading it.
     Require(changes.AsObject().size() <= limits.recordKeys, kTooManyKeys);
+    const Json* book = changes.Find(kOrderBookKey);
+    Require(!book || book->Size() <= kOrderBookRows, "Order book too long");
     for (const auto& [key, value] : changes.AsObject()) {
         RequireShort(key, kMaxKeyBytes);
         Require(DepthOf(value) <= kMaxRecordDepth, "Record nested too deeply");
@@ -63,7 +65,7 @@ void SavePreferences(Request& request, const Json& changes) {
     }
     Require(request.store.RecordKeys(request.player.id) <= limits.recordKeys, kTooManyKeys);
     Require(request.store.RecordBytes(request.player.id) <= limits.recordBytes, "Record too large");
-    if (changes.Contains(kOrderBookKey)) NoteOrderBook(request);
+    if (book) NoteOrderBook(request);
 }
 
 // Keeps a client's counters apart from those by which the server enforces its own limits.

@@ -149,8 +149,12 @@ Json Store::Record(AccountId id) {
 }
 
 Json Store::RecordValue(AccountId id, const std::string& key) {
-    const auto json = database_->Value<std::string>("SELECT json FROM records WHERE account = ? AND name = ?", id, key);
+    const std::string json = RecordText(id, key);
     return json.empty() ? Json() : Json::Parse(json);
+}
+
+std::string Store::RecordText(AccountId id, const std::string& key) {
+    return database_->Value<std::string>("SELECT json FROM records WHERE account = ? AND name = ?", id, key);
 }
 
 void Store::SetRecordValue(AccountId id, const std::string& key, const Json& value) {
@@ -298,10 +302,13 @@ int Store::AppliedChangeCount(AccountId id) {
     return database_->Value<int>("SELECT count(*) FROM appliedChanges WHERE account = ?", id);
 }
 
-std::vector<Redeem> Store::Redeems(AccountId id, const std::string& kind, std::optional<int> count) {
-    // A negative limit is none.
+std::vector<Redeem> Store::Redeems(AccountId id, const std::string& kind, int count) {
     return database_->Select<Redeem>("FROM redeems WHERE account = ? AND kind = ? ORDER BY id DESC LIMIT ?", id, kind,
-                                     count.value_or(-1));
+                                     count);
+}
+
+std::optional<Redeem> Store::FindRedeem(AccountId id, const std::string& kind, int item) {
+    return database_->SelectOne<Redeem>("FROM redeems WHERE account = ? AND kind = ? AND item = ?", id, kind, item);
 }
 
 int Store::RedeemCount(AccountId id) {
@@ -309,11 +316,13 @@ int Store::RedeemCount(AccountId id) {
 }
 
 void Store::Save(Redeem& redeem) {
+    const bool isNew = redeem.id == 0;
     database_->Save("redeems", redeem);
-}
-
-std::vector<Order> Store::Orders(AccountId id) {
-    return database_->Select<Order>("FROM orders WHERE account = ? ORDER BY id", id);
+    if (!isNew || redeem.kind == Redeem::kCashCard) return;
+    database_->Run(
+        "DELETE FROM redeems WHERE account = ?1 AND kind = ?2 AND id <= (SELECT id FROM redeems WHERE account = ?1 "
+        "AND kind = ?2 ORDER BY id DESC LIMIT 1 OFFSET ?3)",
+        redeem.account, redeem.kind, kRedeemsKept);
 }
 
 std::vector<Order> Store::LatestOrders(AccountId id, int count) {
@@ -321,8 +330,33 @@ std::vector<Order> Store::LatestOrders(AccountId id, int count) {
         "FROM (SELECT * FROM orders WHERE account = ? ORDER BY id DESC LIMIT ?) ORDER BY id", id, count);
 }
 
+std::vector<Order> Store::OrdersAmong(AccountId id, const std::vector<int>& ids) {
+    std::string list = "[";
+    for (const int order : ids) list += (list.size() > 1 ? "," : "") + std::to_string(order);
+    return database_->Select<Order>(
+        "FROM orders WHERE account = ? AND id IN (SELECT value FROM json_each(?)) ORDER BY id", id, list + "]");
+}
+
+std::vector<Order> Store::UnbookedOrders(AccountId id, int count) {
+    return database_->Select<Order>("FROM orders WHERE account = ? AND NOT booked ORDER BY id LIMIT ?", id, count);
+}
+
+int Store::FreeOrderCount(AccountId id, int card) {
+    return database_->Value<int>("SELECT count(*) FROM orders WHERE account = ? AND cost = 0 AND card = ?", id, card);
+}
+
+int Store::OrderCount(AccountId id) {
+    return database_->Value<int>("SELECT count(*) FROM orders WHERE account = ?", id);
+}
+
 void Store::Save(Order& order) {
+    const bool isNew = order.id == 0;
     database_->Save("orders", order);
+    if (!isNew || order.cost == 0) return;
+    database_->Run(
+        "DELETE FROM orders WHERE account = ?1 AND cost != 0 AND id <= (SELECT id FROM orders WHERE account = ?1 "
+        "AND cost != 0 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+        order.account, kOrdersKept);
 }
 
 std::optional<Invitation> Store::InvitationOfGuest(AccountId guest) {

@@ -50,6 +50,8 @@ public:
     // The player record: an object whose keys only the client gives a meaning. An absent key reads as null.
     Json Record(AccountId id);
     Json RecordValue(AccountId id, const std::string& key);
+    // The value's JSON text, empty for an absent key.
+    std::string RecordText(AccountId id, const std::string& key);
     void SetRecordValue(AccountId id, const std::string& key, const Json& value);
     std::size_t RecordKeys(AccountId id);
     std::size_t RecordBytes(AccountId id);
@@ -93,15 +95,26 @@ public:
     void SetDueDebit(AccountId id, const std::optional<DueDebit>& debit);
     int AppliedChangeCount(AccountId id);
 
-    // Newest first; only the latest `count` when one is given.
-    std::vector<Redeem> Redeems(AccountId id, const std::string& kind, std::optional<int> count = std::nullopt);
+    // Gift and cash redeems are kept, the latest kRedeemsKept of each kind; a new one drops the oldest past that.
+    // Cash-card redeems are all kept: each item of the tables can be taken once, and its redeem says that it was.
+    static constexpr int kRedeemsKept = 1000;
+    // Newest first, at most `count`.
+    std::vector<Redeem> Redeems(AccountId id, const std::string& kind, int count);
+    std::optional<Redeem> FindRedeem(AccountId id, const std::string& kind, int item);
     int RedeemCount(AccountId id);
     void Save(Redeem& redeem);
 
-    // Oldest first.
-    std::vector<Order> Orders(AccountId id);
+    // Paid orders are kept, the latest kOrdersKept; a new one drops the oldest past that. Free orders are all kept:
+    // each row of the tables gives one, and its order says that it was taken.
+    static constexpr int kOrdersKept = 1000;
     // The latest `count`, oldest first.
     std::vector<Order> LatestOrders(AccountId id, int count);
+    // Those of the account among `ids`, oldest first.
+    std::vector<Order> OrdersAmong(AccountId id, const std::vector<int>& ids);
+    // The oldest `count` that the player's record has never listed.
+    std::vector<Order> UnbookedOrders(AccountId id, int count);
+    int FreeOrderCount(AccountId id, int card);
+    int OrderCount(AccountId id);
     void Save(Order& order);
 
     std::optional<Invitation> InvitationOfGuest(AccountId guest);

@@ -67,5 +67,29 @@ TEST(Json, IndentsAndRepairsBrokenUtf8) {
     EXPECT_EQ(Json("a\xC3").Dump(), "\"a\uFFFD\"");
 }
 
+TEST(Json, PicksTheMembersOfTheFirstItemsAndReadsOverTheRest) {
+    const std::string_view members[] = {"id", "code"};
+    const std::string deep = std::string(200, '[') + std::string(200, ']');
+    const struct {
+        std::string text;
+        std::size_t count;
+        std::string picked;
+    } cases[] = {
+        {R"([{"id":1,"other":2,"code":"a"},{"code":"b","id":2}])", 5, R"([{"id":1,"code":"a"},{"code":"b","id":2}])"},
+        {R"([{"id":1},{"id":2},{"id":3}])", 2, R"([{"id":1},{"id":2}])"},
+        {R"([{"id":1},{"id":2},)", 2, R"([{"id":1},{"id":2}])"},  // read no further than the items wanted
+        {R"([{"id":[1],"code":{"id":3},"deep":)" + deep + R"(,"id":4},7,[{"id":5}],{}])", 9,
+         R"([{"id":4},null,null,{}])"},
+        {R"([{"id":1,"id":2}])", 1, R"([{"id":2}])"},
+        {R"({"id":1})", 1, "null"},
+        {"5", 1, "null"},
+        {R"([{"id":)", 1, "null"},
+        {"[]", 1, "[]"},
+    };
+    for (const auto& [text, count, picked] : cases) {
+        EXPECT_EQ(Json::ParseItems(text, members, count), Json::Parse(picked)) << text;
+    }
+}
+
 }  // namespace
 }  // namespace tarvexo

@@ -158,7 +158,7 @@ private:
     Tally Stored() {
         const server::Account account = Account();
         return {static_cast<double>(account.credit) / kDiamondsOfSample, account.cashCard / kCashReward,
-                static_cast<double>(store_->Orders(account.id).size())};
+                static_cast<double>(store_->OrderCount(account.id))};
     }
 
     // What the game took: the diamond changes that it logged as kept, in all its runs, or that a kill found in its
@@ -172,7 +172,7 @@ private:
         }
         const Json cards = store_->RecordValue(Account().id, "gpCardRewardCount");
         return {static_cast<double>(kept.size()), cards.IsNull() ? 0 : cards.AsDouble(),
-                static_cast<double>(store_->Orders(Account().id).size())};
+                static_cast<double>(store_->OrderCount(Account().id))};
     }
     // A change is taken once it is on the device's disk, which comes just before the game logs it.
     void NoteKeptOnDisk() {
@@ -232,7 +232,7 @@ private:
         const server::Account account = Account();
         const Json book = store_->RecordValue(account.id, "awsOrder");
         double spent = 0;
-        for (const server::Order& order : store_->Orders(account.id)) {
+        for (const server::Order& order : store_->LatestOrders(account.id, server::Store::kOrdersKept)) {
             spent += order.cost;
             const auto isOrder = [&](const Json& row) { return row["iid"] == order.id; };
             EXPECT_EQ(std::ranges::count_if(book.AsArray(), isOrder), 1) << "order " << order.id << " in " << book;

@@ -1,0 +1,94 @@
+// What a request costs the server is bounded by the request, not by what the account has stored: an account with a
+// long history of orders and a long order book is served as fast as a new one.
+#include <chrono>
+#include <cstdio>
+
+#include "server/handlers/order.h"
+#include "server/service_fixture.h"
+#include "server/store/database.h"
+
+namespace tarvexo::server {
+namespace {
+
+// The server time a request may take here, far above what each takes and far below what one took when its work
+// grew with the account's history (seconds).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kRequestLimitMs = 500;
+#else
+constexpr double kRequestLimitMs = 100;
+#endif
+
+class RequestCostTest : public ServiceFixture {
+protected:
+    static constexpr int kOldOrders = 5'000;
+    static constexpr int kOldBookRows = 26'000;
+
+    // An account as a database written before the bounds may hold it: thousands of orders, and a book of tiny rows
+    // whose ids are mostly not the account's orders, so that matching one against the other finds little.
+    void FillHistory() {
+        Database old(folder / "server.db");
+        old.Transaction([&] {
+            for (int i = 0; i < kOldOrders; ++i) {
+                old.Run(
+                    "INSERT INTO orders (account, createdAt, card, amount, cost, email, code, booked) "
+                    "VALUES (?, ?, 12, 1, 1, 'a@b.c', '', 0)",
+                    player.id, now);
+                orders.push_back(old.Value<int>("SELECT max(id) FROM orders"));
+            }
+        });
+        ASSERT_EQ(store->OrderCount(player.id), kOldOrders);
+        store->SetRecordValue(player.id, kOrderBookKey, Book(kOldBookRows));
+    }
+
+    // `rows` rows, of which the first hundred list orders of the account.
+    Json Book(int rows) const {
+        Json book = Json::Array{};
+        for (int i = 0; i < rows; ++i) {
+            if (i < 100) {
+                book.Push(Json::Object{{"iid", orders.at(static_cast<std::size_t>(i))}, {"status", 3}});
+            } else {
+                book.Push(Json::Object{{"iid", 0}});
+            }
+        }
+        return book;
+    }
+
+    // The milliseconds that `send` takes.
+    template <class Send>
+    double Time(const char* what, Send send) {
+        const auto start = std::chrono::steady_clock::now();
+        send();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::printf("%s: %.2f ms\n", what, ms);
+        return ms;
+    }
+
+    Player player = Start();
+    std::vector<int> orders;
+};
+
+TEST_F(RequestCostTest, RequestsThatMatchOrdersWithTheBookCostLittleWhateverTheAccountHolds) {
+    FillHistory();
+    store->Edit(player.id, [](Account& account) { account.giftCard = 1'000; });
+    const std::string order =
+        R"({"type":"AWS","cost_type":"AWS","currency":"USD","redeem_email":"a@b.c","gift_conf_id":12,"amount":25,)"
+        R"("cost":25})";
+    const std::string confirm = R"({"id_list":[{"state":"confirmed","id":)" + std::to_string(orders[5]) + "}]}";
+    Json bookWrite;
+    bookWrite[kOrderBookKey] = Book(kOrderBookRows);
+
+    EXPECT_LT(Time("relogin", [&] { LogIn(player.uid, /*relogin=*/true); }), kRequestLimitMs);
+    EXPECT_LT(
+        Time("get_counter", [&] { Send(player, "get_counter", R"({"name":"AWS_Big_Redeem_1","type":"daily"})"); }),
+        kRequestLimitMs);
+    EXPECT_LT(Time("preferences with the book", [&] { Send(player, "preferences", bookWrite.Dump()); }),
+              kRequestLimitMs);
+    // The first drops the oldest orders past the bound.
+    EXPECT_LT(Time("create_order", [&] { Ask(player, "create_order", order); }), kRequestLimitMs);
+    EXPECT_LT(Time("create_order again", [&] { Ask(player, "create_order", order); }), kRequestLimitMs);
+    EXPECT_LT(Time("update_order_state", [&] { Ask(player, "update_order_state", confirm); }), kRequestLimitMs);
+    EXPECT_LT(Time("get_order", [&] { Ask(player, "get_order", R"({"all":1})"); }), kRequestLimitMs);
+}
+
+}  // namespace
+}  // namespace tarvexo::server
