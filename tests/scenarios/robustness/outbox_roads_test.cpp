@@ -1,7 +1,8 @@
 // A claim shown as paid reaches its own account exactly once, whatever becomes of the device's files, its account or
 // its server in the meantime: a file that fell behind, was copied, restored or damaged; a relogin that lands on a
 // fresh account; a run on another server; a backlog longer than the server remembers, killed half way; a disk that
-// cannot be written.
+// cannot be written; a backup restored after a year of runs.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -136,6 +137,31 @@ TEST(OutboxRoads, ARestoredBackupMakesNoIdAgain) {
     EXPECT_EQ(player.Account().credit, before + 5 * kSampleDiamonds);
 }
 
+// A backup of the data folder with a waiting claim is restored after a year of runs, each of which made a change.
+TEST(OutboxRoads, AClaimInABackupRestoredAfterAThousandRunsIsPaidOnce) {
+    constexpr int kLaterRuns = 1000;
+    Player player;
+    player.Start();
+    const server::Account account = player.Account();
+    ClaimOffline(player);
+    player.Quit();
+    const std::string backup = ReadFile(player.DataDir() / kOutboxFile);
+    player.Start();
+    WaitUntilDelivered(player);
+    player.Quit();
+    // What the server remembers of those runs, their streams and their changes, is all that matters of them.
+    server::Store& store = player.Store();
+    store.Transaction([&] {
+        for (int run = 1; run <= kLaterRuns; ++run) {
+            store.MarkApplied(account.id, fmt::format("{:032x}-1", run), "a run's change", kTestStartTime);
+        }
+    });
+    WriteFileAtomic(player.DataDir() / kOutboxFile, backup);
+    player.Start();
+    WaitUntilDelivered(player);
+    EXPECT_EQ(player.Account().credit, account.credit + kSampleDiamonds);
+}
+
 // Two computers from one copy of a data folder log in to one account of one server.
 TEST(OutboxRoads, TwoCopiesOfOneFolderMakeNoIdTwice) {
     const TempFolder serverFolder;
@@ -258,7 +284,7 @@ TEST(OutboxRoads, AClaimWaitsWhileThePlayerTriesAnotherServer) {
     EXPECT_EQ(player.Account().credit, before + kSampleDiamonds);
 }
 
-// Longer than the 1,000 ids that the server keeps of an account, which the places of one stream do not depend on.
+// A backlog of one stream, whose places the server settles in one row however many there are.
 TEST(OutboxRoads, ABacklogLongerThanTheServerRemembersIsPaidOnceThoughKilledHalfWay) {
     constexpr int kBacklog = 1291;
     Player player;
