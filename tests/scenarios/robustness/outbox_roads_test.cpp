@@ -1,7 +1,7 @@
 // A claim shown as paid reaches its own account exactly once, whatever becomes of the device's files, its account or
 // its server in the meantime: a file that fell behind, was copied, restored or damaged; a relogin that lands on a
 // fresh account; a run on another server; a backlog longer than the server remembers, killed half way; a disk that
-// cannot be written; a backup restored after a year of runs.
+// cannot be written; a server that fails for a moment; a backup restored after a year of runs.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -11,6 +11,7 @@
 
 #include "runtime/io/files.h"
 #include "server/local_server.h"
+#include "server/store/database.h"
 #include "support/player.h"
 
 namespace tarvexo {
@@ -135,6 +136,46 @@ TEST(OutboxRoads, ARestoredBackupMakesNoIdAgain) {
     Claim(player, 2);
     WaitUntilDelivered(player);
     EXPECT_EQ(player.Account().credit, before + 5 * kSampleDiamonds);
+}
+
+// The server's database is held by another process for longer than a request waits, while the player claims: the
+// claim that met "Server error" waits in the outbox and is paid later, not taken for a repeat of the later ones.
+TEST(OutboxRoads, AClaimThatMetAServerErrorIsPaidOnceTheDatabaseIsFree) {
+    const TempFolder serverFolder;
+    const fs::path database = serverFolder / "server.db";
+    SeparateServer server(database);
+    server.Stop();
+    server.options.busyWait = std::chrono::milliseconds(200);
+    server.options.onError = [](const std::string&) {};  // the failures below
+    server.Start(database);
+    Player player;
+    player.serverUrl = server.Url();
+    player.AllowError("Server error");
+    player.Start();
+    server::Store store(database);
+    const server::Account account = store.Accounts().at(0);
+    {
+        server::Database holder(database);
+        holder.Script("BEGIN IMMEDIATE");
+        player.ForgetTraffic();
+        Claim(player);
+        Json failure;
+        const auto failed = [&] {
+            for (const Json& answer : player.Messages("S2C_update_credit")) {
+                if (answer["err"] == "Server error") failure = answer;
+            }
+            return !failure.IsNull();
+        };
+        player.WaitUntil(failed, "the claim's failure", kDeliveryPatience);
+        holder.Script("ROLLBACK");
+        EXPECT_TRUE(failure["data"]["id"].IsString()) << failure.Dump();
+        EXPECT_EQ(failure["data"]["retry"], true);
+    }
+    Claim(player, 2);
+    player.Quit();
+    player.Start();
+    WaitUntilDelivered(player);
+    EXPECT_EQ(CreditOf(store, account.uid), account.credit + 3 * kSampleDiamonds);
 }
 
 // A backup of the data folder with a waiting claim is restored after a year of runs, each of which made a change.
