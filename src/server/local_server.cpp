@@ -51,7 +51,7 @@ public:
           // First, so that an unusable address, certificate or key leaves no database file behind.
           listener(ListenerOptions(options), Handlers()),
           bundle(Bundle::Load(options, *options.cipher)),
-          store(options.databaseFile),
+          store(options.databaseFile, options.busyWait),
           pages(Pages::FeedbackFileFor(options.databaseFile), options.clock, options.feedbackKey),
           service(store,
                   {Tables::FromBundle(bundle.tables), bundle.version, options.giftSwitch, options.login, *options.seed,

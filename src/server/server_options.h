@@ -83,6 +83,8 @@ struct CipherSettings {
 struct ServerOptions {
     // Created when missing; ":memory:" keeps nothing.
     std::filesystem::path databaseFile;
+    // How long a request waits for another process's write to the database before it fails; empty for the usual.
+    std::optional<std::chrono::milliseconds> busyWait;
 
     std::vector<std::string> addresses = {"127.0.0.1"};
     std::uint16_t port = 0;  // 0 picks a free one

@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <thread>
@@ -6,7 +5,6 @@
 #include "server/handlers/order.h"
 #include "server/rules/catalogue.h"
 #include "server/service_fixture.h"
-#include "server/store/database.h"
 
 namespace tarvexo::server {
 namespace {
@@ -93,12 +91,17 @@ TEST_F(MoneyTest, AChangeWithAnIdIsAppliedOnceOverRepeatsLinksAndRestarts) {
     const Json repeat = Ask(after, "update_spec_coin", R"({"type":"PP","change":0.5,"id":"d-2"})");
     EXPECT_EQ(repeat, Json::Parse(R"({"type":"PP","change":0.5,"spec_coin":0.5,"switch_open":true,"id":"d-2"})"));
 
-    // A refusal names the id and forgets it, so that the same id can still be applied later.
+    // A refusal names the id and is noted, so that the same id is refused again, whatever it asks.
     answer = credit(after, "d-3", -(start + 26));
     ASSERT_EQ(NamesOf(answer), Names{"update_credit!"});
     EXPECT_EQ(answer[0].data, Json::Parse(R"({"id":"d-3"})"));
-    EXPECT_EQ(credit(after, "d-3", 1).at(0).data["credit"], start + 26);
-    EXPECT_EQ(AccountOf(after).credit, start + 26);
+    for (const int change : {-(start + 26), 1}) {
+        answer = credit(after, "d-3", change);
+        ASSERT_EQ(NamesOf(answer), Names{"update_credit!"});
+        EXPECT_EQ(answer[0].err, "Not enough diamonds");
+        EXPECT_EQ(answer[0].data, Json::Parse(R"({"id":"d-3"})"));
+    }
+    EXPECT_EQ(AccountOf(after).credit, start + 25);
     EXPECT_EQ(NamesOf(credit(after, "", 1)), Names{"update_credit!"});
     EXPECT_EQ(NamesOf(credit(after, std::string(65, 'x'), 1)), Names{"update_credit!"});
 }
@@ -124,87 +127,27 @@ TEST_F(MoneyTest, TwoServersOnOneFileApplyAnIdOnce) {
     EXPECT_EQ(store->AppliedChangeCount(player.id), kIds);
 }
 
-TEST_F(MoneyTest, OnlyTheLatestIdsOfAPlayerAreKept) {
-    using enum Store::Seen;
-    const auto mark = [&](AccountId id, const std::string& change) { return store->MarkApplied(id, change, "f", 0); };
-    for (int i = 0; i < Store::kAppliedChangesKept + 5; ++i) mark(player.id, "k-" + std::to_string(i));
-    EXPECT_EQ(store->AppliedChangeCount(player.id), Store::kAppliedChangesKept);
-    EXPECT_EQ(mark(player.id, "k-" + std::to_string(Store::kAppliedChangesKept + 4)), Repeat);
-    EXPECT_EQ(mark(player.id, "k-0"), New) << "forgotten";
-    EXPECT_EQ(mark(Start().id, "k-1"), New) << "ids are per player";
-}
-
-TEST_F(MoneyTest, AStreamRemembersItsHighestPlaceAfterItsIdsAreForgotten) {
-    using enum Store::Seen;
-    const std::string stream(32, 'a');
-    const auto mark = [&](std::int64_t place, const std::string& fingerprint = "f") {
-        return store->MarkApplied(player.id, stream + "-" + std::to_string(place), fingerprint, 0);
-    };
-    const int backlog = Store::kAppliedChangesKept + 300;
-    for (int place = 1; place <= backlog; ++place) ASSERT_EQ(mark(place), New);
-    EXPECT_EQ(store->AppliedChangeCount(player.id), Store::kAppliedChangesKept);
-    EXPECT_EQ(store->ChangeStreamCount(player.id), 1);
-    for (const int place : {1, 299, backlog}) EXPECT_EQ(mark(place), Repeat) << place;
-    EXPECT_EQ(mark(backlog, "g"), Conflict) << "a fingerprint that is kept is compared";
-    EXPECT_EQ(mark(1, "g"), Repeat) << "one that is forgotten is not";
-    EXPECT_EQ(mark(backlog + 2), New);
-    EXPECT_EQ(mark(backlog + 1), Repeat) << "a stream's places arrive in order";
-    // Ids of other shapes are noted as they stand.
-    for (const std::string& other : {stream + "-01", stream + "-", std::string(31, 'a') + "-5", stream + "-5x"}) {
-        EXPECT_EQ(store->MarkApplied(player.id, other, "f", 0), New) << other;
-        EXPECT_EQ(store->MarkApplied(player.id, other, "f", 0), Repeat) << other;
-    }
-}
-
-TEST_F(MoneyTest, OnlyTheLatestStreamsOfAPlayerAreKept) {
-    for (int i = 0; i < Store::kChangeStreamsKept + 3; ++i) {
-        store->MarkApplied(player.id, fmt::format("{:032x}-1", i), "f", 0);
-    }
-    EXPECT_EQ(store->ChangeStreamCount(player.id), Store::kChangeStreamsKept);
-}
-
+// A cash-out's debit, say, under an id that its game made otherwise. An id of a stream cannot be made twice.
 TEST_F(MoneyTest, AKnownIdWithOtherContentIsRefusedAndChangesNothing) {
     const int start = AccountOf(player).credit;
-    const std::string id = std::string(32, 'b') + "-1";
-    const auto credit = [&](int change) {
+    const auto credit = [&](const std::string& id, int change) {
         return Send(player, "update_credit",
                     R"({"change":)" + std::to_string(change) + R"(,"from":"t","id":")" + id + R"("})");
     };
-    ASSERT_EQ(NamesOf(credit(120)), Names{"update_credit"});
-    const Messages other = credit(240);
+    const std::string id = "cash-out-" + std::string(32, 'b');
+    ASSERT_EQ(NamesOf(credit(id, 120)), Names{"update_credit"});
+    const Messages other = credit(id, 240);
     ASSERT_EQ(NamesOf(other), Names{"update_credit!"});
     EXPECT_EQ(other[0].err, "Another change has this id");
-    EXPECT_EQ(other[0].data["id"], id);
-    EXPECT_EQ(NamesOf(credit(120)), Names{"update_credit"}) << "the same request is still a repeat";
-    EXPECT_EQ(AccountOf(player).credit, start + 120);
-}
+    EXPECT_EQ(other[0].data, Json::Parse(R"({"id":")" + id + R"("})"));
+    EXPECT_EQ(NamesOf(credit(id, 120)), Names{"update_credit"}) << "the same request is still a repeat";
 
-TEST_F(MoneyTest, ADatabaseOfTheFirstVersionGainsTheTableOfIds) {
-    store.reset();
-    service.reset();
-    {
-        Database old(folder / "server.db");
-        old.Script(
-            "DROP TABLE appliedChanges; DROP TABLE changeStreams; DROP TABLE dueDebits; PRAGMA user_version = 1;");
-    }
-    Restart();
-    EXPECT_EQ(store->MarkApplied(player.id, "a", "f", 0), Store::Seen::New);
-    EXPECT_EQ(store->MarkApplied(player.id, "a", "f", 0), Store::Seen::Repeat);
-}
-
-TEST_F(MoneyTest, AnIdNotedByTheSecondVersionIsARepeatWhateverItAsks) {
-    store.reset();
-    service.reset();
-    {
-        Database old(folder / "server.db");
-        old.Script(
-            "DROP TABLE changeStreams; DROP TABLE dueDebits; ALTER TABLE appliedChanges DROP COLUMN fingerprint;"
-            "PRAGMA user_version = 2;");
-        old.Run("INSERT INTO appliedChanges (account, change, time) VALUES (?, 'old-1', 0)", player.id);
-    }
-    Restart();
-    EXPECT_EQ(store->MarkApplied(player.id, "old-1", "anything", 0), Store::Seen::Repeat);
-    EXPECT_EQ(store->MarkApplied(player.id, std::string(32, 'c') + "-1", "f", 0), Store::Seen::New);
+    const std::string streamId = std::string(32, 'b') + "-1";
+    ASSERT_EQ(NamesOf(credit(streamId, 120)), Names{"update_credit"});
+    const Messages repeat = credit(streamId, 240);
+    ASSERT_EQ(NamesOf(repeat), Names{"update_credit"}) << "a repeat whatever it asks";
+    EXPECT_EQ(repeat[0].data["id"], streamId);
+    EXPECT_EQ(AccountOf(player).credit, start + 240);
 }
 
 TEST_F(MoneyTest, EveryListedGiftCanBeRedeemedAtItsPrice) {

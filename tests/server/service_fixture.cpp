@@ -40,14 +40,18 @@ ServiceFixture::ServiceFixture() {
 void ServiceFixture::Restart(std::uint64_t seed) {
     service.reset();
     store.reset();
-    store = std::make_unique<Store>(folder / kDatabase);
+    store = std::make_unique<Store>(folder / kDatabase, busyWait);
     service = OpenService(*store, seed);
 }
 
 std::unique_ptr<GameService> ServiceFixture::OpenService(Store& on, std::uint64_t seed) {
     return std::make_unique<GameService>(
         on, Settings{.tables = Tables::FromBundle(Json::Parse(kTables)), .bundleVersion = "1", .seed = seed},
-        [this] { return now; }, [](const std::string& what) { ADD_FAILURE() << what; });
+        [this] { return now; },
+        [this](const std::string& what) {
+            if (!collectFaults) ADD_FAILURE() << what;
+            faults.push_back(what);
+        });
 }
 
 SessionId ServiceFixture::Connect(const std::string& peer) {

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,11 @@ protected:
 
     TempFolder folder;
     Timestamp now = kNoon;
+    // From the next Restart; empty for the server's own.
+    std::optional<std::chrono::milliseconds> busyWait;
+    // A fault that the server reports fails the test, unless the test collects them here.
+    bool collectFaults = false;
+    std::vector<std::string> faults;
     std::unique_ptr<Store> store;
     std::unique_ptr<GameService> service;
 

@@ -27,9 +27,10 @@ std::string FingerprintOf(const char* type, Data data) {
     return std::string(type) + ToJson(data).Dump();
 }
 
-// A change that names an id is applied once: `apply` runs only for an id not seen before and, as the id is noted in the
-// same transaction, a refusal forgets it again. A repeat gets `standing`, the balance as it is; another request under
-// a known id is refused and changes nothing. The answer, and the data of a refusal, name the id. False unless applied.
+// A change that names an id is applied once: `apply` runs only for an id neither applied nor refused before. A repeat
+// gets `standing`, the balance as it is; an id refused before is refused again with its err; another request under a
+// known id is refused and changes nothing. A refusal of `apply` rolls the id back with everything else, and the service
+// notes it as refused afterwards. The answer names the id, as the service does for every error. False unless applied.
 template <class Reply>
 bool ApplyOnce(Request& request, const std::optional<std::string>& id, const std::string& fingerprint,
                const std::function<Reply()>& apply, const std::function<Reply()>& standing) {
@@ -39,16 +40,19 @@ bool ApplyOnce(Request& request, const std::optional<std::string>& id, const std
     }
     Require(!id->empty(), "Invalid id");
     RequireShort(*id, kMaxIdBytes);
+    const Store::Seen seen = request.store.MarkApplied(request.player.id, *id, fingerprint, request.now);
+    if (seen == Store::Seen::Refused) throw Refusal(request.store.RefusalOf(request.player.id, *id).value_or(""));
+    Require(seen != Store::Seen::Conflict, kIdTaken);
+    Json reply;
     try {
-        const Store::Seen seen = request.store.MarkApplied(request.player.id, *id, fingerprint, request.now);
-        Require(seen != Store::Seen::Conflict, kIdTaken);
-        Json reply = ToJson(seen == Store::Seen::New ? apply() : standing());
-        reply["id"] = *id;
-        request.Reply(reply);
-        return seen == Store::Seen::New;
-    } catch (const Refusal& refusal) {
-        throw Refusal(refusal.what(), Json::Object{{"id", *id}});
+        reply = ToJson(seen == Store::Seen::New ? apply() : standing());
+    } catch (Refusal& refusal) {
+        if (!refusal.isForNow && seen == Store::Seen::New) refusal.change = *id;
+        throw;
     }
+    reply["id"] = *id;
+    request.Reply(reply);
+    return seen == Store::Seen::New;
 }
 
 S2C_update_spec_coin_data ChangeSpecCoin(Request& request, const std::string& type, float change) {
@@ -64,9 +68,9 @@ S2C_update_spec_coin_data ChangeSpecCoin(Request& request, const std::string& ty
 
 // The cited table cell is only a label: many honest amounts are not the cell's value.
 void UpdateCredit(Request& request, const C2S_update_credit_data& data) {
-    RequireShort(data.from, kMaxSourceBytes);
     const auto standing = [&] { return S2C_update_credit_data{request.player.credit}; };
     const auto apply = [&] {
+        RequireShort(data.from, kMaxSourceBytes);
         ChangeCredit(request, request.player, data.change, data.from);
         return standing();
     };

@@ -31,7 +31,7 @@ void EnforcePolicy(LoginPolicy& policy) {
     }
     if (policy.waitSeconds > 0 && policy.waitCount > 0) {
         --policy.waitCount;
-        throw Refusal(LoginError::kMustDelay, Json::Object{{"must_delay", policy.waitSeconds}});
+        throw Refusal::ForNow(LoginError::kMustDelay, Json::Object{{"must_delay", policy.waitSeconds}});
     }
 }
 
@@ -46,7 +46,7 @@ void RequireNewAccountAllowed(Request& request) {
         return;
     }
     const auto wait = static_cast<double>((hour + 1) * kHour - request.now);
-    throw Refusal(LoginError::kMustDelay, Json::Object{{"must_delay", wait}});
+    throw Refusal::ForNow(LoginError::kMustDelay, Json::Object{{"must_delay", wait}});
 }
 
 // A login sends the whole record, so a few large ones in a loop would keep the server from everyone else. Counted by
@@ -59,7 +59,7 @@ void RequireRecordReadAllowed(Request& request) {
     const std::string account = std::to_string(request.player.id);
     if (request.allowances.Take("record bytes", account, minute, limit, bytes)) return;
     const auto wait = static_cast<double>((minute + 1) * kMinute - request.now);
-    throw Refusal(LoginError::kMustDelay, Json::Object{{"must_delay", wait}});
+    throw Refusal::ForNow(LoginError::kMustDelay, Json::Object{{"must_delay", wait}});
 }
 
 Account CreateAccount(Request& request) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/app/protocol/records/login_records.h"
+#include "game/app/protocol/records/money_records.h"
 #include "server/handlers/handlers.h"
 #include "server/handlers/info.h"
 
@@ -12,8 +13,19 @@ namespace {
 // How long a login from an address that has its fill of logged-in links is told to wait before it tries again.
 constexpr double kCrowdedAddressWaitSeconds = 60;
 
+constexpr const char* kServerError = "Server error";
+
 std::vector<Delivery> Refuse(SessionId to, const std::string& name, const std::string& err, const Json& data = {}) {
     return {{to, {name, err, data}}};
+}
+
+// The data of an error answer to a request that names an id (a balance change's), which names it too, and says when
+// the error is not the request's own fault, so that the client sends the same request again.
+Json ErrorData(Json data, const Json& id, bool isForNow) {
+    if (!id.IsString()) return data;
+    data["id"] = id;
+    if (isForNow) data[ChangeError::kRetryKey] = true;
+    return data;
 }
 
 bool IsAddressee(const Outgoing& outgoing, const Session& session, bool isSender) {
@@ -67,22 +79,36 @@ bool GameService::IsLoggedIn(SessionId id) const {
 std::vector<Delivery> GameService::HandleText(SessionId from, std::string_view text) {
     if (text.size() > kMaxRequestBytes) return Refuse(from, WSNetMsg::S2C_except, "Request too large");
     const Json envelope = Json::TryParse(text).value_or(Json());
-    if (!envelope["type"].IsString()) return Refuse(from, WSNetMsg::S2C_except, Router::kMalformed);
+    const Json& id = envelope["data"]["id"];
+    if (!envelope["type"].IsString()) {
+        return Refuse(from, WSNetMsg::S2C_except, Router::kMalformed, ErrorData({}, id, false));
+    }
     const std::string& name = envelope["type"].AsString();
     const Route* route = router_.Find(name);
-    if (!route) return Refuse(from, WSNetMsg::S2C_except, "Unknown request");
+    if (!route) return Refuse(from, WSNetMsg::S2C_except, "Unknown request", ErrorData({}, id, false));
 
     if (name == WSNetMsg::C2S_reg_login && IsAddressCrowded(sessions_.at(from))) {
         return Refuse(from, route->replyName, LoginError::kMustDelay,
-                      Json::Object{{"must_delay", kCrowdedAddressWaitSeconds}});
+                      ErrorData(Json::Object{{"must_delay", kCrowdedAddressWaitSeconds}}, id, true));
     }
+    const auto serverError = [&](const std::string& what) {
+        onError_(name + ": " + what);
+        return Refuse(from, route->replyName, kServerError, ErrorData({}, id, true));
+    };
     try {
         return Run(from, *route, envelope["data"]);
     } catch (const Refusal& refusal) {
-        return Refuse(from, route->replyName, refusal.what(), refusal.data);
+        // Noted only now that the request's own work has been rolled back. Unnoted, the refusal would not hold.
+        if (refusal.change) {
+            try {
+                store_.MarkRefused(sessions_.at(from).account, *refusal.change, refusal.what(), clock_());
+            } catch (const std::exception& error) {
+                return serverError(error.what());
+            }
+        }
+        return Refuse(from, route->replyName, refusal.what(), ErrorData(refusal.data, id, refusal.isForNow));
     } catch (const std::exception& error) {
-        onError_(name + ": " + error.what());
-        return Refuse(from, route->replyName, "Server error");
+        return serverError(error.what());
     }
 }
 
@@ -101,7 +127,7 @@ std::vector<Delivery> GameService::SetGiftSwitch(AccountId account, bool on) {
 
 std::vector<Delivery> GameService::Run(SessionId from, const Route& route, const Json& data) {
     Session& session = sessions_.at(from);
-    Require(session.account != 0 || route.access == Access::Anyone, "Not logged in");
+    if (session.account == 0 && route.access != Access::Anyone) throw Refusal::ForNow("Not logged in");
 
     Request request(store_, settings_, allowances_, session, route.replyName, clock_());
     store_.Transaction([&] {

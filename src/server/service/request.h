@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -23,7 +24,19 @@ class Refusal : public std::runtime_error {
 public:
     explicit Refusal(const std::string& err, Json replyData = {}) : runtime_error(err), data(std::move(replyData)) {}
 
+    // For a refusal that is not the request's own fault, such as a limit of the moment: the same request may be
+    // granted later, so a change refused so is not noted, and its answer tells the client to send it again.
+    static Refusal ForNow(const std::string& err, Json replyData = {}) {
+        Refusal refusal(err, std::move(replyData));
+        refusal.isForNow = true;
+        return refusal;
+    }
+
     Json data;
+    bool isForNow = false;
+    // The id of the balance change refused, unless the refusal is for now: it is noted once the request's work has
+    // been rolled back, so that the same change sent again is refused again.
+    std::optional<std::string> change;
 };
 
 inline void Require(bool condition, const char* err) {

@@ -5,12 +5,6 @@
 #include <stdexcept>
 
 namespace tarvexo::server {
-namespace {
-
-constexpr int kBusyTimeoutMs = 10'000;
-
-}  // namespace
-
 Statement::~Statement() {
     sqlite3_reset(prepared_);
 }
@@ -75,12 +69,12 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(const std::filesystem::path& file) : name_(file.string()) {
+Database::Database(const std::filesystem::path& file, std::chrono::milliseconds busyWait) : name_(file.string()) {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(name_.c_str(), &connection);
     connection_.reset(connection);
     if (result != SQLITE_OK) Fail();
-    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    sqlite3_busy_timeout(connection, static_cast<int>(busyWait.count()));
     // Either would otherwise come to light only when some request fails.
     if (sqlite3_db_readonly(connection, "main") == 1) throw std::runtime_error("cannot write to " + name_);
     if (Value<std::string>("PRAGMA quick_check(1)") != "ok") throw std::runtime_error(name_ + " is damaged");

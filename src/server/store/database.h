@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <chrono>
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
@@ -65,7 +66,10 @@ private:
 // A "row" below is a struct described with BOOST_DESCRIBE_STRUCT whose fields are named like its table's columns.
 class Database {
 public:
-    explicit Database(const std::filesystem::path& file);
+    // How long a statement waits for another connection's write to end before it fails.
+    static constexpr std::chrono::milliseconds kBusyWait{10'000};
+
+    explicit Database(const std::filesystem::path& file, std::chrono::milliseconds busyWait = kBusyWait);
 
     // Several statements without parameters.
     void Script(const char* sql);

@@ -8,7 +8,7 @@
 namespace tarvexo::server {
 namespace {
 
-constexpr int kVersion = 3;
+constexpr int kVersion = 4;
 
 // Columns are named like the fields of the row structs.
 constexpr const char* kTables = R"sql(
@@ -70,10 +70,10 @@ CREATE TABLE appliedChanges (
     UNIQUE (account, change));
 )sql";
 
-// Added in version 3. A device's id names a stream, drawn at random by one run of the game, and a place in it; a
-// stream's changes reach the server in the order of their places, so its highest place applied says which are done,
-// in one row however long the backlog. What each change asked is kept for the latest ids, to tell a repeat from
-// another request under a known id. The whole-balance debit that a cash-out has taken waits under its change id.
+// Added in version 3. A device's id names a stream, drawn at random by one run of the game, and a place in it, so that
+// one row of a stream says which of its places are done however long the backlog. What each change asked is kept, to
+// tell a repeat from another request under a known id. The whole-balance debit that a cash-out has taken waits under
+// its change id.
 constexpr const char* kChangeStreams = R"sql(
 CREATE TABLE changeStreams (
     id INTEGER PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts, stream TEXT NOT NULL,
@@ -81,6 +81,17 @@ CREATE TABLE changeStreams (
 ALTER TABLE appliedChanges ADD COLUMN fingerprint TEXT;
 CREATE TABLE dueDebits (
     account INTEGER PRIMARY KEY REFERENCES accounts, change TEXT NOT NULL, steps INTEGER NOT NULL);
+)sql";
+
+// Added in version 4, as a stream's places may arrive in any order and a place may be refused. `settled`: every place
+// of the stream up to it has been applied or refused. The rows of appliedChanges that name a stream hold the places
+// above it that were applied or refused, and the refused places below it, which are refused again if sent again.
+constexpr const char* kSettledPlaces = R"sql(
+ALTER TABLE changeStreams RENAME COLUMN highest TO settled;
+ALTER TABLE appliedChanges ADD COLUMN stream TEXT;
+ALTER TABLE appliedChanges ADD COLUMN place INTEGER;
+ALTER TABLE appliedChanges ADD COLUMN refusal TEXT;
+CREATE INDEX appliedChanges_by_place ON appliedChanges (account, stream, place);
 )sql";
 
 }  // namespace
@@ -93,6 +104,7 @@ void EnsureSchema(Database& database) {
         if (version < 1) database.Script(kTables);
         if (version < 2) database.Script(kAppliedChanges);
         if (version < 3) database.Script(kChangeStreams);
+        if (version < 4) database.Script(kSettledPlaces);
         database.Run("PRAGMA user_version = " + std::to_string(kVersion));
     });
 }

@@ -63,7 +63,8 @@ const char* ScoreExpression(RankBy measure) {
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& file) : database_(std::make_unique<Database>(CreatePrivately(file))) {
+Store::Store(const std::filesystem::path& file, std::optional<std::chrono::milliseconds> busyWait)
+    : database_(std::make_unique<Database>(CreatePrivately(file), busyWait.value_or(Database::kBusyWait))) {
     EnsureSchema(*database_);
 }
 
@@ -77,6 +78,7 @@ void Store::Transaction(const std::function<void()>& work) {
     } catch (...) {
         inTransaction_ = false;
         changedScores_.clear();
+        changeRowsRoom_.clear();
         throw;
     }
     inTransaction_ = false;
@@ -227,58 +229,147 @@ void Store::KeepLatest(const std::string& table, AccountId id, int count) {
 
 namespace {
 
+// What is known of a change id.
+struct NotedChange {
+    std::optional<std::string> fingerprint;
+    std::optional<std::string> refusal;
+};
+BOOST_DESCRIBE_STRUCT(NotedChange, (), (fingerprint, refusal))
+
+struct StreamPlace {
+    std::string stream;
+    std::int64_t place = 0;
+};
+
 // The stream and place of an id made by a run of the game; nullopt for an id of another form.
-std::optional<std::pair<std::string, std::int64_t>> StreamPlace(const std::string& change) {
+std::optional<StreamPlace> StreamPlaceOf(const std::string& change) {
     constexpr std::size_t kStreamDigits = 32;
     constexpr std::size_t kMaxPlaceDigits = 18;
     const auto isHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     if (change.size() < kStreamDigits + 2 || change[kStreamDigits] != '-') return std::nullopt;
-    const std::string stream = change.substr(0, kStreamDigits);
+    std::string stream = change.substr(0, kStreamDigits);
     const std::string place = change.substr(kStreamDigits + 1);
     if (!std::ranges::all_of(stream, isHex) || place.size() > kMaxPlaceDigits || place[0] == '0' ||
         !std::ranges::all_of(place, isDigit)) {
         return std::nullopt;
     }
-    return std::pair{stream, std::stoll(place)};
+    return StreamPlace{std::move(stream), std::stoll(place)};
+}
+
+std::optional<NotedChange> NotedChangeOf(Database& database, AccountId id, const std::string& change) {
+    return database.SelectOne<NotedChange>("FROM appliedChanges WHERE account = ? AND change = ?", id, change);
+}
+
+std::optional<std::int64_t> SettledMark(Database& database, AccountId id, const std::string& stream) {
+    return database.Value<std::optional<std::int64_t>>(
+        "SELECT settled FROM changeStreams WHERE account = ? AND stream = ?", id, stream);
+}
+
+// Whether the place is at or below its stream's settled mark.
+bool IsSettled(Database& database, AccountId id, const std::optional<StreamPlace>& streamPlace) {
+    if (!streamPlace) return false;
+    const std::optional<std::int64_t> settled = SettledMark(database, id, streamPlace->stream);
+    return settled && streamPlace->place <= *settled;
+}
+
+using RowsRoom = std::map<std::pair<std::string, AccountId>, int>;
+
+// Keeps at least the latest `count` rows of the player, and at most kChangesKeptMargin more, once a row is added.
+// Counting walks the player's rows, so a player with many is counted again only once `room` says that they could have
+// passed the margin, and the oldest are deleted then. A row rolled back only brings the count sooner; the Store
+// forgets every room when a transaction is rolled back, since its deletions are undone.
+void KeepAtLeast(Database& database, RowsRoom& room, const std::string& table, AccountId id, int count) {
+    const auto key = std::pair(table, id);
+    if (const auto found = room.find(key); found != room.end() && found->second-- > 0) return;
+    int rows = database.Value<int>("SELECT count(*) FROM " + table + " WHERE account = ?", id);
+    if (rows > count) {
+        database.Run("DELETE FROM " + table + " WHERE id IN (SELECT id FROM " + table +
+                         " WHERE account = ? ORDER BY id LIMIT ?)",
+                     id, rows - count);
+        rows = count;
+    }
+    // Counting a few costs less than remembering every player.
+    if (rows > count / 2) {
+        room[key] = count + Store::kChangesKeptMargin - rows;
+    } else {
+        room.erase(key);
+    }
+}
+
+// Moves the stream's mark over the places just above it that are noted, and forgets those of them that were applied.
+void Settle(Database& database, AccountId id, const std::string& stream, std::int64_t settled) {
+    // Places are distinct, so the n-th place above the mark is mark + n exactly as long as none is missing.
+    const auto reached = database.Value<std::int64_t>(
+        "SELECT max(place) FROM (SELECT place, row_number() OVER (ORDER BY place) AS n FROM appliedChanges"
+        " WHERE account = ?1 AND stream = ?2 AND place > ?3) WHERE place = ?3 + n",
+        id, stream, settled);
+    if (reached <= settled) return;
+    database.Run("UPDATE changeStreams SET settled = ? WHERE account = ? AND stream = ?", reached, id, stream);
+    database.Run(
+        "DELETE FROM appliedChanges WHERE account = ? AND stream = ? AND place > ? AND place <= ? AND refusal IS NULL",
+        id, stream, settled, reached);
+}
+
+// Notes a change that is neither noted nor settled, applied when `refusal` is empty.
+void Note(Database& database, RowsRoom& room, AccountId id, const std::string& change,
+          const std::optional<StreamPlace>& streamPlace, const std::optional<std::string>& fingerprint,
+          const std::optional<std::string>& refusal, Timestamp time) {
+    std::optional<std::string> stream;
+    std::optional<std::int64_t> place;
+    if (streamPlace) {
+        stream = streamPlace->stream;
+        place = streamPlace->place;
+    }
+    database.Run(
+        "INSERT INTO appliedChanges (account, change, time, fingerprint, stream, place, refusal)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?)",
+        id, change, time, fingerprint, stream, place, refusal);
+    if (streamPlace) {
+        std::optional<std::int64_t> settled = SettledMark(database, id, *stream);
+        if (!settled) {
+            database.Run("INSERT INTO changeStreams (account, stream, settled) VALUES (?, ?, 0)", id, *stream);
+            KeepAtLeast(database, room, "changeStreams", id, Store::kChangeStreamsKept);
+            settled = 0;
+        }
+        if (*place == *settled + 1) Settle(database, id, *stream, *settled);
+    }
+    KeepAtLeast(database, room, "appliedChanges", id, Store::kAppliedChangesKept);
 }
 
 }  // namespace
 
 Store::Seen Store::MarkApplied(AccountId id, const std::string& change, const std::string& fingerprint,
                                Timestamp time) {
+    const std::optional<StreamPlace> streamPlace = StreamPlaceOf(change);
     Seen seen = Seen::New;
-    database_->Transaction([&] {
-        if (database_->Value<int>("SELECT count(*) FROM appliedChanges WHERE account = ? AND change = ?", id, change) >
-            0) {
+    Transaction([&] {
+        if (const auto noted = NotedChangeOf(*database_, id, change)) {
             // Ids noted before fingerprints were kept have none, and count as the same request.
-            const auto known = database_->Value<std::optional<std::string>>(
-                "SELECT fingerprint FROM appliedChanges WHERE account = ? AND change = ?", id, change);
-            seen = !known || *known == fingerprint ? Seen::Repeat : Seen::Conflict;
+            const bool same = streamPlace || !noted->fingerprint || *noted->fingerprint == fingerprint;
+            seen = noted->refusal ? Seen::Refused : same ? Seen::Repeat : Seen::Conflict;
             return;
         }
-        if (const auto streamPlace = StreamPlace(change)) {
-            const auto& [stream, place] = *streamPlace;
-            const auto highest = database_->Value<std::optional<std::int64_t>>(
-                "SELECT highest FROM changeStreams WHERE account = ? AND stream = ?", id, stream);
-            if (highest && place <= *highest) {
-                seen = Seen::Repeat;
-                return;
-            }
-            if (highest) {
-                database_->Run("UPDATE changeStreams SET highest = ? WHERE account = ? AND stream = ?", place, id,
-                               stream);
-            } else {
-                database_->Run("INSERT INTO changeStreams (account, stream, highest) VALUES (?, ?, ?)", id, stream,
-                               place);
-                KeepLatest("changeStreams", id, kChangeStreamsKept);
-            }
+        if (IsSettled(*database_, id, streamPlace)) {
+            seen = Seen::Repeat;
+            return;
         }
-        database_->Run("INSERT INTO appliedChanges (account, change, time, fingerprint) VALUES (?, ?, ?, ?)", id,
-                       change, time, fingerprint);
-        KeepLatest("appliedChanges", id, kAppliedChangesKept);
+        Note(*database_, changeRowsRoom_, id, change, streamPlace, fingerprint, std::nullopt, time);
     });
     return seen;
+}
+
+void Store::MarkRefused(AccountId id, const std::string& change, const std::string& err, Timestamp time) {
+    const std::optional<StreamPlace> streamPlace = StreamPlaceOf(change);
+    Transaction([&] {
+        if (NotedChangeOf(*database_, id, change) || IsSettled(*database_, id, streamPlace)) return;
+        Note(*database_, changeRowsRoom_, id, change, streamPlace, std::nullopt, err, time);
+    });
+}
+
+std::optional<std::string> Store::RefusalOf(AccountId id, const std::string& change) {
+    return database_->Value<std::optional<std::string>>(
+        "SELECT refusal FROM appliedChanges WHERE account = ? AND change = ?", id, change);
 }
 
 int Store::ChangeStreamCount(AccountId id) {

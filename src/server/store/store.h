@@ -2,6 +2,7 @@
 // Transaction(). Several stores, in several processes, may have the same file open; each serves one thread at a time.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -31,7 +32,8 @@ struct RankingPage {
 class Store {
 public:
     // Creates the file, readable by its owner alone, when it is missing. Throws std::runtime_error if it is unusable.
-    explicit Store(const std::filesystem::path& file);
+    // `busyWait`: how long an operation waits for another connection's write before it throws; empty for the usual.
+    explicit Store(const std::filesystem::path& file, std::optional<std::chrono::milliseconds> busyWait = {});
     ~Store();
 
     // All of `work` is committed, or none of it when it throws.
@@ -73,17 +75,27 @@ public:
 
     // Notes that the balance change `change`, an id made by the player's device, is applied, `fingerprint` standing for
     // what the request asked. An id of the form "<stream>-<place>" (32 lowercase hex digits, then a place from 1 on
-    // without leading zeros) counts as applied once its stream has applied that place or a later one, so the game must
-    // send a stream's changes in the order of their places; any other id is noted as it stands. The fingerprints of
-    // the latest kAppliedChangesKept of each player are kept, and the latest kChangeStreamsKept streams.
+    // without leading zeros) is known by its stream's settled mark, below which every place was applied or refused,
+    // and by the exact places applied or refused above it, so its places may arrive in any order; such an id is a
+    // repeat whatever its fingerprint, since no other request can have made it. Any other id is noted as it stands,
+    // and is a Conflict when it comes again with another fingerprint. An id noted as refused stays Refused.
+    // Per player, the latest kChangeStreamsKept streams and the latest kAppliedChangesKept exact ids are kept.
     enum class Seen {
         New,       // noted now
         Repeat,    // applied before, as far as is known the same request
         Conflict,  // applied before with another fingerprint: nothing is noted
+        Refused,   // refused before (RefusalOf says with what): nothing is noted
     };
-    static constexpr int kAppliedChangesKept = 1000;
-    static constexpr int kChangeStreamsKept = 1000;
+    static constexpr int kAppliedChangesKept = 20'000;
+    static constexpr int kChangeStreamsKept = 20'000;
+    // Past a bound, the oldest go once there are this many more, rather than one at each change.
+    static constexpr int kChangesKeptMargin = 1'000;
     Seen MarkApplied(AccountId id, const std::string& change, const std::string& fingerprint, Timestamp time);
+    // Notes that `change` was refused with `err`, in a transaction of its own once the request's work is rolled back,
+    // so that the same id is refused again. Nothing is noted for an id already applied or refused.
+    void MarkRefused(AccountId id, const std::string& change, const std::string& err, Timestamp time);
+    // The err of a change noted as refused.
+    std::optional<std::string> RefusalOf(AccountId id, const std::string& change);
     int ChangeStreamCount(AccountId id);
     // The whole-balance debit that a cash-out has already taken, which the device will send under `change`.
     struct DueDebit {
@@ -145,6 +157,8 @@ private:
     RankIndex& RankingOf(RankBy measure);
 
     std::unique_ptr<Database> database_;
+    // How many rows of change ids or streams a player with many may add before they are counted again, by table.
+    std::map<std::pair<std::string, AccountId>, int> changeRowsRoom_;
     bool inTransaction_ = false;
     std::vector<std::pair<AccountId, std::optional<RankBy>>> changedScores_;
     std::map<RankBy, RankIndex> rankings_;

@@ -1,7 +1,8 @@
 // A claim shown as paid reaches its own account exactly once, whatever becomes of the device's files, its account or
 // its server in the meantime: a file that fell behind, was copied, restored or damaged; a relogin that lands on a
 // fresh account; a run on another server; a backlog longer than the server remembers, killed half way; a disk that
-// cannot be written.
+// cannot be written; a server that fails for a moment; a backup restored after a year of runs.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 
 #include "runtime/io/files.h"
 #include "server/local_server.h"
+#include "server/store/database.h"
 #include "support/player.h"
 
 namespace tarvexo {
@@ -136,6 +138,71 @@ TEST(OutboxRoads, ARestoredBackupMakesNoIdAgain) {
     EXPECT_EQ(player.Account().credit, before + 5 * kSampleDiamonds);
 }
 
+// The server's database is held by another process for longer than a request waits, while the player claims: the
+// claim that met "Server error" waits in the outbox and is paid later, not taken for a repeat of the later ones.
+TEST(OutboxRoads, AClaimThatMetAServerErrorIsPaidOnceTheDatabaseIsFree) {
+    const TempFolder serverFolder;
+    const fs::path database = serverFolder / "server.db";
+    SeparateServer server(database);
+    server.Stop();
+    server.options.busyWait = std::chrono::milliseconds(200);
+    server.options.onError = [](const std::string&) {};  // the failures below
+    server.Start(database);
+    Player player;
+    player.serverUrl = server.Url();
+    player.AllowError("Server error");
+    player.Start();
+    server::Store store(database);
+    const server::Account account = store.Accounts().at(0);
+    {
+        server::Database holder(database);
+        holder.Script("BEGIN IMMEDIATE");
+        player.ForgetTraffic();
+        Claim(player);
+        Json failure;
+        const auto failed = [&] {
+            for (const Json& answer : player.Messages("S2C_update_credit")) {
+                if (answer["err"] == "Server error") failure = answer;
+            }
+            return !failure.IsNull();
+        };
+        player.WaitUntil(failed, "the claim's failure", kDeliveryPatience);
+        holder.Script("ROLLBACK");
+        EXPECT_TRUE(failure["data"]["id"].IsString()) << failure.Dump();
+        EXPECT_EQ(failure["data"]["retry"], true);
+    }
+    Claim(player, 2);
+    player.Quit();
+    player.Start();
+    WaitUntilDelivered(player);
+    EXPECT_EQ(CreditOf(store, account.uid), account.credit + 3 * kSampleDiamonds);
+}
+
+// A backup of the data folder with a waiting claim is restored after a year of runs, each of which made a change.
+TEST(OutboxRoads, AClaimInABackupRestoredAfterAThousandRunsIsPaidOnce) {
+    constexpr int kLaterRuns = 1000;
+    Player player;
+    player.Start();
+    const server::Account account = player.Account();
+    ClaimOffline(player);
+    player.Quit();
+    const std::string backup = ReadFile(player.DataDir() / kOutboxFile);
+    player.Start();
+    WaitUntilDelivered(player);
+    player.Quit();
+    // What the server remembers of those runs, their streams and their changes, is all that matters of them.
+    server::Store& store = player.Store();
+    store.Transaction([&] {
+        for (int run = 1; run <= kLaterRuns; ++run) {
+            store.MarkApplied(account.id, fmt::format("{:032x}-1", run), "a run's change", kTestStartTime);
+        }
+    });
+    WriteFileAtomic(player.DataDir() / kOutboxFile, backup);
+    player.Start();
+    WaitUntilDelivered(player);
+    EXPECT_EQ(player.Account().credit, account.credit + kSampleDiamonds);
+}
+
 // Two computers from one copy of a data folder log in to one account of one server.
 TEST(OutboxRoads, TwoCopiesOfOneFolderMakeNoIdTwice) {
     const TempFolder serverFolder;
@@ -258,7 +325,7 @@ TEST(OutboxRoads, AClaimWaitsWhileThePlayerTriesAnotherServer) {
     EXPECT_EQ(player.Account().credit, before + kSampleDiamonds);
 }
 
-// Longer than the 1,000 ids that the server keeps of an account, which the places of one stream do not depend on.
+// A backlog of one stream, whose places the server settles in one row however many there are.
 TEST(OutboxRoads, ABacklogLongerThanTheServerRemembersIsPaidOnceThoughKilledHalfWay) {
     constexpr int kBacklog = 1291;
     Player player;
