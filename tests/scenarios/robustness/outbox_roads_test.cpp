@@ -20,11 +20,13 @@ namespace fs = std::filesystem;
 // The congratulation's sample pays this.
 constexpr int kSampleDiamonds = 120;
 constexpr const char* kOutboxFile = "Data/Outbox.json";
+// Where other accounts' changes wait.
+constexpr const char* kOthersFile = "Data/Outbox.others.json";
 constexpr const char* kCannotWrite = "cannot write";
 constexpr double kDeliveryPatience = 120;
 
-Json OutboxOf(const Player& player) {
-    return Json::TryParse(TryReadFile(player.DataDir() / kOutboxFile).value_or("")).value_or(Json());
+Json OutboxOf(const Player& player, const char* file = kOutboxFile) {
+    return Json::TryParse(TryReadFile(player.DataDir() / file).value_or("")).value_or(Json());
 }
 
 void Claim(Player& player, int times = 1) {
@@ -221,7 +223,7 @@ TEST(OutboxRoads, ARelogInToAFreshAccountSendsItNoneOfTheOldOnes) {
     EXPECT_NE(other.uid, own.uid);
     player.Wait(10);
     EXPECT_EQ(CreditOf(fresh, other.uid), server::Account().credit) << "not the other account's claim";
-    EXPECT_EQ(OutboxOf(player)["changes"].Size(), 1u) << "kept for its own account";
+    EXPECT_EQ(OutboxOf(player, kOthersFile)["changes"].Size(), 1u) << "kept for its own account";
     player.Quit();
 
     server.Stop();

@@ -23,6 +23,7 @@ struct SpecCoinType {
 // The refusal of a balance change whose id the server has applied to another request: it applied nothing of this one.
 struct ChangeError {
     static constexpr const char* kIdTaken = "Another change has this id";
+    static constexpr const char* kRetryKey = "retry";
 };
 
 struct C2S_update_credit_data {
