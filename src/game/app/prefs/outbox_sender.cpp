@@ -228,7 +228,7 @@ bool OutboxSender::EndClaim() {
     return true;
 }
 
-OutboxSender::Reservation OutboxSender::Reserve(Reservation inner) {
+OutboxSender::Reservation OutboxSender::Reserving(Reservation inner) {
     return std::exchange(reservation, std::move(inner));
 }
 

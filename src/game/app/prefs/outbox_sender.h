@@ -88,7 +88,7 @@ public:
         std::string id;
         std::string awaits;
     };
-    Reservation Reserve(Reservation reservation);
+    Reservation Reserving(Reservation reservation);
     ReservedChanges* Releasing(ReservedChanges* ticket);
     void Release(ReservedChanges& ticket);
     void Drop(ReservedChanges& ticket);

@@ -169,10 +169,10 @@ PreferencesMgr::Claim::~Claim() {
 }
 
 PreferencesMgr::Reserving::Reserving(ReservedChanges& into, std::string id, std::string awaits)
-    : outer(Instance().sender->Reserve({&into, std::move(id), std::move(awaits)})) {}
+    : outer(Instance().sender->Reserving({&into, std::move(id), std::move(awaits)})) {}
 
 PreferencesMgr::Reserving::~Reserving() {
-    Instance().sender->Reserve(std::move(outer));
+    Instance().sender->Reserving(std::move(outer));
 }
 
 PreferencesMgr::Releasing::Releasing(ReservedChanges& ticket) : outer(Instance().sender->Releasing(&ticket)) {}
