@@ -8,6 +8,7 @@ void LiveGame::Launch() {
     Log::SetEcho(Log::Echo::Problems);
     GameStartConst::SetAll(startPopups);
     driver_ = std::make_unique<Driver>(GameOptions{.dataDir = folder_.Path(),
+                                                   .serverUrl = serverUrl,
                                                    .giftSwitch = giftSwitch,
                                                    .tablesFolder = tables.Folder(),
                                                    .seed = seed,

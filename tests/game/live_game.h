@@ -21,6 +21,8 @@ protected:
     bool giftSwitch = true;
     // Whether the check-in and the other popups of a start show.
     bool startPopups = false;
+    // Empty for the embedded server.
+    std::string serverUrl;
     TableOverrides tables;
 
     // Starts the game; no frame has run yet.

@@ -9,6 +9,8 @@
 #include "game/app/session/info_model.h"
 #include "game/app/tables/common_tables.h"
 #include "runtime/io/network.h"
+#include "server/local_server.h"
+#include "support/holding_relay.h"
 
 namespace tarvexo {
 namespace {
@@ -44,6 +46,16 @@ TEST(PlayerRecord, IsRefusedWholeForOneBadKey) {
                 testing::ThrowsMessage<JsonError>(HasSubstr("level")));
     EXPECT_ANY_THROW(Preferences::Read(Json::Parse(R"({"_coin":"12x"})")));
     EXPECT_ANY_THROW(Preferences::Read(Json::Parse("[]")));
+}
+
+const Json kCredit = Json::Object{{"change", 1}};
+
+std::string Stream(const std::string& id) {
+    return id.substr(0, id.rfind('-'));
+}
+
+std::int64_t Place(const std::string& id) {
+    return std::stoll(id.substr(id.rfind('-') + 1));
 }
 
 class PreferenceStore : public AppFixture {
@@ -189,7 +201,7 @@ TEST_F(OutboxAtStart, WhatAnEarlierRunLeftLeavesAfterTheLoginUnlessItWasSentTooO
                             {"sends", sends}};
     };
     const Json file =
-        Json::Object{{"changes", Json::Array{change("old-1", PreferencesMgr::kMaxSends), change("old-2", 3)}},
+        Json::Object{{"changes", Json::Array{change("old-1", OutboxSender::kMaxSends), change("old-2", 3)}},
                      {"record", Json::Object{{"exp", 40}, {"unknown", 1}}}};
     WriteFileAtomic(DataDir() / "Data/Outbox.json", file.Dump());
     Start();
@@ -202,37 +214,87 @@ TEST_F(OutboxAtStart, WhatAnEarlierRunLeftLeavesAfterTheLoginUnlessItWasSentTooO
     EXPECT_EQ(Sent("C2S_preferences").at(0)["exp"], 40);
 }
 
-// The server answers a change whose id it applied to another request with a refusal: this one was not applied.
-TEST_F(PreferenceStore, AChangeWhoseIdIsTakenLeavesAgainUnderAnotherAndIsPaidOnce) {
+// "Another change has this id": for an id of this version's making only another encoding of this very change can hold
+// it, so it is a repeat; an id of another form held another request, and this one leaves again under a new id.
+TEST_F(PreferenceStore, AConflictOnAnIdOfThisVersionIsARepeatAndOnAnotherIdALeaveUnderANewOne) {
     const BaseVO& cell = AppCommonVOModel::Instance().RequireVO(3);
     const int before = Prefs().credit;
     Program().SetNetworkAvailable(false);
     Wait(1);
     ASSERT_TRUE(Prefs().SaveCredit(4, cell, "staticValue"));
-    const std::string first = Prefs().PendingChanges().Changes().at(0).SentId();
+    const std::string own = Prefs().PendingChanges().Changes().at(0).id;
+    ReservedChanges ticket;
+    {
+        const PreferencesMgr::Reserving reserving(ticket, "check-in-9", "check-in");
+        ASSERT_TRUE(Prefs().SaveCredit(5, cell, "staticValue"));
+    }
+    Prefs().Release(ticket);
     AllowError("Another change has this id");
-    Receive("S2C_update_credit", R"({"id":")" + first + R"("})", "Another change has this id");
-    ASSERT_EQ(Prefs().PendingChanges().Changes().size(), 1u) << "never taken as paid";
-    const std::string second = Prefs().PendingChanges().Changes().at(0).SentId();
-    EXPECT_NE(second, first);
-    EXPECT_EQ(second.substr(0, 32), first.substr(0, 32)) << "a later place of the same run";
+    for (const char* id : {own.c_str(), "check-in-9"}) {
+        Receive("S2C_update_credit", Json(Json::Object{{"id", id}}).Dump(), "Another change has this id");
+    }
+    ASSERT_EQ(Prefs().PendingChanges().Changes().size(), 1u) << "the repeat is gone";
+    const std::string renumbered = Prefs().PendingChanges().Changes().at(0).id;
+    EXPECT_EQ(Stream(renumbered), Stream(own));
+    EXPECT_GT(Place(renumbered), Place(own)) << "a later place of the same run";
 
     Program().SetNetworkAvailable(true);
     WaitUntil([] { return Prefs().PendingChanges().Changes().empty(); }, "the answer");
     const std::vector<Json> sent = Sent("C2S_update_credit");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0]["id"], second);
-    EXPECT_EQ(Prefs().credit, before + 4);
+    ASSERT_EQ(sent.size(), 1u) << "the repeat never leaves again";
+    EXPECT_EQ(sent[0]["id"], renumbered);
+    EXPECT_EQ(Prefs().credit, before + 5);
 }
 
-const Json kCredit = Json::Object{{"change", 1}};
+// A server that cannot take a change for the moment says so; the change waits and leaves again under its id. The relay
+// keeps the game's changes from the server, so that only the answers made up here reach the game.
+class AServerThatCannotTakeAChange : public PreferenceStore {
+protected:
+    AServerThatCannotTakeAChange() : server(Options()), relay(server.Port()) { serverUrl = relay.Url(); }
 
-std::string Stream(const std::string& id) {
-    return id.substr(0, id.rfind('-'));
-}
+    server::ServerOptions Options() {
+        server::ServerOptions options;
+        options.databaseFile = serverFolder / "server.db";
+        options.clock = [] { return kTestStartTime; };
+        return options;
+    }
 
-std::int64_t Place(const std::string& id) {
-    return std::stoll(id.substr(id.rfind('-') + 1));
+    TempFolder serverFolder;
+    server::LocalServer server;
+    HoldingRelay relay;
+};
+
+TEST_F(AServerThatCannotTakeAChange, GetsItAgainUnderItsIdUntilItAnswersIt) {
+    const BaseVO& cell = AppCommonVOModel::Instance().RequireVO(3);
+    const int before = Prefs().credit;
+    relay.Hold("C2S_update_credit");
+    ASSERT_TRUE(Prefs().SaveCredit(6, cell, "staticValue"));
+    ASSERT_TRUE(Prefs().SaveCredit(7, cell, "staticValue"));
+    ASSERT_EQ(Sent("C2S_update_credit").size(), 2u);
+    const std::string busy = Prefs().PendingChanges().Changes().at(0).id;
+    const std::string refused = Prefs().PendingChanges().Changes().at(1).id;
+    const auto answer = [&](const std::string& id, bool retry) {
+        Receive("S2C_update_credit", Json(Json::Object{{"id", id}, {"retry", retry}}).Dump(), "Server error");
+    };
+    answer(busy, true);
+    answer(refused, false);
+    ASSERT_EQ(Prefs().PendingChanges().Changes().size(), 1u) << "refused, and so gone";
+    EXPECT_EQ(Prefs().PendingChanges().Changes().at(0).id, busy);
+    EXPECT_EQ(Prefs().PendingChanges().Changes().at(0).sends, 1) << "a try again is not another send";
+
+    Wait(OutboxSender::kRetryWait - 1);
+    EXPECT_EQ(Sent("C2S_update_credit").size(), 2u) << "not before the wait";
+    Wait(2);
+    std::vector<Json> sent = Sent("C2S_update_credit");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2], sent[0]) << "the same change under the same id";
+    answer(busy, true);
+    Wait(OutboxSender::kRetryWait + 1);
+    ASSERT_EQ(Sent("C2S_update_credit").size(), 4u) << "as often as the server asks";
+
+    relay.DeliverHeld();
+    WaitUntil([] { return Prefs().PendingChanges().Changes().empty(); }, "the answer");
+    EXPECT_EQ(Prefs().credit, before + 6 + 7) << "the refusal was made up here; the server applied each once";
 }
 
 TEST(OutboxFile, KeepsChangesInOrderAndTheRecordOverAReopening) {
@@ -287,38 +349,42 @@ TEST(OutboxFile, NoRunMakesAnIdThatAStaleOrCopiedFileCouldHaveMade) {
     }
 }
 
-TEST(OutboxFile, PlacesFollowTheOrderInWhichChangesBecomeDue) {
+// A change has the id that it leaves with from the moment it is kept: a copy of the file taken while it was reserved,
+// or a write that a full disk lost after its release, brings it back under the id that the server knows.
+TEST(OutboxFile, EveryChangeHasItsIdFromTheMomentItIsKept) {
     TempFolder folder;
-    Outbox outbox(folder / "box.json");
+    const std::filesystem::path file = folder / "box.json";
+    Outbox outbox(file);
     outbox.SetOwner("u1");
     const std::string a = outbox.Add("C2S_update_credit", kCredit).id;
     const std::string reserved = outbox.Reserve("C2S_update_credit", Json::Object{{"change", 2}}).id;
     const std::string checkIn = outbox.Reserve("C2S_update_credit", kCredit, "check-in-4", "check-in").id;
     const std::string b = outbox.Add("C2S_update_credit", kCredit).id;
-    EXPECT_EQ(checkIn, "check-in-4");
-    EXPECT_EQ(outbox.Changes()[2].SentId(), "check-in-4") << "the caller's id leaves as it stands";
-    EXPECT_EQ(outbox.Changes()[1].SentId(), "") << "no place until it is due";
-    EXPECT_EQ(Place(b), Place(a) + 1);
+    EXPECT_EQ(checkIn, "check-in-4") << "the caller's id leaves as it stands";
+    EXPECT_EQ(Place(reserved), Place(a) + 1) << "its place comes when it is kept";
+    EXPECT_EQ(Place(b), Place(a) + 2);
+    for (const Outbox::Change& change : outbox.Changes()) EXPECT_EQ(change.data["id"], change.id);
+    const std::string copy = ReadFile(file);
 
     EXPECT_FALSE(outbox.Unreserve(reserved, "C2S_update_spec_coin"));
     ASSERT_TRUE(outbox.Unreserve(reserved, "C2S_update_credit", Json::Object{{"change", 5}}));
-    const Outbox::Change& released = outbox.Changes().back();
-    EXPECT_EQ(released.id, reserved) << "still found by the key that its caller holds";
-    EXPECT_EQ(Place(released.SentId()), Place(b) + 1);
-    EXPECT_EQ(released.data["change"], 5);
+    const Outbox::Change* released = outbox.Find(reserved);
+    ASSERT_NE(released, nullptr);
+    EXPECT_FALSE(released->isReserved);
+    EXPECT_EQ(released->data, Json::Parse(R"({"change":5,"id":")" + reserved + R"("})")) << "new data, the same id";
 
     const Outbox::Change* again = outbox.Renumber(a);
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again, &outbox.Changes().back());
-    EXPECT_EQ(Place(again->SentId()), Place(b) + 2);
-    EXPECT_EQ(outbox.Renumber(a), nullptr) << "it left again under its new id";
-    std::vector<std::int64_t> places;
-    for (const Outbox::Change& change : outbox.Changes()) {
-        if (!change.isReserved) places.push_back(Place(change.SentId()));
-    }
-    EXPECT_TRUE(std::ranges::is_sorted(places)) << "the order of sending";
-    EXPECT_TRUE(outbox.Remove(again->SentId()));
-    EXPECT_TRUE(outbox.Remove(reserved));
+    EXPECT_EQ(Place(again->id), Place(b) + 1);
+    EXPECT_EQ(again->data["id"], again->id);
+    EXPECT_EQ(outbox.Find(a), nullptr) << "it leaves under its new id";
+
+    WriteFileAtomic(file, copy);  // restored from a backup taken during the fly-in
+    const Outbox restored(file);
+    const Outbox::Change* before = restored.Find(reserved);
+    ASSERT_NE(before, nullptr);
+    EXPECT_TRUE(before->isReserved);
+    EXPECT_EQ(before->data["id"], reserved) << "the id that the release sent";
 }
 
 TEST(OutboxFile, EachAccountKeepsItsChangesAndRecordKeys) {
@@ -352,9 +418,9 @@ TEST(OutboxFile, EachAccountKeepsItsChangesAndRecordKeys) {
     EXPECT_EQ(own.owner, "u2");
     ASSERT_TRUE(reopened.Unreserve("check-in-3", "C2S_update_credit"));
     EXPECT_EQ(reopened.Changes().back().owner, "u2");
-    EXPECT_FALSE(reopened.FindChange("check-in-3")->isReserved);
+    EXPECT_FALSE(reopened.Find("check-in-3")->isReserved);
     EXPECT_TRUE(reopened.Remove("check-in-3"));
-    EXPECT_EQ(reopened.FindChange("check-in-3")->owner, "u1") << "still waits for its own account";
+    EXPECT_EQ(reopened.Find("check-in-3")->owner, "u1") << "still waits for its own account";
 
     // Bounded: past the limit the oldest of other accounts go, never the owner's.
     reopened.Hold();
@@ -365,22 +431,46 @@ TEST(OutboxFile, EachAccountKeepsItsChangesAndRecordKeys) {
     EXPECT_EQ(reopened.Changes().front().owner, "u2") << "the oldest went first";
 }
 
-TEST(OutboxFile, ReadsTheFormerFormat) {
+TEST(OutboxFile, ReadsTheFormerFormats) {
     TempFolder folder;
     const std::filesystem::path file = folder / "box.json";
-    WriteFileAtomic(file, R"({"owner":"u1","device":"0123456789abcdef","next":3,"changes":[
+    constexpr const char* kOldStream = "0123456789abcdef0123456789abcdef";
+    std::string text = R"({"owner":"u1","device":"0123456789abcdef","next":3,"changes":[
         {"id":"0123456789abcdef-2","type":"C2S_update_credit","data":{"change":5,"id":"0123456789abcdef-2"},"sends":1},
         {"id":"check-in-3","type":"C2S_update_credit","data":{"change":9,"id":"check-in-3"},"reserved":true,
-         "awaits":"check-in"}],"record":{"exp":40}})");
-    Outbox outbox(file);
-    EXPECT_EQ(outbox.Owner(), "u1");
-    ASSERT_EQ(outbox.Changes().size(), 2u);
-    EXPECT_EQ(outbox.Changes()[0].SentId(), "0123456789abcdef-2") << "a change of an earlier run keeps its id";
-    EXPECT_EQ(outbox.Changes()[0].owner, "u1");
-    EXPECT_EQ(outbox.Changes()[1].awaits, "check-in");
-    EXPECT_EQ(outbox.Record(), Json::Object({{"exp", 40}}));
-    EXPECT_NE(Stream(outbox.Add("C2S_update_credit", kCredit).id), "0123456789abcdef");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "nothing set aside";
+         "awaits":"check-in"},
+        {"id":"OLD-r1","type":"C2S_update_credit","data":{"change":11},"reserved":true,"owner":"u1"},
+        {"id":"OLD-4","type":"C2S_update_credit","data":{"change":2,"id":"OLD-7"},"owner":"u1"},
+        {"id":"OLD-5","type":"C2S_update_credit","data":{"change":3,"id":"OLD-5"},"owner":"u2"}],
+        "record":{"exp":40},"others":{"u2":{"exp":8}}})";
+    for (size_t at = text.find("OLD"); at != std::string::npos; at = text.find("OLD")) text.replace(at, 3, kOldStream);
+    WriteFileAtomic(file, text);
+    std::string given;
+    {
+        Outbox outbox(file);
+        EXPECT_EQ(outbox.Owner(), "u1");
+        ASSERT_EQ(outbox.Changes().size(), 5u);
+        EXPECT_EQ(outbox.Changes()[0].id, "0123456789abcdef-2") << "a change of an earlier run keeps its id";
+        EXPECT_EQ(outbox.Changes()[0].owner, "u1");
+        EXPECT_EQ(outbox.Changes()[1].awaits, "check-in");
+        given = outbox.Changes()[2].id;
+        const std::string next = outbox.Add("C2S_update_credit", kCredit).id;
+        EXPECT_EQ(Stream(given), Stream(next)) << "a reservation of the previous version gets an id of this run";
+        EXPECT_NE(Stream(given), kOldStream);
+        EXPECT_EQ(outbox.Changes()[3].id, std::string(kOldStream) + "-7") << "renumbered: known by what it leaves with";
+        EXPECT_EQ(outbox.Changes()[4].owner, "u2");
+        EXPECT_EQ(outbox.Record(), Json::Object({{"exp", 40}}));
+    }
+    const Outbox reopened(file);
+    ASSERT_NE(reopened.Find(given), nullptr) << "written with its id, before anything was sent";
+    EXPECT_EQ(reopened.Find(given)->data["id"], given);
+    EXPECT_EQ(reopened.Changes().size(), 6u);
+    EXPECT_EQ(Json::Parse(ReadFile(file))["changes"].Size(), 5u) << "the other account's change is in the other file";
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        files.push_back(entry.path().filename().string());
+    }
+    EXPECT_THAT(files, testing::UnorderedElementsAre("box.json", "box.others.json")) << "nothing set aside";
 }
 
 TEST(OutboxFile, ADamagedFileIsSetAsideAndWhatCanBeReadIsKept) {
@@ -392,7 +482,13 @@ TEST(OutboxFile, ADamagedFileIsSetAsideAndWhatCanBeReadIsKept) {
         for (int i = 0; i < 3; ++i) outbox.Add("C2S_update_credit", Json::Object{{"change", i + 1}});
         sound = ReadFile(folder / "box.json");
     }
-    const std::string badEntry = R"({"owner":"u1","changes":[{"id":7},)" + sound.substr(sound.find("[{") + 1);
+    // The sound file with one entry more before its own.
+    const auto withEntry = [&](const std::string& entry) {
+        return R"({"owner":"u1","changes":[)" + entry + "," + sound.substr(sound.find("[{") + 1);
+    };
+    const auto withRequest = [&](const std::string& type, const std::string& data) {
+        return withEntry(R"({"id":"x-1","type":")" + type + R"(","data":)" + data + "}");
+    };
     const struct {
         const char* damage;
         std::string bytes;
@@ -401,7 +497,12 @@ TEST(OutboxFile, ADamagedFileIsSetAsideAndWhatCanBeReadIsKept) {
         {"empty", "", 0},
         {"garbled", "\x01\xffnot json", 0},
         {"cut short in the second change", sound.substr(0, sound.find("\"change\":2") + 5), 1},
-        {"one entry of another shape", badEntry, 3},
+        {"one entry of another shape", withEntry(R"({"id":7})"), 3},
+        {"a change as text", withRequest("C2S_update_credit", R"({"change":"120","from":"a"})"), 3},
+        {"a change of diamonds as a fraction", withRequest("C2S_update_credit", R"({"change":1.5})"), 3},
+        {"a source as a number", withRequest("C2S_update_credit", R"({"change":1,"from":5})"), 3},
+        {"a change of coin as text", withRequest("C2S_update_spec_coin", R"({"type":"PP","change":"0.5"})"), 3},
+        {"no change request", withRequest("C2S_update_usd", R"({"change":1})"), 3},
         {"no object", "[1,2]", 0},
     };
     for (const auto& [damage, bytes, kept] : damages) {
@@ -425,6 +526,74 @@ TEST(OutboxFile, ADamagedFileIsSetAsideAndWhatCanBeReadIsKept) {
         EXPECT_EQ(std::filesystem::status(aside[0]).permissions(),
                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         EXPECT_EQ(Outbox(file).Changes().size(), kept) << "the new file is sound";
+    }
+}
+
+// The other accounts' changes and record keys wait in a file of their own, which the owner's writes leave alone. A
+// switch of owner writes both files, the other first: a kill between its writes leaves each change in one at least,
+// and the load takes it once.
+TEST(OutboxFile, OtherAccountsWaitInAFileOfTheirOwnWhichASwitchKilledHalfWayKeepsWhole) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / "box.json";
+    const std::filesystem::path others = folder / "box.others.json";
+    std::string a, b, ownersBefore, othersBefore, othersBetween, ownersAfter, othersAfter;
+    {
+        Outbox outbox(file);
+        outbox.SetOwner("u2");
+        b = outbox.Add("C2S_update_credit", kCredit).id;
+        outbox.SetRecord({{"exp", 7}});
+        outbox.SetOwner("u1");
+        a = outbox.Add("C2S_update_credit", kCredit).id;
+        outbox.SetRecord({{"exp", 40}});
+        ownersBefore = ReadFile(file);
+        othersBefore = ReadFile(others);
+        outbox.Remove(outbox.Add("C2S_update_credit", kCredit).id);
+        outbox.SetRecord({{"exp", 41}});
+        outbox.Flush();
+        EXPECT_EQ(ReadFile(others), othersBefore) << "the owner's writes leave it alone";
+        ownersBefore = ReadFile(file);
+        // The owner's file cannot be written: the switch stops where a kill would stop it.
+        std::filesystem::create_directory(folder / "box.json.part");
+        outbox.SetOwner("u2");
+        EXPECT_EQ(ReadFile(file), ownersBefore);
+        othersBetween = ReadFile(others);
+        std::filesystem::remove(folder / "box.json.part");
+        outbox.Flush();
+        ownersAfter = ReadFile(file);
+        othersAfter = ReadFile(others);
+    }
+    const Json::Object kU1({{"exp", 41}});
+    const Json::Object kU2({{"exp", 7}});
+
+    const struct {
+        const char* moment;
+        std::string owners;
+        std::string others;
+        const char* owner;
+        Json::Object record;
+    } moments[] = {
+        {"before the switch", ownersBefore, othersBefore, "u1", kU1},
+        {"the other file written", ownersBefore, othersBetween, "u1", kU1},
+        {"the owner's file written", ownersAfter, othersBetween, "u2", kU2},
+        {"after the switch", ownersAfter, othersAfter, "u2", kU2},
+    };
+    for (const auto& [moment, ownersFile, othersFile, owner, record] : moments) {
+        SCOPED_TRACE(moment);
+        WriteFileAtomic(file, ownersFile);
+        WriteFileAtomic(others, othersFile);
+        {
+            Outbox outbox(file);
+            EXPECT_EQ(outbox.Owner(), owner);
+            EXPECT_EQ(outbox.Record(), record);
+            std::vector<std::pair<std::string, std::string>> kept;
+            for (const Outbox::Change& change : outbox.Changes()) kept.emplace_back(change.owner, change.id);
+            EXPECT_THAT(kept, testing::UnorderedElementsAre(std::pair("u1", a), std::pair("u2", b)));
+            const bool isU1 = std::string(owner) == "u1";
+            outbox.SetOwner(isU1 ? "u2" : "u1");
+            EXPECT_EQ(outbox.Record(), isU1 ? kU2 : kU1);
+        }
+        EXPECT_EQ(Json::Parse(ReadFile(file))["changes"].Size() + Json::Parse(ReadFile(others))["changes"].Size(), 2u)
+            << "each once again";
     }
 }
 

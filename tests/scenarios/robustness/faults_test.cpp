@@ -183,7 +183,7 @@ private:
             if (change["type"] == "C2S_update_credit") keptOnDisk_.insert(change["id"].AsString());
         }
     }
-    static constexpr const char* kKeptCredit = "[PreferencesMgr]Kept C2S_update_credit ";
+    static constexpr const char* kKeptCredit = "[OutboxSender]Kept C2S_update_credit ";
 
     // Returns the command that sends the request.
     std::string Prepare(const Errand& errand) {

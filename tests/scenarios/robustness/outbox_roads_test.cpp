@@ -1,7 +1,8 @@
 // A claim shown as paid reaches its own account exactly once, whatever becomes of the device's files, its account or
-// its server in the meantime: a file that fell behind, was copied, restored or damaged; a relogin that lands on a
-// fresh account; a run on another server; a backlog longer than the server remembers, killed half way; a disk that
-// cannot be written; a server that fails for a moment; a backup restored after a year of runs.
+// its server in the meantime: a file that fell behind, was copied, restored or damaged; a reservation that a backup or
+// a full disk brings back; a request that the server knows in another encoding; a relogin that lands on a fresh
+// account; a run on another server; a backlog longer than the server remembers, killed half way; a disk that cannot be
+// written; a server that fails for a moment; a backup restored after a year of runs.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -22,11 +23,13 @@ namespace fs = std::filesystem;
 // The congratulation's sample pays this.
 constexpr int kSampleDiamonds = 120;
 constexpr const char* kOutboxFile = "Data/Outbox.json";
+// Where other accounts' changes wait.
+constexpr const char* kOthersFile = "Data/Outbox.others.json";
 constexpr const char* kCannotWrite = "cannot write";
 constexpr double kDeliveryPatience = 120;
 
-Json OutboxOf(const Player& player) {
-    return Json::TryParse(TryReadFile(player.DataDir() / kOutboxFile).value_or("")).value_or(Json());
+Json OutboxOf(const Player& player, const char* file = kOutboxFile) {
+    return Json::TryParse(TryReadFile(player.DataDir() / file).value_or("")).value_or(Json());
 }
 
 void Claim(Player& player, int times = 1) {
@@ -230,7 +233,20 @@ TEST(OutboxRoads, TwoCopiesOfOneFolderMakeNoIdTwice) {
     EXPECT_EQ(CreditOf(store, account.uid), account.credit + 4 * kSampleDiamonds);
 }
 
+// Also of the worst kind: an entry that reads but cannot be sent, which another version or a damaged disk may leave, is
+// set aside at the start instead of meeting a claim later, in every run.
 TEST(OutboxRoads, WhatCanBeReadOfADamagedFileIsPaid) {
+    // The file with a copy of its change before it, under another id, its data changed so.
+    const auto withCopy = [](const std::function<void(Json&)>& change) {
+        return [change](const std::string& sound) {
+            Json file = Json::Parse(sound);
+            Json copy = file["changes"][0];
+            copy["id"] = copy["data"]["id"] = copy["id"].AsString() + "0";
+            change(copy);
+            file["changes"].AsArray().insert(file["changes"].AsArray().begin(), copy);
+            return file.Dump();
+        };
+    };
     const struct {
         const char* damage;
         std::function<std::string(const std::string&)> damaged;
@@ -241,6 +257,10 @@ TEST(OutboxRoads, WhatCanBeReadOfADamagedFileIsPaid) {
              const size_t at = sound.find("[{");
              return sound.substr(0, at + 1) + R"({"id":7},)" + sound.substr(at + 1);
          }},
+        {"a change as text", withCopy([](Json& copy) { copy["data"]["change"] = "120"; })},
+        {"a change as a fraction", withCopy([](Json& copy) { copy["data"]["change"] = 0.5; })},
+        {"a source as a number", withCopy([](Json& copy) { copy["data"]["from"] = 5; })},
+        {"a request of no balance", withCopy([](Json& copy) { copy["type"] = "C2S_update_usd"; })},
     };
     for (const auto& [damage, damaged] : damages) {
         SCOPED_TRACE(damage);
@@ -254,6 +274,11 @@ TEST(OutboxRoads, WhatCanBeReadOfADamagedFileIsPaid) {
         player.Start();
         WaitUntilDelivered(player);
         EXPECT_EQ(player.Account().credit, before + kSampleDiamonds);
+        Claim(player);
+        player.Restart();
+        Claim(player);
+        WaitUntilDelivered(player);
+        EXPECT_EQ(player.Account().credit, before + 3 * kSampleDiamonds) << "the next claims, in this run and the next";
         EXPECT_THAT(player.Log(), testing::HasSubstr("is damaged"));
         size_t aside = 0;
         for (const auto& entry : fs::directory_iterator(file.parent_path())) {
@@ -261,6 +286,73 @@ TEST(OutboxRoads, WhatCanBeReadOfADamagedFileIsPaid) {
         }
         EXPECT_EQ(aside, 1u) << "the damaged file stays";
     }
+}
+
+// A claim that reserves its change with the claim and releases it at the end of the fly-in. The reservation comes back
+// after the release has been paid: from a copy of the data folder taken during the fly-in and restored later, or from
+// a file that a full disk kept as it was from the fly-in on, the release and its answer living in memory only until a
+// kill. It leaves again under the id that the server applied, and so is not paid twice.
+TEST(OutboxRoads, AReservationThatABackupOrAFullDiskBringsBackIsPaidOnce) {
+    for (const bool isDiskFull : {false, true}) {
+        SCOPED_TRACE(isDiskFull ? "a full disk, then a kill" : "a restored backup");
+        Player player;
+        player.Start();
+        const int before = player.Account().credit;
+        player.GoHome();
+        player.Open("ReceiveUI");
+        player.Tap("ReceiveUI/btn_receive");
+        player.WaitFor("RewardTransitionUI");
+        const fs::path file = player.DataDir() / kOutboxFile;
+        ASSERT_EQ(OutboxOf(player)["changes"].Size(), 1u);
+        ASSERT_EQ(OutboxOf(player)["changes"][0]["reserved"], true) << "kept from the claim on, during the fly-in";
+        const std::string backup = ReadFile(file);
+        if (isDiskFull) {
+            player.AllowError(kCannotWrite);
+            BlockWrites(player, true);
+        }
+        player.WaitUntil([&] { return player.Account().credit > before; }, "the fly-in's end to pay");
+        player.Wait(1);
+        const int shown = player.Account().credit - before;
+        if (isDiskFull) {
+            player.Kill();
+            BlockWrites(player, false);
+        } else {
+            player.Quit();
+            WriteFileAtomic(file, backup);
+        }
+        player.Start();
+        WaitUntilDelivered(player);
+        EXPECT_EQ(player.Account().credit, before + shown) << "shown once, paid once";
+    }
+}
+
+// The server applied a claim, and a kill came before the removal reached the file; the file holds the request in an
+// encoding of its own, as another version of the game may write it. The server knows the id with other content, and
+// that can only be this very change.
+TEST(OutboxRoads, AChangeThatTheServerKnowsUnderItsIdInAnotherEncodingIsNotPaidAgain) {
+    Player player;
+    player.Start();
+    const int before = player.Account().credit;
+    ClaimOffline(player);
+    player.AllowError(kCannotWrite);
+    BlockWrites(player, true);
+    player.Network(true);
+    player.WaitUntil([&] { return player.Account().credit == before + kSampleDiamonds; }, "the claim to be applied");
+    player.Kill();
+    BlockWrites(player, false);
+    const fs::path file = player.DataDir() / kOutboxFile;
+    Json outbox = Json::Parse(ReadFile(file));
+    ASSERT_EQ(outbox["changes"].Size(), 1u) << "the removal did not reach the file";
+    outbox["changes"][0]["data"].AsObject().erase("conf_pos");
+    WriteFileAtomic(file, outbox.Dump());
+
+    player.AllowError("Another change has this id");
+    player.Start();
+    WaitUntilDelivered(player);
+    EXPECT_EQ(player.Account().credit, before + kSampleDiamonds) << "1 claim shown";
+    Claim(player);
+    WaitUntilDelivered(player);
+    EXPECT_EQ(player.Account().credit, before + 2 * kSampleDiamonds);
 }
 
 // The server's database is replaced by an empty one during play: the relogin lands on a fresh account.
@@ -288,7 +380,7 @@ TEST(OutboxRoads, ARelogInToAFreshAccountSendsItNoneOfTheOldOnes) {
     EXPECT_NE(other.uid, own.uid);
     player.Wait(10);
     EXPECT_EQ(CreditOf(fresh, other.uid), server::Account().credit) << "not the other account's claim";
-    EXPECT_EQ(OutboxOf(player)["changes"].Size(), 1u) << "kept for its own account";
+    EXPECT_EQ(OutboxOf(player, kOthersFile)["changes"].Size(), 1u) << "kept for its own account";
     player.Quit();
 
     server.Stop();

@@ -4,10 +4,15 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <set>
+#include <tuple>
 #include <utility>
 
 #include "framework/core/debug/log_util.h"
+#include "game/app/protocol/records/money_records.h"
+#include "game/app/protocol/records/ws_net_msg.h"
 #include "runtime/io/files.h"
+#include "runtime/io/json_record.h"
 #include "runtime/io/text_format.h"
 
 namespace tarvexo {
@@ -16,7 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kStreamWords = 4;  // of 32 bits: 128 in all
-constexpr const char* kReservedKeyMark = "r";
+constexpr size_t kStreamDigits = 8 * kStreamWords;
+constexpr size_t kMaxPlaceDigits = 18;
+constexpr const char* kOthersExtension = ".others.json";
 constexpr const char* kAsideMark = ".damaged-";
 constexpr const char* kOwnerStart = R"({"owner":")";
 constexpr const char* kChangesKey = R"("changes")";
@@ -34,20 +41,38 @@ std::string DrawStream() {
     return stream;
 }
 
-// A stored change, or a JsonError when it has not the shape of one.
-Outbox::Change ReadChange(const Json& stored, const std::string& fileOwner) {
+// Throws JsonError unless `data` is what a request of that type can be sent with, so that no claim meets it later.
+void RequireRequest(const std::string& type, const Json& data) {
+    if (type == WSNetMsg::C2S_update_credit) {
+        FromJson<C2S_update_credit_data>(data);
+    } else if (type == WSNetMsg::C2S_update_spec_coin) {
+        FromJson<C2S_update_spec_coin_data>(data);
+    } else {
+        throw JsonError("not a change request: " + type);
+    }
+}
+
+// A stored change, or a JsonError when it cannot be sent as it stands. Without `fileOwner`, it must name its own.
+Outbox::Change ReadChange(const Json& stored, const std::string* fileOwner) {
+    if (!fileOwner && !stored["owner"].IsString()) throw JsonError("a change of no account");
     Outbox::Change change{.id = stored["id"].AsString(),
                           .type = stored["type"].AsString(),
                           .data = stored["data"],
                           .sends = stored["sends"].IsNull() ? 0 : stored["sends"].AsInt(),
                           .isReserved = !stored["reserved"].IsNull() && stored["reserved"].AsBool(),
                           .awaits = stored["awaits"].IsNull() ? "" : stored["awaits"].AsString(),
-                          // Files of the previous version name one owner for all.
-                          .owner = stored["owner"].IsNull() ? fileOwner : stored["owner"].AsString()};
+                          // Files of earlier versions name one owner for all.
+                          .owner = stored["owner"].IsNull() ? *fileOwner : stored["owner"].AsString()};
     if (change.id.empty() || change.type.empty() || !change.data.IsObject()) throw JsonError("not a change");
-    if (!change.data["id"].IsNull() && !change.data["id"].IsString()) throw JsonError("not a change's id");
-    // Before ids and keys could differ, the file named each change's id once.
-    if (!change.isReserved && change.data["id"].IsNull()) change.data["id"] = change.id;
+    const Json& sentId = change.data["id"];
+    if (!sentId.IsNull() && !sentId.IsString()) throw JsonError("not a change's id");
+    RequireRequest(change.type, change.data);
+    // Earlier versions named the id once, or left a renumbered change under its first key.
+    if (sentId.IsString()) {
+        change.id = sentId.AsString();
+    } else if (!change.isReserved) {
+        change.data["id"] = change.id;
+    }
     return change;
 }
 
@@ -80,13 +105,131 @@ std::vector<std::string_view> WholeMembers(std::string_view text, size_t at) {
     return members;
 }
 
-}  // namespace
+// What one of the two files holds, as far as it can be read.
+struct StoredFile {
+    std::string owner;
+    std::vector<Json> changes;
+    Json::Object record;
+    Json::Object others;  // account → its queued keys
+    bool isDamaged = false;
+};
 
-std::string Outbox::Change::SentId() const {
-    return data["id"].IsString() ? data["id"].AsString() : "";
+StoredFile ReadStored(const fs::path& file, const char* recordsKey) {
+    StoredFile stored;
+    const std::optional<std::string> bytes = TryReadFile(file);
+    if (!bytes) {
+        std::error_code error;
+        if (fs::exists(file, error)) {
+            LogUtil::LogWarningFormat("[Outbox]Cannot read {0}", file.string());
+            stored.isDamaged = true;
+        }
+        return stored;
+    }
+    const std::optional<Json> text = Json::TryParse(*bytes);
+    if (text && text->IsObject()) {
+        const Json& whole = *text;
+        stored.owner = whole["owner"].IsString() ? whole["owner"].AsString() : "";
+        if (whole["changes"].IsArray()) {
+            stored.changes = whole["changes"].AsArray();
+        } else {
+            stored.isDamaged = !whole["changes"].IsNull();
+        }
+        if (whole["record"].IsObject()) {
+            stored.record = whole["record"].AsObject();
+        } else {
+            stored.isDamaged = stored.isDamaged || !whole["record"].IsNull();
+        }
+        if (whole[recordsKey].IsObject()) stored.others = whole[recordsKey].AsObject();
+        return stored;
+    }
+    // Cut short or garbled: what is whole in it still counts.
+    stored.isDamaged = true;
+    const std::string_view rest(*bytes);
+    if (rest.starts_with(kOwnerStart)) {
+        const size_t from = std::string_view(kOwnerStart).size();
+        const size_t end = rest.find('"', from);
+        if (end != std::string_view::npos) stored.owner = std::string(rest.substr(from, end - from));
+    }
+    const size_t key = rest.find(kChangesKey);
+    const size_t open = key == std::string_view::npos ? key : rest.find('[', key);
+    if (open != std::string_view::npos) {
+        for (const std::string_view member : WholeMembers(rest, open)) {
+            if (std::optional<Json> change = Json::TryParse(member)) {
+                stored.changes.push_back(std::move(*change));
+            } else {
+                LogUtil::LogWarningFormat("[Outbox]Unreadable change in {0}", file.string());
+            }
+        }
+    }
+    return stored;
 }
 
-Outbox::Outbox(fs::path file) : file_(std::move(file)), stream_(DrawStream()) {
+// The damaged file stays for a person to look at, under a name that no later damage takes.
+void SetAside(const fs::path& file) {
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    fs::path aside = fs::path(file).concat(kAsideMark + std::to_string(seconds));
+    std::error_code error;
+    for (int copy = 2; fs::exists(aside, error); ++copy) {
+        aside = fs::path(file).concat(Format("{0}{1}-{2}", kAsideMark, seconds, copy));
+    }
+    fs::rename(file, aside, error);
+    if (error) {
+        LogUtil::LogErrorFormat("[Outbox]Cannot move {0} aside: {1}", file.string(), error.message());
+        return;
+    }
+    // It may name the account, whose id is its only credential.
+    fs::permissions(aside, fs::perms::owner_read | fs::perms::owner_write, error);
+    LogUtil::LogWarningFormat("[Outbox]Moved the damaged {0} to {1}", file.string(), aside.string());
+}
+
+// By its id, the owner's first.
+template <class Changes>
+auto FindIn(Changes& changes, const std::string& id, const std::string& owner) {
+    const auto owners = std::ranges::find_if(
+        changes, [&](const Outbox::Change& change) { return change.id == id && change.owner == owner; });
+    return owners != changes.end() ? owners : std::ranges::find(changes, id, &Outbox::Change::id);
+}
+
+Json::Object Stored(const Outbox::Change& change) {
+    Json::Object kept{{"id", change.id},
+                      {"type", change.type},
+                      {"data", change.data},
+                      {"sends", change.sends},
+                      {"owner", change.owner}};
+    if (change.isReserved) kept["reserved"] = true;
+    if (!change.awaits.empty()) kept["awaits"] = change.awaits;
+    return kept;
+}
+
+// False when it could not be written, which is logged once for each spell of failures.
+bool WriteStored(const fs::path& file, const Json& text, bool& failed) {
+    try {
+        // It names the account, whose id is its only credential.
+        WriteFileAtomic(file, text.Dump(), FileAccess::OwnerOnly);
+        if (std::exchange(failed, false)) LogUtil::LogFormat("[Outbox]Saved {0} again", file.string());
+        return true;
+    } catch (const FileError& error) {
+        if (!std::exchange(failed, true)) LogUtil::LogErrorFormat("[Outbox]{0}", error.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+bool Outbox::IsStreamId(std::string_view id) {
+    const size_t dash = id.find('-');
+    if (dash != kStreamDigits) return false;
+    const std::string_view stream = id.substr(0, dash);
+    const std::string_view place = id.substr(dash + 1);
+    const auto isHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    return std::ranges::all_of(stream, isHex) && !place.empty() && place.size() <= kMaxPlaceDigits && place[0] != '0' &&
+           std::ranges::all_of(place, isDigit);
+}
+
+Outbox::Outbox(fs::path file)
+    : file_(std::move(file)), othersFile_(fs::path(file_).replace_extension(kOthersExtension)), stream_(DrawStream()) {
     Load();
 }
 
@@ -95,86 +238,71 @@ Outbox::~Outbox() {
 }
 
 void Outbox::Load() {
-    const std::optional<std::string> bytes = TryReadFile(file_);
-    if (!bytes) {
-        std::error_code error;
-        if (fs::exists(file_, error)) {
-            LogUtil::LogWarningFormat("[Outbox]Cannot read {0}", file_.string());
-            SetAside();
-        }
-        return;
+    StoredFile owners = ReadStored(file_, "others");
+    StoredFile others = ReadStored(othersFile_, "records");
+    owner_ = owners.owner;
+    record_ = std::move(owners.record);
+    // A kill between the writes of a switch of owner leaves a change, or a record, in both files: the owner's file has
+    // the latest of it.
+    othersRecords_ = std::move(others.others);
+    for (auto& [account, keys] : owners.others) {
+        if (!othersRecords_.contains(account)) othersRecords_[account] = std::move(keys);
     }
-    bool isDamaged = false;
-    std::vector<Json> stored;
-    const std::optional<Json> text = Json::TryParse(*bytes);
-    if (text && text->IsObject()) {
-        const Json& file = *text;
-        owner_ = file["owner"].IsString() ? file["owner"].AsString() : "";
-        if (file["changes"].IsArray()) {
-            stored = file["changes"].AsArray();
-        } else {
-            isDamaged = !file["changes"].IsNull();
-        }
-        if (file["record"].IsObject()) {
-            record_ = file["record"].AsObject();
-        } else {
-            isDamaged = isDamaged || !file["record"].IsNull();
-        }
-        if (file["others"].IsObject()) othersRecords_ = file["others"].AsObject();
-    } else {
-        // Cut short or garbled: what is whole in it still counts.
-        isDamaged = true;
-        const std::string_view rest(*bytes);
-        if (rest.starts_with(kOwnerStart)) {
-            const size_t from = std::string_view(kOwnerStart).size();
-            const size_t end = rest.find('"', from);
-            if (end != std::string_view::npos) owner_ = std::string(rest.substr(from, end - from));
-        }
-        const size_t key = rest.find(kChangesKey);
-        const size_t open = key == std::string_view::npos ? key : rest.find('[', key);
-        if (open != std::string_view::npos) {
-            for (const std::string_view member : WholeMembers(rest, open)) {
-                if (std::optional<Json> change = Json::TryParse(member)) {
-                    stored.push_back(std::move(*change));
-                } else {
-                    LogUtil::LogWarningFormat("[Outbox]Unreadable change in {0}", file_.string());
+    isOthersDirty_ = !owners.others.empty();
+    if (othersRecords_.contains(owner_)) {
+        othersRecords_.erase(owner_);
+        isOthersDirty_ = true;
+    }
+    std::set<std::pair<std::string, std::string>> seen;
+    // The owner's file first, as it has the latest of a change that is in both.
+    const auto take = [&](StoredFile& from, const std::string* fileOwner, const fs::path& file, bool isOwnersFile) {
+        bool& dirty = isOwnersFile ? isOwnersDirty_ : isOthersDirty_;
+        std::vector<Change> taken;
+        for (const Json& entry : from.changes) {
+            try {
+                Change change = ReadChange(entry, fileOwner);
+                if (!seen.emplace(change.owner, change.id).second) {
+                    dirty = true;
+                    continue;
                 }
+                taken.push_back(std::move(change));
+            } catch (const JsonError& error) {
+                from.isDamaged = true;
+                LogUtil::LogWarningFormat("[Outbox]Set aside a change of {0}: {1}", file.string(), error.what());
             }
         }
-    }
-    for (const Json& change : stored) {
-        try {
-            changes_.push_back(ReadChange(change, owner_));
-        } catch (const JsonError& error) {
-            isDamaged = true;
-            LogUtil::LogWarningFormat("[Outbox]Skipped a change in {0}: {1}", file_.string(), error.what());
+        for (Change& change : taken) {
+            // The previous version gave a reserved change its id only when it was released.
+            if (change.isReserved && change.data["id"].IsNull()) {
+                change.id = NextId();
+                change.data["id"] = change.id;
+                LogUtil::LogFormat("[Outbox]Gave the reserved {0} that an earlier version kept the id {1}", change.type,
+                                   change.id);
+                dirty = true;
+            }
+            // Earlier versions kept every account's changes in one file; a kill during a switch of owner may have
+            // left the owner's in the other.
+            if (isOwnersFile != IsOwners(change)) isOthersDirty_ = isOwnersDirty_ = true;
+            if (!isOwnersFile && IsOwners(change)) isOwnersOnDisk_ = false;
         }
+        return taken;
+    };
+    changes_ = take(owners, &owners.owner, file_, true);
+    const size_t ownersKept = changes_.size();
+    // They waited before the owner's, and so go first of the oldest.
+    std::vector<Change> waiting = take(others, nullptr, othersFile_, false);
+    const size_t othersKept = waiting.size();
+    changes_.insert(changes_.begin(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
+    for (const auto& [isDamaged, file, kept, dirty] :
+         {std::tuple(owners.isDamaged, &file_, ownersKept, &isOwnersDirty_),
+          std::tuple(others.isDamaged, &othersFile_, othersKept, &isOthersDirty_)}) {
+        if (!isDamaged) continue;
+        LogUtil::LogWarningFormat("[Outbox]{0} is damaged; kept {1} changes that could be used", file->string(), kept);
+        SetAside(*file);
+        *dirty = true;
     }
-    if (isDamaged) {
-        LogUtil::LogWarningFormat("[Outbox]{0} is damaged; kept {1} changes that could be read", file_.string(),
-                                  changes_.size());
-        SetAside();
-        Write();
-    }
-}
-
-// The damaged file stays for a person to look at, under a name that no later damage takes.
-void Outbox::SetAside() {
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    fs::path aside = fs::path(file_).concat(kAsideMark + std::to_string(seconds));
-    std::error_code error;
-    for (int copy = 2; fs::exists(aside, error); ++copy) {
-        aside = fs::path(file_).concat(Format("{0}{1}-{2}", kAsideMark, seconds, copy));
-    }
-    fs::rename(file_, aside, error);
-    if (error) {
-        LogUtil::LogErrorFormat("[Outbox]Cannot move {0} aside: {1}", file_.string(), error.message());
-        return;
-    }
-    // It may name the account, whose id is its only credential.
-    fs::permissions(aside, fs::perms::owner_read | fs::perms::owner_write, error);
-    LogUtil::LogWarningFormat("[Outbox]Moved the damaged {0} to {1}", file_.string(), aside.string());
+    // Before anything is sent, so that what leaves under a new id is on the disk with it.
+    Write();
 }
 
 void Outbox::SetOwner(const std::string& uid) {
@@ -186,19 +314,23 @@ void Outbox::SetOwner(const std::string& uid) {
     }
     // What was written before any login becomes the new owner's, as its changes do.
     if (!owner_.empty()) record_ = {};
+    // What waited in the other file stays there too until the owner's file has it.
+    isOwnersOnDisk_ = std::ranges::find(changes_, uid, &Change::owner) == changes_.end();
     if (const auto found = othersRecords_.find(uid); found != othersRecords_.end()) {
         if (found->second.IsObject()) record_ = found->second.AsObject();
         othersRecords_.erase(uid);
+        isOwnersOnDisk_ = false;
     }
     for (Change& change : changes_) {
         if (change.owner.empty()) change.owner = uid;
     }
     owner_ = uid;
-    Bound();
-    Write();
+    DropOtherAccountsPastBounds();
+    isOwnersDirty_ = isOthersDirty_ = true;
+    Save();
 }
 
-void Outbox::Bound() {
+void Outbox::DropOtherAccountsPastBounds() {
     size_t others = std::ranges::count_if(changes_, [this](const Change& change) { return !IsOwners(change); });
     if (others > kOtherAccountsChangesKept) {
         const size_t dropped = others - kOtherAccountsChangesKept;
@@ -220,140 +352,152 @@ const Outbox::Change& Outbox::Add(const std::string& type, Json data) {
 const Outbox::Change& Outbox::Reserve(const std::string& type, Json data, const std::string& id,
                                       const std::string& awaits) {
     if (!id.empty()) {
-        if (const auto found = FindKey(id); found != changes_.end() && IsOwners(*found)) return *found;
+        if (const auto found = Locate(id); found != changes_.end() && IsOwners(*found)) return *found;
     }
     return Append(type, std::move(data), id, true, awaits);
 }
 
 const Outbox::Change& Outbox::Append(const std::string& type, Json data, std::string id, bool isReserved,
                                      const std::string& awaits) {
-    if (!id.empty()) {
-        data["id"] = id;
-    } else if (isReserved) {
-        // Its place comes when it is released; until then the caller knows it by a key that never leaves.
-        id = Format("{0}-{1}{2}", stream_, kReservedKeyMark, nextReservedKey_++);
-        data.AsObject().erase("id");
-    } else {
-        id = NextId();
-        data["id"] = id;
-    }
+    if (id.empty()) id = NextId();
+    data["id"] = id;
     changes_.push_back({std::move(id), type, std::move(data), 0, isReserved, awaits, owner_});
-    Write();
+    Touch(changes_.back());
+    Save();
     return changes_.back();
 }
 
-// The owner's first: keys of a caller's making, such as a check-in's place in its account's series, may be alike in two
-// accounts.
-std::vector<Outbox::Change>::iterator Outbox::FindKey(const std::string& id) {
-    const auto owners =
-        std::ranges::find_if(changes_, [&](const Change& change) { return change.id == id && IsOwners(change); });
-    return owners != changes_.end() ? owners : std::ranges::find(changes_, id, &Change::id);
+std::vector<Outbox::Change>::iterator Outbox::Locate(const std::string& id) {
+    return FindIn(changes_, id, owner_);
 }
 
-std::vector<Outbox::Change>::iterator Outbox::Find(const std::string& id) {
-    const auto byKey = FindKey(id);
-    if (byKey != changes_.end()) return byKey;
-    const auto owners =
-        std::ranges::find_if(changes_, [&](const Change& change) { return change.SentId() == id && IsOwners(change); });
-    return owners != changes_.end() ? owners : std::ranges::find(changes_, id, &Change::SentId);
-}
-
-const Outbox::Change* Outbox::FindChange(const std::string& id) const {
-    const auto found = const_cast<Outbox*>(this)->FindKey(id);
+const Outbox::Change* Outbox::Find(const std::string& id) const {
+    const auto found = FindIn(changes_, id, owner_);
     return found == changes_.end() ? nullptr : &*found;
 }
 
+int Outbox::PendingCreditSpends() const {
+    int spends = 0;
+    for (const Change& change : changes_) {
+        if (!IsOwners(change) || change.type != WSNetMsg::C2S_update_credit) continue;
+        const int amount = FromJson<C2S_update_credit_data>(change.data).change;
+        if (amount < 0) spends -= amount;
+    }
+    return spends;
+}
+
 bool Outbox::Unreserve(const std::string& id, const std::string& type, Json data) {
-    const auto found = FindKey(id);
+    const auto found = Locate(id);
     if (found == changes_.end() || !found->isReserved || found->type != type) return false;
-    Change change = std::move(*found);
-    changes_.erase(found);
-    change.isReserved = false;
-    change.awaits.clear();
-    const std::string sentId = change.SentId().empty() ? NextId() : change.SentId();
-    if (!data.IsNull()) change.data = std::move(data);
-    change.data["id"] = sentId;
-    // After what was due before it, so that its stream's places leave in order.
-    changes_.push_back(std::move(change));
-    Write();
+    found->isReserved = false;
+    found->awaits.clear();
+    if (!data.IsNull()) found->data = std::move(data);
+    found->data["id"] = found->id;
+    Touch(*found);
+    Save();
     return true;
 }
 
 void Outbox::Settle(const std::string& id) {
-    const auto found = FindKey(id);
+    const auto found = Locate(id);
     if (found == changes_.end() || found->awaits.empty()) return;
     found->awaits.clear();
-    Write();
+    Touch(*found);
+    Save();
 }
 
-const Outbox::Change* Outbox::Renumber(const std::string& sentId) {
-    const auto found = Find(sentId);
-    if (sentId.empty() || found == changes_.end() || found->SentId() != sentId) return nullptr;
+const Outbox::Change* Outbox::Renumber(const std::string& id) {
+    const auto found = Locate(id);
+    if (found == changes_.end()) return nullptr;
     Change change = std::move(*found);
     changes_.erase(found);
-    change.data["id"] = NextId();
+    change.id = NextId();
+    change.data["id"] = change.id;
     change.sends = 0;
     changes_.push_back(std::move(change));
-    Write();
+    Touch(changes_.back());
+    Save();
     return &changes_.back();
 }
 
 bool Outbox::Remove(const std::string& id) {
-    const auto found = Find(id);
-    if (id.empty() || found == changes_.end()) return false;
+    const auto found = Locate(id);
+    if (found == changes_.end()) return false;
+    // A removal that a kill loses only sends the change again, which the server takes as a repeat: it waits for the
+    // next write.
+    Touch(*found);
     changes_.erase(found);
-    // A removal that a kill loses only sends the change again, which the server takes as a repeat.
-    isDirty_ = true;
     return true;
 }
 
 void Outbox::CountSend(const std::string& id) {
-    const auto found = Find(id);
+    const auto found = Locate(id);
     if (found == changes_.end()) return;
     ++found->sends;
-    isDirty_ = true;
+    Touch(*found);
 }
 
 void Outbox::SetRecord(Json::Object record) {
     if (record == record_) return;
     record_ = std::move(record);
-    Write();
+    isOwnersDirty_ = true;
+    Save();
 }
 
 void Outbox::Release() {
     isHeld_ = false;
-    if (isDirty_) Write();
+    Write();
 }
 
 void Outbox::Flush() {
-    if (isDirty_ && !isHeld_) Write();
+    if (!isHeld_) Write();
 }
 
+void Outbox::Touch(const Change& change) {
+    (IsOwners(change) ? isOwnersDirty_ : isOthersDirty_) = true;
+}
+
+void Outbox::Save() {
+    if (!isHeld_) Write();
+}
+
+// The other accounts' file first, and the owner's only once it holds: the changes that leave the owner's file at a
+// switch are in the other by then, and those that come to it stay in the other too until the owner's file has them. So
+// a kill between the two writes finds every change in one of them at least.
 void Outbox::Write() {
-    isDirty_ = true;
-    if (isHeld_) return;
+    if (isOthersDirty_ && !WriteOthers()) return;
+    if (!isOwnersDirty_ || !WriteOwners()) return;
+    if (!std::exchange(isOwnersOnDisk_, true)) WriteOthers();
+}
+
+bool Outbox::WriteOwners() {
     Json::Array changes;
     for (const Change& change : changes_) {
-        Json::Object kept{{"id", change.id},
-                          {"type", change.type},
-                          {"data", change.data},
-                          {"sends", change.sends},
-                          {"owner", change.owner}};
-        if (change.isReserved) kept["reserved"] = true;
-        if (!change.awaits.empty()) kept["awaits"] = change.awaits;
-        changes.push_back(std::move(kept));
+        if (IsOwners(change)) changes.push_back(Stored(change));
     }
     // The owner first, so that a file cut short still names it.
-    const Json text =
-        Json::Object{{"owner", owner_}, {"changes", changes}, {"record", record_}, {"others", othersRecords_}};
-    try {
-        // It names the account, whose id is its only credential.
-        WriteFileAtomic(file_, text.Dump(), FileAccess::OwnerOnly);
-        isDirty_ = false;
-        if (std::exchange(writeFailed_, false)) LogUtil::LogFormat("[Outbox]Saved {0} again", file_.string());
-    } catch (const FileError& error) {
-        if (!std::exchange(writeFailed_, true)) LogUtil::LogErrorFormat("[Outbox]{0}", error.what());
+    const Json text = Json::Object{{"owner", owner_}, {"changes", std::move(changes)}, {"record", record_}};
+    if (!WriteStored(file_, text, ownersWriteFailed_)) return false;
+    isOwnersDirty_ = false;
+    return true;
+}
+
+bool Outbox::WriteOthers() {
+    Json::Array changes;
+    for (const Change& change : changes_) {
+        if (!IsOwners(change) || !isOwnersOnDisk_) changes.push_back(Stored(change));
     }
+    Json::Object records = othersRecords_;
+    if (!isOwnersOnDisk_ && !record_.empty()) records[owner_] = record_;
+    std::error_code error;
+    if (changes.empty() && records.empty() && !fs::exists(othersFile_, error)) {
+        isOthersDirty_ = false;
+        return true;
+    }
+    const Json text = Json::Object{{"changes", std::move(changes)}, {"records", std::move(records)}};
+    if (!WriteStored(othersFile_, text, othersWriteFailed_)) return false;
+    isOthersDirty_ = false;
+    return true;
 }
 
 }  // namespace tarvexo

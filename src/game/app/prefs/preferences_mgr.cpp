@@ -8,16 +8,11 @@
 #include "framework/core/event/dispatchers.h"
 #include "framework/core/event/preferences_dispatcher.h"
 #include "framework/core/timer/timer_util.h"
-#include "framework/net/app_global.h"
-#include "framework/net/net_const.h"
 #include "framework/net/ws_net_dispatcher.h"
-#include "framework/net/ws_net_mgr.h"
-#include "framework/platform/channel/channel.h"
 #include "framework/res/path_util.h"
 #include "game/app/login/login_model.h"
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/model_msg.h"
-#include "game/app/prefs/outbox.h"
 #include "game/app/protocol/info_messages.h"
 #include "game/app/protocol/login_messages.h"
 #include "game/app/protocol/money_messages.h"
@@ -42,7 +37,6 @@ void MarkStored(Nullable<T>& field) {
 }
 
 constexpr const char* kOutboxFile = "Data/Outbox.json";
-constexpr const char* kCannotSave = "Cannot save: check the free space";
 
 bool IsKey(std::string_view key) {
     return std::ranges::find(kKeys, key) != std::end(kKeys);
@@ -52,28 +46,13 @@ const char* KeyName(std::string_view key) {
     return *std::ranges::find(kKeys, key);
 }
 
-bool SendChange(const Outbox::Change& change) {
-    if (change.type == C2S_update_credit::kName) {
-        C2S_update_credit request;
-        request.data = FromJson<C2S_update_credit_data>(change.data);
-        return request.Send();
-    }
-    C2S_update_spec_coin request;
-    request.data = FromJson<C2S_update_spec_coin_data>(change.data);
-    return request.Send();
-}
-
-bool IsLoggedIn() {
-    return AppGlobal::IsLoginSucceed && WSNetMgr::Instance().IsConnected() && NetConst::IsNetAvailable;
-}
-
 }  // namespace
 
 PreferencesMgr::PreferencesMgr() = default;
 PreferencesMgr::~PreferencesMgr() = default;
 
 void PreferencesMgr::Init() {
-    outbox = std::make_unique<Outbox>(std::filesystem::path(PathUtil::RawDataPath()) / kOutboxFile);
+    sender = std::make_unique<OutboxSender>(std::filesystem::path(PathUtil::RawDataPath()) / kOutboxFile);
     WSNetDispatcher& server = WSNetDispatcher::Instance();
     Listen(server, S2C_info::kName, {this, &PreferencesMgr::OnInfoResp});
     Listen(server, S2C_update_credit::kName, {this, &PreferencesMgr::OnCreditUpdate});
@@ -88,22 +67,7 @@ void PreferencesMgr::Init() {
 void PreferencesMgr::StartUp() {
     autoDelaySaveTimer =
         TimerUtil::GlobalTimer().AddLoopTimer(AutoDelaySaveTimeInterval, {this, &PreferencesMgr::OnAutoDelaySave});
-    outboxWriteTimer = TimerUtil::GlobalTimer().AddLoopTimer(OutboxWriteInterval, {this, &PreferencesMgr::FlushOutbox});
-}
-
-void PreferencesMgr::FlushOutbox() {
-    outbox->Flush();
-    TellIfUnsaved();
-}
-
-void PreferencesMgr::TellIfUnsaved() {
-    if (!outbox->WriteFailed()) {
-        hasToldUnsaved = false;
-        return;
-    }
-    // Once for each spell of failures: the changes still leave from memory, and the write is tried again.
-    if (std::exchange(hasToldUnsaved, true)) return;
-    Channel::Current().toast(kCannotSave);
+    sender->StartUp();
 }
 
 void PreferencesMgr::DisposeBefore() {
@@ -114,14 +78,14 @@ void PreferencesMgr::DisposeBefore() {
         unconfirmedKeys = {};
         KeepQueuedKeys();
     }
-    outbox->Flush();
+    sender->Flush();
 }
 
 void PreferencesMgr::Dispose() {
     BaseMgr::Dispose();
     StopListening();
     if (autoDelaySaveTimer) autoDelaySaveTimer->Dispose();
-    if (outboxWriteTimer) outboxWriteTimer->Dispose();
+    sender->Dispose();
 }
 
 void PreferencesMgr::InitPreferences() {
@@ -132,9 +96,9 @@ void PreferencesMgr::InitPreferences() {
     // What was written before the record arrived was written over defaults and must not reach the server.
     autoDelaySaveList.clear();
     // What an earlier run wrote and never sent goes over the server's copy.
-    outbox->SetOwner(login.uid);
+    sender->SetOwner(login.uid);
     Json record = login.preferences.IsObject() ? login.preferences : Json(Json::Object{});
-    for (const auto& [key, value] : outbox->Record()) {
+    for (const auto& [key, value] : PendingChanges().Record()) {
         if (!IsKey(key) || preferences.Field(key) == value) continue;
         record[key] = value;
         Queue(KeyName(key));
@@ -147,12 +111,7 @@ void PreferencesMgr::InitPreferences() {
     }
     isRecordTaken = true;
     KeepQueuedKeys();
-    // An earlier run ended during a fly-in; its claim is marked, so the change is due.
-    for (const Outbox::Change& change : std::vector(outbox->Changes())) {
-        if (!change.isReserved || !change.awaits.empty()) continue;
-        LogUtil::LogFormat("[PreferencesMgr]Released {0} {1}, reserved by an earlier run", change.type, change.id);
-        outbox->Unreserve(change.id, change.type);
-    }
+    sender->Open();
     // A batch has no reply, and one that was sent into a dying link is gone. A relogin shows what the server lacks.
     const auto queueLostChanges = [this, uid = login.uid](const S2C_reg_login& reply) {
         if (reply.HasError() || reply.data.uid != uid) return;
@@ -171,191 +130,80 @@ void PreferencesMgr::InitPreferences() {
 
 void PreferencesMgr::OnLoggedIn() {
     if (!isRecordTaken) return;
-    sentSinceLogin.clear();
     TakeOwner();
-    for (const Outbox::Change& change : std::vector(outbox->Changes())) {
-        if (!outbox->IsOwners(change) || change.sends < kMaxSends) continue;
-        LogUtil::LogWarningFormat("[PreferencesMgr]Dropped {0} {1}: no answer after {2} logins", change.type, change.id,
-                                  change.sends);
-        outbox->Remove(change.id);
-    }
-    SendOutbox();
+    sender->OnLoggedIn();
 }
 
 // A relogin may land on another account, such as a fresh one of a server whose database was replaced: the changes of
 // the account before wait in the outbox for its own next login, and so do its record keys.
 void PreferencesMgr::TakeOwner() {
     const std::optional<S2C_reg_login_data>& login = LoginModel::Instance().loginData;
-    if (!login || login->uid.empty() || login->uid == outbox->Owner()) return;
+    if (!login || login->uid.empty() || login->uid == PendingChanges().Owner()) return;
     LogUtil::LogWarning("[PreferencesMgr]Logged in to another account than before");
     KeepQueuedKeys();
-    outbox->SetOwner(login->uid);
+    sender->SetOwner(login->uid);
     unconfirmedKeys = {};
-    vouchers.clear();
     autoDelaySaveList.clear();
 }
 
-void PreferencesMgr::SendOutbox() {
-    if (!isRecordTaken || !IsLoggedIn()) return;
-    const std::optional<S2C_reg_login_data>& login = LoginModel::Instance().loginData;
-    // Only to the account that they were made for.
-    if (!login || login->uid != outbox->Owner()) return;
-    for (const Outbox::Change& change : std::vector(outbox->Changes())) {
-        const std::string sentId = change.SentId();
-        if (change.isReserved || !outbox->IsOwners(change) || sentSinceLogin.contains(sentId)) continue;
-        if (!SendChange(change)) return;
-        sentSinceLogin.insert(sentId);
-        if (!unconfirmedKeys.empty()) vouchers.insert(sentId);
-        outbox->CountSend(sentId);
-    }
-}
-
 void PreferencesMgr::TakeAnswer(const BaseS2CJsonProto& message) {
-    const Json text = Json::TryParse(message.GetJson()).value_or(Json());
-    const Json& id = text["data"]["id"];
-    if (!id.IsString()) return;
-    // The server takes a link's messages in order: this answer shows that it has the batches sent before.
-    if (vouchers.contains(id.AsString())) {
-        vouchers.clear();
-        unconfirmedKeys = {};
-        KeepQueuedKeys();
-    }
-    // The server applied nothing of this request: it leaves again under an id of its own.
-    if (message.err == ChangeError::kIdTaken) {
-        const Outbox::Change* sent = outbox->Renumber(id.AsString());
-        if (!sent) return;
-        LogUtil::LogErrorFormat("[PreferencesMgr]{0} {1} refused: {2}; sent again as {3}", message.type, id.AsString(),
-                                message.err, sent->SentId());
-        TellIfUnsaved();
-        if (claimDepth == 0) SendOutbox();
-        return;
-    }
-    if (!outbox->Remove(id.AsString())) return;
-    // The refusal still reaches the screens' own listeners, which show what they show for it.
-    if (message.HasError()) {
-        LogUtil::LogWarningFormat("[PreferencesMgr]{0} {1} refused: {2}", message.type, id.AsString(), message.err);
-    }
+    if (!sender->TakeAnswer(message)) return;
+    unconfirmedKeys = {};
+    KeepQueuedKeys();
 }
 
 bool PreferencesMgr::Post(const char* type, Json data, bool isSpend) {
-    if (isSpend && !IsLoggedIn()) {
-        LogUtil::LogFormat("[PreferencesMgr]Can't spend offline: {0}", type);
-        return false;
-    }
     // For the account logged in now, even when this runs before the relogin is announced.
     if (isRecordTaken) TakeOwner();
-    if (reservingInto) {
-        const std::string id =
-            outbox->Reserve(type, std::move(data), std::exchange(reservingId, {}), reservingAwaits).id;
-        if (std::ranges::find(reservingInto->ids, id) == reservingInto->ids.end()) reservingInto->ids.push_back(id);
-        TellIfUnsaved();
-        // Taken, as any other change, though it leaves later.
-        if (claimDepth > 0) {
-            heldBack.push_back(Format("{0} {1}, reserved", type, id));
-        } else {
-            LogUtil::LogFormat("[PreferencesMgr]Kept {0} {1}, reserved", type, id);
-        }
-        return true;
-    }
-    if (releasing && !releasing->ids.empty()) {
-        const std::string reserved = releasing->ids.front();
-        releasing->ids.erase(releasing->ids.begin());
-        const Outbox::Change* found = outbox->FindChange(reserved);
-        // Gone or no longer reserved: it has left already, in place of this one.
-        if (!found || !found->isReserved) return true;
-        if (found->type == type) {
-            outbox->Unreserve(reserved, type, std::move(data));
-            LogUtil::LogFormat("[PreferencesMgr]Released {0} {1}", type, reserved);
-            if (claimDepth == 0) SendOutbox();
-            return true;
-        }
-        LogUtil::LogWarningFormat("[PreferencesMgr]{0} does not match the reserved {1}", type, reserved);
-    }
-    const std::string id = outbox->Add(type, std::move(data)).id;
-    TellIfUnsaved();
-    if (claimDepth > 0) {
-        heldBack.push_back(Format("{0} {1}", type, id));
-        return true;
-    }
-    LogUtil::LogFormat("[PreferencesMgr]Kept {0} {1}", type, id);
-    SendOutbox();
-    return true;
+    return sender->Post(type, std::move(data), isSpend);
 }
 
 PreferencesMgr::Claim::Claim() {
-    PreferencesMgr& prefs = Instance();
-    if (prefs.claimDepth++ == 0) prefs.outbox->Hold();
+    Instance().sender->BeginClaim();
 }
 
 PreferencesMgr::Claim::~Claim() {
     PreferencesMgr& prefs = Instance();
-    if (--prefs.claimDepth > 0) return;
-    prefs.outbox->Release();
-    prefs.TellIfUnsaved();
-    for (const std::string& change : std::exchange(prefs.heldBack, {})) {
-        LogUtil::LogFormat("[PreferencesMgr]Kept {0}", change);
-    }
+    if (!prefs.sender->EndClaim()) return;
     if (std::exchange(prefs.isBatchDue, false)) prefs.OnAutoDelaySave();
-    prefs.SendOutbox();
+    prefs.sender->Send();
 }
 
 PreferencesMgr::Reserving::Reserving(ReservedChanges& into, std::string id, std::string awaits)
-    : outer(std::exchange(Instance().reservingInto, &into)),
-      outerId(std::exchange(Instance().reservingId, std::move(id))),
-      outerAwaits(std::exchange(Instance().reservingAwaits, std::move(awaits))) {}
+    : outer(Instance().sender->Reserving({&into, std::move(id), std::move(awaits)})) {}
 
 PreferencesMgr::Reserving::~Reserving() {
-    PreferencesMgr& prefs = Instance();
-    prefs.reservingInto = outer;
-    prefs.reservingId = std::move(outerId);
-    prefs.reservingAwaits = std::move(outerAwaits);
+    Instance().sender->Reserving(std::move(outer));
 }
 
-PreferencesMgr::Releasing::Releasing(ReservedChanges& ticket) : outer(std::exchange(Instance().releasing, &ticket)) {}
+PreferencesMgr::Releasing::Releasing(ReservedChanges& ticket) : outer(Instance().sender->Releasing(&ticket)) {}
 
 PreferencesMgr::Releasing::~Releasing() {
-    PreferencesMgr& prefs = Instance();
-    ReservedChanges& ticket = *std::exchange(prefs.releasing, outer);
-    prefs.Release(ticket);
+    OutboxSender& sender = *Instance().sender;
+    sender.Release(*sender.Releasing(outer));
 }
 
 void PreferencesMgr::Release(ReservedChanges& ticket) {
-    for (const std::string& id : std::exchange(ticket.ids, {})) {
-        const Outbox::Change* found = outbox->FindChange(id);
-        if (!found) continue;
-        const std::string type = found->type;
-        if (outbox->Unreserve(id, type)) LogUtil::LogFormat("[PreferencesMgr]Released {0} {1}", type, id);
-    }
-    if (claimDepth == 0) SendOutbox();
+    sender->Release(ticket);
 }
 
 void PreferencesMgr::Drop(ReservedChanges& ticket) {
-    for (const std::string& id : std::exchange(ticket.ids, {})) {
-        const Outbox::Change* found = outbox->FindChange(id);
-        if (!found || !found->isReserved) continue;
-        LogUtil::LogFormat("[PreferencesMgr]Dropped the reserved {0} {1}", found->type, id);
-        outbox->Remove(id);
-    }
+    sender->Drop(ticket);
 }
 
 void PreferencesMgr::Settle(const ReservedChanges& ticket) {
-    for (const std::string& id : ticket.ids) outbox->Settle(id);
+    sender->Settle(ticket);
 }
 
 ReservedChanges PreferencesMgr::Awaiting(const std::string& what) const {
-    std::vector<std::string> ids;
-    for (const Outbox::Change& change : outbox->Changes()) {
-        // Another account's wait for its own login: only its server can tell whether they are due.
-        if (change.isReserved && change.awaits == what && outbox->IsOwners(change)) ids.push_back(change.id);
-    }
-    return ReservedChanges(std::move(ids));
+    return sender->Awaiting(what);
 }
 
 void PreferencesMgr::KeepQueuedKeys() {
     if (!isRecordTaken) return;
     Json::Object record = unconfirmedKeys;
     for (const std::string_view key : autoDelaySaveList) record[std::string(key)] = preferences.Field(key);
-    outbox->SetRecord(std::move(record));
+    sender->KeepRecord(std::move(record));
 }
 
 template <class T>
@@ -415,7 +263,7 @@ void PreferencesMgr::Queue(std::string_view key) {
 }
 
 void PreferencesMgr::OnAutoDelaySave() {
-    if (claimDepth > 0) {
+    if (sender->IsInClaim()) {
         isBatchDue = true;
         return;
     }
@@ -425,7 +273,7 @@ void PreferencesMgr::OnAutoDelaySave() {
     if (batch.Send()) {
         // A batch has no answer, so it stays in the outbox until an answer to a later request vouches for it.
         for (const auto& [key, value] : batch.data.AsObject()) unconfirmedKeys[key] = value;
-        vouchers.clear();
+        sender->NoteBatchSent();
         autoDelaySaveList.clear();
         KeepQueuedKeys();
     }

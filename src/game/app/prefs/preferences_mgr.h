@@ -3,10 +3,10 @@
 // sent waits for the next try. The record holds its defaults until CtrlMsg::Preferences_Inited.
 //
 // What the server has not yet taken lives in the Outbox, in the data folder: the queued keys of the record, and every
-// change of credit or special coin. A change leaves in the order made, whenever the link is up and logged in, and again
-// after every login; it carries an id that the server applies once, and leaves the outbox when the server answers it,
-// with the new balance or with a refusal. So a reward once granted is paid once, whatever happens to the link or to
-// the game meanwhile.
+// change of credit or special coin, which its OutboxSender sends whenever the link is up and logged in, and again
+// after every login. A change carries an id that the server applies once, and leaves the outbox when the server
+// answers that it applied or refused it. So a reward once granted is paid once, whatever happens to the link or to the
+// game meanwhile.
 //
 //     prefs.SetLevel(prefs.Level() + 1);   // an unchanged value costs nothing
 //     prefs.Skins().push_back(id);         // a collection is changed in place,
@@ -16,7 +16,6 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,42 +23,26 @@
 #include "framework/core/app/base_mgr.h"
 #include "framework/core/event/subscriber.h"
 #include "framework/core/util/big_integer.h"
+#include "game/app/prefs/outbox_sender.h"
 #include "game/app/prefs/preferences.h"
 
 namespace tarvexo {
 
 struct BaseVO;
 class BaseS2CJsonProto;
-class Outbox;
 struct C2S_update_spec_coin_data;
 struct S2C_info;
 struct S2C_update_credit;
 struct S2C_update_usd;
 class TimerInfo;
 
-// The ids of changes that wait for the end of a fly-in; see PreferencesMgr::Reserving.
-class ReservedChanges {
-public:
-    ReservedChanges() = default;
-    explicit ReservedChanges(std::vector<std::string> ids) : ids(std::move(ids)) {}
-    bool IsEmpty() const { return ids.empty(); }
-    const std::vector<std::string>& Ids() const { return ids; }
-
-private:
-    friend class PreferencesMgr;
-    std::vector<std::string> ids;
-};
-
 struct PreferencesConst {
     static constexpr float AutoDelaySaveTimeInterval = 5;  // seconds
-    // How soon the outbox's removals reach the disk, and a write that failed is tried again.
-    static constexpr float OutboxWriteInterval = 1;  // seconds
 };
 
 class PreferencesMgr final : public BaseMgr<PreferencesMgr>, private Subscriber {
 public:
     static constexpr float AutoDelaySaveTimeInterval = PreferencesConst::AutoDelaySaveTimeInterval;
-    static constexpr float OutboxWriteInterval = PreferencesConst::OutboxWriteInterval;
 
     PreferencesMgr();
     ~PreferencesMgr() override;
@@ -106,10 +89,8 @@ public:
                  const std::string& limitFieldName);
     bool UnsafeSaveCredit(int change, const BaseVO& vo);
     const Outbox& PendingChanges() const {
-        return *outbox;
+        return sender->Pending();
     }
-    // A change sent after this many logins without an answer is dropped.
-    static constexpr int kMaxSends = 20;
 
     // While one lives, the record's queued keys and the balance changes are only kept in memory; when the last ends,
     // they are written to the outbox at once and then sent, the record's batch before the changes. So a claim and the
@@ -123,10 +104,10 @@ public:
     };
     // A claim that is marked before its fly-in and paid at the end of it. The changes taken while a Reserving lives are
     // kept in the outbox from then on, with the claim's record keys when both happen in one Claim, but do not leave
-    // yet. At the end of the fly-in, Release sends them as they are; or the changes taken while a Releasing lives take
-    // their places, in order, with their own data and the reserved ids, and what is left reserved is sent when it
-    // ends. A reserved change that a run left behind, killed or quit before the end, is sent at the next start's
-    // login, since its claim was marked.
+    // yet, though each has the id that it will leave with. At the end of the fly-in, Release sends them as they are; or
+    // the changes taken while a Releasing lives replace them, in order, with their own data under the reserved ids, and
+    // what is left reserved is sent when it ends. A reserved change that a run left behind, killed or quit before the
+    // end, is sent at the next start's login, since its claim was marked.
     //
     //     { const PreferencesMgr::Claim claim; MarkClaimed(); const PreferencesMgr::Reserving r(ticket); Pay(); }
     //     ... fly-in ...
@@ -143,9 +124,7 @@ public:
         Reserving& operator=(const Reserving&) = delete;
 
     private:
-        ReservedChanges* outer;
-        std::string outerId;
-        std::string outerAwaits;
+        OutboxSender::Reservation outer;
     };
     class Releasing {
     public:
@@ -189,12 +168,8 @@ private:
     // Writes the queued keys with their values to the outbox.
     void KeepQueuedKeys();
     bool Post(const char* type, Json data, bool isSpend);
-    void SendOutbox();
     void OnLoggedIn();
     void TakeOwner();
-    void FlushOutbox();
-    // A toast when the outbox cannot be written.
-    void TellIfUnsaved();
     void TakeAnswer(const BaseS2CJsonProto& message);
 
     void OnInfoResp(const S2C_info& message);
@@ -209,24 +184,13 @@ private:
     // The keys written since the last batch that left, each once. Their values are read when a batch is made.
     std::vector<std::string_view> autoDelaySaveList;
     std::shared_ptr<TimerInfo> autoDelaySaveTimer;
-    std::shared_ptr<TimerInfo> outboxWriteTimer;
-    bool hasToldUnsaved = false;
-    std::unique_ptr<Outbox> outbox;
+    std::unique_ptr<OutboxSender> sender;
     // Whether the record of the login is in, which the outbox's keys are written over.
     bool isRecordTaken = false;
-    // The changes sent since the latest login.
-    std::set<std::string> sentSinceLogin;
-    // The keys of the batches sent that the server may not have yet, and the changes sent after the latest of them.
+    // The keys of the batches sent that the server may not have yet.
     Json::Object unconfirmedKeys;
-    std::set<std::string> vouchers;
-    // Of the Claims alive, and what they hold back.
-    int claimDepth = 0;
+    // A batch that fell due during a Claim, to leave before its changes.
     bool isBatchDue = false;
-    std::vector<std::string> heldBack;  // the changes taken, as logged once they are written
-    ReservedChanges* reservingInto = nullptr;
-    std::string reservingId;
-    std::string reservingAwaits;
-    ReservedChanges* releasing = nullptr;
 };
 
 }  // namespace tarvexo

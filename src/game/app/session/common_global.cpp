@@ -16,7 +16,6 @@
 #include "game/app/login/login_model.h"
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
-#include "game/app/prefs/outbox.h"
 #include "game/app/prefs/preferences_mgr.h"
 #include "game/app/protocol/money_messages.h"
 #include "game/app/protocol/social_messages.h"
@@ -179,15 +178,7 @@ int CommonGlobal::RedeemUSD() const {
 
 int CommonGlobal::SpendableDiamonds() const {
     const PreferencesMgr& prefs = PreferencesMgr::Instance();
-    int spendable = prefs.credit;
-    for (const Outbox::Change& change : prefs.PendingChanges().Changes()) {
-        if (!prefs.PendingChanges().IsOwners(change)) continue;  // another account's balance
-        const Json& amount = change.data["change"];
-        if (change.type == C2S_update_credit::kName && amount.IsInteger() && amount.AsInt() < 0) {
-            spendable += amount.AsInt();
-        }
-    }
-    return spendable;
+    return prefs.credit - prefs.PendingChanges().PendingCreditSpends();
 }
 
 bool CommonGlobal::RaiseDiamondForAlone(int diamond, const BaseVO& vo, const std::string& fileName,

@@ -1,0 +1,271 @@
+#include "game/app/prefs/outbox_sender.h"
+
+#include <algorithm>
+
+#include "framework/core/debug/log_util.h"
+#include "framework/core/timer/timer_util.h"
+#include "framework/net/app_global.h"
+#include "framework/net/net_const.h"
+#include "framework/net/ws_net_mgr.h"
+#include "framework/platform/channel/channel.h"
+#include "game/app/login/login_model.h"
+#include "game/app/protocol/money_messages.h"
+#include "runtime/io/text_format.h"
+
+namespace tarvexo {
+namespace {
+
+constexpr const char* kCannotSave = "Cannot save: check the free space";
+
+// The outbox let in only changes that decode into their requests.
+bool SendChange(const Outbox::Change& change) {
+    if (change.type == C2S_update_credit::kName) {
+        C2S_update_credit request;
+        request.data = FromJson<C2S_update_credit_data>(change.data);
+        return request.Send();
+    }
+    C2S_update_spec_coin request;
+    request.data = FromJson<C2S_update_spec_coin_data>(change.data);
+    return request.Send();
+}
+
+bool IsLoggedIn() {
+    return AppGlobal::IsLoginSucceed && WSNetMgr::Instance().IsConnected() && NetConst::IsNetAvailable;
+}
+
+bool AsksToRetry(const Json& data) {
+    const Json& retry = data[ChangeError::kRetryKey];
+    return retry.IsBool() && retry.AsBool();
+}
+
+}  // namespace
+
+OutboxSender::OutboxSender(std::filesystem::path file) : outbox(std::move(file)) {}
+
+OutboxSender::~OutboxSender() = default;
+
+void OutboxSender::StartUp() {
+    writeTimer = TimerUtil::GlobalTimer().AddLoopTimer(kWriteInterval, {this, &OutboxSender::FlushOutbox});
+}
+
+void OutboxSender::Dispose() {
+    if (writeTimer) writeTimer->Dispose();
+    if (retryTimer) retryTimer->Dispose();
+}
+
+void OutboxSender::FlushOutbox() {
+    outbox.Flush();
+    TellIfUnsaved();
+}
+
+void OutboxSender::Flush() {
+    outbox.Flush();
+}
+
+void OutboxSender::TellIfUnsaved() {
+    if (!outbox.WriteFailed()) {
+        hasToldUnsaved = false;
+        return;
+    }
+    // Once for each spell of failures: the changes still leave from memory, and the write is tried again.
+    if (std::exchange(hasToldUnsaved, true)) return;
+    Channel::Current().toast(kCannotSave);
+}
+
+void OutboxSender::Open() {
+    isOpen = true;
+    for (const Outbox::Change& change : std::vector(outbox.Changes())) {
+        if (!change.isReserved || !change.awaits.empty()) continue;
+        LogUtil::LogFormat("[OutboxSender]Released {0} {1}, reserved by an earlier run", change.type, change.id);
+        outbox.Unreserve(change.id, change.type);
+    }
+}
+
+void OutboxSender::SetOwner(const std::string& uid) {
+    outbox.SetOwner(uid);
+    vouchers.clear();
+}
+
+void OutboxSender::OnLoggedIn() {
+    sentSinceLogin.clear();
+    retrying.clear();
+    retryDue.clear();
+    for (const Outbox::Change& change : std::vector(outbox.Changes())) {
+        if (!outbox.IsOwners(change) || change.sends < kMaxSends) continue;
+        LogUtil::LogWarningFormat("[OutboxSender]Dropped {0} {1}: no answer after {2} logins", change.type, change.id,
+                                  change.sends);
+        outbox.Remove(change.id);
+    }
+    Send();
+}
+
+void OutboxSender::Send() {
+    if (!isOpen || claimDepth > 0 || !IsLoggedIn()) return;
+    const std::optional<S2C_reg_login_data>& login = LoginModel::Instance().loginData;
+    // Only to the account that they were made for.
+    if (!login || login->uid != outbox.Owner()) return;
+    for (const Outbox::Change& change : std::vector(outbox.Changes())) {
+        if (change.isReserved || !outbox.IsOwners(change)) continue;
+        if (sentSinceLogin.contains(change.id) && !retryDue.contains(change.id)) continue;
+        if (!SendChange(change)) return;
+        retryDue.erase(change.id);
+        vouchers.insert(change.id);
+        if (sentSinceLogin.insert(change.id).second) outbox.CountSend(change.id);
+    }
+}
+
+void OutboxSender::SendAgain() {
+    retryDue.merge(retrying);
+    Send();
+}
+
+bool OutboxSender::IsForOwner(const std::string& id) const {
+    const Outbox::Change* change = outbox.Find(id);
+    return change && outbox.IsOwners(*change);
+}
+
+bool OutboxSender::TakeAnswer(const BaseS2CJsonProto& answer) {
+    const Json text = Json::TryParse(answer.GetJson()).value_or(Json());
+    const Json& data = text["data"];
+    if (!data["id"].IsString()) return false;
+    const std::string id = data["id"].AsString();
+    // Not applied, and nothing noted: no answer at all, so it vouches for no batch either.
+    if (answer.HasError() && AsksToRetry(data)) {
+        if (!IsForOwner(id)) return false;
+        LogUtil::LogWarningFormat("[OutboxSender]{0} {1} not taken for now: {2}; sent again in {3} s", answer.type, id,
+                                  answer.err, kRetryWait);
+        // Those that come during the wait leave with the first.
+        if (retrying.empty()) {
+            if (retryTimer) retryTimer->Dispose();
+            retryTimer = TimerUtil::GlobalTimer().AddTimer(kRetryWait, {this, &OutboxSender::SendAgain});
+        }
+        retrying.insert(id);
+        return false;
+    }
+    // The server takes a link's messages in order.
+    const bool vouches = vouchers.contains(id);
+    if (vouches) vouchers.clear();
+    if (!IsForOwner(id)) return vouches;
+    if (answer.err == ChangeError::kIdTaken) {
+        if (Outbox::IsStreamId(id)) {
+            // No other request can have an id of this version's making: the server applied this one, encoded
+            // otherwise by another version.
+            LogUtil::LogErrorFormat("[OutboxSender]{0} {1}: {2}; taken as applied", answer.type, id, answer.err);
+            outbox.Remove(id);
+            return vouches;
+        }
+        // The server applied nothing of this request: it leaves again under an id of this run's stream.
+        const Outbox::Change* sent = outbox.Renumber(id);
+        LogUtil::LogErrorFormat("[OutboxSender]{0} {1} refused: {2}; sent again as {3}", answer.type, id, answer.err,
+                                sent->id);
+        TellIfUnsaved();
+        Send();
+        return vouches;
+    }
+    outbox.Remove(id);
+    // The refusal still reaches the screens' own listeners, which show what they show for it.
+    if (answer.HasError()) {
+        LogUtil::LogWarningFormat("[OutboxSender]{0} {1} refused: {2}", answer.type, id, answer.err);
+    }
+    return vouches;
+}
+
+bool OutboxSender::Post(const char* type, Json data, bool isSpend) {
+    if (isSpend && !IsLoggedIn()) {
+        LogUtil::LogFormat("[OutboxSender]Can't spend offline: {0}", type);
+        return false;
+    }
+    if (reservation.into) {
+        const std::string id =
+            outbox.Reserve(type, std::move(data), std::exchange(reservation.id, {}), reservation.awaits).id;
+        std::vector<std::string>& ids = reservation.into->ids;
+        if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+        TellIfUnsaved();
+        // Taken, as any other change, though it leaves later.
+        if (claimDepth > 0) {
+            heldBack.push_back(Format("{0} {1}, reserved", type, id));
+        } else {
+            LogUtil::LogFormat("[OutboxSender]Kept {0} {1}, reserved", type, id);
+        }
+        return true;
+    }
+    if (releasing && !releasing->ids.empty()) {
+        const std::string reserved = releasing->ids.front();
+        releasing->ids.erase(releasing->ids.begin());
+        const Outbox::Change* found = outbox.Find(reserved);
+        // Gone or no longer reserved: it has left already, in place of this one.
+        if (!found || !found->isReserved) return true;
+        if (found->type == type) {
+            outbox.Unreserve(reserved, type, std::move(data));
+            LogUtil::LogFormat("[OutboxSender]Released {0} {1}", type, reserved);
+            Send();
+            return true;
+        }
+        LogUtil::LogWarningFormat("[OutboxSender]{0} does not match the reserved {1}", type, reserved);
+    }
+    const std::string id = outbox.Add(type, std::move(data)).id;
+    TellIfUnsaved();
+    if (claimDepth > 0) {
+        heldBack.push_back(Format("{0} {1}", type, id));
+        return true;
+    }
+    LogUtil::LogFormat("[OutboxSender]Kept {0} {1}", type, id);
+    Send();
+    return true;
+}
+
+void OutboxSender::BeginClaim() {
+    if (claimDepth++ == 0) outbox.Hold();
+}
+
+bool OutboxSender::EndClaim() {
+    if (--claimDepth > 0) return false;
+    outbox.Release();
+    TellIfUnsaved();
+    for (const std::string& change : std::exchange(heldBack, {})) {
+        LogUtil::LogFormat("[OutboxSender]Kept {0}", change);
+    }
+    return true;
+}
+
+OutboxSender::Reservation OutboxSender::Reserving(Reservation inner) {
+    return std::exchange(reservation, std::move(inner));
+}
+
+ReservedChanges* OutboxSender::Releasing(ReservedChanges* ticket) {
+    return std::exchange(releasing, ticket);
+}
+
+void OutboxSender::Release(ReservedChanges& ticket) {
+    for (const std::string& id : std::exchange(ticket.ids, {})) {
+        const Outbox::Change* found = outbox.Find(id);
+        if (!found) continue;
+        const std::string type = found->type;
+        if (outbox.Unreserve(id, type)) LogUtil::LogFormat("[OutboxSender]Released {0} {1}", type, id);
+    }
+    Send();
+}
+
+void OutboxSender::Drop(ReservedChanges& ticket) {
+    for (const std::string& id : std::exchange(ticket.ids, {})) {
+        const Outbox::Change* found = outbox.Find(id);
+        if (!found || !found->isReserved) continue;
+        LogUtil::LogFormat("[OutboxSender]Dropped the reserved {0} {1}", found->type, id);
+        outbox.Remove(id);
+    }
+}
+
+void OutboxSender::Settle(const ReservedChanges& ticket) {
+    for (const std::string& id : ticket.ids) outbox.Settle(id);
+}
+
+ReservedChanges OutboxSender::Awaiting(const std::string& what) const {
+    std::vector<std::string> ids;
+    for (const Outbox::Change& change : outbox.Changes()) {
+        // Another account's wait for its own login: only its server can tell whether they are due.
+        if (change.isReserved && change.awaits == what && outbox.IsOwners(change)) ids.push_back(change.id);
+    }
+    return ReservedChanges(std::move(ids));
+}
+
+}  // namespace tarvexo

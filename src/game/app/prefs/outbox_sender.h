@@ -1,0 +1,124 @@
+// Takes the balance changes into the Outbox, sends them to the account that they were made for whenever it is logged
+// in, and takes the server's answers to them; it also holds the reservations of the claims that pay at the end of a
+// fly-in. PreferencesMgr owns it and offers its claims to the rest of the game (PreferencesMgr::Claim, Reserving,
+// Releasing).
+//
+// What an answer that names a change's id means:
+// - applied or repeated: the server has it, and it leaves the outbox;
+// - refused: the server applied nothing and never will under that id, and it leaves the outbox too (the screens' own
+//   listeners show what they show for it);
+// - "try again" (`ChangeError::kRetryKey`): the server applied nothing and noted nothing. The change stays and is sent
+//   again under the same id after kRetryWait, and after every login; that answer counts as no answer;
+// - "another change has this id" for an id of this version's making: only another encoding of this very change can
+//   hold it, so it is taken as a repeat. An id of another form leaves again under the next place.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/app/prefs/outbox.h"
+#include "runtime/engine/lifetime/tracked.h"
+
+namespace tarvexo {
+
+class BaseS2CJsonProto;
+class TimerInfo;
+
+// The ids of changes that wait for the end of a fly-in; see PreferencesMgr::Reserving.
+class ReservedChanges {
+public:
+    ReservedChanges() = default;
+    explicit ReservedChanges(std::vector<std::string> ids) : ids(std::move(ids)) {}
+    bool IsEmpty() const { return ids.empty(); }
+    const std::vector<std::string>& Ids() const { return ids; }
+
+private:
+    friend class OutboxSender;
+    std::vector<std::string> ids;
+};
+
+class OutboxSender final : public Tracked {
+public:
+    // A change sent after this many logins without an answer is dropped.
+    static constexpr int kMaxSends = 20;
+    // How soon the outbox's removals reach the disk, and a write that failed is tried again.
+    static constexpr float kWriteInterval = 1;  // seconds
+    // How long a change that the server could not take for the moment waits before it is sent again.
+    static constexpr float kRetryWait = 5;  // seconds
+
+    explicit OutboxSender(std::filesystem::path file);
+    ~OutboxSender();
+
+    void StartUp();
+    void Dispose();
+
+    const Outbox& Pending() const { return outbox; }
+    // Once the login's record is in: until then nothing leaves. Releases what an earlier run left reserved, since its
+    // claim was marked.
+    void Open();
+    // The account logged in now; see Outbox::SetOwner.
+    void SetOwner(const std::string& uid);
+    // Sends every change again, once, and drops those sent after too many logins.
+    void OnLoggedIn();
+    // Sends what is due, unless a claim is being made.
+    void Send();
+    // Writes what waits in memory.
+    void Flush();
+    // The owner's queued keys of the player record; see Outbox::SetRecord.
+    void KeepRecord(Json::Object record) { outbox.SetRecord(std::move(record)); }
+
+    // Keeps the change and sends it, or reserves it for the claim being made; see PreferencesMgr::SaveCredit.
+    bool Post(const char* type, Json data, bool isSpend);
+    // True when `answer` shows that the server has the record batches sent before it.
+    bool TakeAnswer(const BaseS2CJsonProto& answer);
+
+    // A claim: see PreferencesMgr::Claim. EndClaim is true when the outermost one ended.
+    void BeginClaim();
+    bool EndClaim();
+    bool IsInClaim() const { return claimDepth > 0; }
+    // Record batches leave before the changes sent after them: until an answer to one of those changes comes, the
+    // server may lack the batch.
+    void NoteBatchSent() { vouchers.clear(); }
+
+    // What PreferencesMgr::Reserving and Releasing set for their lifetime, each returning what was set before.
+    struct Reservation {
+        ReservedChanges* into = nullptr;
+        std::string id;
+        std::string awaits;
+    };
+    Reservation Reserving(Reservation reservation);
+    ReservedChanges* Releasing(ReservedChanges* ticket);
+    void Release(ReservedChanges& ticket);
+    void Drop(ReservedChanges& ticket);
+    void Settle(const ReservedChanges& ticket);
+    ReservedChanges Awaiting(const std::string& what) const;
+
+private:
+    void FlushOutbox();
+    // A toast when the outbox cannot be written.
+    void TellIfUnsaved();
+    void SendAgain();
+    bool IsForOwner(const std::string& id) const;
+
+    Outbox outbox;
+    std::shared_ptr<TimerInfo> writeTimer;
+    std::shared_ptr<TimerInfo> retryTimer;
+    bool isOpen = false;
+    bool hasToldUnsaved = false;
+    // The changes sent since the latest login, each counted once; of them, those that the server could not take for the
+    // moment, waiting for kRetryWait, and those whose wait is over.
+    std::set<std::string> sentSinceLogin;
+    std::set<std::string> retrying;
+    std::set<std::string> retryDue;
+    // The changes sent after the latest record batch.
+    std::set<std::string> vouchers;
+    // Of the claims being made, and what they hold back.
+    int claimDepth = 0;
+    std::vector<std::string> heldBack;  // the changes taken, as logged once they are written
+    Reservation reservation;
+    ReservedChanges* releasing = nullptr;
+};
+
+}  // namespace tarvexo
