@@ -29,16 +29,16 @@ bool SendChange(const Outbox::Change& change) {
     return request.Send();
 }
 
-bool IsLoggedIn() {
-    return AppGlobal::IsLoginSucceed && WSNetMgr::Instance().IsConnected() && NetConst::IsNetAvailable;
-}
-
 bool AsksToRetry(const Json& data) {
     const Json& retry = data[ChangeError::kRetryKey];
     return retry.IsBool() && retry.AsBool();
 }
 
 }  // namespace
+
+bool OutboxSender::IsLoggedIn() {
+    return AppGlobal::IsLoginSucceed && WSNetMgr::Instance().IsConnected() && NetConst::IsNetAvailable;
+}
 
 OutboxSender::OutboxSender(std::filesystem::path file) : outbox(std::move(file)) {}
 

@@ -54,6 +54,9 @@ public:
     void StartUp();
     void Dispose();
 
+    // Whether a request can leave now: logged in, on a link that is up.
+    static bool IsLoggedIn();
+
     const Outbox& Pending() const { return outbox; }
     // Once the login's record is in: until then nothing leaves. Releases what an earlier run left reserved, since its
     // claim was marked.

@@ -74,7 +74,7 @@ void PreferencesMgr::DisposeBefore() {
     OnAutoDelaySave();
     // The program waits for the server to store a batch sent at quitting, and with it those sent before on that link.
     // Without a login, as when the session starts again for another account, the last link may have lost them.
-    if (IsLoggedIn() && autoDelaySaveList.empty() && !unconfirmedKeys.empty()) {
+    if (OutboxSender::IsLoggedIn() && autoDelaySaveList.empty() && !unconfirmedKeys.empty()) {
         unconfirmedKeys = {};
         KeepQueuedKeys();
     }
