@@ -28,8 +28,14 @@ constexpr const char* kLoggedIn = "[LoginCtrl]LoginSucceed";
 // Written once, as the first game starts.
 constexpr const char* kNewPlayerKey = "isNewPlayer";
 
-Json OutboxOf(const Player& player) {
-    return Json::TryParse(TryReadFile(player.DataDir() / "Data/Outbox.json").value_or("")).value_or(Json());
+// The changes that wait in the outbox, the owner's and those of other accounts.
+size_t PendingChanges(const Player& player) {
+    size_t count = 0;
+    for (const char* file : {"Data/Outbox.json", "Data/Outbox.others.json"}) {
+        const Json outbox = Json::TryParse(TryReadFile(player.DataDir() / file).value_or("")).value_or(Json());
+        count += outbox["changes"].IsArray() ? outbox["changes"].Size() : 0;
+    }
+    return count;
 }
 
 std::string TaskRow(int row, const std::string& child) {
@@ -129,7 +135,7 @@ TEST(AnotherAccount, ARelogInToAFreshAccountStartsItsOwnSessionAndTheFirstIsPaid
     ClaimTask(player, 0);
     player.Network(false);
     player.WaitForClosed("RewardTransitionUI");
-    ASSERT_EQ(OutboxOf(player)["changes"].Size(), 1u);
+    ASSERT_EQ(PendingChanges(player), 1u);
 
     // The server comes back on an empty database, where the relogin opens a fresh account.
     ReplaceDatabase(player, server, secondDatabase);
@@ -145,7 +151,7 @@ TEST(AnotherAccount, ARelogInToAFreshAccountStartsItsOwnSessionAndTheFirstIsPaid
     if (isOffered) {
         ClaimTask(player, 0);
         player.WaitForClosed("RewardTransitionUI");
-        player.WaitUntil([&] { return OutboxOf(player)["changes"].Size() == 1; }, "the claim to be answered");
+        player.WaitUntil([&] { return PendingChanges(player) == 1; }, "the claim to be answered");
     }
     player.Quit();
 
@@ -153,19 +159,18 @@ TEST(AnotherAccount, ARelogInToAFreshAccountStartsItsOwnSessionAndTheFirstIsPaid
     for (const char* key : {"daily", "life", "claim_dailytasks"}) {
         EXPECT_EQ(second.RecordValue(other.id, key)["Play_N_games"], Json()) << key << " holds the first account's";
     }
-    ASSERT_EQ(OutboxOf(player)["changes"].Size(), 1u) << "the first account's claim waits for it";
+    ASSERT_EQ(PendingChanges(player), 1u) << "the first account's claim waits for it";
 
     // Back on the first account's server: its claim is paid, its mark holds, and its other task is its own to claim.
     server.Kill();
     server.Start(firstDatabase, player.now);
     player.Start();
-    player.WaitUntil([&] { return OutboxOf(player)["changes"].Size() == 0; }, "the claim to be delivered",
-                     kReloginPatience);
+    player.WaitUntil([&] { return PendingChanges(player) == 0; }, "the claim to be delivered", kReloginPatience);
     OpenTasks(player);
     EXPECT_EQ(player.Text(TaskRow(0, "text_taskProgress")), "2/2");
     ClaimTask(player, 0);
     player.WaitForClosed("RewardTransitionUI");
-    player.WaitUntil([&] { return OutboxOf(player)["changes"].Size() == 0; }, "the second claim to be delivered");
+    player.WaitUntil([&] { return PendingChanges(player) == 0; }, "the second claim to be delivered");
     player.Quit();
     EXPECT_EQ(first.FindByUid(own.uid)->credit, own.credit + kFirstTaskReward + kSecondTaskReward);
     EXPECT_EQ(second.FindByUid(other.uid)->credit, server::Account().credit);
