@@ -39,11 +39,12 @@ endfunction()
 
 # Every test program gets the shared fixtures that need only io. Those that need a higher layer are libraries of their own.
 file(GLOB support_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/support/*.cpp)
-foreach(fixture engine_fixture hosted_app_fixture player)
+foreach(fixture engine_fixture hosted_app_fixture player own_server)
     tarvexo_fixtures(${fixture} tests/support/${fixture}.cpp)
     list(REMOVE_ITEM support_sources tests/support/${fixture}.cpp)
 endforeach()
 tarvexo_fixtures(test_support ${support_sources})
+target_link_libraries(own_server PRIVATE tarvexo_server)
 
 tarvexo_tests(io_tests FOLDERS runtime/io USES tarvexo_io ${TARVEXO_IO_LIBRARIES})
 tarvexo_tests(engine_tests FOLDERS runtime/engine USES tarvexo_engine engine_fixture ${TARVEXO_ENGINE_LIBRARIES}
@@ -55,4 +56,4 @@ tarvexo_tests(server_tests FOLDERS server USES tarvexo_server RUNS tarvexo_asset
 tarvexo_tests(game_tests FOLDERS game launcher USES tarvexo_driver hosted_app_fixture engine_fixture player RUNS tarvexo_assets)
 tarvexo_tests(tools_tests FOLDERS tools USES tarvexo_table_tools tarvexo_synth_tools
               RUNS tarvexo-pack tarvexo-synth tarvexo-binder)
-tarvexo_tests(scenario_tests FOLDERS scenarios USES tarvexo_server player RUNS tarvexo tarvexo-drive tarvexo-server)
+tarvexo_tests(scenario_tests FOLDERS scenarios USES tarvexo_server player own_server RUNS tarvexo tarvexo-drive tarvexo-server)

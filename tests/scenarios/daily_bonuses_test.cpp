@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
+#include <optional>
 
-#include "server/local_server.h"
 #include "support/holding_relay.h"
+#include "support/own_server.h"
 #include "support/player.h"
 
 namespace tarvexo {
@@ -21,22 +21,16 @@ constexpr int kHour = 3600;
 // A server of the test's own in the player's folder, which outlives the games started on it, reached through a relay
 // that can hold or lose its messages. The player starts on it and comes to the check-in.
 struct RelayedServer {
-    explicit RelayedServer(Player& player) : server(OptionsIn(player.DataDir())), relay(server.Port()) {
-        player.serverUrl = relay.Url();
+    explicit RelayedServer(Player& player) : server(player.DataDir() / "server.db") {
+        server.Start();
+        relay.emplace(server.Port());
+        player.serverUrl = relay->Url();
         player.Start();
         player.WaitFor("CheckInUI");
     }
 
-    static server::ServerOptions OptionsIn(const std::filesystem::path& folder) {
-        std::filesystem::create_directories(folder);
-        server::ServerOptions options;
-        options.databaseFile = folder / "server.db";
-        options.clock = [] { return kTestStartTime; };
-        return options;
-    }
-
-    server::LocalServer server;
-    HoldingRelay relay;
+    OwnServer server;
+    std::optional<HoldingRelay> relay;
 };
 
 class DailyBonuses : public testing::Test {
@@ -149,7 +143,7 @@ TEST_F(DailyBonuses, ACheckInWhoseAnswerIsLostIsCreditedOnceIfTheServerBookedIt)
         fresh.giftSwitch = false;
         fresh.tables.SetColumn("CheckIn", "reward", 100);
         RelayedServer served(fresh);
-        HoldingRelay& relay = served.relay;
+        HoldingRelay& relay = *served.relay;
         const int before = fresh.Account().credit;
         const std::string tap = "tap " + std::string(kClaim);
         if (isAnswerLost) {
@@ -175,7 +169,7 @@ TEST_F(DailyBonuses, ACheckInWhoseAnswerIsLostIsCreditedOnceIfTheServerBookedIt)
 TEST_F(DailyBonuses, ACheckInBookedAfterTheNextLinksStateIsCreditedOnce) {
     player.tables.SetColumn("CheckIn", "reward", 100);
     RelayedServer served(player);
-    HoldingRelay& relay = served.relay;
+    HoldingRelay& relay = *served.relay;
     const int before = player.Account().credit;
 
     relay.Hold("C2S_daily_check_in");

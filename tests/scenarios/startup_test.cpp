@@ -9,6 +9,7 @@
 #include "support/child_process.h"
 #include "support/loopback_server.h"
 #include "support/own_address.h"
+#include "support/own_server.h"
 #include "support/player.h"
 #include "support/test_certificate.h"
 
@@ -105,21 +106,15 @@ TEST(Startup, TheProgramRefusesBadOptionsAndAFolderInUse) {
 // A server of the test's own, which can be stopped and told how to answer logins.
 class SeparateServer : public testing::Test {
 protected:
-    SeparateServer() {
-        options.databaseFile = folder / "server.db";
-        options.clock = [] { return kTestStartTime; };
-    }
-
     void Serve(const LoginPolicy& login = {}) {
         options.login = login;
-        server.emplace(options);
-        options.port = server->Port();
-        player.serverUrl = server->Urls().at(0);
+        server.Start();
+        player.serverUrl = server.Url();
     }
 
     TempFolder folder;
-    server::ServerOptions options;
-    std::optional<server::LocalServer> server;
+    OwnServer server{folder / "server.db"};
+    server::ServerOptions& options = server.options;
     Player player;
 };
 
@@ -137,7 +132,7 @@ TEST_F(SeparateServer, ADroppedLinkLogsInAgainByItself) {
 TEST_F(SeparateServer, RetryWorksOnceTheServerIsBack) {
     options.addresses = {OwnLoopbackAddress()};
     Serve();
-    server.reset();
+    server.Stop();
     player.Launch();
     player.WaitFor("ReconnectUI");
     EXPECT_FALSE(player.CanTap(kRetry));
@@ -158,7 +153,7 @@ TEST_F(SeparateServer, RetryWorksOnceTheServerIsBack) {
 TEST_F(SeparateServer, AConnectThatFailsIsMadeOnceAndTheDialogComesEightSecondsAfterIt) {
     options.addresses = {OwnLoopbackAddress()};
     Serve();
-    server.reset();
+    server.Stop();
     player.Launch();
     player.Wait(7);
     EXPECT_FALSE(player.IsOpen("ReconnectUI"));
@@ -182,7 +177,7 @@ TEST_F(SeparateServer, RetryAndHelpComeFiveSecondsAfterTheLastChangeOfStatus) {
     player.Start();
     player.Network(false);
     player.WaitFor("ReconnectUI");
-    server.reset();
+    server.Stop();
     player.Wait(3);
     player.Network(true);
     player.WaitForText("Status :Exception");
@@ -199,7 +194,7 @@ TEST_F(SeparateServer, TheReconnectDialogComesUpInTimeWhileTheServerStaysAway) {
     Serve();
     player.Start();
     player.StartGame();
-    server.reset();
+    server.Stop();
     player.WaitFor("ReconnectUI", 12);
 }
 
@@ -254,7 +249,7 @@ TEST_F(SeparateServer, ALinkLostBehindTheUpdateDialogCanStillBeRetried) {
     Serve(login);
     player.Launch();
     player.WaitFor("UpdataUI");
-    server.reset();
+    server.Stop();
     player.Wait(15);
     player.Tap(kLater);
     player.WaitUntil([&] { return player.CanTap(kRetry); }, "the retry button");

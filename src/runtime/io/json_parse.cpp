@@ -12,23 +12,33 @@ namespace {
 // Values are written and destroyed recursively, so untrusted text must not nest without bound.
 constexpr size_t kMaxDepth = 128;
 
-class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
+// Hands the parser's events to `Handler` as three: a plain value is Put, a container is Opened and Closed. Each
+// returns false to end the reading. The handlers are final, which lets the parser call them directly.
+template <typename Handler>
+class ValueEvents : public nlohmann::json_sax<nlohmann::json> {
+public:
+    bool null() override { return Self().Put(nullptr); }
+    bool boolean(bool value) override { return Self().Put(value); }
+    bool number_integer(int64_t value) override { return Self().Put(value); }
+    bool number_unsigned(uint64_t value) override {
+        return std::in_range<int64_t>(value) ? Self().Put(value) : Self().Put(static_cast<double>(value));
+    }
+    bool number_float(double value, const std::string&) override { return Self().Put(value); }
+    bool string(std::string& value) override { return Self().Put(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(size_t) override { return Self().Open(Json::Object()); }
+    bool start_array(size_t) override { return Self().Open(Json::Array()); }
+    bool end_object() override { return Self().Close(); }
+    bool end_array() override { return Self().Close(); }
+
+private:
+    Handler& Self() { return static_cast<Handler&>(*this); }
+};
+
+class TreeBuilder final : public ValueEvents<TreeBuilder> {
 public:
     Json root;
 
-    bool null() override { return Put(nullptr); }
-    bool boolean(bool value) override { return Put(value); }
-    bool number_integer(int64_t value) override { return Put(value); }
-    bool number_unsigned(uint64_t value) override {
-        return std::in_range<int64_t>(value) ? Put(value) : Put(static_cast<double>(value));
-    }
-    bool number_float(double value, const std::string&) override { return Put(value); }
-    bool string(std::string& value) override { return Put(std::move(value)); }
-    bool binary(binary_t&) override { return false; }
-    bool start_object(size_t) override { return Open(Json::Object()); }
-    bool start_array(size_t) override { return Open(Json::Array()); }
-    bool end_object() override { return Close(); }
-    bool end_array() override { return Close(); }
     bool key(std::string& name) override {
         open_.back().key = std::move(name);
         return true;
@@ -42,6 +52,8 @@ public:
     }
 
 private:
+    friend ValueEvents;
+
     struct Container {
         Json value;
         std::string key;
@@ -79,25 +91,12 @@ private:
 };
 
 // Builds the items of an array down to their members' plain values, and reads over everything else.
-class ItemPicker : public nlohmann::json_sax<nlohmann::json> {
+class ItemPicker final : public ValueEvents<ItemPicker> {
 public:
     ItemPicker(std::span<const std::string_view> members, size_t count) : members_(members), count_(count) {}
 
     Json items;
 
-    bool null() override { return Put(nullptr); }
-    bool boolean(bool value) override { return Put(value); }
-    bool number_integer(int64_t value) override { return Put(value); }
-    bool number_unsigned(uint64_t value) override {
-        return std::in_range<int64_t>(value) ? Put(value) : Put(static_cast<double>(value));
-    }
-    bool number_float(double value, const std::string&) override { return Put(value); }
-    bool string(std::string& value) override { return Put(std::move(value)); }
-    bool binary(binary_t&) override { return false; }
-    bool start_object(size_t) override { return Open(Json::Object()); }
-    bool start_array(size_t) override { return Open(Json::Array()); }
-    bool end_object() override { return Close(); }
-    bool end_array() override { return Close(); }
     bool key(std::string& name) override {
         wanted_ = depth_ == 2 && std::ranges::find(members_, name) != members_.end();
         if (wanted_) key_ = std::move(name);
@@ -109,6 +108,7 @@ public:
     }
 
 private:
+    friend ValueEvents;
     static constexpr size_t kItemDepth = 1;
 
     // False once the items wanted are all there, which ends the reading.

@@ -4,16 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "runtime/io/files.h"
 #include "server/store/store.h"
-#include "support/child_process.h"
 #include "support/holding_relay.h"
 #include "support/own_address.h"
 #include "support/player.h"
+#include "support/server_program.h"
 
 namespace tarvexo {
 namespace {
@@ -61,40 +60,16 @@ size_t LoginsSoFar(const Player& player) {
     return count;
 }
 
-// `tarvexo-server` on a port (and by default an address) of its own, which stays the same when it is started on another
-// database.
-class ServerProgram {
-public:
-    // A relay in front of it reaches it on 127.0.0.1 only.
-    ServerProgram(fs::path folder, fs::path tables, std::string address = OwnLoopbackAddress())
-        : folder_(std::move(folder)), tables_(std::move(tables)), address_(std::move(address)) {}
-
-    void Start(const fs::path& database, int64_t now) {
-        program_.emplace("tarvexo-server",
-                         std::vector<std::string>{"--db", database, "--bind", address_, "--port", port_, "--now",
-                                                  std::to_string(now), "--gift-switch", "off", "--tables", tables_},
-                         folder_ / "server.log");
-        const std::string listening = program_->ReadLine().value();
-        url_ = listening.substr(listening.find("ws://"));
-        port_ = listening.substr(listening.rfind(':') + 1);
-    }
-    void Kill() { program_.reset(); }
-    const std::string& Url() const { return url_; }
-    std::uint16_t Port() const { return static_cast<std::uint16_t>(std::stoi(port_)); }
-
-private:
-    fs::path folder_;
-    fs::path tables_;
-    std::string address_;
-    std::string port_ = "0";
-    std::string url_;
-    std::optional<ChildProcess> program_;
-};
+// What `tarvexo-server` is started with: the game's tables and its time `now`, on an address that stays the same when
+// it comes back on another database. A relay in front of it reaches it on 127.0.0.1 only.
+std::vector<std::string> ServerArguments(const Player& player, const std::string& address, int64_t now) {
+    return {"--bind",        address, "--now",    std::to_string(now),
+            "--gift-switch", "off",   "--tables", player.tables.Folder()};
+}
 
 // The server comes back on `database` while the game runs; returns once the game has logged in there and loaded.
-void ReplaceDatabase(Player& player, ServerProgram& server, const fs::path& database) {
-    server.Kill();
-    server.Start(database, player.State()["now"].AsInt64());
+void ReplaceDatabase(Player& player, ServerProgram& server, const std::string& address, const fs::path& database) {
+    server.Restart(database, ServerArguments(player, address, player.State()["now"].AsInt64()));
     const size_t loginsBefore = LoginsSoFar(player);
     player.Network(true);
     player.WaitUntil(
@@ -116,8 +91,8 @@ TEST(AnotherAccount, ARelogInToAFreshAccountStartsItsOwnSessionAndTheFirstIsPaid
             {"id": 1, "type": 1, "taskKey": "Play_N_games", "value": 1, "reward": 11, "rewardPapal": 3},
             {"id": 2, "type": 1, "taskKey": "Play_N_games", "value": 2, "reward": 12, "rewardPapal": 4}])");
     });
-    ServerProgram server(serverFolder.Path(), player.tables.Folder());
-    server.Start(firstDatabase, player.now);
+    const std::string address = OwnLoopbackAddress();
+    ServerProgram server(firstDatabase, ServerArguments(player, address, player.now));
     player.serverUrl = server.Url();
 
     // The first account has played enough for both tasks.
@@ -138,7 +113,7 @@ TEST(AnotherAccount, ARelogInToAFreshAccountStartsItsOwnSessionAndTheFirstIsPaid
     ASSERT_EQ(PendingChanges(player), 1u);
 
     // The server comes back on an empty database, where the relogin opens a fresh account.
-    ReplaceDatabase(player, server, secondDatabase);
+    ReplaceDatabase(player, server, address, secondDatabase);
     server::Store second(secondDatabase);
     const server::Account other = second.Accounts().at(0);
     ASSERT_NE(other.uid, own.uid);
@@ -162,8 +137,7 @@ TEST(AnotherAccount, ARelogInToAFreshAccountStartsItsOwnSessionAndTheFirstIsPaid
     ASSERT_EQ(PendingChanges(player), 1u) << "the first account's claim waits for it";
 
     // Back on the first account's server: its claim is paid, its mark holds, and its other task is its own to claim.
-    server.Kill();
-    server.Start(firstDatabase, player.now);
+    server.Restart(firstDatabase, ServerArguments(player, address, player.now));
     player.Start();
     player.WaitUntil([&] { return PendingChanges(player) == 0; }, "the claim to be delivered", kReloginPatience);
     OpenTasks(player);
@@ -182,8 +156,8 @@ TEST(AnotherAccount, ABatchThatTheFirstAccountsLastLinkLostWaitsForIt) {
     const TempFolder serverFolder;
     const fs::path firstDatabase = serverFolder / "first.db";
     Player player;
-    ServerProgram server(serverFolder.Path(), player.tables.Folder(), "127.0.0.1");
-    server.Start(firstDatabase, player.now);
+    const std::string address = "127.0.0.1";
+    ServerProgram server(firstDatabase, ServerArguments(player, address, player.now));
     HoldingRelay relay(server.Port());
     player.serverUrl = relay.Url();
     player.Start();
@@ -196,10 +170,9 @@ TEST(AnotherAccount, ABatchThatTheFirstAccountsLastLinkLostWaitsForIt) {
     ASSERT_EQ(player.Messages("C2S_preferences").back()["data"][kNewPlayerKey], false);
     ASSERT_NE(first.RecordValue(own.id, kNewPlayerKey), false);
 
-    ReplaceDatabase(player, server, serverFolder / "second.db");
+    ReplaceDatabase(player, server, address, serverFolder / "second.db");
     player.Quit();
-    server.Kill();
-    server.Start(firstDatabase, player.now);
+    server.Restart(firstDatabase, ServerArguments(player, address, player.now));
     player.Start();
     player.Quit();
     EXPECT_EQ(first.RecordValue(own.id, kNewPlayerKey), false);

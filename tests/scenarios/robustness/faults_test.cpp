@@ -19,6 +19,7 @@
 #include "scenarios/robustness/long_form.h"
 #include "server/local_server.h"
 #include "support/own_address.h"
+#include "support/own_server.h"
 #include "support/player.h"
 #include "support/server_program.h"
 
@@ -277,13 +278,11 @@ TEST_F(Faults, TheServerIsKilled) {
 }
 
 TEST_F(Faults, TheLinkIsCut) {
-    server::ServerOptions options;
-    options.databaseFile = serverFolder / "server.db";
-    options.clock = [] { return kTestStartTime; };
-    server::LocalServer server(options);
-    player.serverUrl = server.Urls().at(0);
-    Begin(options.databaseFile);
-    Endure(FromOutside([&] { server.DropConnections(); }), [&] { player.Do(kWaitForAftermath); });
+    OwnServer server(serverFolder / "server.db");
+    server.Start();
+    player.serverUrl = server.Url();
+    Begin(server.options.databaseFile);
+    Endure(FromOutside([&] { server->DropConnections(); }), [&] { player.Do(kWaitForAftermath); });
     player.Quit();
 }
 

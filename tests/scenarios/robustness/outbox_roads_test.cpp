@@ -8,11 +8,10 @@
 
 #include <chrono>
 #include <iostream>
-#include <optional>
 
 #include "runtime/io/files.h"
-#include "server/local_server.h"
 #include "server/store/database.h"
+#include "support/own_server.h"
 #include "support/player.h"
 
 namespace tarvexo {
@@ -60,24 +59,6 @@ void WaitUntilDelivered(Player& player) {
 int CreditOf(server::Store& store, const std::string& uid) {
     return store.FindByUid(uid).value().credit;
 }
-
-// A server of its own, which can be stopped and started again on the same port, on another database.
-class SeparateServer {
-public:
-    explicit SeparateServer(fs::path database) { Start(std::move(database)); }
-
-    void Start(fs::path database) {
-        options.databaseFile = std::move(database);
-        options.clock = [] { return kTestStartTime; };
-        server.emplace(options);
-        options.port = static_cast<std::uint16_t>(std::stoi(Url().substr(Url().rfind(':') + 1)));
-    }
-    void Stop() { server.reset(); }
-    std::string Url() const { return server->Urls().at(0); }
-
-    server::ServerOptions options;
-    std::optional<server::LocalServer> server;
-};
 
 // The write fails as on a full disk: its draft cannot be made.
 void BlockWrites(Player& player, bool isBlocked) {
@@ -146,11 +127,10 @@ TEST(OutboxRoads, ARestoredBackupMakesNoIdAgain) {
 TEST(OutboxRoads, AClaimThatMetAServerErrorIsPaidOnceTheDatabaseIsFree) {
     const TempFolder serverFolder;
     const fs::path database = serverFolder / "server.db";
-    SeparateServer server(database);
-    server.Stop();
+    OwnServer server(database);
     server.options.busyWait = std::chrono::milliseconds(200);
     server.options.onError = [](const std::string&) {};  // the failures below
-    server.Start(database);
+    server.Start();
     Player player;
     player.serverUrl = server.Url();
     player.AllowError("Server error");
@@ -209,7 +189,8 @@ TEST(OutboxRoads, AClaimInABackupRestoredAfterAThousandRunsIsPaidOnce) {
 // Two computers from one copy of a data folder log in to one account of one server.
 TEST(OutboxRoads, TwoCopiesOfOneFolderMakeNoIdTwice) {
     const TempFolder serverFolder;
-    SeparateServer server(serverFolder / "server.db");
+    OwnServer server(serverFolder / "server.db");
+    server.Start();
     Player first;
     first.serverUrl = server.Url();
     first.Start();
@@ -358,7 +339,8 @@ TEST(OutboxRoads, AChangeThatTheServerKnowsUnderItsIdInAnotherEncodingIsNotPaidA
 // The server's database is replaced by an empty one during play: the relogin lands on a fresh account.
 TEST(OutboxRoads, ARelogInToAFreshAccountSendsItNoneOfTheOldOnes) {
     const TempFolder serverFolder;
-    SeparateServer server(serverFolder / "server.db");
+    OwnServer server(serverFolder / "server.db");
+    server.Start();
     Player player;
     player.serverUrl = server.Url();
     player.Start();
@@ -399,7 +381,8 @@ TEST(OutboxRoads, AClaimWaitsWhileThePlayerTriesAnotherServer) {
     player.Quit();
 
     const TempFolder serverFolder;
-    SeparateServer other(serverFolder / "server.db");
+    OwnServer other(serverFolder / "server.db");
+    other.Start();
     player.serverUrl = other.Url();
     player.Start();
     Claim(player);
