@@ -579,8 +579,10 @@ TEST(TurnsTest, ALinkWithManyRequestsInFlightDelaysAnotherByFewOfThem) {
     pipelining.join();
     ASSERT_EQ(waitedMs.size(), 50u);
     std::ranges::sort(waitedMs);
+    // Served after all that the busy link has in flight, it would wait some kInFlight requests; in turn, a few, with
+    // room for a loaded machine's late wake-ups.
     const double costMs = std::chrono::duration<double, std::milli>(kCost).count();
-    EXPECT_LT(waitedMs[waitedMs.size() / 2], 8 * costMs);
+    EXPECT_LT(waitedMs[waitedMs.size() / 2], kInFlight / 4 * costMs);
 }
 
 // The server pushes to a player whatever others do, so a link that stops reading would hold it all.
