@@ -230,10 +230,12 @@ TEST_F(HostileClientTest, AnAddressOpensFewLinksASecond) {
     options.limits.connectionsPerSecond = 4;
     options.limits.linksBeforeLogin = 64;
     int upgraded = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 12; ++i) upgraded += Open("127.0.0.2").Upgrade();
-    // The links take far less than a second, but may straddle the turn of one.
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+    // The links take far less than a second, but may straddle the turn of one, or of more on a loaded machine.
     EXPECT_GE(upgraded, 4);
-    EXPECT_LE(upgraded, 8);
+    EXPECT_LE(upgraded, 4 * (static_cast<int>(seconds.count()) + 2));
     EXPECT_TRUE(Open("127.0.0.3").Upgrade()) << "another address";
     EXPECT_TRUE(LogsInSoon([&]() -> RawWebLink& { return Open("127.0.0.2"); })) << "in a later second";
 }
