@@ -14,6 +14,7 @@ using enum Store::Seen;
 
 // Takes a database of the current version back to what version 3 wrote.
 constexpr const char* kBackToVersion3 = R"sql(
+ALTER TABLE records DROP COLUMN version;
 DROP INDEX appliedChanges_by_place;
 ALTER TABLE appliedChanges DROP COLUMN stream;
 ALTER TABLE appliedChanges DROP COLUMN place;

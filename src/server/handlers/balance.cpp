@@ -17,7 +17,7 @@ constexpr double kMaxDollars = 100'000;
 // Sums are kept on this grid, so that many small rewards add up to a card's price without drift.
 constexpr double kStepsPerDollar = 10'000;
 constexpr std::size_t kMaxSourceBytes = 128;
-constexpr std::size_t kMaxIdBytes = 64;
+constexpr std::size_t kMaxIdBytes = Answer::kMaxIdBytes;
 constexpr const char* kIdTaken = ChangeError::kIdTaken;
 
 // What a change asks, apart from its id: a repeat must ask the same.

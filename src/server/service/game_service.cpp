@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/app/protocol/records/answer_records.h"
 #include "game/app/protocol/records/login_records.h"
 #include "game/app/protocol/records/money_records.h"
 #include "server/handlers/handlers.h"
@@ -13,7 +14,7 @@ namespace {
 // How long a login from an address that has its fill of logged-in links is told to wait before it tries again.
 constexpr double kCrowdedAddressWaitSeconds = 60;
 
-constexpr const char* kServerError = "Server error";
+constexpr const char* kServerError = Answer::kServerError;
 
 std::vector<Delivery> Refuse(SessionId to, const std::string& name, const std::string& err, const Json& data = {}) {
     return {{to, {name, err, data}}};
@@ -24,7 +25,7 @@ std::vector<Delivery> Refuse(SessionId to, const std::string& name, const std::s
 Json ErrorData(Json data, const Json& id, bool isForNow) {
     if (!id.IsString()) return data;
     data["id"] = id;
-    if (isForNow) data[ChangeError::kRetryKey] = true;
+    if (isForNow) data[Answer::kRetryKey] = true;
     return data;
 }
 
@@ -127,7 +128,7 @@ std::vector<Delivery> GameService::SetGiftSwitch(AccountId account, bool on) {
 
 std::vector<Delivery> GameService::Run(SessionId from, const Route& route, const Json& data) {
     Session& session = sessions_.at(from);
-    if (session.account == 0 && route.access != Access::Anyone) throw Refusal::ForNow("Not logged in");
+    if (session.account == 0 && route.access != Access::Anyone) throw Refusal::ForNow(Answer::kNotLoggedIn);
 
     Request request(store_, settings_, allowances_, session, route.replyName, clock_());
     store_.Transaction([&] {

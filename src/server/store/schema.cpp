@@ -8,7 +8,7 @@
 namespace tarvexo::server {
 namespace {
 
-constexpr int kVersion = 4;
+constexpr int kVersion = 5;
 
 // Columns are named like the fields of the row structs.
 constexpr const char* kTables = R"sql(
@@ -94,6 +94,12 @@ ALTER TABLE appliedChanges ADD COLUMN refusal TEXT;
 CREATE INDEX appliedChanges_by_place ON appliedChanges (account, stream, place);
 )sql";
 
+// Added in version 5: each record key's version, the id of the write that stored it (see RecordWrite); NULL for a key
+// stored before versions were kept.
+constexpr const char* kRecordVersions = R"sql(
+ALTER TABLE records ADD COLUMN version TEXT;
+)sql";
+
 }  // namespace
 
 void EnsureSchema(Database& database) {
@@ -105,6 +111,7 @@ void EnsureSchema(Database& database) {
         if (version < 2) database.Script(kAppliedChanges);
         if (version < 3) database.Script(kChangeStreams);
         if (version < 4) database.Script(kSettledPlaces);
+        if (version < 5) database.Script(kRecordVersions);
         database.Run("PRAGMA user_version = " + std::to_string(kVersion));
     });
 }

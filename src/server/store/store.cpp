@@ -160,8 +160,9 @@ std::string Store::RecordText(AccountId id, const std::string& key) {
 }
 
 void Store::SetRecordValue(AccountId id, const std::string& key, const Json& value) {
-    database_->Run("INSERT INTO records VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET json = excluded.json", id, key,
-                   value.Dump());
+    database_->Run(
+        "INSERT INTO records (account, name, json) VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET json = excluded.json", id,
+        key, value.Dump());
     if (key == kBestScoreKey) Rerank(id, RankBy::BestScore);
 }
 

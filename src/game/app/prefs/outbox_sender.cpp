@@ -30,7 +30,7 @@ bool SendChange(const Outbox::Change& change) {
 }
 
 bool AsksToRetry(const Json& data) {
-    const Json& retry = data[ChangeError::kRetryKey];
+    const Json& retry = data[Answer::kRetryKey];
     return retry.IsBool() && retry.AsBool();
 }
 

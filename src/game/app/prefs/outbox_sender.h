@@ -7,7 +7,7 @@
 // - applied or repeated: the server has it, and it leaves the outbox;
 // - refused: the server applied nothing and never will under that id, and it leaves the outbox too (the screens' own
 //   listeners show what they show for it);
-// - "try again" (`ChangeError::kRetryKey`): the server applied nothing and noted nothing. The change stays and is sent
+// - "try again" (`Answer::kRetryKey`): the server applied nothing and noted nothing. The change stays and is sent
 //   again under the same id after kRetryWait, and after every login; that answer counts as no answer;
 // - "another change has this id" for an id of this version's making: only another encoding of this very change can
 //   hold it, so it is taken as a repeat. An id of another form leaves again under the next place.

@@ -106,11 +106,15 @@ struct S2C_reg_login_data {
     bool need_app_list = false;
     std::optional<InviteWakeup> invite_wakeup;
     std::optional<DailySignInConf> daily_sign_in;
+    // Our own: the version of each key of `preferences` that has one (see RecordWrite), and the id of the
+    // whole-balance debit that a cash-out has taken and the server awaits, if any.
+    std::optional<std::map<std::string, std::string>> versions;
+    std::optional<std::string> due_cash_out;
 };
 TARVEXO_RECORD(S2C_reg_login_data, (),
                (must_delay, uid, login_cnt, login_days, ip_country, country, rc, conf_hash, conf, game_settings_url,
                 rating_ui, update, ui, unlock_game, b, invite_code, now, reg_time, basic, personal, preferences,
-                gifts_credit_exchange_rate, tz, need_app_list, invite_wakeup, daily_sign_in))
+                gifts_credit_exchange_rate, tz, need_app_list, invite_wakeup, daily_sign_in, versions, due_cash_out))
 
 // The error texts of a login reply that the client acts on.
 struct LoginError {

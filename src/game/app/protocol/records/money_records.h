@@ -4,10 +4,13 @@
 // as it stands, and names the id in its answer (also in a refusal's data).
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/app/protocol/records/answer_records.h"
+#include "game/app/protocol/records/session_records.h"
 #include "runtime/io/json.h"
 #include "runtime/io/json_record.h"
 
@@ -20,10 +23,10 @@ struct SpecCoinType {
     static constexpr const char* kGiftCard = "AWS";
 };
 
-// The refusal of a balance change whose id the server has applied to another request: it applied nothing of this one.
-struct ChangeError {
-    static constexpr const char* kIdTaken = "Another change has this id";
-    static constexpr const char* kRetryKey = "retry";
+// A place of a device's stream that will never be sent (a reservation given up, a change set aside or dropped) is
+// closed by a credit change of 0 under its id with this `from`, so that the server's mark moves past it.
+struct ClosedPlace {
+    static constexpr const char* kFrom = "closed place";
 };
 
 struct C2S_update_credit_data {
@@ -31,8 +34,15 @@ struct C2S_update_credit_data {
     std::string from;
     Json conf_pos;
     std::optional<std::string> id;
+    // The record keys that the claim paid by this change marks, stored in the transaction that applies it, under the
+    // change's id as their version; a repeat stores nothing. See RecordWrite.
+    std::optional<std::map<std::string, RecordWrite>> marks;
 };
-TARVEXO_RECORD(C2S_update_credit_data, (), (change, from, conf_pos, id))
+TARVEXO_RECORD(C2S_update_credit_data, (), (change, from, conf_pos, id, marks))
+
+// The answer to a change with marks, a refusal's included, carries them under Answer::kMarksKey beside its id: each
+// key as the server holds it now.
+using MarkStates = std::map<std::string, RecordKeyState>;
 
 struct S2C_update_credit_data {
     int credit = 0;
@@ -59,8 +69,9 @@ struct C2S_update_spec_coin_data {
     std::optional<std::string> detail;
     Json conf_pos;
     std::optional<std::string> id;
+    std::optional<std::map<std::string, RecordWrite>> marks;  // as a credit change's
 };
-TARVEXO_RECORD(C2S_update_spec_coin_data, (), (type, change, from, detail, conf_pos, id))
+TARVEXO_RECORD(C2S_update_spec_coin_data, (), (type, change, from, detail, conf_pos, id, marks))
 
 struct S2C_update_spec_coin_data {
     std::string type;

@@ -1,6 +1,8 @@
 // What a running session tells the server: heartbeats, the player record and statistics.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,48 @@ struct C2S_preferences_data {
     std::string key = "3";
 };
 TARVEXO_RECORD(C2S_preferences_data, (), (key))
+
+// Record versions. Each key that the server holds has a version: the id of the write that stored it (a record batch's
+// or a balance change's, see below), or "" for a key stored before versions were kept and for an absent key. A write of
+// a key names the version that its value was based on, and the server stores it only over that version, so that no
+// stale copy (an old or restored file, a batch sent again, a second device) can turn a key back. A write whose own id
+// is the key's version has been stored already. A device sends no write of a key while an earlier one of that key is
+// unanswered, so that its own writes of one key are stored in the order in which they were made.
+
+// A key's write: its value and the version that it was based on.
+struct RecordWrite {
+    Json value;
+    std::string base;
+};
+TARVEXO_RECORD(RecordWrite, (), (value, base))
+
+// What the server holds of a key after a write: its version, and its value where that is not the write's own (which
+// the game takes). `refused` names the reason where the key was refused for its own fault (nested too deeply, the
+// record's bounds): the rest of its write was still taken.
+struct RecordKeyState {
+    std::string version;
+    std::optional<Json> value;
+    std::optional<std::string> refused;
+};
+TARVEXO_RECORD(RecordKeyState, (), (version, value, refused))
+
+// A C2S_preferences batch is a map of record key to value; this member of it, which no record key can be, says what
+// the batch is. A batch without it (of an earlier version) is stored over any version and answered by nothing.
+struct RecordBatch {
+    static constexpr const char* kMember = "$batch";
+    // `<stream>-r<n>`: this run's stream, as its balance changes have it, and the batch's number in the run.
+    std::string id;
+    // Each key's base; a key without one is based on "".
+    std::map<std::string, std::string> bases;
+};
+TARVEXO_RECORD(RecordBatch, (), (id, bases))
+
+// The answer to a batch that names its id: every key of the batch, as the server holds it now.
+struct S2C_preferences_data {
+    std::string id;
+    std::map<std::string, RecordKeyState> keys;
+};
+TARVEXO_RECORD(S2C_preferences_data, (), (id, keys))
 
 struct C2S_get_preference_data {
     std::string uid;

@@ -12,6 +12,7 @@ struct WSNetMsg {
     static constexpr const char* C2S_info = "C2S_info";
     static constexpr const char* S2C_info = "S2C_info";
     static constexpr const char* C2S_preferences = "C2S_preferences";
+    static constexpr const char* S2C_preferences = "S2C_preferences";
     static constexpr const char* C2S_get_preference = "C2S_get_preference";
     static constexpr const char* S2C_get_preference = "S2C_get_preference";
     static constexpr const char* C2S_set_personal = "C2S_set_personal";
