@@ -2,7 +2,7 @@
 // of the change's transaction (noting its id, moving its stream's mark, keeping the account within its bounds, the
 // balance it changes, the commit), each change in a transaction of its own as a request has it.
 //
-//     server_streams_bench
+//     server_streams_bench [rows|passing|refusals|streams]
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <numeric>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/io/files.h"
@@ -92,8 +93,10 @@ public:
             costs.push_back(CpuMs() - start);
         }
         const double mean = std::accumulate(costs.begin(), costs.end(), 0.0) / count;
-        fmt::print("server CPU per change, {}: mean {:.3f} ms, worst {:.3f} ms (target {} each)\n", what, mean,
-                   std::ranges::max(costs), kTargetMs);
+        std::ranges::sort(costs);
+        fmt::print(
+            "server CPU per change, {}: mean {:.3f} ms, 99th percentile {:.3f} ms, worst {:.3f} ms (target {})\n", what,
+            mean, costs[(costs.size() - 1) * 99 / 100], costs.back(), kTargetMs);
     }
 
 private:
@@ -127,16 +130,30 @@ void RowsAboveAMark(Bench& bench) {
 }
 
 void MarkPassingManyRows(Bench& bench) {
-    // Each stream holds a full window above a gap at its first place, which then comes.
+    // Each stream in turn holds a full window above a gap at its first place; then the place comes, and the stream's
+    // next places after it.
     const AccountId id = bench.NewAccount();
     constexpr int kStreams = kBound / kWindow;
-    bench.Fill([&] {
-        for (int stream = 1; stream <= kStreams; ++stream) {
+    constexpr int kRounds = 50;
+    constexpr int kLater = 20;
+    const auto fill = [&](int stream) {
+        bench.Fill([&] {
             for (int place = 2; place <= kWindow; ++place) bench.Apply(id, Id(stream, place));
-        }
-    });
-    Bench::Measure(fmt::format("the mark passing {} rows at once, among {} rows", kWindow - 1, bench.Rows(id)),
-                   kStreams, [&](int i) { bench.Apply(id, Id(1 + i, 1)); });
+        });
+    };
+    for (int stream = 1; stream <= kStreams; ++stream) fill(stream);
+    Bench::Measure(
+        fmt::format("the mark passing {} rows at once, among {} rows, and the stream's next {} places", kWindow - 1,
+                    bench.Rows(id), kLater),
+        kRounds * (1 + kLater),
+        [&](int i) {
+            const int stream = kStreams + i / (1 + kLater);
+            const int later = i % (1 + kLater);
+            bench.Apply(id, Id(stream, later == 0 ? 1 : kWindow + later));
+        },
+        [&](int i) {
+            if (i % (1 + kLater) == 0) fill(kStreams + i / (1 + kLater));
+        });
 }
 
 void Refusals(Bench& bench) {
@@ -168,12 +185,18 @@ void Streams(Bench& bench) {
 }  // namespace
 }  // namespace tarvexo
 
-int main() {
+int main(int argc, char** argv) {
     using namespace tarvexo;
+    const std::pair<std::string, void (*)(Bench&)> measures[] = {
+        {"rows", &RowsAboveAMark}, {"passing", &MarkPassingManyRows}, {"refusals", &Refusals}, {"streams", &Streams}};
+    const std::string only = argc > 1 ? argv[1] : "";
+    if (argc > 2 || (!only.empty() && std::ranges::none_of(measures, [&](const auto& m) { return m.first == only; }))) {
+        fmt::print(stderr, "usage: server_streams_bench [rows|passing|refusals|streams]\n");
+        return 2;
+    }
     Bench bench;
-    RowsAboveAMark(bench);
-    MarkPassingManyRows(bench);
-    Refusals(bench);
-    Streams(bench);
+    for (const auto& [name, measure] : measures) {
+        if (only.empty() || name == only) measure(bench);
+    }
     return 0;
 }

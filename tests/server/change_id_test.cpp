@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "game/app/protocol/records/answer_records.h"
+#include "game/app/protocol/records/money_records.h"
 #include "server/service_fixture.h"
 #include "server/store/database.h"
 
@@ -12,9 +14,15 @@ namespace {
 using namespace std::chrono_literals;
 using enum Store::Seen;
 
-// Takes a database of the current version back to what version 3 wrote.
-constexpr const char* kBackToVersion3 = R"sql(
+// Takes a database of the current version back to what version 4 wrote, and from there to what version 3 wrote.
+constexpr const char* kBackToVersion4 = R"sql(
+DROP TABLE changeCounts;
+DROP INDEX changeStreams_by_age;
+DROP INDEX appliedChanges_others_by_age;
 ALTER TABLE records DROP COLUMN version;
+PRAGMA user_version = 4;
+)sql";
+constexpr const char* kBackToVersion3 = R"sql(
 DROP INDEX appliedChanges_by_place;
 ALTER TABLE appliedChanges DROP COLUMN stream;
 ALTER TABLE appliedChanges DROP COLUMN place;
@@ -38,6 +46,11 @@ protected:
         return store->MarkApplied(player.id, id, fingerprint, now);
     }
 
+    Messages Close(const std::string& id) {
+        return Send(player, "update_credit",
+                    R"({"change":0,"from":")" + std::string(ClosedPlace::kFrom) + R"(","id":")" + id + R"("})");
+    }
+
     void SetCredit(int credit) {
         store->Edit(player.id, [&](Account& account) { account.credit = credit; });
     }
@@ -48,7 +61,8 @@ protected:
         store.reset();
         {
             Database old(folder / "server.db");
-            old.Script(kBackToVersion3);
+            old.Script(kBackToVersion4);
+            if (version < 4) old.Script(kBackToVersion3);
             if (version < 3) {
                 old.Script(
                     "DROP TABLE changeStreams; DROP TABLE dueDebits;"
@@ -87,6 +101,49 @@ TEST_F(ChangeIdTest, AStreamSettlesOverItsPlacesInWhateverOrderTheyCome) {
         EXPECT_EQ(Mark(other), Repeat) << other;
         EXPECT_EQ(Mark(other, "other"), Conflict) << other;
     }
+}
+
+// An honest device's backlog is a few dozen places: one far beyond the mark is refused, noting nothing, so that no
+// stream holds more than a window of places above its mark.
+TEST_F(ChangeIdTest, APlaceIsTakenOnlyWithinAWindowAboveItsStreamsMark) {
+    constexpr int kAhead = Store::kPlacesAhead;
+    EXPECT_EQ(Mark(Id(kAhead)), New) << "a new stream's mark is 0";
+    EXPECT_EQ(Mark(Id(kAhead + 1)), TooFar);
+    store->MarkRefused(player.id, Id(kAhead + 2), "Not enough diamonds", now);
+    EXPECT_EQ(store->RefusalOf(player.id, Id(kAhead + 2)), std::nullopt);
+    EXPECT_EQ(store->AppliedChangeCount(player.id), 1);
+    EXPECT_EQ(Mark(Id(1)), New);
+    EXPECT_EQ(Mark(Id(kAhead + 1)), New) << "the window moved with the mark";
+    EXPECT_EQ(Mark(Id(kAhead + 2)), TooFar);
+    EXPECT_EQ(Mark(Id(kAhead + 1, 'b')), TooFar) << "each stream has its own";
+    EXPECT_EQ(Mark("check-in-" + std::to_string(10 * kAhead)), New) << "ids of other forms have no places";
+
+    SetCredit(100);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Messages refused = Credit(Id(5 * kAhead), 10);
+        ASSERT_EQ(NamesOf(refused), Names{"update_credit!"});
+        EXPECT_EQ(refused[0].err, ChangeError::kPlaceTooFar);
+        EXPECT_EQ(refused[0].data, Json(Json::Object{{"id", Id(5 * kAhead)}})) << "no retry";
+    }
+    EXPECT_EQ(AccountOf(player).credit, 100);
+    EXPECT_EQ(store->RefusalOf(player.id, Id(5 * kAhead)), std::nullopt) << "taken later, once within the window";
+}
+
+// A place that the device will never send is closed: the mark moves past it as past any applied place, and the
+// balance and its history are as they were.
+TEST_F(ChangeIdTest, AClosedPlaceSettlesAndChangesNoBalanceNorItsHistory) {
+    SetCredit(100);
+    ASSERT_EQ(NamesOf(Credit(Id(1), 10)), Names{"update_credit"});
+    ASSERT_EQ(NamesOf(Credit(Id(3), 20)), Names{"update_credit"});
+    const std::size_t history = store->CreditChanges(player.id).size();
+    const Messages closed = Close(Id(2));
+    ASSERT_EQ(NamesOf(closed), Names{"update_credit"});
+    EXPECT_EQ(closed[0].data, Json::Parse(R"({"credit":130,"id":")" + Id(2) + R"("})"));
+    EXPECT_EQ(store->AppliedChangeCount(player.id), 0) << "settled over 3";
+    EXPECT_EQ(store->CreditChanges(player.id).size(), history);
+    EXPECT_EQ(NamesOf(Credit(Id(2), 50)), Names{"update_credit"}) << "a repeat, whatever it asks";
+    EXPECT_EQ(AccountOf(player).credit, 130);
+    EXPECT_EQ(Mark(Id(Store::kPlacesAhead + 3)), New);
 }
 
 TEST_F(ChangeIdTest, ARefusedChangeIsRefusedAgainAndNeverAppliedLater) {
@@ -179,74 +236,151 @@ TEST_F(ChangeIdTest, EveryErrorAnswerToARequestWithAnIdNamesIt) {
     EXPECT_EQ(store->AppliedChangeCount(player.id), 1) << "only the change's own refusal is noted";
 }
 
-// A player's years of play are far within the bounds; a hostile client adds a bounded number of rows.
-TEST_F(ChangeIdTest, AnAccountKeepsItsLatestStreamsAndIdsAndForgetsOnlyItsOwn) {
+// A player's years of play are far within the bounds; a hostile client adds a bounded number of rows. A stream goes
+// whole: one of its places forgotten while the others are kept would make a restored copy's claim new.
+TEST_F(ChangeIdTest, PastItsBoundsAnAccountForgetsItsOldestStreamsWholeAndOnlyItsOwn) {
     const Player other = Start();
     ASSERT_EQ(store->MarkApplied(other.id, Id(1), "f", now), New);
-    const auto streamId = [](int i) { return fmt::format("{:032x}-1", i); };
+    const auto streamId = [](int stream, int place) { return fmt::format("{:032x}-{}", stream, place); };
     const auto otherId = [](int i) { return "k-" + std::to_string(i); };
-    // As many as may be kept, the oldest first, as the store itself would have noted them.
-    constexpr int kMost = Store::kChangeStreamsKept + Store::kChangesKeptMargin;
-    static_assert(Store::kAppliedChangesKept + Store::kChangesKeptMargin == kMost);
+    constexpr int kStreams = Store::kChangeStreamsKept;
+    constexpr int kRows = Store::kAppliedChangesKept;
+    // As many streams as may be kept, the oldest first, each settled over its place 1; the first three hold 600
+    // places each above a gap at 2, and a refusal below their marks. As many ids of other forms as may be kept.
+    constexpr int kHeld = 600;
     {
         Database direct(folder / "server.db");
         const std::string numbers = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?2) ";
         direct.Run(
             numbers + "INSERT INTO changeStreams (account, stream, settled) SELECT ?1, printf('%032x', i), 1 FROM n",
-            player.id, kMost);
+            player.id, kStreams);
+        direct.Run(numbers +
+                       "INSERT INTO appliedChanges (account, change, time, stream, place)"
+                       " SELECT ?1, printf('%032x-%d', s.i, 3 + n.i), 0, printf('%032x', s.i), 3 + n.i"
+                       " FROM n, (SELECT 0 AS i UNION SELECT 1 UNION SELECT 2) AS s",
+                   player.id, kHeld - 1);
+        direct.Run(
+            "INSERT INTO appliedChanges (account, change, time, stream, place, refusal)"
+            " SELECT ?1, printf('%032x-1', i), 0, printf('%032x', i), 1, 'no' FROM (SELECT 0 AS i UNION SELECT 1"
+            " UNION SELECT 2)",
+            player.id);
         direct.Run(numbers + "INSERT INTO appliedChanges (account, change, time) SELECT ?1, 'k-' || i, 0 FROM n",
-                   player.id, kMost);
+                   player.id, kRows);
+        direct.Run("INSERT OR REPLACE INTO changeCounts (account, streams, streamRows, otherRows) VALUES (?, ?, ?, ?)",
+                   player.id, kStreams, 3 * kHeld, kRows);
     }
-    ASSERT_EQ(Mark(streamId(kMost - 1)), Repeat);
-    ASSERT_EQ(Mark(otherId(kMost - 1)), Repeat);
+    ASSERT_EQ(Mark(streamId(0, kHeld + 1)), Repeat);
+    ASSERT_EQ(Mark(streamId(kStreams - 1, 1)), Repeat);
+    ASSERT_EQ(Mark(otherId(0)), Repeat);
 
-    // One more of each, and the oldest go.
-    EXPECT_EQ(Mark(otherId(kMost)), New);
-    EXPECT_EQ(Mark(streamId(kMost)), New);
-    EXPECT_EQ(store->ChangeStreamCount(player.id), Store::kChangeStreamsKept);
-    EXPECT_EQ(store->AppliedChangeCount(player.id), Store::kAppliedChangesKept);
-    const int oldestKept = kMost + 1 - Store::kChangeStreamsKept;
-    EXPECT_EQ(Mark(streamId(oldestKept)), Repeat);
-    EXPECT_EQ(Mark(otherId(oldestKept)), Repeat);
-    EXPECT_EQ(Mark(streamId(oldestKept - 1)), New) << "the newest forgotten";
-    EXPECT_EQ(Mark(otherId(oldestKept - 1)), New);
+    // One more stream, and the oldest goes with all its places and its refusal.
+    EXPECT_EQ(Mark(streamId(kStreams, 1)), New);
+    EXPECT_EQ(store->ChangeStreamCount(player.id), kStreams);
+    EXPECT_EQ(store->AppliedChangeCount(player.id), kRows + 2 * kHeld);
+    EXPECT_EQ(Mark(streamId(1, kHeld + 1)), Repeat);
+    EXPECT_EQ(store->RefusalOf(player.id, streamId(1, 1)), "no");
 
-    // Then they grow by the margin again before the oldest go, never further.
-    for (int i = 1; i <= 2 * Store::kChangesKeptMargin; ++i) {
-        Mark(streamId(kMost + i));
-        Mark(otherId(kMost + i));
-        if (i % 10 != 0) continue;  // each count walks them all
-        ASSERT_LE(store->ChangeStreamCount(player.id), kMost);
-        ASSERT_GE(store->ChangeStreamCount(player.id), Store::kChangeStreamsKept);
-        ASSERT_LE(store->AppliedChangeCount(player.id), kMost);
-        ASSERT_GE(store->AppliedChangeCount(player.id), Store::kAppliedChangesKept);
+    // One more id of another form, and the oldest of those goes alone.
+    EXPECT_EQ(Mark(otherId(kRows)), New);
+    EXPECT_EQ(Mark(otherId(1)), Repeat);
+    EXPECT_EQ(store->AppliedChangeCount(player.id), kRows + 2 * kHeld);
+    EXPECT_EQ(Mark(otherId(0)), New) << "the oldest, gone";
+
+    // Places up to the bound of places in later streams, a window each; then one more in the oldest stream: the next
+    // oldest goes whole, never the stream that is noted.
+    constexpr int kNoted = kRows - 2 * kHeld;
+    constexpr int kWindowFull = Store::kPlacesAhead - 1;
+    {
+        Database direct(folder / "server.db");
+        direct.Run(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?2)"
+            " INSERT INTO appliedChanges (account, change, time, stream, place)"
+            " SELECT ?1, printf('%032x-%d', 3 + i / ?3, 3 + i % ?3), 0, printf('%032x', 3 + i / ?3), 3 + i % ?3"
+            " FROM n",
+            player.id, kNoted, kWindowFull);
+        direct.Run("UPDATE changeCounts SET streamRows = streamRows + ? WHERE account = ?", kNoted, player.id);
     }
-    EXPECT_EQ(Mark(streamId(oldestKept)), New) << "gone since";
-    EXPECT_EQ(Mark(otherId(oldestKept)), New);
+    EXPECT_EQ(Mark(streamId(1, 700)), New) << "the oldest stream's own place";
+    EXPECT_EQ(store->ChangeStreamCount(player.id), kStreams - 1);
+    EXPECT_EQ(store->AppliedChangeCount(player.id), kRows + kRows + 1 - kHeld);
+    EXPECT_EQ(Mark(streamId(1, 3)), Repeat);
+    EXPECT_EQ(Mark(streamId(3, 3)), Repeat);
+    EXPECT_EQ(store->RefusalOf(player.id, streamId(2, 1)), std::nullopt) << "the next oldest, gone whole";
+    EXPECT_EQ(Mark(streamId(2, 3)), New);
 
     EXPECT_EQ(store->MarkApplied(other.id, Id(1), "f", now), Repeat) << "another account's";
     EXPECT_EQ(store->ChangeStreamCount(other.id), 1);
 }
 
-TEST_F(ChangeIdTest, ADatabaseOfTheThirdVersionKeepsItsStreamsAndItsIds) {
+// Version 3 took every place up to a stream's highest as applied. Its exact ids say which were: a place below the
+// highest that it never applied is new after the upgrade, once. Where an account's oldest ids may have been dropped,
+// a place below the stream's oldest id still counts as applied.
+TEST_F(ChangeIdTest, TheUpgradeFromTheThirdVersionKeepsWhatItKnew) {
+    const Player full = Start();
     GoBackToVersion(3, [&](Database& old) {
+        const auto noted = [&](AccountId account, const std::string& id) {
+            old.Run("INSERT INTO appliedChanges (account, change, time, fingerprint) VALUES (?, ?, 0, 'f')", account,
+                    id);
+        };
         old.Run("INSERT INTO changeStreams (account, stream, highest) VALUES (?, ?, 5)", player.id,
                 std::string(32, 'a'));
-        for (const std::string& id : {Id(5), Id(2, 'c'), std::string("cash-out-x")}) {
-            old.Run("INSERT INTO appliedChanges (account, change, time, fingerprint) VALUES (?, ?, 0, 'f')", player.id,
-                    id);
-        }
+        for (const int place : {1, 2, 3, 5}) noted(player.id, Id(place));
+        noted(player.id, Id(2, 'c'));  // its stream forgotten
+        noted(player.id, "cash-out-x");
+        // At version 3's bound.
+        old.Run("INSERT INTO changeStreams (account, stream, highest) VALUES (?, ?, 5)", full.id, std::string(32, 'b'));
+        for (const int place : {3, 5}) noted(full.id, Id(place, 'b'));
+        for (int i = 0; i < 998; ++i) noted(full.id, "k-" + std::to_string(i));
     });
-    for (int place = 1; place <= 5; ++place) EXPECT_EQ(Mark(Id(place), "g"), Repeat) << place;
+    player = LogIn(player.uid);
+    SetCredit(100);
+    const Messages waiting = Credit(Id(4), 120);
+    ASSERT_EQ(NamesOf(waiting), Names{"update_credit"});
+    EXPECT_EQ(waiting[0].data["credit"], 220);
+    EXPECT_EQ(NamesOf(Credit(Id(4), 120)), Names{"update_credit"});
+    EXPECT_EQ(AccountOf(player).credit, 220) << "applied once";
+    for (const int place : {1, 2, 3, 5}) EXPECT_EQ(Mark(Id(place), "g"), Repeat) << place;
+    EXPECT_EQ(store->AppliedChangeCount(player.id), 2) << "settled over 5; the forgotten stream's id and cash-out-x";
     EXPECT_EQ(Mark(Id(7)), New);
     EXPECT_EQ(Mark(Id(6)), New);
     EXPECT_EQ(Mark(Id(7)), Repeat);
-    EXPECT_EQ(Mark(Id(2, 'c'), "g"), Repeat) << "an exact id whose stream was forgotten";
-    EXPECT_EQ(Mark(Id(1, 'c')), New);
+    EXPECT_EQ(Mark(Id(2, 'c'), "g"), Repeat);
+    EXPECT_EQ(Mark(Id(1, 'c')), New) << "never applied, as its stream's ids show";
     EXPECT_EQ(Mark("cash-out-x"), Repeat);
     EXPECT_EQ(Mark("cash-out-x", "g"), Conflict);
     store->MarkRefused(player.id, Id(9), "Not enough diamonds", now);
     EXPECT_EQ(Mark(Id(9)), Refused);
+
+    const auto markFull = [&](const std::string& id) { return store->MarkApplied(full.id, id, "g", now); };
+    for (const int place : {1, 2, 3, 5}) EXPECT_EQ(markFull(Id(place, 'b')), Repeat) << place;
+    EXPECT_EQ(markFull(Id(4, 'b')), New);
+    EXPECT_EQ(store->MarkApplied(full.id, "k-0", "f", now), Repeat);
+}
+
+// Version 4 came from version 3 by that faulty upgrade, and went on. Version 3's ids are still there, and every place
+// that version 4 took above version 3's highest it noted: the lower mark keeps those that it passed.
+TEST_F(ChangeIdTest, ADatabaseThatTheFaultyUpgradeMadeIsMended) {
+    GoBackToVersion(4, [&](Database& old) {
+        old.Run("INSERT INTO changeStreams (account, stream, settled) VALUES (?, ?, 7)", player.id,
+                std::string(32, 'a'));
+        for (const int place : {1, 2, 3, 5}) {
+            old.Run("INSERT INTO appliedChanges (account, change, time, fingerprint) VALUES (?, ?, 0, 'f')", player.id,
+                    Id(place));
+        }
+        old.Run(
+            "INSERT INTO appliedChanges (account, change, time, stream, place, refusal) VALUES (?, ?, 0, ?, 6, 'no')",
+            player.id, Id(6), std::string(32, 'a'));
+        old.Run("INSERT INTO appliedChanges (account, change, time, stream, place) VALUES (?, ?, 0, ?, 9)", player.id,
+                Id(9), std::string(32, 'a'));
+    });
+    for (const int place : {1, 2, 3, 5, 7, 9}) EXPECT_EQ(Mark(Id(place), "g"), Repeat) << place;
+    EXPECT_EQ(Mark(Id(6)), Refused);
+    EXPECT_EQ(Mark(Id(4)), New) << "the place that version 3 never applied";
+    EXPECT_EQ(Mark(Id(4)), Repeat);
+    EXPECT_EQ(store->AppliedChangeCount(player.id), 2) << "settled over 7: the refusal, and 9";
+    EXPECT_EQ(Mark(Id(8)), New);
+    EXPECT_EQ(store->AppliedChangeCount(player.id), 1) << "settled over 9";
+    EXPECT_EQ(Mark(Id(7)), Repeat);
 }
 
 TEST_F(ChangeIdTest, DatabasesOfEarlierVersionsGainWhatTheyLack) {

@@ -29,8 +29,9 @@ std::string FingerprintOf(const char* type, Data data) {
 
 // A change that names an id is applied once: `apply` runs only for an id neither applied nor refused before. A repeat
 // gets `standing`, the balance as it is; an id refused before is refused again with its err; another request under a
-// known id is refused and changes nothing. A refusal of `apply` rolls the id back with everything else, and the service
-// notes it as refused afterwards. The answer names the id, as the service does for every error. False unless applied.
+// known id is refused and changes nothing, as is a place too far above its stream's mark. A refusal of `apply` rolls
+// the id back with everything else, and the service notes it as refused afterwards. The answer names the id, as the
+// service does for every error. False unless applied.
 template <class Reply>
 bool ApplyOnce(Request& request, const std::optional<std::string>& id, const std::string& fingerprint,
                const std::function<Reply()>& apply, const std::function<Reply()>& standing) {
@@ -43,6 +44,7 @@ bool ApplyOnce(Request& request, const std::optional<std::string>& id, const std
     const Store::Seen seen = request.store.MarkApplied(request.player.id, *id, fingerprint, request.now);
     if (seen == Store::Seen::Refused) throw Refusal(request.store.RefusalOf(request.player.id, *id).value_or(""));
     Require(seen != Store::Seen::Conflict, kIdTaken);
+    Require(seen != Store::Seen::TooFar, ChangeError::kPlaceTooFar);
     Json reply;
     try {
         reply = ToJson(seen == Store::Seen::New ? apply() : standing());

@@ -100,6 +100,74 @@ constexpr const char* kRecordVersions = R"sql(
 ALTER TABLE records ADD COLUMN version TEXT;
 )sql";
 
+// Added in version 5, for the change streams. Version 3 kept a stream's highest place and the ids it applied, the
+// latest 1000 of each account; version 4 took that highest place as its settled mark, so a place that version 3 never
+// applied below it was answered as applied. The places that version 3 applied are told by its exact ids, which now
+// name their stream and place, and each such stream's mark falls to its first place that they do not show applied.
+// Where an account's oldest ids may have been dropped (1000 or more rows without a stream, or 20,000 rows in all:
+// version 3's and version 4's bounds), the places below a stream's lowest row are taken as applied, as before. Places
+// that version 4 applied above version 3's highest and forgot once its mark passed them are noted again as exact rows,
+// so that the lower mark does not take them for new. An account's counts of streams and rows are kept in a row of its
+// own, which a rolled back transaction restores with everything else.
+constexpr const char* kChangeBookkeeping = R"sql(
+CREATE TEMP TABLE lossyAccounts AS
+    SELECT account FROM appliedChanges GROUP BY account HAVING count(*) >= 20000 OR sum(stream IS NULL) >= 1000;
+CREATE TEMP TABLE oldRows AS
+    SELECT id FROM appliedChanges
+    WHERE stream IS NULL AND length(change) BETWEEN 34 AND 51 AND substr(change, 33, 1) = '-'
+        AND substr(change, 1, 32) NOT GLOB '*[^0-9a-f]*' AND substr(change, 34) NOT GLOB '*[^0-9]*'
+        AND substr(change, 34, 1) != '0';
+UPDATE appliedChanges SET stream = substr(change, 1, 32), place = CAST(substr(change, 34) AS INTEGER)
+    WHERE id IN (SELECT id FROM oldRows);
+
+CREATE TEMP TABLE mends AS
+    SELECT a.account, a.stream, min(a.place) AS lowest, max(a.place) AS highest, s.settled,
+        a.account IN (SELECT account FROM lossyAccounts) AS lossy, 0 AS base, 0 AS walked, 0 AS mark
+    FROM appliedChanges a LEFT JOIN changeStreams s ON s.account = a.account AND s.stream = a.stream
+    WHERE a.id IN (SELECT id FROM oldRows) GROUP BY a.account, a.stream;
+CREATE INDEX temp.mends_by_stream ON mends (account, stream);
+-- A mark below version 3's highest was moved by version 4 from a stream it had forgotten: every place up to it is done.
+UPDATE mends SET base = iif(settled < highest, max(settled, iif(lossy, lowest - 1, 0)), iif(lossy, lowest - 1, 0));
+UPDATE mends SET walked = coalesce((
+    SELECT min(a.place) FROM appliedChanges a
+    WHERE a.account = mends.account AND a.stream = mends.stream AND a.place > mends.base
+        AND NOT EXISTS (SELECT 1 FROM appliedChanges b
+                        WHERE b.account = a.account AND b.stream = a.stream AND b.place = a.place + 1)
+        AND EXISTS (SELECT 1 FROM appliedChanges c
+                    WHERE c.account = mends.account AND c.stream = mends.stream AND c.place = mends.base + 1)), base);
+UPDATE mends SET mark = iif(walked >= highest, max(walked, coalesce(settled, 0)), walked);
+
+WITH RECURSIVE done (account, stream, place, last) AS (
+    SELECT account, stream, highest + 1, settled FROM mends WHERE mark < settled AND settled > highest
+    UNION ALL SELECT account, stream, place + 1, last FROM done WHERE place < last)
+INSERT INTO appliedChanges (account, change, time, stream, place)
+    SELECT account, stream || '-' || place, unixepoch(), stream, place FROM done WHERE true ON CONFLICT DO NOTHING;
+UPDATE changeStreams SET settled = (
+    SELECT mark FROM mends WHERE mends.account = changeStreams.account AND mends.stream = changeStreams.stream)
+    WHERE EXISTS (SELECT 1 FROM mends WHERE mends.account = changeStreams.account AND mends.stream = changeStreams.stream);
+INSERT INTO changeStreams (account, stream, settled) SELECT account, stream, mark FROM mends WHERE settled IS NULL;
+DELETE FROM appliedChanges WHERE refusal IS NULL AND place <= (
+    SELECT mark FROM mends WHERE mends.account = appliedChanges.account AND mends.stream = appliedChanges.stream);
+-- Exact rows whose stream version 4 dropped, without them.
+INSERT INTO changeStreams (account, stream, settled)
+    SELECT DISTINCT account, stream, 0 FROM appliedChanges a WHERE stream IS NOT NULL
+        AND NOT EXISTS (SELECT 1 FROM changeStreams s WHERE s.account = a.account AND s.stream = a.stream);
+DROP TABLE mends;
+DROP TABLE oldRows;
+DROP TABLE lossyAccounts;
+
+CREATE INDEX changeStreams_by_age ON changeStreams (account, id);
+CREATE INDEX appliedChanges_others_by_age ON appliedChanges (account, id) WHERE stream IS NULL;
+CREATE TABLE changeCounts (
+    account INTEGER PRIMARY KEY REFERENCES accounts, streams INTEGER NOT NULL, streamRows INTEGER NOT NULL,
+    otherRows INTEGER NOT NULL);
+INSERT INTO changeCounts
+    SELECT account, sum(streams), sum(streamRows), sum(otherRows) FROM (
+        SELECT account, 1 AS streams, 0 AS streamRows, 0 AS otherRows FROM changeStreams
+        UNION ALL SELECT account, 0, stream IS NOT NULL, stream IS NULL FROM appliedChanges)
+    GROUP BY account;
+)sql";
+
 }  // namespace
 
 void EnsureSchema(Database& database) {
@@ -112,6 +180,7 @@ void EnsureSchema(Database& database) {
         if (version < 3) database.Script(kChangeStreams);
         if (version < 4) database.Script(kSettledPlaces);
         if (version < 5) database.Script(kRecordVersions);
+        if (version < 5) database.Script(kChangeBookkeeping);
         database.Run("PRAGMA user_version = " + std::to_string(kVersion));
     });
 }

@@ -78,7 +78,6 @@ void Store::Transaction(const std::function<void()>& work) {
     } catch (...) {
         inTransaction_ = false;
         changedScores_.clear();
-        changeRowsRoom_.clear();
         throw;
     }
     inTransaction_ = false;
@@ -267,54 +266,98 @@ std::optional<std::int64_t> SettledMark(Database& database, AccountId id, const 
         "SELECT settled FROM changeStreams WHERE account = ? AND stream = ?", id, stream);
 }
 
-// Whether the place is at or below its stream's settled mark.
-bool IsSettled(Database& database, AccountId id, const std::optional<StreamPlace>& streamPlace) {
-    if (!streamPlace) return false;
-    const std::optional<std::int64_t> settled = SettledMark(database, id, streamPlace->stream);
-    return settled && streamPlace->place <= *settled;
+// What a change id's stream, if it has one, says of it before anything is noted.
+struct StreamStanding {
+    Store::Seen seen = Store::Seen::New;
+    std::optional<std::int64_t> settled;  // nullopt for a stream not yet known
+};
+
+StreamStanding StandingIn(Database& database, AccountId id, const std::optional<StreamPlace>& streamPlace) {
+    if (!streamPlace) return {};
+    StreamStanding standing{.settled = SettledMark(database, id, streamPlace->stream)};
+    const std::int64_t settled = standing.settled.value_or(0);
+    if (streamPlace->place <= settled) {
+        standing.seen = Store::Seen::Repeat;
+    } else if (streamPlace->place > settled + Store::kPlacesAhead) {
+        standing.seen = Store::Seen::TooFar;
+    }
+    return standing;
 }
 
-using RowsRoom = std::map<std::pair<std::string, AccountId>, int>;
+// An account's counts of its streams and of its noted rows, kept in a row so that a rollback restores them.
+struct ChangeCounts {
+    std::int64_t streams = 0;
+    std::int64_t streamRows = 0;
+    std::int64_t otherRows = 0;
+};
+BOOST_DESCRIBE_STRUCT(ChangeCounts, (), (streams, streamRows, otherRows))
 
-// Keeps at least the latest `count` rows of the player, and at most kChangesKeptMargin more, once a row is added.
-// Counting walks the player's rows, so a player with many is counted again only once `room` says that they could have
-// passed the margin, and the oldest are deleted then. A row rolled back only brings the count sooner; the Store
-// forgets every room when a transaction is rolled back, since its deletions are undone.
-void KeepAtLeast(Database& database, RowsRoom& room, const std::string& table, AccountId id, int count) {
-    const auto key = std::pair(table, id);
-    if (const auto found = room.find(key); found != room.end() && found->second-- > 0) return;
-    int rows = database.Value<int>("SELECT count(*) FROM " + table + " WHERE account = ?", id);
-    if (rows > count) {
-        database.Run("DELETE FROM " + table + " WHERE id IN (SELECT id FROM " + table +
-                         " WHERE account = ? ORDER BY id LIMIT ?)",
-                     id, rows - count);
-        rows = count;
-    }
-    // Counting a few costs less than remembering every player.
-    if (rows > count / 2) {
-        room[key] = count + Store::kChangesKeptMargin - rows;
-    } else {
-        room.erase(key);
-    }
+ChangeCounts CountsOf(Database& database, AccountId id) {
+    return database.SelectOne<ChangeCounts>("FROM changeCounts WHERE account = ?", id).value_or(ChangeCounts{});
 }
 
-// Moves the stream's mark over the places just above it that are noted, and forgets those of them that were applied.
-void Settle(Database& database, AccountId id, const std::string& stream, std::int64_t settled) {
-    // Places are distinct, so the n-th place above the mark is mark + n exactly as long as none is missing.
-    const auto reached = database.Value<std::int64_t>(
-        "SELECT max(place) FROM (SELECT place, row_number() OVER (ORDER BY place) AS n FROM appliedChanges"
-        " WHERE account = ?1 AND stream = ?2 AND place > ?3) WHERE place = ?3 + n",
-        id, stream, settled);
-    if (reached <= settled) return;
+void SaveCounts(Database& database, AccountId id, const ChangeCounts& counts) {
+    database.Run("INSERT OR REPLACE INTO changeCounts (account, streams, streamRows, otherRows) VALUES (?, ?, ?, ?)",
+                 id, counts.streams, counts.streamRows, counts.otherRows);
+}
+
+std::int64_t RowsChanged(Database& database) {
+    return database.Value<std::int64_t>("SELECT changes()");
+}
+
+struct NotedPlace {
+    std::int64_t place = 0;
+};
+BOOST_DESCRIBE_STRUCT(NotedPlace, (), (place))
+
+// The most places that one change moves its stream's mark over. A longer run of noted places above the mark is passed
+// by the stream's next changes, a part each, so that no change pays for a long backlog; the places not yet passed stay
+// noted, and are repeats meanwhile as well.
+constexpr int kSettledPerChange = 64;
+
+// Moves the stream's mark over noted places just above it, reading them in the order of the index up to the first gap,
+// and forgets those of them that were applied. Returns how many rows it forgot.
+std::int64_t Settle(Database& database, AccountId id, const std::string& stream, std::int64_t settled) {
+    std::int64_t reached = settled;
+    for (const NotedPlace& noted :
+         database.Select<NotedPlace>("FROM appliedChanges WHERE account = ? AND stream = ? AND place > ? ORDER BY place"
+                                     " LIMIT ?",
+                                     id, stream, settled, kSettledPerChange)) {
+        if (noted.place != reached + 1) break;
+        reached = noted.place;
+    }
+    if (reached == settled) return 0;
     database.Run("UPDATE changeStreams SET settled = ? WHERE account = ? AND stream = ?", reached, id, stream);
     database.Run(
         "DELETE FROM appliedChanges WHERE account = ? AND stream = ? AND place > ? AND place <= ? AND refusal IS NULL",
         id, stream, settled, reached);
+    return RowsChanged(database);
 }
 
-// Notes a change that is neither noted nor settled, applied when `refusal` is empty.
-void Note(Database& database, RowsRoom& room, AccountId id, const std::string& change,
-          const std::optional<StreamPlace>& streamPlace, const std::optional<std::string>& fingerprint,
+// Past a bound, the oldest streams go with their rows, all but `keep`; the oldest ids of other forms go by themselves.
+void KeepWithinBounds(Database& database, AccountId id, ChangeCounts& counts, const std::optional<std::string>& keep) {
+    while (counts.streams > Store::kChangeStreamsKept || counts.streamRows > Store::kAppliedChangesKept) {
+        const auto oldest = database.Value<std::optional<std::string>>(
+            "SELECT stream FROM changeStreams WHERE account = ? AND stream IS NOT ? ORDER BY id LIMIT 1", id, keep);
+        if (!oldest) break;
+        database.Run("DELETE FROM changeStreams WHERE account = ? AND stream = ?", id, *oldest);
+        --counts.streams;
+        database.Run("DELETE FROM appliedChanges WHERE account = ? AND stream = ?", id, *oldest);
+        counts.streamRows -= RowsChanged(database);
+    }
+    if (counts.otherRows > Store::kAppliedChangesKept) {
+        database.Run(
+            "DELETE FROM appliedChanges WHERE id IN (SELECT id FROM appliedChanges WHERE account = ? AND stream IS NULL"
+            " ORDER BY id LIMIT ?)",
+            id, counts.otherRows - Store::kAppliedChangesKept);
+        counts.otherRows -= RowsChanged(database);
+    }
+}
+
+// Notes a change that is neither noted nor settled, applied when `refusal` is empty. `standing` is what its stream
+// said of it.
+void Note(Database& database, AccountId id, const std::string& change, const std::optional<StreamPlace>& streamPlace,
+          const StreamStanding& standing, const std::optional<std::string>& fingerprint,
           const std::optional<std::string>& refusal, Timestamp time) {
     std::optional<std::string> stream;
     std::optional<std::int64_t> place;
@@ -326,16 +369,20 @@ void Note(Database& database, RowsRoom& room, AccountId id, const std::string& c
         "INSERT INTO appliedChanges (account, change, time, fingerprint, stream, place, refusal)"
         " VALUES (?, ?, ?, ?, ?, ?, ?)",
         id, change, time, fingerprint, stream, place, refusal);
+    ChangeCounts counts = CountsOf(database, id);
     if (streamPlace) {
-        std::optional<std::int64_t> settled = SettledMark(database, id, *stream);
-        if (!settled) {
+        ++counts.streamRows;
+        if (!standing.settled) {
             database.Run("INSERT INTO changeStreams (account, stream, settled) VALUES (?, ?, 0)", id, *stream);
-            KeepAtLeast(database, room, "changeStreams", id, Store::kChangeStreamsKept);
-            settled = 0;
+            ++counts.streams;
         }
-        if (*place == *settled + 1) Settle(database, id, *stream, *settled);
+        // A mark that has yet to pass a long run moves on with each place, wherever it lies.
+        counts.streamRows -= Settle(database, id, *stream, standing.settled.value_or(0));
+    } else {
+        ++counts.otherRows;
     }
-    KeepAtLeast(database, room, "appliedChanges", id, Store::kAppliedChangesKept);
+    KeepWithinBounds(database, id, counts, stream);
+    SaveCounts(database, id, counts);
 }
 
 }  // namespace
@@ -351,11 +398,9 @@ Store::Seen Store::MarkApplied(AccountId id, const std::string& change, const st
             seen = noted->refusal ? Seen::Refused : same ? Seen::Repeat : Seen::Conflict;
             return;
         }
-        if (IsSettled(*database_, id, streamPlace)) {
-            seen = Seen::Repeat;
-            return;
-        }
-        Note(*database_, changeRowsRoom_, id, change, streamPlace, fingerprint, std::nullopt, time);
+        const StreamStanding standing = StandingIn(*database_, id, streamPlace);
+        seen = standing.seen;
+        if (seen == Seen::New) Note(*database_, id, change, streamPlace, standing, fingerprint, std::nullopt, time);
     });
     return seen;
 }
@@ -363,8 +408,9 @@ Store::Seen Store::MarkApplied(AccountId id, const std::string& change, const st
 void Store::MarkRefused(AccountId id, const std::string& change, const std::string& err, Timestamp time) {
     const std::optional<StreamPlace> streamPlace = StreamPlaceOf(change);
     Transaction([&] {
-        if (NotedChangeOf(*database_, id, change) || IsSettled(*database_, id, streamPlace)) return;
-        Note(*database_, changeRowsRoom_, id, change, streamPlace, std::nullopt, err, time);
+        if (NotedChangeOf(*database_, id, change)) return;
+        const StreamStanding standing = StandingIn(*database_, id, streamPlace);
+        if (standing.seen == Seen::New) Note(*database_, id, change, streamPlace, standing, std::nullopt, err, time);
     });
 }
 

@@ -77,22 +77,27 @@ public:
     // what the request asked. An id of the form "<stream>-<place>" (32 lowercase hex digits, then a place from 1 on
     // without leading zeros) is known by its stream's settled mark, below which every place was applied or refused,
     // and by the exact places applied or refused above it, so its places may arrive in any order; such an id is a
-    // repeat whatever its fingerprint, since no other request can have made it. Any other id is noted as it stands,
-    // and is a Conflict when it comes again with another fingerprint. An id noted as refused stays Refused.
-    // Per player, the latest kChangeStreamsKept streams and the latest kAppliedChangesKept exact ids are kept.
+    // repeat whatever its fingerprint, since no other request can have made it. A place is taken only within
+    // kPlacesAhead places above its stream's mark. Any other id is noted as it stands, and is a Conflict when it comes
+    // again with another fingerprint. An id noted as refused stays Refused.
+    // Per player, the latest kChangeStreamsKept streams are kept, and the latest kAppliedChangesKept exact places of
+    // streams: past either bound the oldest streams go whole, with their places, never the stream of the change being
+    // noted. Of the ids of other forms the latest kAppliedChangesKept are kept. Each costs the same whatever is kept.
     enum class Seen {
         New,       // noted now
         Repeat,    // applied before, as far as is known the same request
         Conflict,  // applied before with another fingerprint: nothing is noted
         Refused,   // refused before (RefusalOf says with what): nothing is noted
+        TooFar,    // a place more than kPlacesAhead above its stream's mark: nothing is noted
     };
     static constexpr int kAppliedChangesKept = 20'000;
     static constexpr int kChangeStreamsKept = 20'000;
-    // Past a bound, the oldest go once there are this many more, rather than one at each change.
-    static constexpr int kChangesKeptMargin = 1'000;
+    // An honest device's backlog is a few dozen places; the window bounds what a stream holds above its mark.
+    static constexpr int kPlacesAhead = 1000;
     Seen MarkApplied(AccountId id, const std::string& change, const std::string& fingerprint, Timestamp time);
     // Notes that `change` was refused with `err`, in a transaction of its own once the request's work is rolled back,
-    // so that the same id is refused again. Nothing is noted for an id already applied or refused.
+    // so that the same id is refused again. Nothing is noted for an id already applied or refused, nor for a place
+    // beyond its stream's window.
     void MarkRefused(AccountId id, const std::string& change, const std::string& err, Timestamp time);
     // The err of a change noted as refused.
     std::optional<std::string> RefusalOf(AccountId id, const std::string& change);
@@ -157,8 +162,6 @@ private:
     RankIndex& RankingOf(RankBy measure);
 
     std::unique_ptr<Database> database_;
-    // How many rows of change ids or streams a player with many may add before they are counted again, by table.
-    std::map<std::pair<std::string, AccountId>, int> changeRowsRoom_;
     bool inTransaction_ = false;
     std::vector<std::pair<AccountId, std::optional<RankBy>>> changedScores_;
     std::map<RankBy, RankIndex> rankings_;
