@@ -358,11 +358,13 @@ TEST_F(ChangeIdTest, TheUpgradeFromTheThirdVersionKeepsWhatItKnew) {
 }
 
 // Version 4 came from version 3 by that faulty upgrade, and went on. Version 3's ids are still there, and every place
-// that version 4 took above version 3's highest it noted: the lower mark keeps those that it passed.
+// that version 4 took above version 3's highest it noted: the lower mark keeps those that it passed, which are then
+// more than a window above it.
 TEST_F(ChangeIdTest, ADatabaseThatTheFaultyUpgradeMadeIsMended) {
+    constexpr int kSettled = 2 * Store::kPlacesAhead;
     GoBackToVersion(4, [&](Database& old) {
-        old.Run("INSERT INTO changeStreams (account, stream, settled) VALUES (?, ?, 7)", player.id,
-                std::string(32, 'a'));
+        old.Run("INSERT INTO changeStreams (account, stream, settled) VALUES (?, ?, ?)", player.id,
+                std::string(32, 'a'), kSettled);
         for (const int place : {1, 2, 3, 5}) {
             old.Run("INSERT INTO appliedChanges (account, change, time, fingerprint) VALUES (?, ?, 0, 'f')", player.id,
                     Id(place));
@@ -370,17 +372,18 @@ TEST_F(ChangeIdTest, ADatabaseThatTheFaultyUpgradeMadeIsMended) {
         old.Run(
             "INSERT INTO appliedChanges (account, change, time, stream, place, refusal) VALUES (?, ?, 0, ?, 6, 'no')",
             player.id, Id(6), std::string(32, 'a'));
-        old.Run("INSERT INTO appliedChanges (account, change, time, stream, place) VALUES (?, ?, 0, ?, 9)", player.id,
-                Id(9), std::string(32, 'a'));
+        old.Run("INSERT INTO appliedChanges (account, change, time, stream, place) VALUES (?, ?, 0, ?, ?)", player.id,
+                Id(kSettled + 2), std::string(32, 'a'), kSettled + 2);
     });
-    for (const int place : {1, 2, 3, 5, 7, 9}) EXPECT_EQ(Mark(Id(place), "g"), Repeat) << place;
+    for (const int place : {1, 2, 3, 5, 7, kSettled, kSettled + 2}) EXPECT_EQ(Mark(Id(place), "g"), Repeat) << place;
     EXPECT_EQ(Mark(Id(6)), Refused);
+    EXPECT_EQ(Mark(Id(kSettled + 1)), TooFar) << "the mark waits below 4";
     EXPECT_EQ(Mark(Id(4)), New) << "the place that version 3 never applied";
     EXPECT_EQ(Mark(Id(4)), Repeat);
-    EXPECT_EQ(store->AppliedChangeCount(player.id), 2) << "settled over 7: the refusal, and 9";
-    EXPECT_EQ(Mark(Id(8)), New);
-    EXPECT_EQ(store->AppliedChangeCount(player.id), 1) << "settled over 9";
-    EXPECT_EQ(Mark(Id(7)), Repeat);
+    EXPECT_EQ(Mark(Id(kSettled + 1)), New) << "the mark caught up";
+    EXPECT_LT(store->AppliedChangeCount(player.id), Store::kPlacesAhead) << "passed as far as the window needs";
+    EXPECT_EQ(Mark(Id(kSettled - 1)), Repeat);
+    EXPECT_EQ(Mark(Id(kSettled + 3)), New);
 }
 
 TEST_F(ChangeIdTest, DatabasesOfEarlierVersionsGainWhatTheyLack) {

@@ -266,24 +266,6 @@ std::optional<std::int64_t> SettledMark(Database& database, AccountId id, const 
         "SELECT settled FROM changeStreams WHERE account = ? AND stream = ?", id, stream);
 }
 
-// What a change id's stream, if it has one, says of it before anything is noted.
-struct StreamStanding {
-    Store::Seen seen = Store::Seen::New;
-    std::optional<std::int64_t> settled;  // nullopt for a stream not yet known
-};
-
-StreamStanding StandingIn(Database& database, AccountId id, const std::optional<StreamPlace>& streamPlace) {
-    if (!streamPlace) return {};
-    StreamStanding standing{.settled = SettledMark(database, id, streamPlace->stream)};
-    const std::int64_t settled = standing.settled.value_or(0);
-    if (streamPlace->place <= settled) {
-        standing.seen = Store::Seen::Repeat;
-    } else if (streamPlace->place > settled + Store::kPlacesAhead) {
-        standing.seen = Store::Seen::TooFar;
-    }
-    return standing;
-}
-
 // An account's counts of its streams and of its noted rows, kept in a row so that a rollback restores them.
 struct ChangeCounts {
     std::int64_t streams = 0;
@@ -311,27 +293,61 @@ struct NotedPlace {
 BOOST_DESCRIBE_STRUCT(NotedPlace, (), (place))
 
 // The most places that one change moves its stream's mark over. A longer run of noted places above the mark is passed
-// by the stream's next changes, a part each, so that no change pays for a long backlog; the places not yet passed stay
-// noted, and are repeats meanwhile as well.
+// by the stream's next changes, a part each, so that no change pays for a long run at once; the places not yet passed
+// stay noted, and are repeats meanwhile as well.
 constexpr int kSettledPerChange = 64;
 
-// Moves the stream's mark over noted places just above it, reading them in the order of the index up to the first gap,
-// and forgets those of them that were applied. Returns how many rows it forgot.
-std::int64_t Settle(Database& database, AccountId id, const std::string& stream, std::int64_t settled) {
-    std::int64_t reached = settled;
-    for (const NotedPlace& noted :
-         database.Select<NotedPlace>("FROM appliedChanges WHERE account = ? AND stream = ? AND place > ? ORDER BY place"
-                                     " LIMIT ?",
-                                     id, stream, settled, kSettledPerChange)) {
-        if (noted.place != reached + 1) break;
-        reached = noted.place;
+struct Settling {
+    std::int64_t mark = 0;
+    std::int64_t forgotten = 0;  // rows
+};
+
+// Moves the stream's mark over noted places just above it, at most kSettledPerChange, reading them in the order of
+// the index up to the first gap, and forgets those of them that were applied.
+Settling Settle(Database& database, AccountId id, const std::string& stream, std::int64_t settled) {
+    Settling settling{.mark = settled};
+    for (const NotedPlace& noted : database.Select<NotedPlace>(
+             "FROM appliedChanges WHERE account = ? AND stream = ? AND place > ? AND place <= ? ORDER BY place", id,
+             stream, settled, settled + kSettledPerChange)) {
+        if (noted.place != settling.mark + 1) break;
+        settling.mark = noted.place;
     }
-    if (reached == settled) return 0;
-    database.Run("UPDATE changeStreams SET settled = ? WHERE account = ? AND stream = ?", reached, id, stream);
+    if (settling.mark == settled) return settling;
+    database.Run("UPDATE changeStreams SET settled = ? WHERE account = ? AND stream = ?", settling.mark, id, stream);
     database.Run(
         "DELETE FROM appliedChanges WHERE account = ? AND stream = ? AND place > ? AND place <= ? AND refusal IS NULL",
-        id, stream, settled, reached);
-    return RowsChanged(database);
+        id, stream, settled, settling.mark);
+    settling.forgotten = RowsChanged(database);
+    return settling;
+}
+
+// What a change id's stream, if it has one, says of it before anything is noted.
+struct StreamStanding {
+    Store::Seen seen = Store::Seen::New;
+    std::optional<std::int64_t> settled;  // nullopt for a stream not yet known
+};
+
+StreamStanding StandingIn(Database& database, AccountId id, const std::optional<StreamPlace>& streamPlace) {
+    if (!streamPlace) return {};
+    const std::int64_t place = streamPlace->place;
+    StreamStanding standing{.settled = SettledMark(database, id, streamPlace->stream)};
+    std::int64_t settled = standing.settled.value_or(0);
+    if (place <= settled) return {Store::Seen::Repeat, standing.settled};
+    if (place <= settled + Store::kPlacesAhead) return standing;
+    // A mark that has yet to pass a long run could make a place within the window look too far: it catches up first.
+    // Each row is passed once, so what this costs was paid for by the changes that noted the rows.
+    if (standing.settled) {
+        ChangeCounts counts = CountsOf(database, id);
+        for (Settling step; place > settled + Store::kPlacesAhead; settled = step.mark) {
+            step = Settle(database, id, streamPlace->stream, settled);
+            if (step.mark == settled) break;
+            counts.streamRows -= step.forgotten;
+        }
+        SaveCounts(database, id, counts);
+        standing.settled = settled;
+    }
+    if (place > settled + Store::kPlacesAhead) standing.seen = Store::Seen::TooFar;
+    return standing;
 }
 
 // Past a bound, the oldest streams go with their rows, all but `keep`; the oldest ids of other forms go by themselves.
@@ -377,7 +393,7 @@ void Note(Database& database, AccountId id, const std::string& change, const std
             ++counts.streams;
         }
         // A mark that has yet to pass a long run moves on with each place, wherever it lies.
-        counts.streamRows -= Settle(database, id, *stream, standing.settled.value_or(0));
+        counts.streamRows -= Settle(database, id, *stream, standing.settled.value_or(0)).forgotten;
     } else {
         ++counts.otherRows;
     }
