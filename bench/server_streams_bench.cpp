@@ -1,8 +1,9 @@
 // What a balance change costs the server's store when an account sits at a bound of its change streams: the CPU time
 // of the change's transaction (noting its id, moving its stream's mark, keeping the account within its bounds, the
-// balance it changes, the commit), each change in a transaction of its own as a request has it.
+// balance it changes, the commit), each change in a transaction of its own as a request has it. The worst include the
+// checkpoints of the database's log that a commit now and then runs, whatever the change.
 //
-//     server_streams_bench [rows|passing|refusals|streams]
+//     server_streams_bench [rows|bound|passing|refusals|streams]
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "runtime/io/files.h"
+#include "server/store/database.h"
 #include "server/store/store.h"
 
 namespace tarvexo {
@@ -76,8 +78,12 @@ public:
         store_.MarkRefused(id, change, "Not enough diamonds", 0);
     }
 
-    // Many at once, as a long history would have left them.
-    void Fill(const std::function<void()>& work) { store_.Transaction(work); }
+    // Many at once, as a long history would have left them. Their pages are written to the database then, so that a
+    // measured change does not pay for them.
+    void Fill(const std::function<void()>& work) {
+        store_.Transaction(work);
+        log_.Script("PRAGMA wal_checkpoint(PASSIVE)");
+    }
 
     int Rows(AccountId id) { return store_.AppliedChangeCount(id); }
     int Streams(AccountId id) { return store_.ChangeStreamCount(id); }
@@ -95,13 +101,14 @@ public:
         const double mean = std::accumulate(costs.begin(), costs.end(), 0.0) / count;
         std::ranges::sort(costs);
         fmt::print(
-            "server CPU per change, {}: mean {:.3f} ms, 99th percentile {:.3f} ms, worst {:.3f} ms (target {})\n", what,
-            mean, costs[(costs.size() - 1) * 99 / 100], costs.back(), kTargetMs);
+            "server CPU per change, {}: mean {:.3f} ms, 99th percentile {:.3f} ms, worst {:.3f} ms (target {} ms)\n",
+            what, mean, costs[(costs.size() - 1) * 99 / 100], costs.back(), kTargetMs);
     }
 
 private:
     TempFolder folder_;
     Store store_;
+    server::Database log_{folder_ / "server.db"};
     int accounts_ = 0;
 };
 
@@ -129,12 +136,24 @@ void RowsAboveAMark(Bench& bench) {
                    kMeasured, [&](int i) { bench.Apply(alone, Id(1, 1 + 2 * i)); });
 }
 
+void PastTheBoundOfRows(Bench& bench) {
+    // Full windows above gaps, up to the bound; then each change keeps one more row, in a stream of its own, and now
+    // and then the oldest stream goes with its rows.
+    const AccountId id = bench.NewAccount();
+    bench.Fill([&] {
+        for (int stream = 1; stream <= kBound / kWindow; ++stream) {
+            for (int place = 2; place <= kWindow; ++place) bench.Apply(id, Id(stream, place));
+        }
+    });
+    Bench::Measure(fmt::format("{} rows held, each change keeping one more", bench.Rows(id)), 2 * kWindow,
+                   [&](int i) { bench.Apply(id, Id(kBound + i, 2)); });
+}
+
 void MarkPassingManyRows(Bench& bench) {
-    // Each stream in turn holds a full window above a gap at its first place; then the place comes, and the stream's
-    // next places after it.
+    // Each stream in turn holds a full window above a gap at its first place; then the place comes. Later, the next
+    // places of those streams.
     const AccountId id = bench.NewAccount();
     constexpr int kStreams = kBound / kWindow;
-    constexpr int kRounds = 50;
     constexpr int kLater = 20;
     const auto fill = [&](int stream) {
         bench.Fill([&] {
@@ -143,17 +162,10 @@ void MarkPassingManyRows(Bench& bench) {
     };
     for (int stream = 1; stream <= kStreams; ++stream) fill(stream);
     Bench::Measure(
-        fmt::format("the mark passing {} rows at once, among {} rows, and the stream's next {} places", kWindow - 1,
-                    bench.Rows(id), kLater),
-        kRounds * (1 + kLater),
-        [&](int i) {
-            const int stream = kStreams + i / (1 + kLater);
-            const int later = i % (1 + kLater);
-            bench.Apply(id, Id(stream, later == 0 ? 1 : kWindow + later));
-        },
-        [&](int i) {
-            if (i % (1 + kLater) == 0) fill(kStreams + i / (1 + kLater));
-        });
+        fmt::format("the mark passing {} rows at once, among {} rows", kWindow - 1, bench.Rows(id)), kStreams,
+        [&](int i) { bench.Apply(id, Id(kStreams + 1 + i, 1)); }, [&](int i) { fill(kStreams + 1 + i); });
+    Bench::Measure(fmt::format("each of those streams' next {} places", kLater), kStreams * kLater,
+                   [&](int i) { bench.Apply(id, Id(kStreams + 1 + i % kStreams, kWindow + 1 + i / kStreams)); });
 }
 
 void Refusals(Bench& bench) {
@@ -187,11 +199,14 @@ void Streams(Bench& bench) {
 
 int main(int argc, char** argv) {
     using namespace tarvexo;
-    const std::pair<std::string, void (*)(Bench&)> measures[] = {
-        {"rows", &RowsAboveAMark}, {"passing", &MarkPassingManyRows}, {"refusals", &Refusals}, {"streams", &Streams}};
+    const std::pair<std::string, void (*)(Bench&)> measures[] = {{"rows", &RowsAboveAMark},
+                                                                 {"bound", &PastTheBoundOfRows},
+                                                                 {"passing", &MarkPassingManyRows},
+                                                                 {"refusals", &Refusals},
+                                                                 {"streams", &Streams}};
     const std::string only = argc > 1 ? argv[1] : "";
     if (argc > 2 || (!only.empty() && std::ranges::none_of(measures, [&](const auto& m) { return m.first == only; }))) {
-        fmt::print(stderr, "usage: server_streams_bench [rows|passing|refusals|streams]\n");
+        fmt::print(stderr, "usage: server_streams_bench [rows|bound|passing|refusals|streams]\n");
         return 2;
     }
     Bench bench;
