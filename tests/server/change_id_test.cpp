@@ -15,6 +15,10 @@ using enum Store::Seen;
 // Takes a database of the current version back to what version 3 wrote.
 constexpr const char* kBackToVersion3 = R"sql(
 ALTER TABLE records DROP COLUMN version;
+DROP TABLE rankChanges;
+DROP TRIGGER accounts_added_ranked; DROP TRIGGER accounts_removed_ranked; DROP TRIGGER accounts_credit_ranked;
+DROP TRIGGER records_added_ranked; DROP TRIGGER records_removed_ranked; DROP TRIGGER records_changed_ranked;
+DROP TRIGGER invitations_added_ranked; DROP TRIGGER invitations_removed_ranked; DROP TRIGGER invitations_changed_ranked;
 DROP INDEX appliedChanges_by_place;
 ALTER TABLE appliedChanges DROP COLUMN stream;
 ALTER TABLE appliedChanges DROP COLUMN place;
