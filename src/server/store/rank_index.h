@@ -1,5 +1,5 @@
 // One ranking of every account, kept in memory in order, so that the first places and any one player's place cost
-// the same however many accounts there are. The store keeps it in step with what it writes.
+// the same however many accounts there are. Rankings keeps it in step with every change of a score.
 #pragma once
 
 #include <cstddef>

@@ -9,6 +9,7 @@
 #include "server/store/database.h"
 
 namespace tarvexo::server {
+namespace {
 
 struct ScoreRow {
     AccountId id = 0;
@@ -22,8 +23,6 @@ struct RankChange {
     std::optional<int> measure;  // empty for every measure
 };
 BOOST_DESCRIBE_STRUCT(RankChange, (), (id, account, measure))
-
-namespace {
 
 constexpr RankBy kMeasures[] = {RankBy::BestScore, RankBy::Credit, RankBy::Commission};
 
