@@ -3,7 +3,7 @@
 //
 //     server_bench [PLAYERS [SECONDS]]
 //
-// Then how long a ranking takes to answer among a million accounts.
+// Then, among a million accounts, how long the server takes to start and a ranking to answer, beside another player.
 #include <fmt/format.h>
 #include <sys/resource.h>
 
@@ -134,13 +134,15 @@ void Play(std::deque<Player>& players, std::chrono::seconds duration) {
 void FillAccounts(const std::filesystem::path& file, int count) {
     { server::Store create(file); }
     server::Database database(file);
+    database.Run("PRAGMA cache_size = -1000000");  // a kilobyte each: the transaction stays in memory
     std::mt19937 random(1);
     database.Transaction([&] {
         for (int id = 1; id <= count; ++id) {
             const std::string name = fmt::format("{:08}", id);
             database.Run("INSERT INTO accounts (id, uid, inviteCode, credit) VALUES (?, ?, ?, ?)", id, "uid" + name,
                          name, static_cast<int>(random() % 100'000));
-            database.Run("INSERT INTO records VALUES (?, 'max_score', ?)", id, std::to_string(random() % 1'000'000));
+            database.Run("INSERT INTO records (account, name, json) VALUES (?, 'max_score', ?)", id,
+                         std::to_string(random() % 1'000'000));
         }
     });
 }
@@ -156,46 +158,123 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// One player asks for the best-score ranking, one request at a time.
+// One link that asks one request at a time and notes how long each reply took.
+class Asker {
+public:
+    explicit Asker(const std::string& url)
+        : socket_(url, {.onOpen = [this] { open_ = true; },
+                        .onText = [this](const std::string&) { Answered(true); },
+                        .onBinary = [this](const std::string&) { Answered(false); }}) {
+        socket_.Connect(kLoginLimit);
+    }
+
+    bool IsOpen() const { return open_; }
+    bool IsWaiting() const { return sentAt_.has_value(); }
+    void Ask(const std::string& frame) {
+        sentAt_ = Clock::now();
+        socket_.SendText(frame);
+    }
+
+    std::vector<double> replyMs;
+
+private:
+    // Only the login's reply is binary, and it is not counted.
+    void Answered(bool counted) {
+        if (!sentAt_) return;
+        if (counted) replyMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - *sentAt_).count());
+        sentAt_.reset();
+    }
+
+    bool open_ = false;
+    std::optional<Clock::time_point> sentAt_;
+    WebSocket socket_;
+};
+
+// The nearest rank, so that one slow reply among a few is not hidden.
+double Percentile(std::vector<double> values, std::size_t percent) {
+    std::ranges::sort(values);
+    return values[(values.size() * percent + 99) / 100 - 1];
+}
+
+// Another process changes some best scores, then the ranking is asked again.
+int AskAfterAnotherWrite(const std::filesystem::path& file, Asker& asker, const std::string& ranking) {
+    constexpr int kChangedScores = 1000;
+    {
+        server::Database other(file);
+        other.Transaction([&] {
+            for (int id = 1; id <= kChangedScores; ++id) {
+                other.Run("UPDATE records SET json = ? WHERE account = ? AND name = 'max_score'",
+                          std::to_string(2'000'000 + id), id);
+            }
+        });
+    }
+    asker.replyMs.clear();
+    asker.Ask(ranking);
+    PollUntil(Clock::now() + kLoginLimit, [&] { return !asker.IsWaiting(); });
+    if (asker.replyMs.empty()) return 1;
+    fmt::print("after another process changed {} best scores, the next ranking reply {:.1f} ms\n", kChangedScores,
+               asker.replyMs.front());
+    return 0;
+}
+
+// One player asks for the best-score ranking, one request at a time, from the server's start on, while another sends
+// a heartbeat every kHeartbeatStep and waits for its answer, as an honest player does, only more often, for
+// kHeartbeatsFor or until every ranking is answered.
 int MeasureRanking() {
+    constexpr auto kHeartbeatStep = 10ms;
+    constexpr auto kHeartbeatsFor = 2s;
     const TempFolder folder;
     const Clock::time_point filling = Clock::now();
     FillAccounts(folder / "server.db", kRankedAccounts);
     const double fillSeconds = std::chrono::duration<double>(Clock::now() - filling).count();
+    const Clock::time_point starting = Clock::now();
     const server::LocalServer server({.databaseFile = folder / "server.db"});
+    const double startSeconds = std::chrono::duration<double>(Clock::now() - starting).count();
 
-    std::vector<double> replyMs;
-    std::optional<Clock::time_point> sentAt;
-    bool open = false;
-    WebSocket socket(server.Urls()[0] + "/8006/",
-                     {.onOpen = [&] { open = true; },
-                      .onText =
-                          [&](const std::string&) {
-                              replyMs.push_back(std::chrono::duration<double, std::milli>(
-                                                    Clock::now() - *std::exchange(sentAt, std::nullopt))
-                                                    .count());
-                          },
-                      .onBinary = [&](const std::string&) { sentAt.reset(); }});
-    socket.Connect(kLoginLimit);
-    const auto ask = [&](const std::string& frame) {
-        sentAt = Clock::now();
-        socket.SendText(frame);
-        PollUntil(Clock::now() + kLoginLimit, [&] { return !sentAt; });
-        return !sentAt;
-    };
-    PollUntil(Clock::now() + kLoginLimit, [&] { return open; });
-    if (!open || !ask(Frame("C2S_reg_login", Json::Object()))) return 1;
+    Asker ranked(server.Urls()[0] + "/8006/");
+    Asker beating(server.Urls()[0] + "/8006/");
+    const auto ready = [](const Asker& asker) { return asker.IsOpen() && !asker.IsWaiting(); };
+    PollUntil(Clock::now() + kLoginLimit, [&] { return ranked.IsOpen() && beating.IsOpen(); });
+    if (!ranked.IsOpen() || !beating.IsOpen()) return 1;
+    ranked.Ask(Frame("C2S_reg_login", Json::Object()));
+    beating.Ask(Frame("C2S_reg_login", Json::Object()));
+    PollUntil(Clock::now() + kLoginLimit, [&] { return ready(ranked) && ready(beating); });
+    if (!ready(ranked) || !ready(beating)) return 1;
+
     const std::string ranking = Frame("C2S_ranking_v2", Json::Object{{"name", "max_score"}, {"personal_only", false}});
-    for (int i = 0; i <= kRankingRequests; ++i) {
-        if (!ask(ranking)) return 1;
+    const std::string heartbeat = Frame("C2S_heartbeat", Json::Object());
+    const Clock::time_point asked = Clock::now();
+    Clock::time_point nextBeat = asked;
+    int rankingsAsked = 0;
+    const Clock::time_point deadline = asked + kLoginLimit;
+    while (Clock::now() < deadline) {
+        Network::Poll();
+        const Clock::time_point now = Clock::now();
+        const bool rankedDone = !ranked.IsWaiting() && rankingsAsked > kRankingRequests;
+        // Beats go on until every ranking is answered.
+        const bool beatsDue = !rankedDone || now < asked + kHeartbeatsFor;
+        if (!beatsDue && !beating.IsWaiting()) break;
+        if (!ranked.IsWaiting() && rankingsAsked <= kRankingRequests) {
+            ranked.Ask(ranking);
+            ++rankingsAsked;
+        }
+        if (!beating.IsWaiting() && now >= nextBeat && beatsDue) {
+            beating.Ask(heartbeat);
+            nextBeat = now + kHeartbeatStep;
+        }
+        std::this_thread::sleep_for(kPollStep);
     }
+    if (std::ssize(ranked.replyMs) != kRankingRequests + 1 || beating.replyMs.empty()) return 1;
+    std::vector<double>& replyMs = ranked.replyMs;
     const double firstMs = replyMs.front();
     replyMs.erase(replyMs.begin());
-    fmt::print(
-        "ranking among {} accounts (made in {:.1f} s): the first reply {:.0f} ms, then median {:.2f} ms, worst {:.2f} "
-        "ms\n",
-        kRankedAccounts + 1, fillSeconds, firstMs, Median(replyMs), std::ranges::max(replyMs));
-    return 0;
+    fmt::print("a million accounts (made in {:.1f} s): the server started in {:.2f} s\n", fillSeconds, startSeconds);
+    fmt::print("ranking among {} accounts: the first reply {:.0f} ms, then median {:.2f} ms, worst {:.2f} ms\n",
+               kRankedAccounts + 2, firstMs, Median(replyMs), std::ranges::max(replyMs));
+    fmt::print("beside it, {} heartbeats: median {:.2f} ms, 99th percentile {:.2f} ms, worst {:.2f} ms\n",
+               beating.replyMs.size(), Percentile(beating.replyMs, 50), Percentile(beating.replyMs, 99),
+               std::ranges::max(beating.replyMs));
+    return AskAfterAnotherWrite(folder / "server.db", ranked, ranking);
 }
 
 int Run(int playerCount, std::chrono::seconds duration) {

@@ -58,6 +58,7 @@ public:
                    options.limits},
                   options.clock, options.onError) {
         bundle.tables = {};  // the service has taken what it needs
+        store.PrepareRankings();
         listener.Start();
     }
 

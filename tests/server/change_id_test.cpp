@@ -20,6 +20,10 @@ DROP TABLE changeCounts;
 DROP INDEX changeStreams_by_age;
 DROP INDEX appliedChanges_others_by_age;
 ALTER TABLE records DROP COLUMN version;
+DROP TABLE rankChanges;
+DROP TRIGGER accounts_added_ranked; DROP TRIGGER accounts_removed_ranked; DROP TRIGGER accounts_credit_ranked;
+DROP TRIGGER records_added_ranked; DROP TRIGGER records_removed_ranked; DROP TRIGGER records_changed_ranked;
+DROP TRIGGER invitations_added_ranked; DROP TRIGGER invitations_removed_ranked; DROP TRIGGER invitations_changed_ranked;
 PRAGMA user_version = 4;
 )sql";
 constexpr const char* kBackToVersion3 = R"sql(

@@ -1,10 +1,8 @@
 // One ranking of every account, kept in memory in order, so that the first places and any one player's place cost
-// the same however many accounts there are. The store keeps it in step with what it writes.
+// the same however many accounts there are. Rankings keeps it in step with every change of a score.
 #pragma once
 
 #include <cstddef>
-#include <ext/pb_ds/assoc_container.hpp>
-#include <ext/pb_ds/tree_policy.hpp>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -18,8 +16,10 @@ public:
     // A score that is not a finite number counts as 0.
     void Set(AccountId id, double score);
     void Remove(AccountId id);
+    // Replaces the whole ranking, each account once, as Set would leave it, at the cost of one sort.
+    void Assign(std::vector<std::pair<AccountId, double>> scores);
 
-    std::size_t Size() const { return order_.size(); }
+    std::size_t Size() const { return scores_.size(); }
     // Best first; the older account wins a tie.
     std::vector<std::pair<AccountId, double>> Top(std::size_t length) const;
     // 1 for the first place, 0 for an account that is not ranked.
@@ -29,10 +29,18 @@ public:
 private:
     // The score negated, so that the best comes first.
     using Key = std::pair<double, AccountId>;
-    using Order = __gnu_pbds::tree<Key, __gnu_pbds::null_type, std::less<Key>, __gnu_pbds::rb_tree_tag,
-                                   __gnu_pbds::tree_order_statistics_node_update>;
+    using Block = std::vector<Key>;
+    // A block is split once it holds twice as many keys, so that a change moves a few kilobytes at most, and a place
+    // adds up the sizes of a few thousand blocks at a million accounts.
+    static constexpr std::size_t kBlockKeys = 512;
 
-    Order order_;
+    // The block that holds `key`, or would: the first whose last key is not below it, else the last.
+    std::size_t BlockOf(const Key& key) const;
+    void Insert(const Key& key);
+    void Erase(const Key& key);
+
+    // Each block in order and never empty, and each after the one before.
+    std::vector<Block> blocks_;
     std::unordered_map<AccountId, double> scores_;
 };
 

@@ -168,6 +168,36 @@ INSERT INTO changeCounts
     GROUP BY account;
 )sql";
 
+// Added with version 5: what the rankings in memory follow (see Rankings). Every write to what a score is made of, by
+// whichever connection, notes the account and the measure (0 the best score, which the record key max_score holds,
+// 1 credit, 2 commission; NULL for all three) under an id that only grows. The latest 100,000 rows are kept.
+constexpr const char* kRankChanges = R"sql(
+CREATE TABLE rankChanges (id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER NOT NULL, measure INTEGER);
+CREATE TRIGGER rankChanges_kept AFTER INSERT ON rankChanges WHEN new.id % 1000 = 0 BEGIN
+    DELETE FROM rankChanges WHERE id <= new.id - 100000; END;
+CREATE TRIGGER accounts_added_ranked AFTER INSERT ON accounts BEGIN
+    INSERT INTO rankChanges (account) VALUES (new.id); END;
+CREATE TRIGGER accounts_removed_ranked AFTER DELETE ON accounts BEGIN
+    INSERT INTO rankChanges (account) VALUES (old.id); END;
+CREATE TRIGGER accounts_credit_ranked AFTER UPDATE OF credit ON accounts WHEN new.credit IS NOT old.credit BEGIN
+    INSERT INTO rankChanges (account, measure) VALUES (new.id, 1); END;
+CREATE TRIGGER records_added_ranked AFTER INSERT ON records WHEN new.name = 'max_score' BEGIN
+    INSERT INTO rankChanges (account, measure) VALUES (new.account, 0); END;
+CREATE TRIGGER records_removed_ranked AFTER DELETE ON records WHEN old.name = 'max_score' BEGIN
+    INSERT INTO rankChanges (account, measure) VALUES (old.account, 0); END;
+CREATE TRIGGER records_changed_ranked AFTER UPDATE OF account, name, json ON records
+    WHEN 'max_score' IN (old.name, new.name)
+        AND (old.json IS NOT new.json OR old.name IS NOT new.name OR old.account IS NOT new.account) BEGIN
+    INSERT INTO rankChanges (account, measure) SELECT old.account, 0 UNION SELECT new.account, 0; END;
+CREATE TRIGGER invitations_added_ranked AFTER INSERT ON invitations BEGIN
+    INSERT INTO rankChanges (account, measure) VALUES (new.host, 2); END;
+CREATE TRIGGER invitations_removed_ranked AFTER DELETE ON invitations BEGIN
+    INSERT INTO rankChanges (account, measure) VALUES (old.host, 2); END;
+CREATE TRIGGER invitations_changed_ranked AFTER UPDATE OF host, collected ON invitations
+    WHEN old.host IS NOT new.host OR old.collected IS NOT new.collected BEGIN
+    INSERT INTO rankChanges (account, measure) SELECT old.host, 2 UNION SELECT new.host, 2; END;
+)sql";
+
 }  // namespace
 
 void EnsureSchema(Database& database) {
@@ -181,6 +211,7 @@ void EnsureSchema(Database& database) {
         if (version < 4) database.Script(kSettledPlaces);
         if (version < 5) database.Script(kRecordVersions);
         if (version < 5) database.Script(kChangeBookkeeping);
+        if (version < 5) database.Script(kRankChanges);
         database.Run("PRAGMA user_version = " + std::to_string(kVersion));
     });
 }

@@ -49,18 +49,6 @@ const std::filesystem::path& CreatePrivately(const std::filesystem::path& file) 
     return file;
 }
 
-const char* ScoreExpression(RankBy measure) {
-    switch (measure) {
-        case RankBy::Credit:
-            return "credit";
-        case RankBy::Commission:
-            return "(SELECT sum(collected) FROM invitations WHERE host = accounts.id)";
-        case RankBy::BestScore:
-            break;
-    }
-    return "(SELECT CAST(json AS REAL) FROM records WHERE account = accounts.id AND name = 'max_score')";
-}
-
 }  // namespace
 
 Store::Store(const std::filesystem::path& file, std::optional<std::chrono::milliseconds> busyWait)
@@ -85,21 +73,16 @@ void Store::Transaction(const std::function<void()>& work) {
 }
 
 void Store::Rerank(AccountId id, std::optional<RankBy> measure) {
-    if (rankings_.empty()) return;
+    if (!rankings_.IsBuilt()) return;
     changedScores_.emplace_back(id, measure);
     if (!inTransaction_) RerankChanged();
 }
 
 void Store::RerankChanged() {
-    for (auto& [measure, index] : rankings_) {
-        for (const auto& [id, changed] : changedScores_) {
-            if (changed && changed != measure) continue;
-            const auto score = database_->Value<std::optional<double>>(
-                std::string("SELECT coalesce(") + ScoreExpression(measure) + ", 0) FROM accounts WHERE id = ?", id);
-            score ? index.Set(id, *score) : index.Remove(id);
-        }
-    }
+    // The table of changes names each of them, beside any that another connection committed.
+    if (changedScores_.empty()) return;
     changedScores_.clear();
+    rankings_.Follow(*database_);
 }
 
 std::vector<Account> Store::Accounts() {
@@ -563,19 +546,15 @@ void Store::Save(RaffleEntry& entry) {
     database_->Save("raffleEntries", entry);
 }
 
-RankIndex& Store::RankingOf(RankBy measure) {
-    const auto version = database_->Value<std::int64_t>("PRAGMA data_version");
-    if (version != rankedVersion_) rankings_.clear();
-    rankedVersion_ = version;
-    const auto [entry, isNew] = rankings_.try_emplace(measure);
-    if (isNew) {
-        for (const RankedPlayer& player : database_->Select<RankedPlayer>(
-                 std::string("FROM (SELECT id, '' AS inviteCode, '' AS nick, '' AS icon, coalesce(") +
-                 ScoreExpression(measure) + ", 0) AS score FROM accounts)")) {
-            entry->second.Set(player.id, player.score);
-        }
-    }
-    return entry->second;
+const RankIndex& Store::RankingOf(RankBy measure) {
+    // Another connection's changes; this transaction's own are followed once it is committed.
+    if (rankings_.IsBuilt() && changedScores_.empty()) rankings_.Follow(*database_);
+    if (!rankings_.IsBuilt()) rankings_.Build(*database_);
+    return rankings_.Of(measure);
+}
+
+void Store::PrepareRankings() {
+    if (!rankings_.IsBuilt()) rankings_.Build(*database_);
 }
 
 RankingPage Store::Ranking(RankBy measure, std::size_t length, AccountId player) {

@@ -13,14 +13,12 @@
 
 #include "runtime/io/json.h"
 #include "server/store/account.h"
-#include "server/store/rank_index.h"
+#include "server/store/rankings.h"
 #include "server/store/rows.h"
 
 namespace tarvexo::server {
 
 class Database;
-
-enum class RankBy { BestScore, Credit, Commission };
 
 struct RankingPage {
     std::vector<RankedPlayer> top;
@@ -149,24 +147,26 @@ public:
     std::vector<RaffleEntry> RaffleWinners(int limit);
     void Save(RaffleEntry& entry);
 
-    // The first `length` players, best first, the older account winning a tie, and the place of `player`. The first
-    // call for a measure reads every account; later ones cost the same however many there are.
+    // The first `length` players, best first, the older account winning a tie, and the place of `player`. Each costs
+    // the same however many accounts there are, once the rankings are read: by PrepareRankings or else the first call.
     RankingPage Ranking(RankBy measure, std::size_t length, AccountId player);
+    // Reads every ranking whole, about 2.5 s at a million accounts, so that no request waits for it.
+    void PrepareRankings();
 
 private:
     void KeepLatest(const std::string& table, AccountId id, int count);
-    // The rankings learn of a change once it is committed, and never of one that is rolled back.
+    // The rankings learn of a change once it is committed, and never of one that is rolled back. They read what
+    // changed from the table of changes, which also names other connections' changes.
     // Empty for every measure.
     void Rerank(AccountId id, std::optional<RankBy> measure);
     void RerankChanged();
-    RankIndex& RankingOf(RankBy measure);
+    const RankIndex& RankingOf(RankBy measure);
 
     std::unique_ptr<Database> database_;
     bool inTransaction_ = false;
+    // The scores that this transaction changed, to be followed once it is committed.
     std::vector<std::pair<AccountId, std::optional<RankBy>>> changedScores_;
-    std::map<RankBy, RankIndex> rankings_;
-    // Another connection's commit moves it, and the rankings are read afresh.
-    std::int64_t rankedVersion_ = -1;
+    Rankings rankings_;
 };
 
 }  // namespace tarvexo::server
