@@ -7,33 +7,13 @@
 #include "game/app/protocol/records/money_records.h"
 #include "server/service_fixture.h"
 #include "server/store/database.h"
+#include "support/old_schemas.h"
 
 namespace tarvexo::server {
 namespace {
 
 using namespace std::chrono_literals;
 using enum Store::Seen;
-
-// Takes a database of the current version back to what version 4 wrote, and from there to what version 3 wrote.
-constexpr const char* kBackToVersion4 = R"sql(
-DROP TABLE changeCounts;
-DROP INDEX changeStreams_by_age;
-DROP INDEX appliedChanges_others_by_age;
-ALTER TABLE records DROP COLUMN version;
-DROP TABLE rankChanges;
-DROP TRIGGER accounts_added_ranked; DROP TRIGGER accounts_removed_ranked; DROP TRIGGER accounts_credit_ranked;
-DROP TRIGGER records_added_ranked; DROP TRIGGER records_removed_ranked; DROP TRIGGER records_changed_ranked;
-DROP TRIGGER invitations_added_ranked; DROP TRIGGER invitations_removed_ranked; DROP TRIGGER invitations_changed_ranked;
-PRAGMA user_version = 4;
-)sql";
-constexpr const char* kBackToVersion3 = R"sql(
-DROP INDEX appliedChanges_by_place;
-ALTER TABLE appliedChanges DROP COLUMN stream;
-ALTER TABLE appliedChanges DROP COLUMN place;
-ALTER TABLE appliedChanges DROP COLUMN refusal;
-ALTER TABLE changeStreams RENAME COLUMN settled TO highest;
-PRAGMA user_version = 3;
-)sql";
 
 class ChangeIdTest : public ServiceFixture {
 protected:

@@ -6,6 +6,7 @@
 #include "runtime/io/files.h"
 #include "server/store/database.h"
 #include "server/store/store.h"
+#include "support/old_schemas.h"
 #include "support/own_server.h"
 #include "support/player.h"
 
@@ -18,21 +19,6 @@ namespace fs = std::filesystem;
 constexpr int kSampleDiamonds = 120;
 constexpr const char* kOutboxFile = "Data/Outbox.json";
 constexpr double kDeliveryPatience = 120;
-
-// Takes the database back to what the server wrote at version 3, where a stream kept only its highest place and the
-// ids of the changes applied.
-constexpr const char* kBackToVersion3 = R"sql(
-DROP TABLE changeCounts;
-DROP INDEX changeStreams_by_age;
-DROP INDEX appliedChanges_others_by_age;
-ALTER TABLE records DROP COLUMN version;
-DROP INDEX appliedChanges_by_place;
-ALTER TABLE appliedChanges DROP COLUMN stream;
-ALTER TABLE appliedChanges DROP COLUMN place;
-ALTER TABLE appliedChanges DROP COLUMN refusal;
-ALTER TABLE changeStreams RENAME COLUMN settled TO highest;
-PRAGMA user_version = 3;
-)sql";
 
 Json OutboxOf(const Player& player) {
     return Json::TryParse(TryReadFile(player.DataDir() / kOutboxFile).value_or("")).value_or(Json());
@@ -89,6 +75,7 @@ TEST(UpgradeRoads, AClaimWaitingBelowVersion3sHighestPlaceIsPaidOnceAfterTheUpgr
     const int before = known.credit;
     {
         server::Database old(database);
+        old.Script(kBackToVersion4);
         old.Script(kBackToVersion3);
         old.Run("UPDATE changeStreams SET highest = 3 WHERE account = ? AND stream = ?", account, stream);
         for (const int applied : {1, 3}) {
