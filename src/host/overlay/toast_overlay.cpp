@@ -60,7 +60,9 @@ void ToastOverlay::Show(const std::string& text) {
     }
     if (std::ranges::any_of(toasts_, [&text](const Toast& toast) { return toast.text == text; })) return;
     const float readingTime = static_cast<float>(text.size()) * kSecondsPerLetter;
-    toasts_.push_back({text, std::clamp(readingTime, kShortestSeconds, kLongestSeconds)});
+    const Vec2 measured = glm::ceil(MeasureText(text, kStyle, kWidestText));
+    const Vec2 size = Vec2(measured.x, std::min(measured.y, kTallestText)) + 2.0f * kPadding;
+    toasts_.push_back({text, size, std::clamp(readingTime, kShortestSeconds, kLongestSeconds)});
     if (toasts_.size() > kMostAtOnce) toasts_.erase(toasts_.begin() + 1);  // the oldest that waits
     if (toasts_.size() == 1) Place(true);
 }
@@ -113,8 +115,7 @@ float ToastOverlay::ClearestLine(const std::vector<Rect>& shown) const {
 
 std::optional<Rect> ToastOverlay::Box(float bottom) const {
     if (toasts_.empty()) return std::nullopt;
-    const Vec2 text = glm::ceil(MeasureText(toasts_.front().text, kStyle, kWidestText));
-    const Vec2 size = Vec2(text.x, std::min(text.y, kTallestText)) + 2.0f * kPadding;
+    const Vec2 size = toasts_.front().size;
     return Rect::Around({kDesignRect.Center().x, bottom - size.y / 2}, size);
 }
 

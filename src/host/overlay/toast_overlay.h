@@ -34,6 +34,7 @@ public:
 private:
     struct Toast {
         std::string text;
+        Vec2 size;  // of its box
         float lifetime = 0;
         float age = 0;
     };
