@@ -143,10 +143,10 @@ private:
     InstallRecord record_;
     AnalyticsLog analytics_{Device::PersistentFolder() / kAnalyticsFile};
 
-    BannerOverlay banner_{OverlayOrder::kHost, "banner", kBottomBanner};
-    BannerOverlay centerBanner_{OverlayOrder::kHost, "centerBanner", kCenterBanner};
-    AdOverlay adOverlay_{OverlayOrder::kHost + 1, ads};
     ToastOverlay toasts_{OverlayOrder::kHost + 2};
+    BannerOverlay banner_{OverlayOrder::kHost, "banner", kBottomBanner, toasts_};
+    BannerOverlay centerBanner_{OverlayOrder::kHost, "centerBanner", kCenterBanner, toasts_};
+    AdOverlay adOverlay_{OverlayOrder::kHost + 1, ads};
 
     Methods methods_;
     Methods analyticsMethods_;

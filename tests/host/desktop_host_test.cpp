@@ -203,17 +203,28 @@ TEST_F(DesktopHostTest, WithoutANetworkNothingIsLoaded) {
     EXPECT_TRUE(NetConst::IsNetAvailable);
 }
 
-// A control under every band leaves the toasts over it, which a tap goes through.
-TEST_F(DesktopHostTest, ToastsStackLetTapsThroughAndLeave) {
+// One shows at a time and the others wait their turn, each once. A tap goes through a toast.
+TEST_F(DesktopHostTest, ToastsTakeTurnsLetTapsThroughAndLeave) {
     AddButton(kDesignRect);
-    for (const char* text : {"One", "Two", "One"}) Phone().toast(text);
+    for (const char* text : {"One", "Two", "One", "Two"}) Phone().toast(text);
     EXPECT_EQ(TextAt("Host/toast"), "One");
-    EXPECT_EQ(TextAt("Host/toast2"), "Two");
-    EXPECT_EQ(TextAt("Host/toast3"), std::nullopt);
-    Tap({360, 1070});
+    Tap({360, 1256});
     EXPECT_EQ(clicks, 1);
-    Wait(3);
+    Wait(2.6);
+    EXPECT_EQ(TextAt("Host/toast"), "Two");
+    Wait(2.6);
     EXPECT_EQ(TextAt("Host/toast"), std::nullopt);
+}
+
+TEST_F(DesktopHostTest, TheBannerGivesWayToAToastInItsStrip) {
+    Phone().showBannerAdView();
+    Step();
+    ASSERT_TRUE(TextAt("Host/banner"));
+    Phone().toast("One");
+    EXPECT_FALSE(TextAt("Host/banner"));
+    Wait(3);
+    EXPECT_FALSE(TextAt("Host/toast"));
+    EXPECT_TRUE(TextAt("Host/banner"));
 }
 
 TEST_F(DesktopHostTest, TheBannerStepsAsideForAControl) {

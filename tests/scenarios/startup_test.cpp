@@ -27,6 +27,12 @@ const std::string kConnectLine = "[LoginCtrl]ConnectLogin";
 const std::string kUpdate = "UpdataUI/com_buttomStatus/btn_update";
 const std::string kLater = "UpdataUI/com_buttomStatus/btn_cancel";
 
+size_t CountIn(const std::string& log, const std::string& line) {
+    size_t count = 0;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
+    return count;
+}
+
 TEST(Startup, TheFirstStartMakesAnAccountAndTheSecondIsTheSamePlayer) {
     Player player;
     player.Launch();
@@ -162,10 +168,7 @@ TEST_F(SeparateServer, AConnectThatFailsIsMadeOnceAndTheDialogComesEightSecondsA
     Serve();
     player.Wait(30);
     EXPECT_TRUE(player.Messages("C2S_reg_login").empty());
-    const std::string log = player.Log();
-    size_t attempts = 0;
-    for (size_t at = log.find(kConnectLine); at != std::string::npos; at = log.find(kConnectLine, at + 1)) ++attempts;
-    EXPECT_EQ(attempts, 1u);
+    EXPECT_EQ(CountIn(player.Log(), kConnectLine), 1u);
     player.Tap(kRetry);
     player.WaitForStart();
 }
@@ -188,14 +191,21 @@ TEST_F(SeparateServer, RetryAndHelpComeFiveSecondsAfterTheLastChangeOfStatus) {
     EXPECT_TRUE(player.CanTap(kHelp));
 }
 
-// On the board the dialog stays away until the attempt has not connected for 8 s.
+// On the board the dialog stays away until the attempt has not connected for 8 s, on the game's clock from the
+// attempt's start; the attempts that follow it do not put it off.
 TEST_F(SeparateServer, TheReconnectDialogComesUpInTimeWhileTheServerStaysAway) {
+    constexpr double kSlowConnect = 8;
+    constexpr double kMargin = 0.5;  // far more than the step at which WaitUntil looks
     options.addresses = {OwnLoopbackAddress()};
     Serve();
     player.Start();
     player.StartGame();
+    const size_t attemptsBefore = CountIn(player.Log(), kConnectLine);
     server.Stop();
-    player.WaitFor("ReconnectUI", 12);
+    player.WaitUntil([&] { return CountIn(player.Log(), kConnectLine) > attemptsBefore; }, "the first attempt");
+    player.Wait(kSlowConnect - kMargin);
+    EXPECT_FALSE(player.IsOpen("ReconnectUI"));
+    player.WaitFor("ReconnectUI", 2 * kMargin);
 }
 
 TEST_F(SeparateServer, ACertificateMustBeTrusted) {

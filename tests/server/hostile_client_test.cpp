@@ -546,7 +546,10 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
 }
 
 // Links are served in turn: a link with many requests in flight has one handled at a time, after what the others
-// sent before it.
+// sent before it. It guards the listener's reading, one message of a link at a time, each in its turn on the network
+// thread: a listener that read ahead and handed the messages to its handlers in the order that they came, as a queue in
+// front of a worker thread would, answers the other link after the busy one's whole backlog (70 ms here) and fails
+// this.
 TEST(TurnsTest, ALinkWithManyRequestsInFlightDelaysAnotherByFewOfThem) {
     constexpr auto kCost = 1ms;
     constexpr int kInFlight = 64;

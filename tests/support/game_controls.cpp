@@ -11,6 +11,7 @@ namespace tarvexo {
 namespace {
 
 constexpr double kLookEvery = 0.1;
+constexpr const char* kRetry = "ReconnectUI/com_btnStatus/btn_retry";
 constexpr const char* kWaysOut[] = {"/btn_close", "/closeBtn", "/backBtn", "CommonCongratulationUI/btn_get"};
 
 bool Holds(const Json& list, const std::string& item) {
@@ -98,6 +99,15 @@ void GameControls::WaitUntil(const std::function<bool()>& condition, const std::
         if (waited > limit) GiveUp(fmt::format("waited {} s for {}", limit, what));
         Wait(kLookEvery);
     }
+}
+
+void GameControls::WaitUntilRetrying(const std::function<bool()>& condition, const std::string& what, double limit) {
+    WaitUntil(
+        [&] {
+            if (IsOpen("ReconnectUI")) Try(std::string("tap ") + kRetry);  // Retry comes a while after each change
+            return condition();
+        },
+        what, limit);
 }
 
 void GameControls::WaitFor(const std::string& screen, double limit) {

@@ -48,6 +48,9 @@ public:
     bool Shows(const std::string& text);
 
     void WaitUntil(const std::function<bool()>& condition, const std::string& what, double limit = kPatience);
+    // Waits as WaitUntil does, tapping Retry whenever the reconnect dialog offers it, as a player would while the
+    // server is away.
+    void WaitUntilRetrying(const std::function<bool()>& condition, const std::string& what, double limit = kPatience);
     void WaitFor(const std::string& screen, double limit = kPatience);
     void WaitForClosed(const std::string& screen, double limit = kPatience);
     void WaitForText(const std::string& text, double limit = kPatience);

@@ -1,7 +1,8 @@
 #include "host/overlay/toast_overlay.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "runtime/engine/draw/painter.h"
 #include "runtime/engine/time.h"
@@ -9,119 +10,133 @@
 namespace tarvexo::host {
 namespace {
 
+// The showing one and those that wait.
 constexpr size_t kMostAtOnce = 3;
 constexpr float kShortestSeconds = 2.5f;
 constexpr float kLongestSeconds = 6.0f;
 constexpr float kSecondsPerLetter = 0.06f;
 constexpr float kFadeSeconds = 0.15f;
 
-constexpr float kGap = 12;
 constexpr float kWidestText = 580;
 constexpr float kTallestText = 300;
-const Vec2 kPadding(32, 20);
+// Slim enough that one line fits the host's strip with a little room below.
+const Vec2 kPadding(28, 5);
+constexpr float kRoomBelow = 2;
+// The lines tried above the strip, from the bottom up.
+constexpr float kLineStep = 8;
 
-// Looking at every control is too dear for each frame, and a screen that opens beneath a toast may need it to move.
+// Looking at every text and control is too dear for each frame, and a screen that opens beneath a toast may need it to
+// move.
 constexpr double kPlacingSeconds = 0.25;
 
 const TextStyle kStyle{.size = 28, .align = TextAlign::Center, .valign = TextVAlign::Middle, .wrap = true};
 
+float Area(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.width * rect.height;
+}
+
+// The parts of the design where a screen shows a text or a control, reachable or not; the host's own are left out.
+std::vector<Rect> ShownOnScreens() {
+    const Inspection inspection = Overlay::InspectAll();
+    std::vector<Rect> shown;
+    const auto add = [&shown](const std::string& path, const Rect& rect) {
+        const Rect visible = rect.Intersection(kDesignRect);
+        if (!path.starts_with("Host/") && !visible.IsEmpty()) shown.push_back(visible);
+    };
+    for (const Inspection::Text& text : inspection.texts) add(text.path, text.rect);
+    for (const Inspection::Target& target : inspection.targets) {
+        // One that fills the whole design is a mask or a catcher behind a popup, and shows nothing of its own.
+        if (target.rect.Intersection(kDesignRect) != kDesignRect) add(target.path, target.rect);
+    }
+    return shown;
+}
+
 }  // namespace
 
 void ToastOverlay::Show(const std::string& text) {
-    const bool isNewStack = toasts_.empty();
-    const bool isRepeat = std::erase_if(toasts_, [&text](const Toast& toast) { return toast.text == text; }) > 0;
+    if (!toasts_.empty() && toasts_.front().text == text) {
+        toasts_.front().age = std::min(toasts_.front().age, kFadeSeconds);
+        return;
+    }
+    if (std::ranges::any_of(toasts_, [&text](const Toast& toast) { return toast.text == text; })) return;
     const float readingTime = static_cast<float>(text.size()) * kSecondsPerLetter;
-    toasts_.push_front({text, std::clamp(readingTime, kShortestSeconds, kLongestSeconds), isRepeat ? kFadeSeconds : 0});
-    if (toasts_.size() > kMostAtOnce) toasts_.pop_back();
-    Place(isNewStack);
+    const Vec2 measured = glm::ceil(MeasureText(text, kStyle, kWidestText));
+    const Vec2 size = Vec2(measured.x, std::min(measured.y, kTallestText)) + 2.0f * kPadding;
+    toasts_.push_back({text, size, std::clamp(readingTime, kShortestSeconds, kLongestSeconds)});
+    if (toasts_.size() > kMostAtOnce) toasts_.erase(toasts_.begin() + 1);  // the oldest that waits
+    if (toasts_.size() == 1) Place(true);
+}
+
+bool ToastOverlay::Covers(const Rect& area) const {
+    const std::optional<Rect> box = Box(bottom_);
+    return box && !box->Intersection(area).IsEmpty();
 }
 
 void ToastOverlay::Advance() {
-    for (Toast& toast : toasts_) toast.age += std::min(Time::UnscaledDelta(), Time::kLongestFrame);
-    std::erase_if(toasts_, [](const Toast& toast) { return toast.age >= toast.lifetime; });
-    if (!toasts_.empty() && Time::PreciseUnscaledNow() >= nextPlacing_) Place(false);
-}
-
-ToastOverlay::Controls ToastOverlay::Controls::OnScreen() {
-    Controls controls;
-    for (const Inspection::Target& target : Overlay::InspectAll().targets) {
-        if (target.reachable) {
-            controls.reachable.push_back(target.rect);
-        } else if (!target.rect.Intersection(kDesignRect).IsEmpty()) {
-            controls.hidden.push_back(target.rect);
-        }
+    if (toasts_.empty()) return;
+    Toast& showing = toasts_.front();
+    showing.age += std::min(Time::UnscaledDelta(), Time::kLongestFrame);
+    if (showing.age >= showing.lifetime) {
+        toasts_.pop_front();
+        if (!toasts_.empty()) Place(true);
+    } else if (Time::PreciseUnscaledNow() >= nextPlacing_) {
+        Place(false);
     }
-    return controls;
 }
 
-void ToastOverlay::Place(bool isNewStack) {
+void ToastOverlay::Place(bool isNewToast) {
     nextPlacing_ = Time::PreciseUnscaledNow() + kPlacingSeconds;
-    const Controls controls = Controls::OnScreen();
-    if (!isNewStack && Covered(bottom_, controls).reachable == 0) return;
-    bottom_ = ClearestBand(controls);
+    const std::vector<Rect> shown = ShownOnScreens();
+    if (!isNewToast && Hidden(bottom_, shown) == 0) return;
+    bottom_ = ClearestLine(shown);
 }
 
-ToastOverlay::Cover ToastOverlay::Covered(float bottom, const Controls& controls) const {
-    const auto count = [](const std::vector<Rect>& rects, const Rect& box) {
-        return static_cast<size_t>(
-            std::ranges::count_if(rects, [&box](const Rect& rect) { return !rect.Intersection(box).IsEmpty(); }));
-    };
-    Cover cover;
-    for (const Rect& box : Boxes(bottom)) {
-        if (box.y < kDesignRect.y) cover.reachable += controls.reachable.size() + 1;  // a stack off the screen is worst
-        cover.reachable += count(controls.reachable, box);
-        cover.hidden += count(controls.hidden, box);
-    }
-    return cover;
+float ToastOverlay::Hidden(float bottom, const std::vector<Rect>& shown) const {
+    const std::optional<Rect> box = Box(bottom);
+    if (!box) return 0;
+    float hidden = box->y < kDesignRect.y ? Area(kDesignRect) : 0;  // a toast that leaves the screen is worst
+    for (const Rect& rect : shown) hidden += Area(box->Intersection(rect));
+    return hidden;
 }
 
-float ToastOverlay::ClearestBand(const Controls& controls) const {
-    float best = kBandBottoms[0];
-    Cover least{SIZE_MAX, SIZE_MAX};
-    for (const float bottom : kBandBottoms) {
-        const Cover cover = Covered(bottom, controls);
-        if (cover == Cover{}) return bottom;
-        if (cover < least) {
-            least = cover;
+float ToastOverlay::ClearestLine(const std::vector<Rect>& shown) const {
+    const float first = kStrip.Bottom() - kRoomBelow;
+    float best = first;
+    float least = Hidden(first, shown);
+    for (float bottom = first; least > 0 && bottom > kDesignRect.y; bottom -= kLineStep) {
+        const float hidden = Hidden(bottom, shown);
+        if (hidden < least) {
+            least = hidden;
             best = bottom;
         }
     }
     return best;
 }
 
-std::vector<Rect> ToastOverlay::Boxes(float bottom) const {
-    std::vector<Rect> boxes;
-    for (const Toast& toast : toasts_) {
-        const Vec2 text = glm::ceil(MeasureText(toast.text, kStyle, kWidestText));
-        const Vec2 size = Vec2(text.x, std::min(text.y, kTallestText)) + 2.0f * kPadding;
-        boxes.push_back(Rect::Around({kDesignRect.Center().x, bottom - size.y / 2}, size));
-        bottom -= size.y + kGap;
-    }
-    return boxes;
+std::optional<Rect> ToastOverlay::Box(float bottom) const {
+    if (toasts_.empty()) return std::nullopt;
+    const Vec2 size = toasts_.front().size;
+    return Rect::Around({kDesignRect.Center().x, bottom - size.y / 2}, size);
 }
 
 void ToastOverlay::Draw(Painter& painter) {
-    const Shape plate = Shape::Box(ThemeColor("ink/0.95"), 32, ThemeColor("violet"), 3);
-    const std::vector<Rect> boxes = Boxes(bottom_);
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        const Toast& toast = toasts_[i];
-        const Painter::Scope scope(painter);
-        painter.Fade(Clamp01(std::min(toast.age, toast.lifetime - toast.age) / kFadeSeconds));
-        painter.Draw(plate, boxes[i]);
-        const Rect text = Rect::Around(boxes[i].Center(), boxes[i].Size() - 2.0f * kPadding);
-        // Only a text cut to the tallest box shrinks. One that fits may split a long word, such as an address, where
-        // the measure did, rather than shrink all its letters to keep the word whole.
-        TextStyle style = kStyle;
-        style.shrink = text.height >= kTallestText;
-        painter.DrawText(toast.text, style, text);
-    }
+    const std::optional<Rect> box = Box(bottom_);
+    if (!box) return;
+    const Toast& toast = toasts_.front();
+    const Painter::Scope scope(painter);
+    painter.Fade(Clamp01(std::min(toast.age, toast.lifetime - toast.age) / kFadeSeconds));
+    painter.Draw(Shape::Box(ThemeColor("ink/0.95"), Shape::kRound, ThemeColor("violet"), 3), *box);
+    const Rect text = Rect::Around(box->Center(), box->Size() - 2.0f * kPadding);
+    // Only a text cut to the tallest box shrinks. One that fits may split a long word, such as an address, where the
+    // measure did, rather than shrink all its letters to keep the word whole.
+    TextStyle style = kStyle;
+    style.shrink = text.height >= kTallestText;
+    painter.DrawText(toast.text, style, text);
 }
 
 void ToastOverlay::Inspect(Inspection& inspection) {
-    const std::vector<Rect> boxes = Boxes(bottom_);
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        inspection.texts.push_back({"Host/toast" + (i == 0 ? "" : std::to_string(i + 1)), toasts_[i].text, boxes[i]});
-    }
+    if (const std::optional<Rect> box = Box(bottom_))
+        inspection.texts.push_back({"Host/toast", toasts_.front().text, *box});
 }
 
 }  // namespace tarvexo::host

@@ -1,10 +1,12 @@
-// Short messages that stack in a band of the screen and fade by themselves. They take no input, and the band is one
-// where they cover none of the game's controls, so that a toast never hides the button that a player reaches for. A
-// stack stays in its band while that holds.
+// Short messages, one at a time, that fade by themselves; the others wait their turn. They take no input, and stand
+// where they cover no text or control of any screen, whether a tap would reach it or a popup's mask dims it for now:
+// on the host's strip at the very bottom of the design, which the screens keep free of both and which holds a line of
+// text, else on the lowest line above it that is clear. A toast stays where it stands for as long as that holds, and
+// moves as soon as a screen puts something beneath it.
 #pragma once
 
-#include <compare>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,47 +18,37 @@ class ToastOverlay final : public Overlay {
 public:
     using Overlay::Overlay;
 
-    // A text that is already showing starts afresh instead of showing twice.
+    // A text that is already showing starts afresh, and one that already waits is not shown twice.
     void Show(const std::string& text);
+    // Whether a toast lies over this part of the design, which the host's banners then leave to it.
+    bool Covers(const Rect& area) const;
 
     bool IsShown() const override { return !toasts_.empty(); }
     void Advance() override;
     void Draw(Painter& painter) override;
     void Inspect(Inspection& inspection) override;
 
-    // The lines that the newest toast may stand on, tried in order; the stack rises from there.
-    static constexpr float kBandBottoms[] = {1100, 1240, 900, 700, 480, 260};
+    // The host's strip, which the screens keep free of text and controls so that a short toast always has room there.
+    static constexpr Rect kStrip{0, 1232, kDesignWidth, kDesignHeight - 1232};
 
 private:
     struct Toast {
         std::string text;
+        Vec2 size;  // of its box
         float lifetime = 0;
         float age = 0;
     };
 
-    // The controls on screen: those that a tap would reach, and those hidden for now, such as under a popup's mask,
-    // which may be uncovered while the toast still shows.
-    struct Controls {
-        static Controls OnScreen();
-        std::vector<Rect> reachable;
-        std::vector<Rect> hidden;
-    };
-    // What a stack standing on a line covers; fewer reachable controls come first, then fewer hidden ones.
-    struct Cover {
-        size_t reachable = 0;
-        size_t hidden = 0;
-        auto operator<=>(const Cover&) const = default;
-    };
+    // Where the showing toast would stand on this line; empty when none shows.
+    std::optional<Rect> Box(float bottom) const;
+    // How much of the visible texts and controls the toast would hide on this line.
+    float Hidden(float bottom, const std::vector<Rect>& shown) const;
+    // The lowest line on which the toast hides nothing, else the one where it hides least.
+    float ClearestLine(const std::vector<Rect>& shown) const;
+    void Place(bool isNewToast);
 
-    std::vector<Rect> Boxes(float bottom) const;
-    Cover Covered(float bottom, const Controls& controls) const;
-    // The first band that covers no control at all, else the one that covers the fewest.
-    float ClearestBand(const Controls& controls) const;
-    // A stack keeps its band for as long as it covers no reachable control there, so that it stands still.
-    void Place(bool isNewStack);
-
-    std::deque<Toast> toasts_;  // newest first
-    float bottom_ = kBandBottoms[0];
+    std::deque<Toast> toasts_;  // the showing one first
+    float bottom_ = kStrip.Bottom();
     double nextPlacing_ = 0;
 };
 

@@ -85,10 +85,12 @@ std::string WidgetInspector::SegmentOf(const Widget& widget) const {
 void WidgetInspector::AddTarget(const Widget& widget, const std::string& path, Rect clip) {
     const Rect bounds = widget.RootBounds();
     const Rect area = bounds.Intersection(clip);
+    // One that its panels clip away, such as a list's item scrolled out of view, is not on screen.
+    if (area.IsEmpty()) return;
     Inspection::Target& target =
         inspection_.targets.emplace_back(Inspection::Target{path, bounds, bounds.Center(), false});
     // Probing every button behind a dialog would be most of an inspection's cost.
-    if (area.IsEmpty() || (coverAhead_ && !Encloses(widget, coverAhead_))) return;
+    if (coverAhead_ && !Encloses(widget, coverAhead_)) return;
     for (const float y : kProbes) {
         for (const float x : kProbes) {
             const Vec2 point = area.Position() + area.Size() * Vec2(x, y);

@@ -1,4 +1,8 @@
 // The toasts, banners and masks, and the hint offer.
+#include <functional>
+#include <optional>
+#include <set>
+
 #include "framework/platform/channel/channel.h"
 #include "framework/platform/channel/channel_mgr.h"
 #include "game/app/messages/game_play_msg.h"
@@ -9,6 +13,7 @@
 #include "game/screens/screens_fixture.h"
 #include "host/desktop_host.h"
 #include "host/overlay/ad_overlay.h"
+#include "host/overlay/toast_overlay.h"
 #include "runtime/engine/overlay.h"
 #include "runtime/engine/scene/scene_object.h"
 
@@ -156,7 +161,8 @@ TEST_F(Overlays, ABreaksCloseButtonLiesClearOfTheControlsOfHomeAndBoard) {
     check("board");
 }
 
-// The amounts are those that landed on the magnet's badge and on the Spin button.
+// The amounts are those that landed on the magnet's badge and on the Spin button. Of several at once, one shows and the
+// others wait.
 TEST_F(Overlays, AToastLiesClearOfTheControlsOfHomeAndBoard) {
     StartAtHome();
     const auto check = [&](const std::string& where, const std::vector<std::string>& texts) {
@@ -167,7 +173,7 @@ TEST_F(Overlays, AToastLiesClearOfTheControlsOfHomeAndBoard) {
         for (const Inspection::Text& text : inspection.texts) {
             if (text.path.starts_with("Host/toast")) toasts.push_back(text.rect);
         }
-        ASSERT_EQ(toasts.size(), texts.size()) << where;
+        ASSERT_EQ(toasts.size(), 1u) << where << ": one at a time";
         int controls = 0;
         for (const Inspection::Target& target : inspection.targets) {
             if (!target.reachable) continue;
@@ -223,6 +229,117 @@ TEST_F(Overlays, ACollectToastOnTheBoardStandsClearOfThePropsFromItsFirstFrame) 
         EXPECT_TRUE(first->Intersection(target.rect).IsEmpty()) << target.path;
     }
     EXPECT_GT(controls, 3);
+}
+
+// What the host's toasts lie over: any visible text or control of a screen, also one that a popup's mask dims, which
+// the mask's going would uncover under the toast. A control as large as the whole design is a mask or a catcher behind
+// a popup, and shows nothing of its own. Toasts are placed in design pixels, which the window only scales, so this
+// holds at every window size.
+std::vector<std::string> HiddenByAToast() {
+    const Inspection inspection = Overlay::InspectAll();
+    std::vector<Rect> toasts;
+    for (const Inspection::Text& text : inspection.texts) {
+        if (text.path.starts_with("Host/toast")) toasts.push_back(text.rect);
+    }
+    std::vector<std::string> hidden;
+    const auto check = [&](const std::string& path, const Rect& rect) {
+        if (path.starts_with("Host/") || rect.Intersection(kDesignRect) == kDesignRect) return;
+        for (const Rect& toast : toasts) {
+            if (!toast.Intersection(rect).IsEmpty()) hidden.push_back(path);
+        }
+    };
+    for (const Inspection::Text& text : inspection.texts) check(text.path, text.rect);
+    for (const Inspection::Target& target : inspection.targets) check(target.path, target.rect);
+    return hidden;
+}
+
+// Watches a toast from its first frame to its last, while the screens beneath it come and go.
+class ToastsOverScreens : public Overlays {
+protected:
+    void WatchToast(const std::string& prefix, const std::function<void()>& whileItShows = {}) {
+        ASSERT_TRUE(ToastShown(prefix)) << "the toast shows from the frame of its cause";
+        for (double after = 0; ToastShown(prefix); after += kStep) {
+            ASSERT_LT(after, kLongest);
+            EXPECT_THAT(HiddenByAToast(), ElementsAre()) << after << " s after it came, over " << OpenScreens();
+            for (const std::string& screen : Screens()) seen.insert(screen);
+            if (whileItShows) whileItShows();
+            Wait(kStep);
+        }
+    }
+
+    static std::optional<Rect> ToastBox() {
+        for (const Inspection::Text& text : Overlay::InspectAll().texts) {
+            if (text.path == "Host/toast") return text.rect;
+        }
+        return std::nullopt;
+    }
+    static bool ToastShown(const std::string& prefix) {
+        return std::ranges::any_of(Overlay::InspectAll().texts, [&](const Inspection::Text& text) {
+            return text.path.starts_with("Host/toast") && text.text.starts_with(prefix);
+        });
+    }
+    std::string OpenScreens() {
+        std::string names;
+        for (const std::string& screen : Screens()) names += screen + " ";
+        return names;
+    }
+
+    static constexpr double kStep = 0.05;
+    static constexpr double kLongest = 10;
+    std::set<std::string> seen;
+};
+
+// The collect toast comes over its own popup's prize, stays through the fly-in, and the next popup opens beneath it.
+TEST_F(ToastsOverScreens, TheCollectToastHidesNoTextOrControlOfThePopupsOrTheBoard) {
+    StartAtHome();
+    Tap("MainUI/btn_play");
+    WaitFor("BattleUI");
+    Wait(1);
+    SendToScreens(UICtrlMsg::PPcardUI_Open, PaypalNumber::ppBlock);
+    WaitFor("PPCardUI");
+    Tap("PPCardUI/btn_collect");
+    WatchToast("Get $");
+    EXPECT_TRUE(seen.contains("PPCardUI"));
+    EXPECT_TRUE(seen.contains("PaypalByTimerUI")) << "the test needs the next popup under the toast";
+}
+
+// The link goes while a toast shows: the Network Error dialog opens beneath it.
+TEST_F(ToastsOverScreens, AToastHidesNothingOfTheNetworkErrorDialogThatOpensBeneathIt) {
+    StartAtHome();
+    Channel::Current().toast("Get $2.00");
+    Network(false);
+    WatchToast("Get $");
+    EXPECT_TRUE(seen.contains("ReconnectUI"));
+    Network(true);
+}
+
+TEST_F(ToastsOverScreens, TheEmailFormsToastHidesNoneOfTheForm) {
+    StartAtHome();
+    for (const char* form : {"AWSEmailUI/btn_cashOut", "AwsinputEmailUI/btn_OK", "PaypalinputEmailUI/btn_OK",
+                             "RedeemLoginUI/btn_redeem"}) {
+        SCOPED_TRACE(form);
+        const std::string screen = std::string(form).substr(0, std::string(form).find('/'));
+        Open(screen);
+        Wait(1);
+        Tap(form);
+        WatchToast("EMAIL IS BLANK");
+        GoHome();
+    }
+}
+
+// Three at once on the board, where a toast off the host's strip would lie over the blocks: each in its turn.
+TEST_F(ToastsOverScreens, ToastsOnTheBoardTakeTheirTurnsOnTheStrip) {
+    StartAtHome();
+    Tap("MainUI/btn_play");
+    WaitFor("BattleUI");
+    Wait(1);
+    for (const char* text : {"Get $3.87", "Copied", "Signed in with a local account."}) Channel::Current().toast(text);
+    for (const char* text : {"Get $3.87", "Copied", "Signed in with a local account."}) {
+        WatchToast(text, [] {
+            const std::optional<Rect> box = ToastBox();
+            ASSERT_TRUE(box && host::ToastOverlay::kStrip.Contains(box->Center()));
+        });
+    }
 }
 
 TEST_F(Overlays, TheClickMaskCoversEverythingUntilItsFirstCloseMessage) {

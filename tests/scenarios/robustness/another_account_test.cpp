@@ -27,14 +27,20 @@ constexpr const char* kLoggedIn = "[LoginCtrl]LoginSucceed";
 // Written once, as the first game starts.
 constexpr const char* kNewPlayerKey = "isNewPlayer";
 
+// Where the owner's changes wait, and those of other accounts.
+constexpr const char* kOwnFile = "Data/Outbox.json";
+constexpr const char* kOthersFile = "Data/Outbox.others.json";
+// Longer than the outbox waits before it sends an unanswered change again.
+constexpr double kAfterTheRetryWait = 10;
+
+size_t ChangesIn(const Player& player, const char* file) {
+    const Json outbox = Json::TryParse(TryReadFile(player.DataDir() / file).value_or("")).value_or(Json());
+    return outbox["changes"].IsArray() ? outbox["changes"].Size() : 0;
+}
+
 // The changes that wait in the outbox, the owner's and those of other accounts.
 size_t PendingChanges(const Player& player) {
-    size_t count = 0;
-    for (const char* file : {"Data/Outbox.json", "Data/Outbox.others.json"}) {
-        const Json outbox = Json::TryParse(TryReadFile(player.DataDir() / file).value_or("")).value_or(Json());
-        count += outbox["changes"].IsArray() ? outbox["changes"].Size() : 0;
-    }
-    return count;
+    return ChangesIn(player, kOwnFile) + ChangesIn(player, kOthersFile);
 }
 
 std::string TaskRow(int row, const std::string& child) {
@@ -72,12 +78,8 @@ void ReplaceDatabase(Player& player, ServerProgram& server, const std::string& a
     server.Restart(database, ServerArguments(player, address, player.State()["now"].AsInt64()));
     const size_t loginsBefore = LoginsSoFar(player);
     player.Network(true);
-    player.WaitUntil(
-        [&] {
-            if (player.IsOpen("ReconnectUI")) player.Try("tap ReconnectUI/com_btnStatus/btn_retry");
-            return LoginsSoFar(player) > loginsBefore;
-        },
-        "the login on the new database", kReloginPatience);
+    player.WaitUntilRetrying([&] { return LoginsSoFar(player) > loginsBefore; }, "the login on the new database",
+                             kReloginPatience);
     player.WaitForStart();
 }
 
@@ -118,16 +120,12 @@ TEST(AnotherAccount, ARelogInToAFreshAccountStartsItsOwnSessionAndTheFirstIsPaid
     const server::Account other = second.Accounts().at(0);
     ASSERT_NE(other.uid, own.uid);
 
-    // Whatever the screen offers is claimed, as a player would.
+    // Its screen shows its own progress, and offers nothing of the first account's.
     OpenTasks(player);
     EXPECT_EQ(player.Text(TaskRow(0, "text_taskProgress")), "0/1") << "its own progress";
-    const bool isOffered = player.CanTap(TaskRow(0, "btn_claim"));
-    EXPECT_FALSE(isOffered) << "the first account's task was offered";
-    if (isOffered) {
-        ClaimTask(player, 0);
-        player.WaitForClosed("RewardTransitionUI");
-        player.WaitUntil([&] { return PendingChanges(player) == 1; }, "the claim to be answered");
-    }
+    EXPECT_FALSE(player.CanTap(TaskRow(0, "btn_claim"))) << "the first account's task was offered";
+    // Past the wait after which the outbox sends its owner's unanswered changes again: the first account's stays.
+    player.Wait(kAfterTheRetryWait);
     player.Quit();
 
     EXPECT_EQ(second.FindByUid(other.uid)->credit, server::Account().credit) << "paid nothing of the first account's";
@@ -135,6 +133,7 @@ TEST(AnotherAccount, ARelogInToAFreshAccountStartsItsOwnSessionAndTheFirstIsPaid
         EXPECT_EQ(second.RecordValue(other.id, key)["Play_N_games"], Json()) << key << " holds the first account's";
     }
     ASSERT_EQ(PendingChanges(player), 1u) << "the first account's claim waits for it";
+    EXPECT_EQ(ChangesIn(player, kOthersFile), 1u) << "among other accounts' changes";
 
     // Back on the first account's server: its claim is paid, its mark holds, and its other task is its own to claim.
     server.Restart(firstDatabase, ServerArguments(player, address, player.now));

@@ -267,12 +267,7 @@ TEST_F(Faults, TheServerIsKilled) {
         player.WaitFor("ReconnectUI");
         player.now = player.State()["now"].AsInt64();
         server.Restart(arguments());
-        player.WaitUntil(
-            [&] {
-                player.Try("tap ReconnectUI/com_btnStatus/btn_retry");
-                return !player.IsOpen("ReconnectUI");
-            },
-            "the relogin");
+        player.WaitUntilRetrying([&] { return !player.IsOpen("ReconnectUI"); }, "the relogin");
     });
     player.Quit();
 }

@@ -336,43 +336,6 @@ TEST(OutboxRoads, AChangeThatTheServerKnowsUnderItsIdInAnotherEncodingIsNotPaidA
     EXPECT_EQ(player.Account().credit, before + 2 * kSampleDiamonds);
 }
 
-// The server's database is replaced by an empty one during play: the relogin lands on a fresh account.
-TEST(OutboxRoads, ARelogInToAFreshAccountSendsItNoneOfTheOldOnes) {
-    const TempFolder serverFolder;
-    OwnServer server(serverFolder / "server.db");
-    server.Start();
-    Player player;
-    player.serverUrl = server.Url();
-    player.Start();
-    server::Store store(serverFolder / "server.db");
-    const server::Account own = store.Accounts().at(0);
-    ClaimOffline(player);
-
-    server.Stop();
-    server.Start(serverFolder / "empty.db");
-    player.Network(true);
-    server::Store fresh(serverFolder / "empty.db");
-    player.WaitUntil(
-        [&] {
-            if (player.IsOpen("ReconnectUI")) player.Try("tap ReconnectUI/com_btnStatus/btn_retry");
-            return fresh.Accounts().size() == 1 && fresh.Accounts()[0].loginCount > 0;
-        },
-        "the relogin", kDeliveryPatience);
-    const server::Account other = fresh.Accounts().at(0);
-    EXPECT_NE(other.uid, own.uid);
-    player.Wait(10);
-    EXPECT_EQ(CreditOf(fresh, other.uid), server::Account().credit) << "not the other account's claim";
-    EXPECT_EQ(OutboxOf(player, kOthersFile)["changes"].Size(), 1u) << "kept for its own account";
-    player.Quit();
-
-    server.Stop();
-    server.Start(serverFolder / "server.db");
-    player.Start();
-    WaitUntilDelivered(player);
-    EXPECT_EQ(CreditOf(store, own.uid), own.credit + kSampleDiamonds);
-    EXPECT_EQ(CreditOf(fresh, other.uid), server::Account().credit);
-}
-
 TEST(OutboxRoads, AClaimWaitsWhileThePlayerTriesAnotherServer) {
     Player player;
     player.Start();

@@ -24,8 +24,9 @@ constexpr const char* kActiveDaysNeeded = "diamondRedeemCondition";
 constexpr const char* kEmailBlank = "EMAIL IS BLANK";
 constexpr const char* kEmailWrong = "EMAIL NOT RIGHT";
 
+// The host's toast, as on the other e-mail forms: it stands clear of the form.
 void Toast(const char* text) {
-    CommonGlobal::Instance().ShowTips(text);
+    Channel::Current().toast(text);
 }
 
 bool Require(bool condition, const char* otherwise) {
