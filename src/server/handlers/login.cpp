@@ -100,6 +100,13 @@ std::string BundleUrl(const Request& request) {
 
 S2C_reg_login_data MakeReply(Request& request, const C2S_reg_login_data& login) {
     const Account& player = request.player;
+    Json record = Json::Object();
+    std::map<std::string, std::string> versions;
+    // Names are unique within an account, so each is appended without a look-up, which would make this quadratic.
+    for (Store::RecordKey& key : request.store.RecordKeysOf(player.id)) {
+        if (!key.version.empty()) versions.emplace(key.name, std::move(key.version));
+        record.AsObject().Append(std::move(key.name), Json::Parse(key.json));
+    }
     const Conf conf = MakeConf(request.tables);
     const std::string confHash = HexEncode(Md5(ToJsonText(conf)));
     return {.uid = player.uid,
@@ -117,11 +124,12 @@ S2C_reg_login_data MakeReply(Request& request, const C2S_reg_login_data& login) 
             .reg_time = static_cast<int>(player.registeredAt),
             .basic = BasicBlock(request, player),
             .personal = PersonalBlock(request, player),
-            .preferences = request.store.Record(player.id),
+            .preferences = std::move(record),
             .gifts_credit_exchange_rate = kDiamondsPerDollar,
             .tz = request.ZoneHours(),
             .invite_wakeup = WakeUpBlock(request, player),
-            .daily_sign_in = SignInBlock(request)};
+            .daily_sign_in = SignInBlock(request),
+            .versions = std::move(versions)};
 }
 
 void LogIn(Request& request, const C2S_reg_login_data& login) {

@@ -48,22 +48,29 @@ void Complete(Request& request, Order& order) {
 }
 
 // What the server reads of the record's order book: the row of each order that it lists, the first row of an order
-// counting. The book is the client's, so it may hold anything; only its first kOrderBookRows rows are looked at, and
-// only the members below, so that neither a long book stored before that bound nor a deep one costs much to read.
+// counting. The book is the client's, so it may hold anything, and only the members below are looked at, so that a deep
+// book costs little to read. Every row counts, however long the book: the record's bounds bound it.
 class OrderBook {
 public:
-    explicit OrderBook(Request& request) {
-        static constexpr std::string_view kMembers[] = {"iid", "status", "gift_code"};
-        const std::string text = request.store.RecordText(request.player.id, kOrderBookKey);
-        rows_ = Json::ParseItems(text, kMembers, kOrderBookRows);
-        if (!rows_.IsArray()) return;
-        for (std::size_t i = 0; i < rows_.Size(); ++i) {
-            const Json* id = rows_[i].Find("iid");
-            if (!id || !id->IsNumber()) continue;
-            const double value = id->AsDouble();
-            if (value < 1 || value > std::numeric_limits<int>::max() || value != std::floor(value)) continue;
-            rowsByOrder_.try_emplace(static_cast<int>(value), i);
+    // The book as the record holds it.
+    explicit OrderBook(Request& request)
+        : rows_(Json::ParseItems(request.store.RecordText(request.player.id, kOrderBookKey), kMembers,
+                                 std::numeric_limits<std::size_t>::max())) {
+        Index();
+    }
+
+    // A book as a request writes it.
+    explicit OrderBook(const Json& book) {
+        if (!book.IsArray()) return;
+        for (const Json& row : book.AsArray()) {
+            Json picked;
+            for (const std::string_view member : kMembers) {
+                const Json* value = row.Find(member);
+                if (value && !value->IsArray() && !value->IsObject()) picked[member] = *value;
+            }
+            rows_.Push(std::move(picked));
         }
+        Index();
     }
 
     // Null when the book does not list the order.
@@ -79,7 +86,20 @@ public:
     }
 
 private:
-    Json rows_;
+    static constexpr std::string_view kMembers[] = {"iid", "status", "gift_code"};
+
+    void Index() {
+        if (!rows_.IsArray()) return;
+        for (std::size_t i = 0; i < rows_.Size(); ++i) {
+            const Json* id = rows_[i].Find("iid");
+            if (!id || !id->IsNumber()) continue;
+            const double value = id->AsDouble();
+            if (value < 1 || value > std::numeric_limits<int>::max() || value != std::floor(value)) continue;
+            rowsByOrder_.try_emplace(static_cast<int>(value), i);
+        }
+    }
+
+    Json rows_ = Json::Array{};
     std::map<int, std::size_t> rowsByOrder_;
 };
 
@@ -156,8 +176,8 @@ void ConfirmOrders(Request& request, const C2S_update_order_state_data& data) {
 
 }  // namespace
 
-void NoteOrderBook(Request& request) {
-    const OrderBook book(request);
+void NoteOrderBook(Request& request, const Json& written) {
+    const OrderBook book(written);
     for (Order& order : request.store.OrdersAmong(request.player.id, book.Orders())) {
         const bool queued = (*book.RowOf(order.id))["status"] == Json(kRowInQueue);
         if (order.booked && (order.queuedOn || !queued)) continue;
