@@ -58,7 +58,8 @@ public:
     // reading stops at the last item wanted, so a long or deeply nested text costs little. Null for a text that is no
     // array, or not JSON as far as it was read.
     static Json ParseItems(std::string_view text, std::span<const std::string_view> members, size_t count);
-    // Whether `text` is one JSON value nested at most `maxDepth` deep. It is read without being built.
+    // Whether `text` is one JSON value nested at most `maxDepth` deep (which bounds the reading's recursion too). It is
+    // read without being built.
     static bool IsValid(std::string_view text, size_t maxDepth);
     // A value that holds JSON text as it was already written, such as a stored one, and that Dump writes out as it
     // stands, so that it is never parsed and written again. The text must be one JSON value (see IsValid). Such a value
