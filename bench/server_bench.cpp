@@ -2,10 +2,13 @@
 // own, as players come from many machines. Prints how long replies take.
 //
 //     server_bench [PLAYERS [SECONDS]]
+//     server_bench logins      (the logins' costs alone)
 //
-// Then, among a million accounts, how long the server takes to start and a ranking to answer, beside another player.
+// Then, among a million accounts, how long the server takes to start and a ranking to answer, beside another player;
+// and what a login costs the server's thread with a record at the record's bounds and with one the size of the game's.
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +24,8 @@
 #include "runtime/io/text.h"
 #include "runtime/io/web_socket.h"
 #include "server/local_server.h"
+#include "server/service/bundle.h"
+#include "server/service/game_service.h"
 #include "server/store/database.h"
 #include "server/store/store.h"
 
@@ -38,6 +43,7 @@ constexpr auto kPollStep = 100us;
 constexpr int kSavedBlocks = 25;
 constexpr int kRankedAccounts = 1'000'000;
 constexpr int kRankingRequests = 200;
+constexpr int kLoginsMeasured = 40;
 
 struct Habit {
     Clock::duration period;
@@ -277,6 +283,70 @@ int MeasureRanking() {
     return AskAfterAnotherWrite(folder / "server.db", ranked, ranking);
 }
 
+double ThreadCpuMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+// A record value of about `bytes`, shaped as the game's are: objects of numbers, texts and short lists.
+Json RecordValue(std::mt19937& random, std::size_t bytes) {
+    Json value = Json::Array{};
+    while (value.Dump().size() < bytes) {
+        value.Push(Json::Object{{"iid", random() % 100'000},
+                                {"status", random() % 4},
+                                {"gift_code", fmt::format("PLAY-{:04}", random() % 10'000)},
+                                {"amount", (random() % 10'000) / 100.0},
+                                {"days", Json::Array{random() % 30, random() % 30}}});
+    }
+    return value;
+}
+
+// The server's own work for one login (the reply built and encrypted as it is sent), in milliseconds of its thread: the
+// median of kLoginsMeasured logins of an account whose record has `keys` keys of about `bytes` in all.
+double MeasureLogin(std::size_t keys, std::size_t bytes) {
+    const TempFolder folder;
+    server::Store store(folder / "server.db");
+    server::Timestamp now = 1'800'000'000;
+    const server::ServerOptions options;
+    const server::CipherSettings cipher = server::DefaultCipher();
+    const server::Bundle bundle = server::Bundle::Load(options, cipher);
+    server::GameService service(
+        store, {.tables = server::Tables::FromBundle(bundle.tables), .bundleVersion = bundle.version},
+        [&] { return now; }, [](const std::string& what) { fmt::print(stderr, "server error: {}\n", what); });
+    server::Account account{.uid = "uid", .inviteCode = "CODE", .registeredAt = now};
+    store.Save(account);
+    std::mt19937 random(1);
+    store.Transaction([&] {
+        for (std::size_t i = 0; i < keys; ++i) {
+            store.SetRecordValue(account.id, fmt::format("key{}", i), RecordValue(random, bytes / keys - 16));
+        }
+    });
+    const std::string login = Frame("C2S_reg_login", Json::Object{{"crypt_info", Json::Object{{"uid", "uid"}}}});
+    std::vector<double> costs;
+    for (server::SessionId session = 1; session <= kLoginsMeasured; ++session) {
+        now += 60;  // past the allowance of the minute before
+        service.Open(session, "http://here");
+        const double start = ThreadCpuMs();
+        for (const server::Delivery& delivery : service.HandleText(session, login)) {
+            if (delivery.message.err != "") fmt::print(stderr, "login refused: {}\n", delivery.message.err);
+            volatile std::size_t sent = delivery.message.ToBinary(cipher).size();
+            (void)sent;
+        }
+        costs.push_back(ThreadCpuMs() - start);
+        service.Close(session);
+    }
+    return Median(costs);
+}
+
+void MeasureLogins() {
+    const server::ServerLimits limits;
+    fmt::print("a login's server CPU with a record of {} keys and {} KiB: median {:.2f} ms (target 8)\n",
+               limits.recordKeys, limits.recordBytes >> 10, MeasureLogin(limits.recordKeys, limits.recordBytes));
+    fmt::print("a login's server CPU with a record of 60 keys and 24 KiB: median {:.2f} ms (target 1)\n",
+               MeasureLogin(60, 24 << 10));
+}
+
 int Run(int playerCount, std::chrono::seconds duration) {
     const TempFolder folder;
     // Every limit as a separate server has it, but each loopback address counted apart, as the players' are.
@@ -301,6 +371,7 @@ int Run(int playerCount, std::chrono::seconds duration) {
     fmt::print("{} replies in {} s: median {:.2f} ms, 99th percentile {:.2f} ms, worst {:.2f} ms\n",
                results.replyMs.size(), duration.count(), percentile(50), percentile(99), percentile(100));
     fmt::print("{} failed, {} unanswered\n", results.failures, results.outstanding);
+    MeasureLogins();
     return results.failures + results.outstanding == 0 ? MeasureRanking() : 1;
 }
 
@@ -309,6 +380,10 @@ int Run(int playerCount, std::chrono::seconds duration) {
 
 int main(int argc, char** argv) {
     using namespace tarvexo;
+    if (argc == 2 && std::string_view(argv[1]) == "logins") {
+        MeasureLogins();
+        return 0;
+    }
     const int players = argc > 1 ? ParseInt(argv[1]).value_or(0) : kDefaultPlayers;
     const int seconds = argc > 2 ? ParseInt(argv[2]).value_or(0) : kDefaultSeconds;
     if (argc > 3 || players < 1 || seconds < 1) {

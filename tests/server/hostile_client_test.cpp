@@ -315,10 +315,11 @@ std::string HugeRecordAccount(LocalServer& server, const ServerLimits& limits) {
     return account.uid;
 }
 
-// An account with a long history of orders, as a database written before they were bounded may hold, and an order
-// book as long as is allowed, which lists some of them.
+// An account with a long history of orders, as a database written before they were bounded may hold, and a long order
+// book, which lists some of them.
 std::string OrderHistoryAccount(LocalServer& server, const std::filesystem::path& database) {
     constexpr int kOrders = 5'000;
+    constexpr std::size_t kBookRows = 256;
     Account account{.uid = std::string(32, 'd'), .inviteCode = "ORDERS"};
     server.WithStore([&](Store& store) { store.Save(account); });
     Database old(database);
@@ -329,7 +330,7 @@ std::string OrderHistoryAccount(LocalServer& server, const std::filesystem::path
                 "INSERT INTO orders (account, createdAt, card, amount, cost, email, code, booked) "
                 "VALUES (?, 0, 12, 1, 1, 'a@b.c', '', 0)",
                 account.id);
-            if (book.Size() < kOrderBookRows && i % 2 == 0) {
+            if (book.Size() < kBookRows && i % 2 == 0) {
                 book.Push(Json::Object{{"iid", old.Value<int>("SELECT max(id) FROM orders")}, {"status", 3}});
             }
         }

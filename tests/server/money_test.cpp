@@ -5,6 +5,7 @@
 #include "server/handlers/order.h"
 #include "server/rules/catalogue.h"
 #include "server/service_fixture.h"
+#include "server/store/database.h"
 
 namespace tarvexo::server {
 namespace {
@@ -198,6 +199,11 @@ TEST_F(MoneyTest, ACardAndTheWholeBalanceAreDebitedAndEachCashOutHappensOnce) {
     EXPECT_EQ(sent[1].data["spec_coin"], 112.34);
     // Kept on the server's side too, for a game that was killed before it could save the card itself.
     EXPECT_EQ(store->RecordValue(player.id, "newNewPPCardAlreadyRedeemIds"), Json::Array{1});
+    // Under a version of the server's own, so that a device's write based on what it knew before is refused.
+    const Messages stale =
+        Send(player, "preferences", R"({"newNewPPCardAlreadyRedeemIds":[],"$batch":{"id":"d-r1","bases":{}}})");
+    EXPECT_EQ(stale.at(0).data["keys"]["newNewPPCardAlreadyRedeemIds"],
+              Json::Parse(R"({"version":"server-card-1","value":[1],"refused":null})"));
 
     // A client that lost the answer tries the card again, and its record, sent up meanwhile, has lost it too: the
     // order is confirmed once more, with the balance, and nothing is paid twice.
@@ -354,30 +360,29 @@ TEST_F(MoneyTest, AMissedOrderOrCodeIsPushedUntilTheRecordHasIt) {
     EXPECT_TRUE(OrdersAtNextStart().empty());
 }
 
-TEST_F(MoneyTest, TheOrderBookIsBoundedAndReadNoFurtherThanItsBound) {
-    const Json order = PlaceFreeOrder();
-    const auto book = [&](std::size_t rows, std::size_t listedAt) {
-        Json book = Json::Array{};
-        for (std::size_t i = 0; i < rows; ++i) {
-            book.Push(Json::Object{{"iid", i == listedAt ? order["id"] : Json(0)}, {"status", 2}});
-        }
-        return book;
-    };
-    Json changes;
-    changes[kOrderBookKey] = book(kOrderBookRows + 1, 0);
-    ExpectRefused(player.session, "preferences", changes.Dump());
-    changes[kOrderBookKey] = book(kOrderBookRows, kOrderBookRows - 1);
-    EXPECT_EQ(NamesOf(Send(player, "preferences", changes.Dump())), Names{});
-    EXPECT_TRUE(OrdersAtNextStart().empty()) << "the last row counts";
-
-    // A book kept before the bound: a row past it is not read, so its order is still missed.
-    const Json second = PlaceFreeOrder();
-    Json old = book(kOrderBookRows + 1, 0);
-    old.AsArray().back()["iid"] = second["id"];
-    store->SetRecordValue(player.id, kOrderBookKey, old);
-    const Messages pushed = OrdersAtNextStart();
-    ASSERT_EQ(pushed.size(), 1u);
-    EXPECT_EQ(pushed[0].data["id"], second["id"]);
+// The book is kept as any key is, and every row that it lists counts, however long it is.
+TEST_F(MoneyTest, ALongOrderBookIsStoredBesideTheBatchsOtherKeysAndEveryOrderInItCountsAsListed) {
+    constexpr int kOrders = 300;
+    Json changes = Json::Object{{"level", 9}, {"$batch", Json::Object{{"id", "s-r1"}}}};
+    {
+        Database database(folder / "server.db");
+        database.Transaction([&] {
+            for (int i = 0; i < kOrders; ++i) {
+                database.Run(
+                    "INSERT INTO orders (account, createdAt, card, amount, cost, email, code, booked) "
+                    "VALUES (?, ?, 12, 25, 25, 'a@b.c', '', 0)",
+                    player.id, now);
+                changes[kOrderBookKey].Push(
+                    Json::Object{{"iid", database.Value<int>("SELECT max(id) FROM orders")}, {"status", 2}});
+            }
+        });
+    }
+    const Messages answer = Send(player, "preferences", changes.Dump());
+    ASSERT_EQ(NamesOf(answer), Names{"preferences"});
+    EXPECT_EQ(answer[0].data["keys"]["level"]["version"], "s-r1");
+    EXPECT_EQ(answer[0].data["keys"][kOrderBookKey]["version"], "s-r1");
+    EXPECT_EQ(store->RecordValue(player.id, "level"), 9);
+    EXPECT_TRUE(OrdersAtNextStart().empty()) << "every order of the book counts as listed";
 }
 
 TEST_F(MoneyTest, AQueuedOrderGetsItsCodeOnALaterDayAndAFailedOneStaysAway) {

@@ -75,7 +75,7 @@ TEST_F(RequestCostTest, RequestsThatMatchOrdersWithTheBookCostLittleWhateverTheA
         R"("cost":25})";
     const std::string confirm = R"({"id_list":[{"state":"confirmed","id":)" + std::to_string(orders[5]) + "}]}";
     Json bookWrite;
-    bookWrite[kOrderBookKey] = Book(kOrderBookRows);
+    bookWrite[kOrderBookKey] = Book(256);
 
     EXPECT_LT(Time("relogin", [&] { LogIn(player.uid, /*relogin=*/true); }), kRequestLimitMs);
     EXPECT_LT(

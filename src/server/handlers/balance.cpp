@@ -3,11 +3,13 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 
 #include "game/app/protocol/records/money_records.h"
 #include "server/handlers/cash_card.h"
 #include "server/handlers/handlers.h"
 #include "server/handlers/invite.h"
+#include "server/handlers/session.h"
 
 namespace tarvexo::server {
 namespace {
@@ -20,21 +22,28 @@ constexpr std::size_t kMaxSourceBytes = 128;
 constexpr std::size_t kMaxIdBytes = Answer::kMaxIdBytes;
 constexpr const char* kIdTaken = ChangeError::kIdTaken;
 
-// What a change asks, apart from its id: a repeat must ask the same.
+using Marks = std::optional<std::map<std::string, RecordWrite>>;
+
+// What a change asks, apart from its id and its marks: a repeat must ask the same. The marks are the record's, and a
+// change sent again from a restored file may carry other bases.
 template <class Data>
 std::string FingerprintOf(const char* type, Data data) {
     data.id.reset();
+    data.marks.reset();
     return std::string(type) + ToJson(data).Dump();
 }
 
-// A change that names an id is applied once: `apply` runs only for an id neither applied nor refused before. A repeat
-// gets `standing`, the balance as it is; an id refused before is refused again with its err; another request under a
-// known id is refused and changes nothing, as is a place too far above its stream's mark. A refusal of `apply` rolls
-// the id back with everything else, and the service notes it as refused afterwards. The answer names the id, as the
-// service does for every error. False unless applied.
+// A change that names an id is applied once: `apply` runs only for an id neither applied nor refused before, and the
+// change's marks are stored with it, each by the version rule with the id as its version. A repeat gets `standing`, the
+// balance as it is, and stores nothing; an id refused before is refused again with its err; another request under a
+// known id is refused and changes nothing, as is a place too far above its stream's mark. A refusal of `apply` rolls the id and the marks back with everything else,
+// and the service notes it as refused afterwards. The answer names the id, as the service does for every error, and
+// the state of each mark (Answer::kMarksKey). False unless applied.
 template <class Reply>
-bool ApplyOnce(Request& request, const std::optional<std::string>& id, const std::string& fingerprint,
-               const std::function<Reply()>& apply, const std::function<Reply()>& standing) {
+bool ApplyOnce(Request& request, const std::optional<std::string>& id, const Marks& marks,
+               const std::string& fingerprint, const std::function<Reply()>& apply,
+               const std::function<Reply()>& standing) {
+    Require(id || !marks, "Marks need an id");
     if (!id) {
         request.Reply(apply());
         return true;
@@ -53,6 +62,18 @@ bool ApplyOnce(Request& request, const std::optional<std::string>& id, const std
         throw;
     }
     reply["id"] = *id;
+    if (marks) {
+        RecordWriter writer(request, *id);
+        MarkStates states;
+        for (const auto& [key, mark] : *marks) {
+            if (seen == Store::Seen::New) {
+                writer.Write(key, mark.value, mark.base);
+            } else {
+                states[key] = RecordStateOf(request.store.FindRecordKey(request.player.id, key), *id);
+            }
+        }
+        reply[Answer::kMarksKey] = ToJson(seen == Store::Seen::New ? writer.States() : states);
+    }
     request.Reply(reply);
     return seen == Store::Seen::New;
 }
@@ -77,7 +98,7 @@ void UpdateCredit(Request& request, const C2S_update_credit_data& data) {
         return standing();
     };
     const bool applied = ApplyOnce<S2C_update_credit_data>(
-        request, data.id, FingerprintOf(WSNetMsg::C2S_update_credit, data), apply, standing);
+        request, data.id, data.marks, FingerprintOf(WSNetMsg::C2S_update_credit, data), apply, standing);
     if (applied && data.change > 0) AccrueCommission(request, data.change);
 }
 
@@ -92,8 +113,8 @@ void UpdateSpecCoin(Request& request, const C2S_update_spec_coin_data& data) {
     const auto apply = [&] {
         return TakeCashOutDebit(request, data) ? standing() : ChangeSpecCoin(request, data.type, data.change);
     };
-    ApplyOnce<S2C_update_spec_coin_data>(request, data.id, FingerprintOf(WSNetMsg::C2S_update_spec_coin, data), apply,
-                                         standing);
+    ApplyOnce<S2C_update_spec_coin_data>(request, data.id, data.marks,
+                                         FingerprintOf(WSNetMsg::C2S_update_spec_coin, data), apply, standing);
 }
 
 }  // namespace
@@ -132,6 +153,20 @@ void SpendSpecCoin(Request& request, const std::string& type, float amount) {
 
 void PushSpecCoin(Request& request, const std::string& type) {
     request.Push(WSNetMsg::S2C_update_spec_coin, ChangeSpecCoin(request, type, 0));
+}
+
+bool IsBalanceChange(const std::string& name) {
+    return name == WSNetMsg::C2S_update_credit || name == WSNetMsg::C2S_update_spec_coin;
+}
+
+Json MarkStatesOf(Store& store, AccountId account, const Json& data) {
+    const Json& id = data["id"];
+    MarkStates states;
+    if (!data[Answer::kMarksKey].IsObject()) return ToJson(states);
+    for (const auto& [key, mark] : data[Answer::kMarksKey].AsObject()) {
+        states[key] = RecordStateOf(store.FindRecordKey(account, key), id.IsString() ? id.AsString() : "");
+    }
+    return ToJson(states);
 }
 
 void AddBalanceHandlers(Router& router) {

@@ -88,11 +88,15 @@ bool MayRepeat(Request& request, int item) {
 }
 
 // The client adds the card to its record as well, but a game killed before its next batch would offer it again.
+// The server's own write takes a version of its own form, "server-card-<item>", which no device's write has, and which
+// names this write alone, as each card is noted once: a device's write based on the version before it is refused, and
+// its answer carries the server's value.
 void NoteRedeemedCard(Request& request, int item) {
     Json cards = request.store.RecordValue(request.player.id, kRedeemedCardsKey);
     if (!cards.IsArray()) cards = Json::Array{};
-    if (std::ranges::count(cards.AsArray(), Json(item)) == 0) cards.AsArray().push_back(item);
-    request.store.SetRecordValue(request.player.id, kRedeemedCardsKey, cards);
+    if (std::ranges::count(cards.AsArray(), Json(item)) != 0) return;
+    cards.AsArray().push_back(item);
+    request.store.SetRecordValue(request.player.id, kRedeemedCardsKey, cards, "server-card-" + std::to_string(item));
 }
 
 // A client whose link dropped before the answer to its card still offers the card, and its own record, sent up later,

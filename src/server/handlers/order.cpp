@@ -48,22 +48,28 @@ void Complete(Request& request, Order& order) {
 }
 
 // What the server reads of the record's order book: the row of each order that it lists, the first row of an order
-// counting. The book is the client's, so it may hold anything; only its first kOrderBookRows rows are looked at, and
-// only the members below, so that neither a long book stored before that bound nor a deep one costs much to read.
+// counting. The book is the client's, so it may hold anything, and only the members below are looked at, so that a deep
+// book costs little to read.
 class OrderBook {
 public:
-    explicit OrderBook(Request& request) {
-        static constexpr std::string_view kMembers[] = {"iid", "status", "gift_code"};
-        const std::string text = request.store.RecordText(request.player.id, kOrderBookKey);
-        rows_ = Json::ParseItems(text, kMembers, kOrderBookRows);
-        if (!rows_.IsArray()) return;
-        for (std::size_t i = 0; i < rows_.Size(); ++i) {
-            const Json* id = rows_[i].Find("iid");
-            if (!id || !id->IsNumber()) continue;
-            const double value = id->AsDouble();
-            if (value < 1 || value > std::numeric_limits<int>::max() || value != std::floor(value)) continue;
-            rowsByOrder_.try_emplace(static_cast<int>(value), i);
+    // The first `rows` rows of the book as the record holds it.
+    OrderBook(Request& request, std::size_t rows)
+        : rows_(Json::ParseItems(request.store.RecordText(request.player.id, kOrderBookKey), kMembers, rows)) {
+        Index();
+    }
+
+    // A book as a request writes it, every row.
+    explicit OrderBook(const Json& book) {
+        if (!book.IsArray()) return;
+        for (const Json& row : book.AsArray()) {
+            Json picked;
+            for (const std::string_view member : kMembers) {
+                const Json* value = row.Find(member);
+                if (value && !value->IsArray() && !value->IsObject()) picked[member] = *value;
+            }
+            rows_.Push(std::move(picked));
         }
+        Index();
     }
 
     // Null when the book does not list the order.
@@ -79,7 +85,20 @@ public:
     }
 
 private:
-    Json rows_;
+    static constexpr std::string_view kMembers[] = {"iid", "status", "gift_code"};
+
+    void Index() {
+        if (!rows_.IsArray()) return;
+        for (std::size_t i = 0; i < rows_.Size(); ++i) {
+            const Json* id = rows_[i].Find("iid");
+            if (!id || !id->IsNumber()) continue;
+            const double value = id->AsDouble();
+            if (value < 1 || value > std::numeric_limits<int>::max() || value != std::floor(value)) continue;
+            rowsByOrder_.try_emplace(static_cast<int>(value), i);
+        }
+    }
+
+    Json rows_ = Json::Array{};
     std::map<int, std::size_t> rowsByOrder_;
 };
 
@@ -156,8 +175,8 @@ void ConfirmOrders(Request& request, const C2S_update_order_state_data& data) {
 
 }  // namespace
 
-void NoteOrderBook(Request& request) {
-    const OrderBook book(request);
+void NoteOrderBook(Request& request, const Json& written) {
+    const OrderBook book(written);
     for (Order& order : request.store.OrdersAmong(request.player.id, book.Orders())) {
         const bool queued = (*book.RowOf(order.id))["status"] == Json(kRowInQueue);
         if (order.booked && (order.queuedOn || !queued)) continue;
@@ -168,7 +187,10 @@ void NoteOrderBook(Request& request) {
 }
 
 void DeliverMissedOrders(Request& request) {
-    const OrderBook book(request);
+    // The game's book lists each order once, so that its rows past as many as the account has orders list none that
+    // the rows before them do not, unless the book is not the game's: what a delivery reads is bounded by the orders
+    // kept, whatever the book holds. A book written counts whole (NoteOrderBook).
+    const OrderBook book(request, static_cast<std::size_t>(request.store.OrderCount(request.player.id)) + kOrdersShown);
     // Those that the book lists, and the oldest that it has never listed, enough of them that the pushes below reach
     // their bound whichever of them the book lists too.
     const std::vector<int> listed = book.Orders();

@@ -17,12 +17,9 @@ inline constexpr const char* kGiftCardCounter = "AWS_Big_Redeem_1";
 // player has made.
 inline constexpr int kOrdersShown = 100;
 
-// The rows of an order book that the server looks at, and that a record's book may have. The game's book holds a row
-// for each order still shown, a few dozen at most, so it stays far below this.
-inline constexpr std::size_t kOrderBookRows = 256;
-
-// To be called when the record's order book has changed.
-void NoteOrderBook(Request& request);
+// To be called when a request has stored `book` as the record's order book: read from the request, its cost is the
+// request's.
+void NoteOrderBook(Request& request, const Json& book);
 
 // Also completes the orders that have been in the waiting line since an earlier day: nobody will confirm those.
 void DeliverMissedOrders(Request& request);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "game/app/protocol/records/answer_records.h"
 #include "game/app/protocol/records/money_records.h"
 #include "game/app/protocol/records/session_records.h"
 #include "server/handlers/handlers.h"
@@ -25,8 +26,10 @@ constexpr std::size_t kMaxReportBytes = 16 << 10;
 
 constexpr const char* kDailyCounter = "daily";
 constexpr const char* kTooManyKeys = "Record has too many keys";
-// The login reply holds a record value a few levels down, and the client reads no deeper than 128.
-constexpr int kMaxRecordDepth = 64;
+constexpr const char* kTooLarge = "Record too large";
+constexpr const char* kTooDeep = "Record nested too deeply";
+// "$" begins the members of a batch that are no record keys.
+constexpr const char* kInvalidKey = "Invalid key";
 
 int DepthOf(const Json& value) {
     int deepest = 0;
@@ -52,20 +55,43 @@ void Heartbeat(Request& request) {
     }
 }
 
-void SavePreferences(Request& request, const Json& changes) {
+// A batch of an earlier version, without RecordBatch::kMember: stored over any version, keeping none, and refused whole
+// for any key's fault, as it always was.
+void SaveUnversionedBatch(Request& request, const Json& changes) {
     const ServerLimits& limits = request.settings.limits;
-    // Before any work, so that a request of many keys costs no more than reading it.
-    Require(changes.AsObject().size() <= limits.recordKeys, kTooManyKeys);
-    const Json* book = changes.Find(kOrderBookKey);
-    Require(!book || book->Size() <= kOrderBookRows, "Order book too long");
     for (const auto& [key, value] : changes.AsObject()) {
         RequireShort(key, kMaxKeyBytes);
-        Require(DepthOf(value) <= kMaxRecordDepth, "Record nested too deeply");
+        Require(!key.starts_with('$'), kInvalidKey);
+        Require(DepthOf(value) <= kMaxRecordDepth, kTooDeep);
         request.store.SetRecordValue(request.player.id, key, value);
     }
     Require(request.store.RecordKeys(request.player.id) <= limits.recordKeys, kTooManyKeys);
-    Require(request.store.RecordBytes(request.player.id) <= limits.recordBytes, "Record too large");
-    if (book) NoteOrderBook(request);
+    Require(request.store.RecordBytes(request.player.id) <= limits.recordBytes, kTooLarge);
+    if (const Json* book = changes.Find(kOrderBookKey)) NoteOrderBook(request, *book);
+}
+
+void SavePreferences(Request& request, const Json& changes) {
+    const Json* member = changes.Find(RecordBatch::kMember);
+    // Before any work, so that a request of many keys costs no more than reading it.
+    Require(changes.Size() - (member ? 1 : 0) <= request.settings.limits.recordKeys, kTooManyKeys);
+    if (!member) return SaveUnversionedBatch(request, changes);
+
+    RecordBatch batch;
+    try {
+        FromJson(*member, batch);
+    } catch (const JsonError&) {
+        throw Refusal(Router::kMalformed);
+    }
+    Require(!batch.id.empty(), "Invalid id");
+    RequireShort(batch.id, Answer::kMaxIdBytes);
+    RecordWriter writer(request, batch.id);
+    for (const auto& [key, value] : changes.AsObject()) {
+        if (&value == member) continue;
+        const auto base = batch.bases.find(key);
+        const bool stored = writer.Write(key, value, base == batch.bases.end() ? "" : base->second);
+        if (stored && key == kOrderBookKey) NoteOrderBook(request, value);
+    }
+    request.Reply(S2C_preferences_data{batch.id, writer.States()});
 }
 
 // Keeps a client's counters apart from those by which the server enforces its own limits.
@@ -152,6 +178,56 @@ void ReportEvents(Request& request, const C2S_user_event_data& data) {
 
 }  // namespace
 
+RecordWriter::RecordWriter(Request& request, std::string id) : request_(request), id_(std::move(id)) {}
+
+bool RecordWriter::Write(const std::string& key, const Json& value, const std::string& base) {
+    const Store::RecordKey stored = request_.store.FindRecordKey(request_.player.id, key);
+    RecordKeyState& state = states_[key] = RecordStateOf(stored, id_);
+    if (stored.version == id_) return false;  // stored by this very write before
+    std::optional<std::string> fault = FaultOf(key, value);
+    if (!fault && stored.version != base) return false;
+    const std::string json = value.Dump();
+    if (!fault) fault = BoundOf(stored, key.size() + json.size());
+    if (fault) {
+        state.refused = std::move(fault);
+        return false;
+    }
+    request_.store.SetRecordValue(request_.player.id, key, value, id_);
+    state = {.version = id_};
+    return true;
+}
+
+std::optional<std::string> RecordWriter::FaultOf(const std::string& key, const Json& value) {
+    if (key.size() > kMaxKeyBytes) return "Key too long";
+    if (key.starts_with('$')) return kInvalidKey;
+    if (DepthOf(value) > kMaxRecordDepth) return kTooDeep;
+    return std::nullopt;
+}
+
+// A key that would take the record past a bound is refused, unless it takes no more than it had: a record stored
+// before the bounds may be far beyond them.
+std::optional<std::string> RecordWriter::BoundOf(const Store::RecordKey& stored, std::size_t bytes) {
+    const ServerLimits& limits = request_.settings.limits;
+    if (!size_) {
+        size_.emplace(request_.store.RecordKeys(request_.player.id), request_.store.RecordBytes(request_.player.id));
+    }
+    auto& [keys, total] = *size_;
+    const bool isNew = stored.json.empty();
+    const std::size_t before = isNew ? 0 : stored.name.size() + stored.json.size();
+    if (isNew && keys + 1 > limits.recordKeys) return kTooManyKeys;
+    if (bytes > before && total - before + bytes > limits.recordBytes) return kTooLarge;
+    keys += isNew ? 1 : 0;
+    total = total - before + bytes;
+    return std::nullopt;
+}
+
+RecordKeyState RecordStateOf(const Store::RecordKey& stored, const std::string& id) {
+    RecordKeyState state{.version = stored.version};
+    // A value that does not parse, which the server never stores, goes as null.
+    if (stored.version != id) state.value = stored.json.empty() ? Json() : Json::TryParse(stored.json).value_or(Json());
+    return state;
+}
+
 void RecordReferrer(Request& request) {
     if (request.session.account == 0 || request.session.referrer.empty()) return;
     Report(request, WSNetMsg::C2S_adwords, ToJson(AdwordsData{std::exchange(request.session.referrer, {})}));
@@ -159,7 +235,8 @@ void RecordReferrer(Request& request) {
 
 void AddSessionHandlers(Router& router) {
     router.Answer(WSNetMsg::C2S_heartbeat, &Heartbeat);
-    router.Accept(WSNetMsg::C2S_preferences, &SavePreferences);
+    // Answered only when it is a batch that names itself (RecordBatch).
+    router.Answer(WSNetMsg::C2S_preferences, &SavePreferences);
     router.Answer(WSNetMsg::C2S_get_counter, &GetCounter);
     router.Accept(WSNetMsg::C2S_add_counter, &AddCounter);
     router.Accept(WSNetMsg::C2S_push, &SetReminder);

@@ -5,6 +5,7 @@
 #include "game/app/protocol/records/answer_records.h"
 #include "game/app/protocol/records/login_records.h"
 #include "game/app/protocol/records/money_records.h"
+#include "server/handlers/balance.h"
 #include "server/handlers/handlers.h"
 #include "server/handlers/info.h"
 
@@ -27,6 +28,19 @@ Json ErrorData(Json data, const Json& id, bool isForNow) {
     data["id"] = id;
     if (isForNow) data[Answer::kRetryKey] = true;
     return data;
+}
+
+// The id that a request's error answer names: a balance change's, or a record batch's (RecordBatch).
+const Json& IdOf(const std::string& name, const Json& data) {
+    if (name == WSNetMsg::C2S_preferences) return data[RecordBatch::kMember]["id"];
+    return data["id"];
+}
+
+// A record batch that does not name itself (of an earlier version) has no answer, and its refusals go as they always
+// did.
+std::string ReplyNameOf(const Route& route, const std::string& name, const Json& data) {
+    if (name == WSNetMsg::C2S_preferences && !data.Contains(RecordBatch::kMember)) return WSNetMsg::S2C_except;
+    return route.replyName;
 }
 
 bool IsAddressee(const Outgoing& outgoing, const Session& session, bool isSender) {
@@ -80,34 +94,41 @@ bool GameService::IsLoggedIn(SessionId id) const {
 std::vector<Delivery> GameService::HandleText(SessionId from, std::string_view text) {
     if (text.size() > kMaxRequestBytes) return Refuse(from, WSNetMsg::S2C_except, "Request too large");
     const Json envelope = Json::TryParse(text).value_or(Json());
-    const Json& id = envelope["data"]["id"];
     if (!envelope["type"].IsString()) {
-        return Refuse(from, WSNetMsg::S2C_except, Router::kMalformed, ErrorData({}, id, false));
+        return Refuse(from, WSNetMsg::S2C_except, Router::kMalformed, ErrorData({}, envelope["data"]["id"], false));
     }
     const std::string& name = envelope["type"].AsString();
+    const Json& data = envelope["data"];
+    const Json& id = IdOf(name, data);
     const Route* route = router_.Find(name);
     if (!route) return Refuse(from, WSNetMsg::S2C_except, "Unknown request", ErrorData({}, id, false));
+    const std::string replyName = ReplyNameOf(*route, name, data);
 
     if (name == WSNetMsg::C2S_reg_login && IsAddressCrowded(sessions_.at(from))) {
-        return Refuse(from, route->replyName, LoginError::kMustDelay,
+        return Refuse(from, replyName, LoginError::kMustDelay,
                       ErrorData(Json::Object{{"must_delay", kCrowdedAddressWaitSeconds}}, id, true));
     }
     const auto serverError = [&](const std::string& what) {
         onError_(name + ": " + what);
-        return Refuse(from, route->replyName, kServerError, ErrorData({}, id, true));
+        return Refuse(from, replyName, kServerError, ErrorData({}, id, true));
     };
     try {
-        return Run(from, *route, envelope["data"]);
+        return Run(from, *route, data);
     } catch (const Refusal& refusal) {
-        // Noted only now that the request's own work has been rolled back. Unnoted, the refusal would not hold.
-        if (refusal.change) {
-            try {
+        Json answer = ErrorData(refusal.data, id, refusal.isForNow);
+        try {
+            // Noted only now that the request's own work has been rolled back. Unnoted, the refusal would not hold.
+            if (refusal.change) {
                 store_.MarkRefused(sessions_.at(from).account, *refusal.change, refusal.what(), clock_());
-            } catch (const std::exception& error) {
-                return serverError(error.what());
             }
+            // Read as they stand after the rollback; an answer to be sent again carries none.
+            if (!refusal.isForNow && data.Contains(Answer::kMarksKey) && IsBalanceChange(name)) {
+                answer[Answer::kMarksKey] = MarkStatesOf(store_, sessions_.at(from).account, data);
+            }
+        } catch (const std::exception& error) {
+            return serverError(error.what());
         }
-        return Refuse(from, route->replyName, refusal.what(), ErrorData(refusal.data, id, refusal.isForNow));
+        return Refuse(from, replyName, refusal.what(), std::move(answer));
     } catch (const std::exception& error) {
         return serverError(error.what());
     }
@@ -137,6 +158,7 @@ std::vector<Delivery> GameService::Run(SessionId from, const Route& route, const
         route.handle(request, data);
         if (request.player != before) store_.Save(request.player);
     });
+    for (const std::string& fault : request.faults) onError_(route.replyName + ": " + fault);
     const AccountId before = session.account;
     session = std::move(request.session);
     if (session.account != 0 && session.account != before) SupersedeOldLinks(from);

@@ -15,13 +15,14 @@ namespace tarvexo::server {
 struct RecordRow {
     std::string name;
     std::string json;
+    std::optional<std::string> version;
 };
 
 BOOST_DESCRIBE_STRUCT(Account, (),
                       (id, uid, inviteCode, registeredAt, lastSeenAt, loginCount, loginDays, lastLoginDay, giftSwitch,
                        credit, usd, cashCard, cashPiece, giftCard, nick, icon, sex, mobile, email, redeemEmail,
                        messagingToken, checkIns, lastCheckInDay, signIns, lastSignInDay, lastVideoTicketAt))
-BOOST_DESCRIBE_STRUCT(RecordRow, (), (name, json))
+BOOST_DESCRIBE_STRUCT(RecordRow, (), (name, json, version))
 BOOST_DESCRIBE_STRUCT(Reminder, (), (type, title, content, startsAt, endsAt, interval))
 BOOST_DESCRIBE_STRUCT(ReportedEvent, (), (id, account, time, kind, json))
 BOOST_DESCRIBE_STRUCT(CreditChange, (), (id, account, time, source, change, balance))
@@ -122,6 +123,20 @@ void Store::AddAlias(AccountId id, const std::string& uid) {
     database_->Run("INSERT INTO aliases VALUES (?, ?)", uid, id);
 }
 
+std::vector<Store::RecordKey> Store::RecordKeysOf(AccountId id) {
+    std::vector<RecordKey> keys;
+    for (RecordRow& row : database_->Select<RecordRow>("FROM records WHERE account = ? ORDER BY rowid", id)) {
+        keys.push_back({std::move(row.name), std::move(row.json), std::move(row.version).value_or("")});
+    }
+    return keys;
+}
+
+Store::RecordKey Store::FindRecordKey(AccountId id, const std::string& key) {
+    auto row = database_->SelectOne<RecordRow>("FROM records WHERE account = ? AND name = ?", id, key);
+    if (!row) return {key, "", ""};
+    return {key, std::move(row->json), std::move(row->version).value_or("")};
+}
+
 Json Store::Record(AccountId id) {
     Json record = Json::Object();
     Json::Object& members = record.AsObject();
@@ -141,10 +156,11 @@ std::string Store::RecordText(AccountId id, const std::string& key) {
     return database_->Value<std::string>("SELECT json FROM records WHERE account = ? AND name = ?", id, key);
 }
 
-void Store::SetRecordValue(AccountId id, const std::string& key, const Json& value) {
+void Store::SetRecordValue(AccountId id, const std::string& key, const Json& value, const std::string& version) {
     database_->Run(
-        "INSERT INTO records (account, name, json) VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET json = excluded.json", id,
-        key, value.Dump());
+        "INSERT INTO records (account, name, json, version) VALUES (?, ?, ?, nullif(?, '')) "
+        "ON CONFLICT DO UPDATE SET json = excluded.json, version = excluded.version",
+        id, key, value.Dump(), version);
     if (key == kBestScoreKey) Rerank(id, RankBy::BestScore);
 }
 
@@ -154,7 +170,7 @@ std::size_t Store::RecordKeys(AccountId id) {
 
 std::size_t Store::RecordBytes(AccountId id) {
     return database_->Value<std::size_t>(
-        "SELECT sum(length(CAST(name || json AS BLOB))) FROM records WHERE account = ?", id);
+        "SELECT sum(length(CAST(name AS BLOB)) + length(CAST(json AS BLOB))) FROM records WHERE account = ?", id);
 }
 
 std::int64_t Store::Counter(AccountId id, const std::string& name, std::optional<Day> day) {

@@ -48,11 +48,22 @@ public:
     void AddAlias(AccountId id, const std::string& uid);
 
     // The player record: an object whose keys only the client gives a meaning. An absent key reads as null.
+    // Each key has a version, the id of the write that stored it (see RecordWrite): "" for a key stored before versions
+    // were kept, or by a write that keeps none, and for an absent key.
+    struct RecordKey {
+        std::string name;
+        std::string json;  // empty for an absent key
+        std::string version;
+    };
+    // As stored, in the order in which the keys were first stored.
+    std::vector<RecordKey> RecordKeysOf(AccountId id);
+    RecordKey FindRecordKey(AccountId id, const std::string& key);
     Json Record(AccountId id);
     Json RecordValue(AccountId id, const std::string& key);
     // The value's JSON text, empty for an absent key.
     std::string RecordText(AccountId id, const std::string& key);
-    void SetRecordValue(AccountId id, const std::string& key, const Json& value);
+    // Over any version. `version` empty keeps none.
+    void SetRecordValue(AccountId id, const std::string& key, const Json& value, const std::string& version = "");
     std::size_t RecordKeys(AccountId id);
     std::size_t RecordBytes(AccountId id);
 
