@@ -406,20 +406,6 @@ void Outbox::Settle(const std::string& id) {
     Save();
 }
 
-const Outbox::Change* Outbox::Renumber(const std::string& id) {
-    const auto found = Locate(id);
-    if (found == changes_.end()) return nullptr;
-    Change change = std::move(*found);
-    changes_.erase(found);
-    change.id = NextId();
-    change.data["id"] = change.id;
-    change.sends = 0;
-    changes_.push_back(std::move(change));
-    Touch(changes_.back());
-    Save();
-    return &changes_.back();
-}
-
 bool Outbox::Remove(const std::string& id) {
     const auto found = Locate(id);
     if (found == changes_.end()) return false;

@@ -88,9 +88,6 @@ public:
     // A reserved change that awaited something is now due whenever its reservation ends.
     void Settle(const std::string& id);
     void CountSend(const std::string& id);
-    // The server holds another request under the id that the change left with: it is to leave again under the next
-    // place. Null when no change has that id.
-    const Change* Renumber(const std::string& id);
     bool Remove(const std::string& id);
 
     // The owner's queued keys of the player record with their values.
