@@ -110,7 +110,7 @@ private:
     std::string NextId() { return stream_ + "-" + std::to_string(nextPlace_++); }
     void DropOtherAccountsPastBounds();
     // Marks the file that holds `change` as behind memory.
-    void Touch(const Change& change);
+    void MarkUnsaved(const Change& change);
     // Writes the files that are behind memory, now unless held.
     void Save();
     void Write();

@@ -8,7 +8,6 @@
 #include "framework/net/net_const.h"
 #include "framework/net/ws_net_mgr.h"
 #include "framework/platform/channel/channel.h"
-#include "game/app/login/login_model.h"
 #include "game/app/protocol/money_messages.h"
 #include "runtime/io/text_format.h"
 
@@ -36,7 +35,7 @@ bool AsksToRetry(const Json& data) {
 
 }  // namespace
 
-bool OutboxSender::IsLoggedIn() {
+bool OutboxSender::CanSend() {
     return AppGlobal::IsLoginSucceed && WSNetMgr::Instance().IsConnected() && NetConst::IsNetAvailable;
 }
 
@@ -100,10 +99,7 @@ void OutboxSender::OnLoggedIn() {
 }
 
 void OutboxSender::Send() {
-    if (!isOpen || claimDepth > 0 || !IsLoggedIn()) return;
-    const std::optional<S2C_reg_login_data>& login = LoginModel::Instance().loginData;
-    // Only to the account that they were made for.
-    if (!login || login->uid != outbox.Owner()) return;
+    if (!isOpen || claimDepth > 0 || !CanSend()) return;
     for (const Outbox::Change& change : std::vector(outbox.Changes())) {
         if (change.isReserved || !outbox.IsOwners(change)) continue;
         if (sentSinceLogin.contains(change.id) && !retryDue.contains(change.id)) continue;
@@ -166,7 +162,7 @@ bool OutboxSender::TakeAnswer(const BaseS2CJsonProto& answer) {
 }
 
 bool OutboxSender::Post(const char* type, Json data, bool isSpend) {
-    if (isSpend && !IsLoggedIn()) {
+    if (isSpend && !CanSend()) {
         LogUtil::LogFormat("[OutboxSender]Can't spend offline: {0}", type);
         return false;
     }

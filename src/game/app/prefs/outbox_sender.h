@@ -58,13 +58,14 @@ public:
     void Dispose();
 
     // Whether a request can leave now: logged in, on a link that is up.
-    static bool IsLoggedIn();
+    static bool CanSend();
 
     const Outbox& Pending() const { return outbox; }
     // Once the login's record is in: until then nothing leaves. Releases what an earlier run left reserved, since its
     // claim was marked.
     void Open();
-    // The account logged in now; see Outbox::SetOwner.
+    // The session's account, at its first login; see Outbox::SetOwner. A relogin that lands on another account starts
+    // the session again (LoginCtrl), so the owner stays for the session's life.
     void SetOwner(const std::string& uid);
     // Sends every change again, once, and drops those sent after too many logins.
     void OnLoggedIn();
