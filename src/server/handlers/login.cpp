@@ -125,6 +125,12 @@ Json StoredRecord(Request& request, std::map<std::string, std::string>& versions
     return Json::Serialised(std::move(text));
 }
 
+// A game whose cash-out's answer was lost still holds the debit reserved, and settles it by this.
+std::optional<std::string> DueCashOut(Request& request) {
+    const std::optional<Store::DueDebit> due = request.store.DueDebitOf(request.player.id);
+    return due ? std::optional(due->change) : std::nullopt;
+}
+
 // All but the record and its versions.
 S2C_reg_login_data MakeReply(Request& request, const C2S_reg_login_data& login) {
     const Account& player = request.player;
@@ -148,7 +154,8 @@ S2C_reg_login_data MakeReply(Request& request, const C2S_reg_login_data& login) 
             .gifts_credit_exchange_rate = kDiamondsPerDollar,
             .tz = request.ZoneHours(),
             .invite_wakeup = WakeUpBlock(request, player),
-            .daily_sign_in = SignInBlock(request)};
+            .daily_sign_in = SignInBlock(request),
+            .due_cash_out = DueCashOut(request)};
 }
 
 void LogIn(Request& request, const C2S_reg_login_data& login) {

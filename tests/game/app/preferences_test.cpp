@@ -196,29 +196,33 @@ TEST_F(PreferenceStore, ASentBatchIsKeptUntilALaterAnswerVouchesForIt) {
 class OutboxAtStart : public AppFixture {};
 
 TEST_F(OutboxAtStart, WhatAnEarlierRunLeftLeavesAfterTheLoginUnlessItWasSentTooOften) {
+    const std::string kPlace = "0123456789abcdef0123456789abcdef-7";
     const auto change = [](const std::string& id, int sends) {
         return Json::Object{{"id", id},
                             {"type", "C2S_update_credit"},
                             {"data", Json::Object{{"change", 5}, {"from", "t"}, {"id", id}}},
                             {"sends", sends}};
     };
-    const Json file =
-        Json::Object{{"changes", Json::Array{change("old-1", OutboxSender::kMaxSends), change("old-2", 3)}},
-                     {"record", Json::Object{{"exp", 40}, {"unknown", 1}}}};
+    const Json file = Json::Object{{"changes", Json::Array{change("old-1", OutboxSender::kMaxSends), change("old-2", 3),
+                                                           change(kPlace, OutboxSender::kMaxSends)}},
+                                   {"record", Json::Object{{"exp", 40}, {"unknown", 1}}}};
     WriteFileAtomic(DataDir() / "Data/Outbox.json", file.Dump());
     Start();
     WaitUntil([] { return Prefs().PendingChanges().Changes().empty(); }, "the answer");
     const std::vector<Json> sent = Sent("C2S_update_credit");
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0]["id"], "old-2");
+    EXPECT_EQ(sent[1]["id"], kPlace) << "a place that it dropped is closed";
+    EXPECT_EQ(sent[1]["change"], 0);
+    EXPECT_EQ(sent[1]["from"], "closed place");
     EXPECT_EQ(Prefs().credit, 5);
     EXPECT_EQ(Prefs().Exp(), 40);
     EXPECT_EQ(Sent("C2S_preferences").at(0)["exp"], 40);
 }
 
-// "Another change has this id": for an id of this version's making only another encoding of this very change can hold
-// it, so it is a repeat; an id of another form held another request, and this one leaves again under a new id.
-TEST_F(PreferenceStore, AConflictOnAnIdOfThisVersionIsARepeatAndOnAnotherIdALeaveUnderANewOne) {
+// "Another change has this id", whatever the id's form: the server holds that change, which never leaves again under
+// another id. A place beyond the server's window is dropped too. Each is logged as an error.
+TEST_F(PreferenceStore, AConflictOnAnyIdIsTakenAsAppliedAndAPlaceTooFarIsDropped) {
     const BaseVO& cell = AppCommonVOModel::Instance().RequireVO(3);
     const int before = Prefs().credit;
     Program().SetNetworkAvailable(false);
@@ -226,26 +230,29 @@ TEST_F(PreferenceStore, AConflictOnAnIdOfThisVersionIsARepeatAndOnAnotherIdALeav
     ASSERT_TRUE(Prefs().SaveCredit(4, cell, "staticValue"));
     const std::string own = Prefs().PendingChanges().Changes().at(0).id;
     ReservedChanges ticket;
-    {
-        const PreferencesMgr::Reserving reserving(ticket, "check-in-9", "check-in");
+    for (const char* id : {"check-in-9", "cash-out-0a1b"}) {
+        const PreferencesMgr::Reserving reserving(ticket, id, "check-in");
         ASSERT_TRUE(Prefs().SaveCredit(5, cell, "staticValue"));
     }
     Prefs().Release(ticket);
+    ASSERT_TRUE(Prefs().SaveCredit(6, cell, "staticValue"));
+    const std::string far = Prefs().PendingChanges().Changes().back().id;
+    ASSERT_EQ(Prefs().PendingChanges().Changes().size(), 4u);
     AllowError("Another change has this id");
-    for (const char* id : {own.c_str(), "check-in-9"}) {
+    AllowError("Place too far ahead");
+    for (const std::string& id : {own, std::string("check-in-9"), std::string("cash-out-0a1b")}) {
         Receive("S2C_update_credit", Json(Json::Object{{"id", id}}).Dump(), "Another change has this id");
     }
-    ASSERT_EQ(Prefs().PendingChanges().Changes().size(), 1u) << "the repeat is gone";
-    const std::string renumbered = Prefs().PendingChanges().Changes().at(0).id;
-    EXPECT_EQ(Stream(renumbered), Stream(own));
-    EXPECT_GT(Place(renumbered), Place(own)) << "a later place of the same run";
+    Receive("S2C_update_credit", Json(Json::Object{{"id", far}}).Dump(), "Place too far ahead");
+    EXPECT_THAT(Prefs().PendingChanges().Changes(), IsEmpty());
 
     Program().SetNetworkAvailable(true);
+    ASSERT_TRUE(Prefs().SaveCredit(7, cell, "staticValue"));
     WaitUntil([] { return Prefs().PendingChanges().Changes().empty(); }, "the answer");
     const std::vector<Json> sent = Sent("C2S_update_credit");
-    ASSERT_EQ(sent.size(), 1u) << "the repeat never leaves again";
-    EXPECT_EQ(sent[0]["id"], renumbered);
-    EXPECT_EQ(Prefs().credit, before + 5);
+    ASSERT_EQ(sent.size(), 1u) << "none of the four leaves again, under any id";
+    EXPECT_EQ(sent[0]["change"], 7);
+    EXPECT_EQ(Prefs().credit, before + 7);
 }
 
 // A server that cannot take a change for the moment says so; the change waits and leaves again under its id. The relay
@@ -375,12 +382,6 @@ TEST(OutboxFile, EveryChangeHasItsIdFromTheMomentItIsKept) {
     EXPECT_FALSE(released->isReserved);
     EXPECT_EQ(released->data, Json::Parse(R"({"change":5,"id":")" + reserved + R"("})")) << "new data, the same id";
 
-    const Outbox::Change* again = outbox.Renumber(a);
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(Place(again->id), Place(b) + 1);
-    EXPECT_EQ(again->data["id"], again->id);
-    EXPECT_EQ(outbox.Find(a), nullptr) << "it leaves under its new id";
-
     WriteFileAtomic(file, copy);  // restored from a backup taken during the fly-in
     const Outbox restored(file);
     const Outbox::Change* before = restored.Find(reserved);
@@ -429,8 +430,13 @@ TEST(OutboxFile, EachAccountKeepsItsChangesAndRecordKeys) {
     for (size_t i = 0; i < Outbox::kOtherAccountsChangesKept; ++i) reopened.Add("C2S_update_credit", kCredit);
     reopened.Release();
     reopened.SetOwner("u3");
-    ASSERT_EQ(reopened.Changes().size(), Outbox::kOtherAccountsChangesKept);
-    EXPECT_EQ(reopened.Changes().front().owner, "u2") << "the oldest went first";
+    ASSERT_EQ(reopened.Changes().size(), Outbox::kOtherAccountsChangesKept + 2);
+    EXPECT_EQ(reopened.Find("check-in-3"), nullptr) << "the oldest went first, and an id of no place is gone";
+    for (const auto& [at, owner] : {std::pair(0, "u1"), std::pair(1, "u2")}) {
+        EXPECT_TRUE(Outbox::IsClosing(reopened.Changes()[at])) << "its place closes at its account's next login";
+        EXPECT_EQ(reopened.Changes()[at].owner, owner);
+    }
+    EXPECT_FALSE(Outbox::IsClosing(reopened.Changes()[2]));
 }
 
 TEST(OutboxFile, ReadsTheFormerFormats) {
@@ -597,6 +603,64 @@ TEST(OutboxFile, OtherAccountsWaitInAFileOfTheirOwnWhichASwitchKilledHalfWayKeep
         EXPECT_EQ(Json::Parse(ReadFile(file))["changes"].Size() + Json::Parse(ReadFile(others))["changes"].Size(), 2u)
             << "each once again";
     }
+}
+
+// A place that will never be sent is closed by a credit change of nothing under its id, on the account that it was made
+// for: a reservation given up, a change set aside as damaged, one past the other accounts' bound. Ids of other forms
+// have no place, and go.
+TEST(OutboxFile, APlaceThatWillNeverBeSentIsClosedOnItsOwnAccount) {
+    const auto isClosing = [](const Outbox::Change* change, const std::string& owner) {
+        return change && Outbox::IsClosing(*change) && change->owner == owner && !change->isReserved &&
+               change->data ==
+                   Json::Parse(R"({"change":0,"from":"closed place","conf_pos":null,"id":")" + change->id + R"("})");
+    };
+    TempFolder folder;
+    const std::filesystem::path file = folder / "box.json";
+    std::string given, kept, damaged, copied;
+    {
+        Outbox outbox(file);
+        outbox.SetOwner("u1");
+        given = outbox.Reserve("C2S_update_spec_coin", Json::Object{{"type", "PP"}, {"change", 2}}, {}, "x").id;
+        outbox.Reserve("C2S_update_credit", kCredit, "check-in-2", "check-in");
+        damaged = outbox.Add("C2S_update_credit", kCredit).id;
+        copied = outbox.Add("C2S_update_credit", kCredit).id;
+        kept = outbox.Add("C2S_update_credit", kCredit).id;
+        EXPECT_TRUE(outbox.Close(given));
+        EXPECT_TRUE(isClosing(outbox.Find(given), "u1"));
+        EXPECT_FALSE(outbox.Close("check-in-2")) << "no place";
+        EXPECT_EQ(outbox.Find("check-in-2"), nullptr);
+        EXPECT_TRUE(isClosing(Outbox(file).Find(given), "u1")) << "on the disk already";
+    }
+    // Two entries damaged in the owner's file; one of them reads whole in the other file, as a killed switch leaves it.
+    Json owners = Json::Parse(ReadFile(file));
+    Json others = Json::Object{{"changes", Json::Array{owners["changes"][2]}}, {"records", Json::Object{}}};
+    others["changes"][0]["owner"] = "u1";
+    owners["changes"][1]["data"]["change"] = "1";
+    owners["changes"][2]["data"]["change"] = "1";
+    WriteFileAtomic(file, owners.Dump());
+    WriteFileAtomic(folder / "box.others.json", others.Dump());
+    {
+        Outbox outbox(file);
+        EXPECT_TRUE(isClosing(outbox.Find(damaged), "u1"));
+        ASSERT_NE(outbox.Find(copied), nullptr);
+        EXPECT_EQ(outbox.Find(copied)->data["change"], 1) << "the copy that reads";
+        EXPECT_EQ(outbox.Find(kept)->data["change"], 1);
+        EXPECT_EQ(outbox.Changes().size(), 4u);
+
+        // Past the bound, u1's oldest give way to closings, which wait for u1's own login.
+        outbox.Remove(damaged);
+        outbox.Remove(given);
+        outbox.Hold();
+        for (size_t i = 0; i < Outbox::kOtherAccountsChangesKept; ++i) outbox.Add("C2S_update_credit", kCredit);
+        outbox.Release();
+        outbox.SetOwner("u2");
+        EXPECT_TRUE(isClosing(outbox.Find(copied), "u1"));
+        EXPECT_TRUE(isClosing(outbox.Find(kept), "u1"));
+        EXPECT_EQ(outbox.Changes().size(), Outbox::kOtherAccountsChangesKept + 2);
+        EXPECT_EQ(outbox.PendingCreditSpends(), 0);
+    }
+    Outbox reopened(file);
+    EXPECT_TRUE(isClosing(reopened.Find(kept), "u1"));
 }
 
 // A full disk: the write fails as it would when the draft cannot be made.

@@ -137,6 +137,7 @@ public:
         ReservedChanges* outer;
     };
     void Release(ReservedChanges& ticket);
+    // Gives the reservations up; one under a place of a stream leaves as that place's closing (Outbox::Close).
     void Drop(ReservedChanges& ticket);
     // The server has marked the claim: the changes no longer await anything, and are released at the next start if
     // this run ends before they are.
@@ -169,7 +170,6 @@ private:
     void KeepQueuedKeys();
     bool Post(const char* type, Json data, bool isSpend);
     void OnLoggedIn();
-    void TakeOwner();
     void TakeAnswer(const BaseS2CJsonProto& message);
 
     void OnInfoResp(const S2C_info& message);
