@@ -3,7 +3,11 @@
 #include <chrono>
 #include <cstdio>
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "server/handlers/order.h"
+#include "server/rules/catalogue.h"
 #include "server/service_fixture.h"
 #include "server/store/database.h"
 
@@ -88,6 +92,35 @@ TEST_F(RequestCostTest, RequestsThatMatchOrdersWithTheBookCostLittleWhateverTheA
     EXPECT_LT(Time("create_order again", [&] { Ask(player, "create_order", order); }), kRequestLimitMs);
     EXPECT_LT(Time("update_order_state", [&] { Ask(player, "update_order_state", confirm); }), kRequestLimitMs);
     EXPECT_LT(Time("get_order", [&] { Ask(player, "get_order", R"({"all":1})"); }), kRequestLimitMs);
+}
+
+// A confirmation names orders by id; however it repeats them, each is read, completed, answered and pushed once.
+TEST_F(RequestCostTest, AnOrderStateListCostsWhatItsDistinctOrdersCost) {
+    FillHistory();
+    const auto entry = [](int id) { return R"({"state":"confirmed","id":)" + std::to_string(id) + "}"; };
+    const auto list = [](const std::vector<std::string>& entries) {
+        std::string json = R"({"id_list":[)";
+        for (std::size_t i = 0; i < entries.size(); ++i) json += (i ? "," : "") + entries[i];
+        return json + "]}";
+    };
+    const std::size_t most = MostOrdersHeld(service->CurrentSettings().tables);
+    ASSERT_GT(most, static_cast<std::size_t>(Store::kOrdersKept));
+    ExpectRefused(player.session, "update_order_state", list(std::vector(most + 1, entry(orders[0]))));
+
+    std::vector<std::string> repeats(most, entry(orders[1]));
+    repeats[1] = entry(orders[2]);
+    repeats[2] = R"({"state":"shown","id":)" + std::to_string(orders[3]) + "}";
+    const int unknown = orders.back() + 1;
+    repeats[3] = entry(unknown);
+    const Messages answer = Send(player, "update_order_state", list(repeats));
+    ASSERT_EQ(NamesOf(answer), (Names{"update_order_state", "push_gift_card_info", "push_gift_card_info"}));
+    EXPECT_EQ(answer[0].data,
+              Json::Parse(fmt::format(R"({{"id_list":[{{"id":{},"err":""}},{{"id":{},"err":""}},)"
+                                      R"({{"id":{},"err":"Unknown state"}},{{"id":{},"err":"Unknown order"}}]}})",
+                                      orders[1], orders[2], orders[3], unknown)));
+    EXPECT_EQ(answer[1].data["id"], orders[1]);
+    EXPECT_EQ(answer[2].data["id"], orders[2]);
+    EXPECT_THAT(answer[1].data["gift_code"].AsString(), testing::StartsWith(kGiftCodePrefix));
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ inline constexpr int kOrdersShown = 100;
 // for each order still shown, a few dozen at most, so it stays far below this.
 inline constexpr std::size_t kOrderBookRows = 256;
 
+// The most orders that an account can hold, and so the longest list of orders that a request may name.
+std::size_t MostOrdersHeld(const Tables& tables);
+
 // To be called when the record's order book has changed.
 void NoteOrderBook(Request& request);
 
