@@ -15,6 +15,7 @@
 #include "runtime/io/web_listener.h"
 #include "server/handlers/order.h"
 #include "server/local_server.h"
+#include "server/pages.h"
 #include "server/rules/catalogue.h"
 #include "server/store/database.h"
 #include "server/store/store.h"
@@ -290,6 +291,38 @@ TEST(EmbeddedServerTest, OnlyTheGameThatHoldsTheKeyCanUseIt) {
         RawWebLink& game = open();
         ASSERT_TRUE(game.Upgrade("/8006/", key) && game.LogIn()) << player;
     }
+}
+
+// Through the server's own HTTP: the first load of the address with the code sets the cookie, which the page's posts
+// bring, and a second load of it is refused.
+TEST(EmbeddedServerTest, TheFeedbackPagesCodeIsExchangedOnceForACookieThatItsPostsBring) {
+    const TempFolder folder;
+    LocalServer server(ServerOptions::Embedded(folder / "server.db"));
+    const std::string page = server.OwnPlayersFeedbackPage("http://127.0.0.1/pages/feedback");
+    const std::string target = page.substr(page.find("/pages/"));
+    const auto get = [&] {
+        return RawWebLink(server.Port(), kHonest)
+            .ExchangeHttp("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    };
+    const auto post = [&](const std::string& cookie) {
+        const std::string body = "message=hello";
+        const std::string answer =
+            RawWebLink(server.Port(), kHonest)
+                .ExchangeHttp("POST /pages/feedback HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: " + cookie +
+                              "\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                              "Content-Length: " +
+                              std::to_string(body.size()) + "\r\n\r\n" + body);
+        return answer.substr(0, answer.find("\r\n"));
+    };
+    const std::string first = get();
+    ASSERT_TRUE(first.starts_with("HTTP/1.1 200")) << first.substr(0, 100);
+    const std::string header = std::string("Set-Cookie: ") + Pages::kCookieName + "=";
+    const std::size_t at = first.find(header);
+    ASSERT_NE(at, std::string::npos);
+    const std::string cookie = first.substr(at + 12, first.find(';', at) - at - 12);
+    EXPECT_TRUE(get().starts_with("HTTP/1.1 403")) << "the code is spent";
+    for (int i = 0; i < Pages::kOwnEntriesPerHour; ++i) ASSERT_EQ(post(cookie), "HTTP/1.1 200 OK") << i;
+    EXPECT_EQ(post(cookie), "HTTP/1.1 429 Too Many Requests");
 }
 
 // The links of all the attacks above at once, on the server's own limits, while one honest player plays: each attack
