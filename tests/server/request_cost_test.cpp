@@ -2,6 +2,7 @@
 // long history of orders and a long order book is served as fast as a new one.
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -14,8 +15,9 @@
 namespace tarvexo::server {
 namespace {
 
-// The server time a request may take here, far above what each takes and far below what one took when its work
-// grew with the account's history (seconds).
+// The server's work that a request may take here, far above what each takes and far below what one took when its work
+// grew with the account's history (seconds). The service runs on the test's own thread, so its work is that thread's
+// processor time, which other programs on a busy machine do not lengthen as they do the time on the clock.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr double kRequestLimitMs = 500;
 #else
@@ -57,14 +59,22 @@ protected:
         return book;
     }
 
-    // The milliseconds that `send` takes.
+    // The milliseconds of this thread's processor time that `send` takes.
     template <class Send>
     double Time(const char* what, Send send) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadMs();
         send();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms = ThreadMs() - start;
         std::printf("%s: %.2f ms\n", what, ms);
         return ms;
+    }
+
+    static double ThreadMs() {
+        constexpr double kMsPerSecond = 1e3;
+        constexpr double kMsPerNanosecond = 1e-6;
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * kMsPerSecond + static_cast<double>(now.tv_nsec) * kMsPerNanosecond;
     }
 
     Player player = Start();
