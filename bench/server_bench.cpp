@@ -347,6 +347,95 @@ void MeasureLogins() {
                MeasureLogin(60, 24 << 10));
 }
 
+// One link of an account with as many orders as it may keep sends the largest order-state requests that fit in a
+// request: thousands of ids, mostly repeats of its own orders, and then each of its orders once, padded to the same
+// size. Prints the median time to the reply and the pushes that follow it.
+int MeasureOrderState() {
+    constexpr int kOrders = server::Store::kOrdersKept;
+    // The largest request, less room for its envelope.
+    constexpr std::size_t kEnvelopeBytes = 256;
+    constexpr std::size_t kRequestBytes = server::GameService::kMaxRequestBytes - kEnvelopeBytes;
+    constexpr int kRounds = 20;
+    const TempFolder folder;
+    server::LocalServer server({.databaseFile = folder / "server.db"});
+    const std::string uid(32, 'd');
+    std::vector<int> orders;
+    server.WithStore([&](server::Store& store) {
+        server::Account account{.uid = uid, .inviteCode = "ORDERS"};
+        store.Save(account);
+        store.Transaction([&] {
+            for (int i = 0; i < kOrders; ++i) {
+                server::Order order{.account = account.id, .card = 12, .amount = 1, .cost = 1, .email = "a@b.c"};
+                store.Save(order);
+                orders.push_back(order.id);
+            }
+        });
+    });
+
+    // Links are served in turn, so a heartbeat sent after a request is answered after all that the request sent.
+    bool open = false;
+    bool answered = false;
+    const std::string heartbeat = Frame("C2S_heartbeat", Json::Object());
+    WebSocket socket(
+        server.Urls()[0] + "/8006/",
+        {.onOpen = [&] { open = true; },
+         .onText = [&](const std::string& text) { answered |= text.find("S2C_heartbeat") != std::string::npos; }});
+    socket.Connect(kLoginLimit);
+    PollUntil(Clock::now() + kLoginLimit, [&] { return open; });
+    const auto ask = [&](const std::string& frame) -> std::optional<double> {
+        answered = false;
+        const Clock::time_point sentAt = Clock::now();
+        socket.SendText(frame);
+        socket.SendText(heartbeat);
+        PollUntil(sentAt + kLoginLimit, [&] { return answered; });
+        if (!answered) return std::nullopt;
+        return std::chrono::duration<double, std::milli>(Clock::now() - sentAt).count();
+    };
+    if (!open || !ask(Frame("C2S_reg_login", Json::Object{{"crypt_info", Json::Object{{"uid", uid}}}}))) {
+        fmt::print("the order-state link could not log in\n");
+        return 1;
+    }
+
+    // Entries of `entryBytes` each, padded, that fill the request.
+    const auto request = [&](std::size_t entries, std::size_t entryBytes, auto idOf) {
+        std::string list;
+        for (std::size_t i = 0; i < entries; ++i) {
+            std::string entry = R"({"state":"confirmed","id":)" + std::to_string(idOf(i));
+            entry +=
+                R"(,"pad":")" + std::string(entryBytes > entry.size() + 10 ? entryBytes - entry.size() - 10 : 0, 'x');
+            list += (i ? "," : "") + entry + "\"}";
+        }
+        return R"({"type":"C2S_update_order_state","data":{"id_list":[)" + list + "]}}";
+    };
+    const auto measure = [&](const std::string& what, const std::string& frame) {
+        std::vector<double> ms;
+        for (int round = 0; round < kRounds; ++round) {
+            const std::optional<double> taken = ask(frame);
+            if (!taken) {
+                fmt::print("an order-state request of {} KiB, {}, had no answer\n", frame.size() >> 10, what);
+                return false;
+            }
+            ms.push_back(*taken);
+        }
+        fmt::print("an order-state request of {} KiB, {}, with what it sends: median {:.2f} ms, worst {:.2f} ms\n",
+                   frame.size() >> 10, what, Median(ms), std::ranges::max(ms));
+        return true;
+    };
+    constexpr std::size_t kShortEntry = 40;
+    constexpr int kRepeated = 100;
+    const std::size_t manyIds = kRequestBytes / (kShortEntry + 1);
+    const std::string repeats = request(manyIds, kShortEntry, [&](std::size_t i) { return orders[i % kRepeated]; });
+    const std::string distinct =
+        request(kOrders, kRequestBytes / kOrders - 2, [&](std::size_t i) { return orders[i]; });
+    std::string unread = repeats;
+    unread.replace(unread.find("C2S_update_order_state"), std::string_view("C2S_update_order_state").size(),
+                   "C2S_no_such_request");
+    const bool measured = measure("of no known type, which is only parsed", unread) &&
+                          measure(fmt::format("{} ids of {} orders", manyIds, kRepeated), repeats) &&
+                          measure(fmt::format("each of {} orders once", kOrders), distinct);
+    return measured ? 0 : 1;
+}
+
 int Run(int playerCount, std::chrono::seconds duration) {
     const TempFolder folder;
     // Every limit as a separate server has it, but each loopback address counted apart, as the players' are.
@@ -371,8 +460,10 @@ int Run(int playerCount, std::chrono::seconds duration) {
     fmt::print("{} replies in {} s: median {:.2f} ms, 99th percentile {:.2f} ms, worst {:.2f} ms\n",
                results.replyMs.size(), duration.count(), percentile(50), percentile(99), percentile(100));
     fmt::print("{} failed, {} unanswered\n", results.failures, results.outstanding);
+    if (results.failures + results.outstanding != 0) return 1;
     MeasureLogins();
-    return results.failures + results.outstanding == 0 ? MeasureRanking() : 1;
+    const int orderState = MeasureOrderState();
+    return orderState + MeasureRanking();
 }
 
 }  // namespace

@@ -39,12 +39,13 @@ endfunction()
 
 # Every test program gets the shared fixtures that need only io. Those that need a higher layer are libraries of their own.
 file(GLOB support_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/support/*.cpp)
-foreach(fixture engine_fixture hosted_app_fixture player own_server)
+foreach(fixture engine_fixture hosted_app_fixture player own_server hostile_load)
     tarvexo_fixtures(${fixture} tests/support/${fixture}.cpp)
     list(REMOVE_ITEM support_sources tests/support/${fixture}.cpp)
 endforeach()
 tarvexo_fixtures(test_support ${support_sources})
 target_link_libraries(own_server PRIVATE tarvexo_server)
+target_link_libraries(hostile_load PRIVATE tarvexo_server)
 
 tarvexo_tests(io_tests FOLDERS runtime/io USES tarvexo_io ${TARVEXO_IO_LIBRARIES})
 tarvexo_tests(engine_tests FOLDERS runtime/engine USES tarvexo_engine engine_fixture ${TARVEXO_ENGINE_LIBRARIES}
@@ -52,7 +53,7 @@ tarvexo_tests(engine_tests FOLDERS runtime/engine USES tarvexo_engine engine_fix
 tarvexo_tests(toolkit_tests FOLDERS runtime/toolkit USES tarvexo_toolkit engine_fixture tarvexo_ui_classes RUNS tarvexo_assets tarvexo-binder)
 tarvexo_tests(framework_tests FOLDERS framework USES tarvexo_host hosted_app_fixture engine_fixture tarvexo_ui_classes PkgConfig::Theora RUNS tarvexo_assets)
 tarvexo_tests(host_tests FOLDERS host USES tarvexo_host hosted_app_fixture engine_fixture RUNS tarvexo_assets)
-tarvexo_tests(server_tests FOLDERS server USES tarvexo_server RUNS tarvexo_assets tarvexo-server)
+tarvexo_tests(server_tests FOLDERS server USES tarvexo_server hostile_load RUNS tarvexo_assets tarvexo-server)
 tarvexo_tests(game_tests FOLDERS game launcher USES tarvexo_driver hosted_app_fixture engine_fixture player RUNS tarvexo_assets)
 tarvexo_tests(tools_tests FOLDERS tools USES tarvexo_table_tools tarvexo_synth_tools
               RUNS tarvexo-pack tarvexo-synth tarvexo-binder)

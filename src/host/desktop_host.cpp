@@ -42,14 +42,7 @@ constexpr float kBannerHeight = kDesignHeight - DesktopHost::kBannerTop;
 constexpr Rect kBottomBanner{0, DesktopHost::kBannerTop, kDesignWidth, kBannerHeight};
 constexpr Rect kCenterBanner{0, (kDesignHeight - kBannerHeight) / 2, kDesignWidth, kBannerHeight};
 
-constexpr const char* kFeedbackPage = "feedback";
-
-// A page given as a path is served by the game's own server.
-bool IsOnServer(const std::string& page) {
-    const auto& pages = Deployment::Current().pageUrls;
-    const auto found = pages.find(page);
-    return found != pages.end() && found->second.starts_with('/');
-}
+constexpr const char* kFeedbackPage = Deployment::kFeedbackPage;
 
 const std::string& TextAt(const HostArgs& args, size_t index) {
     return std::get<std::string>(args.at(index));
@@ -295,16 +288,21 @@ void DesktopHost::Services::Feedback(const HostArgs& details) {
         if (!TextAt(details, i).empty()) report += "\n" + TextAt(details, i);
     }
     Device::SetClipboard(report);
-    const std::string page =
-        options_.feedbackPage.empty() ? Deployment::Current().PageUrl(kFeedbackPage) : options_.feedbackPage;
-    if (page.empty()) {
+    const Deployment& deployment = Deployment::Current();
+    const bool needsServer = deployment.IsOnGameServer(kFeedbackPage);
+    const bool isAway = needsServer && options_.isServerReachable && !options_.isServerReachable();
+    // Asked only when it is opened, as an address of the game's own server may be good for one load.
+    const auto page = [&] {
+        return options_.feedbackPage ? options_.feedbackPage() : deployment.PageUrl(kFeedbackPage);
+    };
+    if (deployment.PageUrl(kFeedbackPage).empty()) {
         toasts_.Show("Your version details were copied. Paste them into your feedback message.");
-    } else if (IsOnServer(kFeedbackPage) && options_.isServerReachable && !options_.isServerReachable()) {
+    } else if (isAway) {
         // Its page would only fail to load, and the player asked for help because the server is away.
         toasts_.Show(
             "The feedback page needs the game's server, which cannot be reached now. Your version details were "
             "copied for when it is back.");
-    } else if (Device::OpenUrl(page)) {
+    } else if (Device::OpenUrl(page())) {
         toasts_.Show("Your version details were copied. Paste them into the feedback page.");
     }
 }

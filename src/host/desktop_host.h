@@ -30,9 +30,10 @@ struct HostOptions {
     // Whether the game's own server answers now; a page that it serves is not opened while it does not. Unset, it is
     // taken to answer.
     std::function<bool()> isServerReachable;
-    // The feedback page to open instead of the deployment's, such as the game's own server's page with the key that
-    // marks its player's feedback; empty for the deployment's.
-    std::string feedbackPage;
+    // Gives the address of the feedback page to open instead of the deployment's, asked each time that it opens, such
+    // as the game's own server's page with a one-time code that marks its player's feedback; unset for the
+    // deployment's.
+    std::function<std::string()> feedbackPage;
 };
 
 struct HostCall {

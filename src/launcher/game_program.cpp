@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include "framework/core/app/deployment.h"
 #include "framework/core/config/json_config_parser.h"
@@ -12,13 +13,15 @@
 #include "runtime/engine/calendar.h"
 #include "runtime/io/network.h"
 #include "runtime/io/web_address.h"
+#include "server/pages.h"
 
 namespace tarvexo {
 namespace {
 
 constexpr const char* kWindowTitle = "Tarvexo - play money, nothing is paid out";
 constexpr const char* kDatabaseName = "server.db";
-constexpr const char* kFeedbackPage = "feedback";
+constexpr const char* kFeedbackPage = Deployment::kFeedbackPage;
+static_assert(std::string_view(kFeedbackPage) == server::Pages::kFeedbackPage, "one page, one name");
 // How long quitting waits for the server to take the last messages.
 constexpr std::chrono::seconds kFarewellLimit{5};
 
@@ -98,12 +101,10 @@ void GameProgram::ChooseServer(const GameOptions& options) {
     NetConst::ServerAccessKey = server_->AccessKey();
 }
 
-// Only a page of the embedded server may carry its key; another site must never learn it.
-std::string GameProgram::OwnFeedbackPage() const {
-    const Deployment& deployment = Deployment::Current();
-    const auto page = deployment.pageUrls.find(kFeedbackPage);
-    if (!server_ || page == deployment.pageUrls.end() || !page->second.starts_with('/')) return {};
-    return server_->OwnPlayersFeedbackPage(deployment.PageUrl(kFeedbackPage));
+// Only a page of the embedded server may carry its codes; another site must never learn one.
+std::function<std::string()> GameProgram::OwnFeedbackPage() {
+    if (!server_ || !Deployment::Current().IsOnGameServer(kFeedbackPage)) return {};
+    return [this] { return server_->OwnPlayersFeedbackPage(Deployment::Current().PageUrl(kFeedbackPage)); };
 }
 
 void GameProgram::Run() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,7 +68,7 @@ public:
 
 private:
     void ChooseServer(const GameOptions& options);
-    std::string OwnFeedbackPage() const;
+    std::function<std::string()> OwnFeedbackPage();
 
     // In the order of starting; they go in reverse.
     std::filesystem::path dataDir_;

@@ -188,10 +188,12 @@ const std::string& LocalServer::AccessKey() const {
     return core_->options.accessKey;
 }
 
-std::string LocalServer::OwnPlayersFeedbackPage(const std::string& feedbackPage) const {
-    const std::string& key = core_->options.feedbackKey;
-    if (key.empty() || feedbackPage.empty()) return feedbackPage;
-    return feedbackPage + (feedbackPage.find('?') == std::string::npos ? "?" : "&") + Pages::kKeyField + "=" + key;
+std::string LocalServer::OwnPlayersFeedbackPage(const std::string& feedbackPage) {
+    if (feedbackPage.empty()) return feedbackPage;
+    std::string code;
+    core_->listener.Call([&] { code = core_->pages.NewCode(); });
+    if (code.empty()) return feedbackPage;
+    return feedbackPage + (feedbackPage.find('?') == std::string::npos ? "?" : "&") + Pages::kCodeField + "=" + code;
 }
 
 std::vector<std::string> LocalServer::Urls() const {

@@ -24,23 +24,25 @@ constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 constexpr int kNotAllowed = 405;
 constexpr int kTooLarge = 413;
+constexpr int kForbidden = 403;
 constexpr int kTooMany = 429;
 constexpr int kUnavailable = 503;
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr std::int64_t kSecondsPerHour = 60 * 60;
+constexpr std::int64_t kSecondsPerDay = 24 * kSecondsPerHour;
 constexpr const char* kFeedbackAllowance = "feedback";
+constexpr const char* kOwnFeedbackAllowance = "own feedback";
+constexpr const char* kOwnPlayer = "the server's own player";
+constexpr std::size_t kCodeBytes = 16;
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 constexpr char32_t kDelete = 0x7F;
 constexpr char32_t kLastC1Control = 0x9F;
 constexpr const char* kHtml = "text/html; charset=utf-8";
-constexpr const char* kFeedbackPage = "feedback";
-// Where the feedback page's form takes the key's hidden field.
-constexpr const char* kKeyMarker = "<!--key-->";
+constexpr const char* kFeedbackPage = Pages::kFeedbackPage;
 
-// The request names one of these; nothing else of it reaches the file system.
-constexpr std::array<std::pair<std::string_view, const char*>, 4> kFiles{{
+// The request names one of these, or the feedback page; nothing else of it reaches the file system.
+constexpr std::array<std::pair<std::string_view, const char*>, 3> kFiles{{
     {"edition", "edition.html"},
     {"terms", "terms.html"},
-    {kFeedbackPage, "feedback.html"},
     {"style.css", "style.css"},
 }};
 
@@ -83,6 +85,19 @@ std::optional<std::string> FormField(std::string_view form, std::string_view nam
         return value;
     }
     return std::string();
+}
+
+// The value of one cookie of a Cookie header; empty when it has none of that name.
+std::string_view CookieValue(std::string_view header, std::string_view name) {
+    while (!header.empty()) {
+        std::string_view pair = header.substr(0, header.find(';'));
+        header.remove_prefix(std::min(header.size(), pair.size() + 1));
+        while (pair.starts_with(' ')) pair.remove_prefix(1);
+        if (pair.size() > name.size() && pair.starts_with(name) && pair[name.size()] == '=') {
+            return pair.substr(name.size() + 1);
+        }
+    }
+    return {};
 }
 
 // Keeps new lines and tabs, which an entry's framing escapes, and drops the other controls, by which a message could
@@ -163,7 +178,7 @@ std::optional<WebReply> Pages::Serve(const WebRequest& request) {
     const std::string_view name = path.substr(std::string_view(kPrefix).size());
     if (request.method == "POST" && name == kFeedbackPage) return TakeFeedback(request);
     if (request.method != "GET") return Plain(kNotAllowed, "Not allowed");
-    if (name == kFeedbackPage) return FeedbackPage(query);
+    if (name == kFeedbackPage) return FeedbackPage(request, query);
     for (const auto& [page, file] : kFiles) {
         if (page != name) continue;
         if (std::optional<WebReply> reply = FileReply(file)) return reply;
@@ -179,30 +194,49 @@ WebReply Pages::TakeFeedback(const WebRequest& request) {
     if (message->find_first_not_of(" \n\t") == std::string::npos) return Plain(kBadRequest, "The message is empty.");
     if (message->size() > kMaxMessageBytes) return Plain(kTooLarge, "The message is too long.");
     const std::int64_t now = clock_();
-    if (!HoldsKey(request.body) &&
-        !allowances_.Take(kFeedbackAllowance, request.peer, now / kSecondsPerDay, kEntriesPerAddressAndDay)) {
-        return Plain(kTooMany, "You have sent enough feedback for today. Thank you!");
-    }
+    const bool allowed =
+        HoldsCookie(request)
+            ? allowances_.Take(kOwnFeedbackAllowance, kOwnPlayer, now / kSecondsPerHour, kOwnEntriesPerHour)
+            : allowances_.Take(kFeedbackAllowance, request.peer, now / kSecondsPerDay, kEntriesPerAddressAndDay);
+    if (!allowed) return Plain(kTooMany, "You have sent enough feedback for now. Thank you!");
     const std::string entry = Json(Json::Object{{"time", UtcTime(now)}, {"message", *message}}).Dump() + "\n";
     if (!Keep(entry)) return Plain(kUnavailable, "The feedback could not be kept.");
     return FileReply("thanks.html").value_or(Plain(200, "Thank you."));
 }
 
-// Only the key itself is written into the page, never what the query says, so no query can add to the page.
-WebReply Pages::FeedbackPage(std::string_view query) const {
+// A page opened without a code is everyone's: its posts count against their address. One opened with a code that was
+// not given, or was spent already, is refused unless the cookie came with it, as on a reload.
+WebReply Pages::FeedbackPage(const WebRequest& request, std::string_view query) {
+    const std::string code = FormField(query, kCodeField).value_or("");
+    const bool exchanges = !code.empty() && !HoldsCookie(request);
+    if (exchanges && !SpendCode(code)) {
+        return Plain(kForbidden, "This address has been used. Open the feedback page from the game again.");
+    }
     std::optional<WebReply> page = FileReply("feedback.html");
     if (!page) return Plain(kNotFound, "Not found");
-    const std::size_t marker = page->body.find(kKeyMarker);
-    if (marker != std::string::npos) {
-        const std::string field =
-            std::string(R"(<input type="hidden" name=")") + kKeyField + R"(" value=")" + feedbackKey_ + R"(">)";
-        page->body.replace(marker, std::string_view(kKeyMarker).size(), HoldsKey(query) ? field : "");
+    if (exchanges) {
+        page->setCookie = std::string(kCookieName) + "=" + feedbackKey_ + "; Path=" + kPrefix + kFeedbackPage +
+                          "; HttpOnly; SameSite=Strict";
     }
     return std::move(*page);
 }
 
-bool Pages::HoldsKey(std::string_view fields) const {
-    return !feedbackKey_.empty() && SameSecret(FormField(fields, kKeyField).value_or(""), feedbackKey_);
+std::string Pages::NewCode() {
+    if (feedbackKey_.empty()) return {};
+    codes_.push_back(HexEncode(SecureRandomBytes(kCodeBytes)));
+    if (codes_.size() > kCodesKept) codes_.pop_front();
+    return codes_.back();
+}
+
+bool Pages::SpendCode(std::string_view code) {
+    const auto given = std::ranges::find_if(codes_, [&](const std::string& kept) { return SameSecret(kept, code); });
+    if (given == codes_.end()) return false;
+    codes_.erase(given);
+    return true;
+}
+
+bool Pages::HoldsCookie(const WebRequest& request) const {
+    return !feedbackKey_.empty() && SameSecret(CookieValue(request.cookie, kCookieName), feedbackKey_);
 }
 
 bool Pages::Keep(const std::string& entry) const {

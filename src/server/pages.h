@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -27,13 +28,25 @@ public:
     // Entries from one address (WebRequest::peer) in a calendar day (UTC). Kept in memory, like the server's other
     // counts per address.
     static constexpr int kEntriesPerAddressAndDay = 5;
-    // The query field of the feedback page, and the form field, that carry the key of ServerOptions::feedbackKey.
-    static constexpr const char* kKeyField = "key";
+    // Entries in an hour that carry the cookie of the server's own player (see NewCode): a person writes a few, and a
+    // program that has the cookie cannot push the player's entries out of the file.
+    static constexpr int kOwnEntriesPerHour = 10;
+    // The page's name under kPrefix, the query field of its one-time code, and the cookie that the code is exchanged
+    // for.
+    static constexpr const char* kFeedbackPage = "feedback";
+    static constexpr const char* kCodeField = "code";
+    static constexpr const char* kCookieName = "tarvexo_feedback";
+    // The codes not yet spent that are kept; an older one is forgotten.
+    static constexpr std::size_t kCodesKept = 8;
 
     // With an empty file, feedback is refused. `clock` gives Unix seconds. An existing file is made the owner's alone.
-    // Feedback posted with `feedbackKey`, when it is not empty, is not counted against its address; the feedback page
-    // carries the key into its form when it is opened with it.
+    // With a `feedbackKey`, the feedback page opened with a code of NewCode sets a cookie that carries the key, and
+    // feedback posted with that cookie is counted apart from its address, at kOwnEntriesPerHour.
     Pages(std::filesystem::path feedbackFile, std::function<std::int64_t()> clock, std::string feedbackKey = {});
+
+    // A code for the query field kCodeField of the feedback page: its first load spends it and sets the cookie, which
+    // no other program can read, while the address with the code may be seen by all. Empty without a key.
+    std::string NewCode();
 
     // None for a target outside kPrefix.
     std::optional<WebReply> Serve(const WebRequest& request);
@@ -43,14 +56,17 @@ public:
 
 private:
     WebReply TakeFeedback(const WebRequest& request);
-    WebReply FeedbackPage(std::string_view query) const;
-    bool HoldsKey(std::string_view fields) const;
+    WebReply FeedbackPage(const WebRequest& request, std::string_view query);
+    bool HoldsCookie(const WebRequest& request) const;
+    // True once for each code of NewCode.
+    bool SpendCode(std::string_view code);
     // False when the file could not be written.
     bool Keep(const std::string& entry) const;
 
     std::filesystem::path feedbackFile_;
     std::function<std::int64_t()> clock_;
     std::string feedbackKey_;
+    std::deque<std::string> codes_;  // not yet spent, the newest last
     Allowances allowances_;
 };
 

@@ -55,8 +55,9 @@ struct ServerLimits {
     std::size_t sendBufferBytes = 64 << 10;
     // What all links together may have waiting to be written.
     std::size_t queuedOutputBytesInAll = 64 << 20;
-    // New accounts from one address in an hour, and broadcasts from one address in a day.
+    // New accounts from one address in an hour and in a day, and broadcasts from one address in a day.
     int newAccountsPerHour = 10;
+    int newAccountsPerDay = 20;
     int broadcastsPerDay = 40;
     // Logged-in links of one account, of which a further login closes the oldest, and of one address, past which a
     // login is told to wait. Players behind one NAT share the second: it keeps 64 addresses from filling the server.
@@ -65,8 +66,13 @@ struct ServerLimits {
     // The keys and bytes of an account's record, far above what the game writes.
     std::size_t recordKeys = 1024;
     std::size_t recordBytes = 512 << 10;
-    // What the logins of one account may read of its record in a minute, since each login sends the whole record.
+    // What the logins of one account may read of its record in a minute, since each login sends the whole record, and
+    // what those of one address may, enough for a household that shares it.
     std::size_t loginRecordBytesPerMinute = 4 << 20;
+    std::size_t loginRecordBytesPerAddressAndMinute = 16 << 20;
+    // Logins of one account in a minute, relogins and their deliveries included: a link that drops every few seconds
+    // still gets back in.
+    std::size_t loginsPerAccountAndMinute = 12;
     // False lifts every limit that counts by address, for a server that only its own game can reach.
     bool perAddress = true;
     // Every 127.x.y.z and ::1 is one address, as one machine. False counts each apart, as tests do to stand for
@@ -112,9 +118,9 @@ struct ServerOptions {
     // When not empty, a WebSocket upgrade is accepted only if it presents this key (see kAccessKeyHeader), and links
     // without it are refused before they cost anything.
     std::string accessKey;
-    // When not empty, the feedback page opened with this key posts it back with its form, and such feedback is not
-    // counted against its address: the game opens that page for its own player, whom other programs on the machine
-    // must not keep from sending it.
+    // When not empty, the feedback page opened with a one-time code of LocalServer::OwnPlayersFeedbackPage sets a
+    // cookie with this key, and feedback posted with it is not counted against its address: the game opens that page
+    // for its own player, whom other programs on the machine must not keep from sending it.
     std::string feedbackKey;
 
     // The host names by which players reach this server, besides those of loopback (localhost, 127.0.0.0/8, ::1) and

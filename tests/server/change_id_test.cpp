@@ -189,9 +189,11 @@ TEST_F(ChangeIdTest, AFailureOfTheMomentNamesTheChangeAsksForItAgainAndNotesNoth
     EXPECT_EQ(AccountOf(player).credit, 130);
 }
 
+// An id of another form or length is not echoed: 200 KB in would be 200 KB out.
 TEST_F(ChangeIdTest, EveryErrorAnswerToARequestWithAnIdNamesIt) {
     const SessionId stranger = Connect();
-    const std::string longId(65, 'x');
+    const std::string longId(Answer::kMaxIdBytes + 1, 'x');
+    const std::string hugeId(200'000, 'x');
     const struct {
         SessionId session;
         std::string name;
@@ -206,8 +208,12 @@ TEST_F(ChangeIdTest, EveryErrorAnswerToARequestWithAnIdNamesIt) {
         {player.session, "no_such_message", R"({"id":"s-3"})", "Unknown request", Json::Parse(R"({"id":"s-3"})")},
         {player.session, "update_spec_coin", R"({"type":"GOLD","change":1,"id":"s-4"})", "Unknown kind of coin",
          Json::Parse(R"({"id":"s-4"})")},
-        {player.session, "update_credit", R"({"change":1,"id":")" + longId + R"("})", "Text too long",
-         Json::Object{{"id", longId}}},
+        {player.session, "no_such_message", R"({"id":")" + longId.substr(1) + R"("})", "Unknown request",
+         Json::Object{{"id", longId.substr(1)}}},
+        {player.session, "update_credit", R"({"change":1,"id":")" + longId + R"("})", "Text too long", Json()},
+        {player.session, "update_credit", R"({"change":1,"id":")" + hugeId + R"("})", "Text too long", Json()},
+        {player.session, "no_such_message", R"({"id":")" + hugeId + R"("})", "Unknown request", Json()},
+        {player.session, "no_such_message", R"({"id":"a b"})", "Unknown request", Json()},
     };
     for (const auto& [session, name, data, err, answer] : cases) {
         SCOPED_TRACE(name + " " + data.substr(0, 80));

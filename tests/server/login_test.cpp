@@ -109,8 +109,9 @@ TEST_F(LoginTest, PoliciesTurnLoginsAwayWithoutMakingAnAccount) {
     EXPECT_EQ(admitted.data["game_settings_url"], "http://here/config/2.json");
 }
 
-TEST_F(LoginTest, OneAddressMakesAFewAccountsAnHourAndIsToldWhenToComeBack) {
+TEST_F(LoginTest, OneAddressMakesAFewAccountsAnHourAndADayAndIsToldWhenToComeBack) {
     service->CurrentSettings().limits.newAccountsPerHour = 3;
+    service->CurrentSettings().limits.newAccountsPerDay = 5;
     now = kNoon + 20 * kMinute;
     const Player first = LogIn("", false, "192.0.2.9");
     for (int i = 0; i < 2; ++i) LogIn("", false, "192.0.2.9");
@@ -123,6 +124,13 @@ TEST_F(LoginTest, OneAddressMakesAFewAccountsAnHourAndIsToldWhenToComeBack) {
     EXPECT_EQ(LogIn(first.uid, false, "192.0.2.9").id, first.id) << "an existing account still logs in";
     LogIn("", false, "192.0.2.10");
     now += 40 * kMinute;
+    EXPECT_EQ(Send(late, "reg_login").at(0).err, "");
+
+    LogIn("", false, "192.0.2.9");
+    const Envelope dayOver = Send(Connect("192.0.2.9"), "reg_login").at(0);
+    EXPECT_EQ(dayOver.err, "RELOGIN MUST DELAY") << "the sixth of the day, the third of its hour";
+    EXPECT_EQ(dayOver.data["must_delay"], 11 * kHour) << "until midnight";
+    now += 11 * kHour;
     EXPECT_EQ(Send(late, "reg_login").at(0).err, "");
 }
 

@@ -17,6 +17,7 @@
 #include "server/store/database.h"
 #include "server/store/store.h"
 #include "service_fixture.h"
+#include "support/patience.h"
 #include "support/raw_web_link.h"
 
 namespace tarvexo::server {
@@ -194,7 +195,7 @@ public:
 
     ConnectionId Connect(RawWebLink& link) {
         EXPECT_TRUE(link.Upgrade());
-        const auto until = std::chrono::steady_clock::now() + 10s;
+        const auto until = std::chrono::steady_clock::now() + kHangPatience;
         while (opened == 0 && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(1ms);
         return opened.exchange(0);
     }
@@ -227,10 +228,10 @@ TEST(OutputLimitTest, TheFrameBeingWrittenCountsTowardWhatALinkMayHold) {
             for (const std::size_t bytes : test.frames) listener.SendBinary(id, std::string(bytes, 'x'));
         });
         if (!test.delivered) {
-            EXPECT_EQ(link.WaitForEnd(10s), kAbnormal);
+            EXPECT_EQ(link.WaitForEnd(kHangPatience), kAbnormal);
             continue;
         }
-        for (const std::size_t bytes : test.frames) EXPECT_EQ(link.Receive(10s).value_or("").size(), bytes);
+        for (const std::size_t bytes : test.frames) EXPECT_EQ(link.Receive(kHangPatience).value_or("").size(), bytes);
         EXPECT_FALSE(link.HasEnded());
     }
 }
@@ -249,9 +250,9 @@ TEST(OutputLimitTest, WhatAllLinksHaveWaitingIsBounded) {
         const ConnectionId id = opened.Connect(link);
         listener.SendBinary(id, std::string(bytes, 'x'));
     }
-    EXPECT_EQ(links[1].WaitForEnd(10s), kAbnormal) << "the one with most waiting";
+    EXPECT_EQ(links[1].WaitForEnd(kHangPatience), kAbnormal) << "the one with most waiting";
     for (const std::size_t i : {0, 2}) {
-        EXPECT_EQ(links[i].Receive(10s).value_or("").size(), frames[i]) << i;
+        EXPECT_EQ(links[i].Receive(kHangPatience).value_or("").size(), frames[i]) << i;
         EXPECT_FALSE(links[i].HasEnded()) << i;
     }
 }
@@ -282,7 +283,7 @@ TEST(OutputLimitTest, ALinkThatDoesNotReadHoldsLittleInTheKernel) {
 
     // A reader that is slow but reads gets every reply, each one whole.
     for (int i = 0; i < kLogins; ++i) {
-        const std::optional<std::string> reply = link.Receive(30s);
+        const std::optional<std::string> reply = link.Receive(kHangPatience);
         ASSERT_TRUE(reply.has_value()) << i;
         EXPECT_GT(reply->size(), kRecordBytes);
         EXPECT_LE(reply->size(), limits.queuedOutputBytes);

@@ -95,36 +95,59 @@ TEST_F(PagesTest, TakeAFewEntriesFromEachAddressEachDay) {
     EXPECT_EQ(post("192.0.2.1"), 200) << "the next day";
 }
 
-// The game opens the page with its server's key, which the form posts back; no other program on the machine can have
-// it, so they cannot use up the count of the address that they share with the player.
-TEST_F(PagesTest, FeedbackThatCarriesTheKeyOfThePageIsNotCounted) {
+// The game opens the page with a one-time code of its server, which any program on the machine may see but only the
+// first load can use: that load sets a cookie that no other program can read. Posts with the cookie are counted apart
+// from the address that the player shares with those programs, and held to a modest rate of their own.
+TEST_F(PagesTest, TheOwnPlayersCodeOpensThePageOnceAndItsCookieCountsItsPostsApart) {
     const std::string key = "0123456789abcdef";
+    const std::string cookie = std::string(Pages::kCookieName) + "=" + key;
+    std::int64_t now = kNoon;
     Pages own(
-        Pages::FeedbackFileFor(folder / "server.db"), [] { return kNoon; }, key);
-    const std::string hidden = R"(<input type="hidden" name="key" value=")" + key + R"(">)";
-    EXPECT_THAT(own.Serve(Get("/pages/feedback?key=" + key)).value().body, HasSubstr(hidden));
-    for (const char* target : {"/pages/feedback", "/pages/feedback?key=0123", "/pages/feedback?key=%3Cb%3E"}) {
-        const WebReply page = own.Serve(Get(target)).value();
-        EXPECT_EQ(page.status, 200) << target;
-        EXPECT_THAT(page.body, Not(HasSubstr(key.substr(0, 4)))) << target;
-        EXPECT_THAT(page.body, Not(HasSubstr("<!--"))) << target;
-    }
-    EXPECT_THAT(pages.Serve(Get("/pages/feedback?key=" + key)).value().body, Not(HasSubstr(key))) << "no key here";
+        Pages::FeedbackFileFor(folder / "server.db"), [&] { return now; }, key);
+    EXPECT_EQ(pages.NewCode(), "") << "a server without a key gives no codes";
+    const auto open = [&](const std::string& code, const std::string& cookies = {}) {
+        WebRequest request = Get("/pages/feedback?" + std::string(Pages::kCodeField) + "=" + code);
+        request.cookie = cookies;
+        return own.Serve(request).value();
+    };
 
-    const auto post = [&](Pages& to, const std::string& form) {
-        WebRequest request = Post(form);
+    const std::string code = own.NewCode();
+    ASSERT_EQ(code.size(), 32u);
+    const WebReply first = open(code);
+    EXPECT_EQ(first.status, 200);
+    EXPECT_THAT(first.body, HasSubstr("<textarea"));
+    EXPECT_EQ(first.setCookie, cookie + "; Path=/pages/feedback; HttpOnly; SameSite=Strict");
+    EXPECT_THAT(first.body, Not(HasSubstr(key)));
+    for (const std::string& spent : {code, std::string(32, '0'), code.substr(0, 8)}) {
+        EXPECT_EQ(open(spent).status, 403) << "replayed or never given: " << spent;
+        EXPECT_EQ(open(spent).setCookie, "");
+    }
+    const WebReply reload = open(code, "other=1; " + cookie);
+    EXPECT_EQ(reload.status, 200) << "the player's own reload brings the cookie";
+    EXPECT_EQ(reload.setCookie, "");
+    EXPECT_EQ(own.Serve(Get("/pages/feedback")).value().setCookie, "") << "everyone's page, without a code";
+    std::vector<std::string> codes;
+    for (std::size_t i = 0; i <= Pages::kCodesKept; ++i) codes.push_back(own.NewCode());
+    EXPECT_EQ(open(codes[1]).status, 200) << "each unspent code stays good";
+    EXPECT_EQ(open(codes[0]).status, 403) << "the oldest is forgotten";
+
+    const auto post = [&](Pages& to, const std::string& cookies) {
+        WebRequest request = Post("message=hello");
         request.peer = "loopback";
+        request.cookie = cookies;
         return to.Serve(request).value().status;
     };
-    for (int i = 0; i < Pages::kEntriesPerAddressAndDay; ++i) ASSERT_EQ(post(own, "message=other"), 200) << i;
-    EXPECT_EQ(post(own, "message=other"), 429);
-    EXPECT_EQ(post(own, "message=other&key=" + std::string(key.size(), '0')), 429) << "a wrong key";
-    for (int i = 0; i < 2 * Pages::kEntriesPerAddressAndDay; ++i) {
-        ASSERT_EQ(post(own, "key=" + key + "&message=mine"), 200) << i;
-    }
-    EXPECT_EQ(post(own, "message=other"), 429);
-    for (int i = 0; i < Pages::kEntriesPerAddressAndDay; ++i) ASSERT_EQ(post(pages, "message=x&key="), 200) << i;
-    EXPECT_EQ(post(pages, "message=x&key="), 429) << "an empty key on a server that has none";
+    for (int i = 0; i < Pages::kEntriesPerAddressAndDay; ++i) ASSERT_EQ(post(own, ""), 200) << i;
+    EXPECT_EQ(post(own, ""), 429) << "the other programs of the machine have used up its address";
+    EXPECT_EQ(post(own, std::string(Pages::kCookieName) + "=" + std::string(key.size(), '0')), 429) << "a wrong key";
+    for (int i = 0; i < Pages::kOwnEntriesPerHour; ++i) ASSERT_EQ(post(own, cookie), 200) << i;
+    EXPECT_EQ(post(own, cookie), 429) << "a burst with the cookie is held to its rate";
+    now += 60 * 60;
+    EXPECT_EQ(post(own, cookie), 200) << "the next hour";
+    EXPECT_EQ(post(own, ""), 429) << "the address's count is the day's";
+    for (int i = 0; i < Pages::kEntriesPerAddressAndDay; ++i)
+        ASSERT_EQ(post(pages, std::string(Pages::kCookieName) + "="), 200);
+    EXPECT_EQ(post(pages, std::string(Pages::kCookieName) + "="), 429) << "an empty key on a server that has none";
 }
 
 // Many addresses together fill the file: the oldest entries make room, and nobody is told it is full.

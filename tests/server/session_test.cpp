@@ -58,28 +58,64 @@ TEST_F(SessionTest, ARecordIsBoundedInKeysAndBytesAndALargeOneIsReadInLinearTime
     EXPECT_EQ((record.AsObject().end() - 1)->first, "old" + std::to_string(kOldKeys - 1));
 }
 
-// Counted by account, so that one account's logins in a loop keep out nobody else who shares its address.
-TEST_F(SessionTest, AnAccountsLoginsReadABoundedAmountOfItsRecordAMinute) {
-    const Player player = Start();
-    const Player neighbour = Start();
-    for (const Player* each : {&player, &neighbour}) {
-        Send(*each, "preferences", R"({"a":")" + std::string(100 << 10, 'x') + R"("})");
+// Counted by account, so that one account's logins in a loop keep out nobody else who shares its address, and by
+// address, so that many accounts of one address read no more than a household's few.
+TEST_F(SessionTest, LoginsReadABoundedAmountOfTheRecordAMinuteByAccountAndByAddress) {
+    const ServerLimits limits;
+    constexpr int kAccounts = 5;
+    std::vector<Player> players;
+    for (int i = 0; i < kAccounts; ++i) {
+        players.push_back(Start());
+        for (const char* key : {"a", "b", "c"}) {
+            Send(players.back(), "preferences",
+                 R"({")" + std::string(key) + R"(":")" + std::string(170 << 10, 'x') + R"("})");
+        }
     }
     const auto logIn = [&](const Player& who, const std::string& peer) {
         return Send(Connect(peer), "reg_login", R"({"crypt_info":{"uid":")" + who.uid + R"("}})").at(0);
     };
-    const ServerLimits limits;
-    const std::size_t bytes = store->RecordBytes(player.id);
+    const std::size_t bytes = store->RecordBytes(players[0].id);
+    ASSERT_GT(bytes, limits.recordBytes * 9 / 10);
+    const auto logins = [&](std::size_t limit) { return static_cast<int>((limit + bytes - 1) / bytes); };
+    ASSERT_LT(logins(limits.loginRecordBytesPerMinute) + 1, static_cast<int>(limits.loginsPerAccountAndMinute))
+        << "the bytes bind before the count of logins";
+
     int accepted = 0;
-    while (accepted < 1000 && logIn(player, "crowd").err.empty()) ++accepted;
-    EXPECT_EQ(accepted, (limits.loginRecordBytesPerMinute + bytes - 1) / bytes);
-    const Envelope refused = logIn(player, "crowd");
+    while (accepted < 1000 && logIn(players[0], "crowd").err.empty()) ++accepted;
+    EXPECT_EQ(accepted, logins(limits.loginRecordBytesPerMinute));
+    const Envelope refused = logIn(players[0], "crowd");
     EXPECT_EQ(refused.err, LoginError::kMustDelay);
     EXPECT_EQ(refused.data["must_delay"].AsDouble(), 60.0) << "until the next minute";
-    EXPECT_EQ(logIn(player, "elsewhere").err, LoginError::kMustDelay) << "another address is the same account";
-    EXPECT_EQ(logIn(neighbour, "crowd").err, "") << "another account on the same address";
+    EXPECT_EQ(logIn(players[0], "elsewhere").err, LoginError::kMustDelay) << "another address is the same account";
+
+    int byAddress = accepted;
+    for (int i = 1; i < kAccounts; ++i) {
+        int mine = 0;
+        while (mine < 1000 && logIn(players[i], "crowd").err.empty()) ++mine;
+        EXPECT_LE(mine, logins(limits.loginRecordBytesPerMinute)) << i;
+        byAddress += mine;
+    }
+    EXPECT_EQ(byAddress, logins(limits.loginRecordBytesPerAddressAndMinute)) << "a household's few accounts, no more";
+    EXPECT_EQ(logIn(players[kAccounts - 1], "crowd").err, LoginError::kMustDelay);
+    EXPECT_EQ(logIn(players[kAccounts - 1], "elsewhere").err, "") << "the same account from another address";
     now += kMinute;
-    EXPECT_EQ(logIn(player, "crowd").err, "");
+    EXPECT_EQ(logIn(players[0], "crowd").err, "");
+}
+
+// A relogin builds the reply and reads the orders that the link may have missed, whatever the record holds.
+TEST_F(SessionTest, AnAccountLogsInAsOftenAsAFlakyLinkNeedsAndNoMore) {
+    const ServerLimits limits;
+    const Player player = Start();
+    const auto logIn = [&](const Player& who) {
+        return Send(Connect(), "reg_login", R"({"crypt_info":{"uid":")" + who.uid + R"("},"relogin":true})").at(0);
+    };
+    std::size_t accepted = 1;  // the start's own
+    while (accepted < 1000 && logIn(player).err.empty()) ++accepted;
+    EXPECT_EQ(accepted, limits.loginsPerAccountAndMinute);
+    EXPECT_EQ(logIn(player).data["must_delay"].AsDouble(), 60.0);
+    EXPECT_EQ(logIn(Start()).err, "") << "another account";
+    now += kMinute;
+    EXPECT_EQ(logIn(player).err, "");
 }
 
 TEST_F(SessionTest, InfoHoldsJustTheBlocksAskedFor) {

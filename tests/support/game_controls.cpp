@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "runtime/io/json_record.h"
+#include "support/patience.h"
 
 namespace tarvexo {
 namespace {
@@ -94,14 +96,21 @@ bool GameControls::Shows(const std::string& text) {
     });
 }
 
-void GameControls::WaitUntil(const std::function<bool()>& condition, const std::string& what, double limit) {
+void GameControls::WaitUntil(const std::function<bool()>& condition, const std::string& what,
+                             std::optional<double> limit) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto isOver = [&](double waited) {
+        if (limit) return waited > *limit;
+        return waited > kPatience && std::chrono::steady_clock::now() - start > kHangPatience;
+    };
     for (double waited = 0; !condition(); waited += kLookEvery) {
-        if (waited > limit) GiveUp(fmt::format("waited {} s for {}", limit, what));
+        if (isOver(waited)) GiveUp(fmt::format("waited {} s for {}", waited, what));
         Wait(kLookEvery);
     }
 }
 
-void GameControls::WaitUntilRetrying(const std::function<bool()>& condition, const std::string& what, double limit) {
+void GameControls::WaitUntilRetrying(const std::function<bool()>& condition, const std::string& what,
+                                    std::optional<double> limit) {
     WaitUntil(
         [&] {
             if (IsOpen("ReconnectUI")) Try(std::string("tap ") + kRetry);  // Retry comes a while after each change
@@ -110,13 +119,13 @@ void GameControls::WaitUntilRetrying(const std::function<bool()>& condition, con
         what, limit);
 }
 
-void GameControls::WaitFor(const std::string& screen, double limit) {
+void GameControls::WaitFor(const std::string& screen, std::optional<double> limit) {
     WaitUntil([&] { return IsOpen(screen); }, screen + " to open", limit);
 }
-void GameControls::WaitForClosed(const std::string& screen, double limit) {
+void GameControls::WaitForClosed(const std::string& screen, std::optional<double> limit) {
     WaitUntil([&] { return !IsOpen(screen); }, screen + " to close", limit);
 }
-void GameControls::WaitForText(const std::string& text, double limit) {
+void GameControls::WaitForText(const std::string& text, std::optional<double> limit) {
     WaitUntil([&] { return Shows(text); }, "the text \"" + text + "\"", limit);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,13 +48,18 @@ public:
     // Whether any visible text contains this.
     bool Shows(const std::string& text);
 
-    void WaitUntil(const std::function<bool()>& condition, const std::string& what, double limit = kPatience);
+    // A limit is a bound on the game's behaviour, in its seconds. Without one, a wait is a guard against a hang: it
+    // gives up only after kPatience of the game's seconds and kHangPatience of the machine's have passed, so that a
+    // loaded or stalled machine, whose server or loading threads fall behind the game's clock, cannot fail it.
+    void WaitUntil(const std::function<bool()>& condition, const std::string& what,
+                   std::optional<double> limit = std::nullopt);
     // Waits as WaitUntil does, tapping Retry whenever the reconnect dialog offers it, as a player would while the
     // server is away.
-    void WaitUntilRetrying(const std::function<bool()>& condition, const std::string& what, double limit = kPatience);
-    void WaitFor(const std::string& screen, double limit = kPatience);
-    void WaitForClosed(const std::string& screen, double limit = kPatience);
-    void WaitForText(const std::string& text, double limit = kPatience);
+    void WaitUntilRetrying(const std::function<bool()>& condition, const std::string& what,
+                           std::optional<double> limit = std::nullopt);
+    void WaitFor(const std::string& screen, std::optional<double> limit = std::nullopt);
+    void WaitForClosed(const std::string& screen, std::optional<double> limit = std::nullopt);
+    void WaitForText(const std::string& text, std::optional<double> limit = std::nullopt);
     // Until the loading screen has gone.
     void WaitForStart();
 

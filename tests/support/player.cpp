@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "support/patience.h"
+
 namespace tarvexo {
 namespace {
 
@@ -77,16 +79,15 @@ void Player::KillDuring(const std::string& command, std::chrono::nanoseconds del
 }
 
 void Player::KillOnce(const std::string& command, const std::function<bool()>& isTime, const std::string& what) {
-    constexpr auto kPatience = std::chrono::minutes(1);
     constexpr auto kLookEvery = std::chrono::microseconds(200);
     NoteStateBeforeLeaving();
     driver_->WriteLine(command);
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    const auto deadline = std::chrono::steady_clock::now() + kHangPatience;
     bool isDue = isTime();
     for (; !isDue && std::chrono::steady_clock::now() < deadline; isDue = isTime())
         std::this_thread::sleep_for(kLookEvery);
     driver_.reset();
-    if (!isDue) ADD_FAILURE() << "the game was killed after waiting a minute in vain for " << what;
+    if (!isDue) ADD_FAILURE() << "the game was killed after waiting in vain for " << what;
 }
 
 Json Player::Try(const std::string& command) {

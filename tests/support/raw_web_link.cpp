@@ -1,5 +1,7 @@
 #include "support/raw_web_link.h"
 
+#include "support/patience.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -53,7 +55,7 @@ bool RawWebLink::Upgrade(const std::string& path, const std::string& headers, co
                 "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n" +
                 headers + "\r\n");
     std::string answer;
-    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    const auto deadline = Clock::now() + kHangPatience;
     while (!answer.ends_with("\r\n\r\n")) {
         if (!ReadExactly(answer, 1, deadline)) return false;
     }
@@ -97,7 +99,7 @@ void RawWebLink::Disconnect() {
 std::string RawWebLink::ExchangeHttp(std::string_view request) {
     SendPayload(request);
     std::string answer;
-    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    const auto deadline = Clock::now() + kHangPatience;
     while (ReadExactly(answer, 1, deadline)) {
     }
     return answer;
@@ -107,9 +109,9 @@ bool RawWebLink::LogIn(const std::string& uid) {
     SendFrame(kText, R"({"type":"C2S_reg_login","data":{"crypt_info":{"uid":)" +
                          (uid.empty() ? std::string("null") : '"' + uid + '"') + "}}}");
     // The reply is encrypted whether or not it refuses, so a heartbeat tells.
-    if (!Receive(std::chrono::seconds(10))) return false;
+    if (!Receive(kHangPatience)) return false;
     SendFrame(kText, R"({"type":"C2S_heartbeat","data":{}})");
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    const auto deadline = Clock::now() + kHangPatience;
     while (const auto frame = Receive(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()))) {
         if (frame->find(R"("type":"S2C_heartbeat")") != std::string::npos)
             return frame->find(R"("err":"")") != std::string::npos;

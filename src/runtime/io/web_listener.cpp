@@ -147,7 +147,8 @@ private:
                                  .body = message.body(),
                                  .peer = address_,
                                  .origin = std::string(message[http::field::origin]),
-                                 .accessKey = std::string(message[kAccessKeyHeader])};
+                                 .accessKey = std::string(message[kAccessKeyHeader]),
+                                 .cookie = std::string(message[http::field::cookie])};
         const WebListenerHandlers& handlers = site_.handlers;
         const bool handled = site_.Guard([&] {
             if (!websocket::is_upgrade(message)) {
@@ -164,6 +165,7 @@ private:
     void Reply(WebReply reply) {
         response_.result(reply.status);
         response_.set(http::field::content_type, reply.contentType);
+        if (!reply.setCookie.empty()) response_.set(http::field::set_cookie, reply.setCookie);
         response_.keep_alive(false);
         response_.body() = std::move(reply.body);
         response_.prepare_payload();

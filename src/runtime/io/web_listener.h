@@ -25,12 +25,14 @@ struct WebRequest {
     std::string peer;       // The client's address as the limits count it: an IPv6 /64, or one for all of loopback.
     std::string origin;     // The Origin header, empty when absent.
     std::string accessKey;  // The kAccessKeyHeader header, empty when absent.
+    std::string cookie;     // The Cookie header, empty when absent.
 };
 
 struct WebReply {
     int status = 200;
     std::string body;
     std::string contentType = "text/plain; charset=utf-8";
+    std::string setCookie;  // A Set-Cookie header's value; none when empty.
 };
 
 struct WebListenerOptions {

@@ -39,27 +39,49 @@ bool LooksLikeUid(const std::string& text) {
     return text.size() == 2 * kUidBytes && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
-// Accounts cost nothing, and some requests cost the server more the more of them there are.
+// Told to come back when the window of `length` seconds that holds now is over.
+Refusal ComeBackAfter(const Request& request, Timestamp length) {
+    const auto wait = static_cast<double>((request.now / length + 1) * length - request.now);
+    return Refusal::ForNow(LoginError::kMustDelay, Json::Object{{"must_delay", wait}});
+}
+
+// Accounts cost nothing, and some requests cost the server more the more of them there are; each may fill its bounds
+// in the database. The hour's count comes first: attempts that it refuses use up nothing of the day's.
 void RequireNewAccountAllowed(Request& request) {
-    const Timestamp hour = request.now / kHour;
-    if (request.allowances.Take("accounts", request.session.peer, hour, request.settings.limits.newAccountsPerHour)) {
-        return;
+    const ServerLimits& limits = request.settings.limits;
+    const std::string& peer = request.session.peer;
+    if (!request.allowances.Take("accounts", peer, request.now / kHour, limits.newAccountsPerHour)) {
+        throw ComeBackAfter(request, kHour);
     }
-    const auto wait = static_cast<double>((hour + 1) * kHour - request.now);
-    throw Refusal::ForNow(LoginError::kMustDelay, Json::Object{{"must_delay", wait}});
+    if (!request.allowances.Take("accounts a day", peer, request.now / kDay, limits.newAccountsPerDay)) {
+        throw ComeBackAfter(request, kDay);
+    }
 }
 
 // A login sends the whole record, so a few large ones in a loop would keep the server from everyone else. Counted by
-// account: by address, one account's loop would keep out every player who shares that address.
+// account, so that one account's loop keeps out no other player who shares its address, and by address, with room for
+// a household, so that many accounts together read no more than a few. The account's count comes first: a loop that
+// its own bound stops no longer uses up its address's.
 void RequireRecordReadAllowed(Request& request) {
-    const Timestamp minute = request.now / kMinute;
     const auto bytes = static_cast<std::int64_t>(request.store.RecordBytes(request.player.id));
     if (bytes == 0) return;
-    const auto limit = static_cast<std::int64_t>(request.settings.limits.loginRecordBytesPerMinute);
+    const ServerLimits& limits = request.settings.limits;
+    const Timestamp minute = request.now / kMinute;
+    const auto perAccount = static_cast<std::int64_t>(limits.loginRecordBytesPerMinute);
+    const auto perAddress = static_cast<std::int64_t>(limits.loginRecordBytesPerAddressAndMinute);
+    if (request.allowances.Take("record bytes", std::to_string(request.player.id), minute, perAccount, bytes) &&
+        request.allowances.Take("record bytes by address", request.session.peer, minute, perAddress, bytes)) {
+        return;
+    }
+    throw ComeBackAfter(request, kMinute);
+}
+
+// Each login of an account builds its reply and, for a relogin, reads the orders that it may have missed.
+void RequireLoginAllowed(Request& request) {
     const std::string account = std::to_string(request.player.id);
-    if (request.allowances.Take("record bytes", account, minute, limit, bytes)) return;
-    const auto wait = static_cast<double>((minute + 1) * kMinute - request.now);
-    throw Refusal::ForNow(LoginError::kMustDelay, Json::Object{{"must_delay", wait}});
+    const auto limit = static_cast<std::int64_t>(request.settings.limits.loginsPerAccountAndMinute);
+    if (!request.allowances.Take("logins", account, request.now / kMinute, limit))
+        throw ComeBackAfter(request, kMinute);
 }
 
 Account CreateAccount(Request& request) {
@@ -161,6 +183,7 @@ S2C_reg_login_data MakeReply(Request& request, const C2S_reg_login_data& login) 
 void LogIn(Request& request, const C2S_reg_login_data& login) {
     EnforcePolicy(request.settings.login);
     request.player = FindOrCreateAccount(request, login.crypt_info.uid.value_or(""));
+    RequireLoginAllowed(request);
     RequireRecordReadAllowed(request);
     CountLogin(request);
     request.session.account = request.player.id;

@@ -152,25 +152,43 @@ void ListOrders(Request& request, const C2S_get_order_data& data) {
     request.Reply(reply);
 }
 
+}  // namespace
+
+// The paid ones kept, and a free one for each row of the tables.
+std::size_t MostOrdersHeld(const Tables& tables) {
+    return static_cast<std::size_t>(Store::kOrdersKept) + tables.giftCards.size();
+}
+
+namespace {
+
 // The client repeats a confirmation each time it shows the order, so a second one only sends the same code again.
+// A request costs what its distinct orders cost: each id is read and answered once, whatever the list repeats, and a
+// list longer than an account can hold orders is refused unread.
 void ConfirmOrders(Request& request, const C2S_update_order_state_data& data) {
-    std::vector<int> ids;
-    for (const C2S_order_update_data& update : data.id_list) ids.push_back(update.id);
-    std::vector<Order> orders = request.store.OrdersAmong(request.player.id, ids);
-    std::map<int, const Order*> confirmed;
-    S2C_update_order_state_data reply;
+    Require(data.id_list.size() <= MostOrdersHeld(request.tables), "Too many orders");
+    std::map<int, std::string> states;  // the first state that the list gives each id
+    std::vector<int> ids;               // in the list's order, each once
     for (const C2S_order_update_data& update : data.id_list) {
-        const auto order = std::ranges::find(orders, update.id, &Order::id);
-        if (order == orders.end() || update.state != kConfirmed) {
-            reply.id_list.push_back({update.id, order == orders.end() ? "Unknown order" : "Unknown state"});
+        if (states.try_emplace(update.id, update.state).second) ids.push_back(update.id);
+    }
+    std::vector<Order> orders = request.store.OrdersAmong(request.player.id, ids);
+    std::map<int, Order*> byId;
+    for (Order& order : orders) byId[order.id] = &order;
+    S2C_update_order_state_data reply;
+    std::vector<const Order*> confirmed;
+    for (const int id : ids) {
+        const auto order = byId.find(id);
+        if (order == byId.end() || states[id] != kConfirmed) {
+            reply.id_list.push_back({id, order == byId.end() ? "Unknown order" : "Unknown state"});
             continue;
         }
-        Complete(request, *order);
-        confirmed[order->id] = &*order;
-        reply.id_list.push_back({update.id, ""});
+        Complete(request, *order->second);
+        confirmed.push_back(order->second);
+        reply.id_list.push_back({id, ""});
     }
     request.Reply(reply);
-    for (const auto& [id, order] : confirmed) PushOrder(request, *order);
+    std::ranges::sort(confirmed, {}, &Order::id);
+    for (const Order* order : confirmed) PushOrder(request, *order);
 }
 
 }  // namespace

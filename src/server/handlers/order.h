@@ -17,6 +17,9 @@ inline constexpr const char* kGiftCardCounter = "AWS_Big_Redeem_1";
 // player has made.
 inline constexpr int kOrdersShown = 100;
 
+// The most orders that an account can hold, and so the longest list of orders that a request may name.
+std::size_t MostOrdersHeld(const Tables& tables);
+
 // To be called when a request has stored `book` as the record's order book: read from the request, its cost is the
 // request's.
 void NoteOrderBook(Request& request, const Json& book);

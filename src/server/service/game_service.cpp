@@ -16,15 +16,25 @@ namespace {
 constexpr double kCrowdedAddressWaitSeconds = 60;
 
 constexpr const char* kServerError = Answer::kServerError;
+constexpr char kDelete = 0x7F;
 
 std::vector<Delivery> Refuse(SessionId to, const std::string& name, const std::string& err, const Json& data = {}) {
     return {{to, {name, err, data}}};
 }
 
+// An id is a short word of visible ASCII; anything else in its place is not echoed, so that an error answer costs
+// little whatever the request carried.
+bool HasFormOfId(const Json& id) {
+    if (!id.IsString()) return false;
+    const std::string& text = id.AsString();
+    return !text.empty() && text.size() <= Answer::kMaxIdBytes &&
+           std::ranges::all_of(text, [](char c) { return c > ' ' && c < kDelete; });
+}
+
 // The data of an error answer to a request that names an id (a balance change's), which names it too, and says when
 // the error is not the request's own fault, so that the client sends the same request again.
 Json ErrorData(Json data, const Json& id, bool isForNow) {
-    if (!id.IsString()) return data;
+    if (!HasFormOfId(id)) return data;
     data["id"] = id;
     if (isForNow) data[Answer::kRetryKey] = true;
     return data;

@@ -104,7 +104,7 @@ TEST_F(SideScreens, TheTermsTheStoreAndFeedbackArePagesOfTheGamesOwnServer) {
     EXPECT_THAT(Text("FeedBackUI/text_address"), testing::EndsWith(server + "/pages/feedback"));
     Tap("FeedBackUI/btn_feedback");
     ASSERT_THAT(opened, ElementsAre(server + "/pages/terms", server + "/pages/edition",
-                                    testing::StartsWith(server + "/pages/feedback?key=")));
+                                    testing::StartsWith(server + "/pages/feedback?code=")));
     EXPECT_EQ(HostCalls("openWebPage").at(0)[0], server + "/pages/terms");
 
     EXPECT_THAT(fetch(opened[0]).body, HasSubstr("play money"));
@@ -156,7 +156,7 @@ TEST_F(SideScreens, TheNetworkErrorsHelpSaysThatTheFeedbackPageNeedsTheServer) {
     Open("FeedBackUI");
     Tap("FeedBackUI/btn_feedback");
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_THAT(opened[0], HasSubstr("/pages/feedback?key="));
+    EXPECT_THAT(opened[0], HasSubstr("/pages/feedback?code="));
 }
 
 TEST_F(SideScreens, TheRankingBearsAnUnrankedPlayerMarkupInANameAndNoSeason) {

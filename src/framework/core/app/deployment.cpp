@@ -81,10 +81,15 @@ bool Deployment::AllowsPicture(const std::string& url) const {
     return std::ranges::any_of(pictureUrls, [&](const std::string& allowed) { return url.starts_with(allowed); });
 }
 
+bool Deployment::IsOnGameServer(const std::string& name) const {
+    const auto page = pageUrls.find(name);
+    return page != pageUrls.end() && page->second.starts_with('/');
+}
+
 std::string Deployment::PageUrl(const std::string& name) const {
     const auto page = pageUrls.find(name);
     if (page == pageUrls.end()) return {};
-    if (!page->second.starts_with('/')) return page->second;
+    if (!IsOnGameServer(name)) return page->second;
     if (webSocketUrls.empty()) return {};
     // ws:// becomes http:// and wss:// https://, on the same host and port.
     const std::string& server = webSocketUrls.front();

@@ -11,6 +11,8 @@ namespace tarvexo {
 
 struct Deployment {
     static constexpr const char* kFileName = "deployment.json";
+    // The name of the feedback page among pageUrls.
+    static constexpr const char* kFeedbackPage = "feedback";
 
     // Throws, naming the file, when one is malformed or a value is unusable.
     static Deployment Load(const std::filesystem::path& dataDir);
@@ -22,6 +24,8 @@ struct Deployment {
     // The address of a named web page; empty when this deployment has none. A page given as a path, "/pages/terms",
     // is one that the game's own server serves, and stays empty until there is a server.
     std::string PageUrl(const std::string& name) const;
+    // Whether the named page is given as a path, and so served by the game's own server.
+    bool IsOnGameServer(const std::string& name) const;
     // Whether the game may fetch a picture from `url`. Players' pictures are addresses that other players chose, so
     // nothing is fetched from anywhere else.
     bool AllowsPicture(const std::string& url) const;
