@@ -9,6 +9,7 @@ inline constexpr const char* kBackToVersion4 = R"sql(
 DROP TABLE changeCounts;
 DROP INDEX changeStreams_by_age;
 DROP INDEX appliedChanges_others_by_age;
+DROP INDEX appliedChanges_places_by_age;
 ALTER TABLE records DROP COLUMN version;
 DROP TABLE rankChanges;
 DROP TRIGGER accounts_added_ranked; DROP TRIGGER accounts_removed_ranked; DROP TRIGGER accounts_credit_ranked;

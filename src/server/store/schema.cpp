@@ -158,6 +158,7 @@ DROP TABLE lossyAccounts;
 
 CREATE INDEX changeStreams_by_age ON changeStreams (account, id);
 CREATE INDEX appliedChanges_others_by_age ON appliedChanges (account, id) WHERE stream IS NULL;
+CREATE INDEX appliedChanges_places_by_age ON appliedChanges (account, id) WHERE stream IS NOT NULL;
 CREATE TABLE changeCounts (
     account INTEGER PRIMARY KEY REFERENCES accounts, streams INTEGER NOT NULL, streamRows INTEGER NOT NULL,
     otherRows INTEGER NOT NULL);

@@ -349,11 +349,17 @@ StreamStanding StandingIn(Database& database, AccountId id, const std::optional<
     return standing;
 }
 
-// Past a bound, the oldest streams go with their rows, all but `keep`; the oldest ids of other forms go by themselves.
+// Past a bound, streams go whole with their rows, all but `keep`: past the bound of streams the oldest, past the bound
+// of rows the one with the oldest row, since a stream whose mark has passed all its places holds no row to free. The
+// oldest ids of other forms go by themselves.
 void KeepWithinBounds(Database& database, AccountId id, ChangeCounts& counts, const std::optional<std::string>& keep) {
     while (counts.streams > Store::kChangeStreamsKept || counts.streamRows > Store::kAppliedChangesKept) {
         const auto oldest = database.Value<std::optional<std::string>>(
-            "SELECT stream FROM changeStreams WHERE account = ? AND stream IS NOT ? ORDER BY id LIMIT 1", id, keep);
+            counts.streams > Store::kChangeStreamsKept
+                ? "SELECT stream FROM changeStreams WHERE account = ? AND stream IS NOT ? ORDER BY id LIMIT 1"
+                : "SELECT stream FROM appliedChanges WHERE account = ? AND stream IS NOT NULL AND stream IS NOT ?"
+                  " ORDER BY id LIMIT 1",
+            id, keep);
         if (!oldest) break;
         database.Run("DELETE FROM changeStreams WHERE account = ? AND stream = ?", id, *oldest);
         --counts.streams;
