@@ -216,9 +216,9 @@ TEST_F(OutboxAtStart, WhatAnEarlierRunLeftLeavesAfterTheLoginUnlessItWasSentTooO
     EXPECT_EQ(Sent("C2S_preferences").at(0)["exp"], 40);
 }
 
-// "Another change has this id": for an id of this version's making only another encoding of this very change can hold
-// it, so it is a repeat; an id of another form held another request, and this one leaves again under a new id.
-TEST_F(PreferenceStore, AConflictOnAnIdOfThisVersionIsARepeatAndOnAnotherIdALeaveUnderANewOne) {
+// "Another change has this id", whatever the id's form: the server holds that change, which never leaves again under
+// another id. A place beyond the server's window is dropped too. Each is logged as an error.
+TEST_F(PreferenceStore, AConflictOnAnyIdIsTakenAsAppliedAndAPlaceTooFarIsDropped) {
     const BaseVO& cell = AppCommonVOModel::Instance().RequireVO(3);
     const int before = Prefs().credit;
     Program().SetNetworkAvailable(false);
@@ -226,26 +226,29 @@ TEST_F(PreferenceStore, AConflictOnAnIdOfThisVersionIsARepeatAndOnAnotherIdALeav
     ASSERT_TRUE(Prefs().SaveCredit(4, cell, "staticValue"));
     const std::string own = Prefs().PendingChanges().Changes().at(0).id;
     ReservedChanges ticket;
-    {
-        const PreferencesMgr::Reserving reserving(ticket, "check-in-9", "check-in");
+    for (const char* id : {"check-in-9", "cash-out-0a1b"}) {
+        const PreferencesMgr::Reserving reserving(ticket, id, "check-in");
         ASSERT_TRUE(Prefs().SaveCredit(5, cell, "staticValue"));
     }
     Prefs().Release(ticket);
+    ASSERT_TRUE(Prefs().SaveCredit(6, cell, "staticValue"));
+    const std::string far = Prefs().PendingChanges().Changes().back().id;
+    ASSERT_EQ(Prefs().PendingChanges().Changes().size(), 4u);
     AllowError("Another change has this id");
-    for (const char* id : {own.c_str(), "check-in-9"}) {
+    AllowError("Place too far ahead");
+    for (const std::string& id : {own, std::string("check-in-9"), std::string("cash-out-0a1b")}) {
         Receive("S2C_update_credit", Json(Json::Object{{"id", id}}).Dump(), "Another change has this id");
     }
-    ASSERT_EQ(Prefs().PendingChanges().Changes().size(), 1u) << "the repeat is gone";
-    const std::string renumbered = Prefs().PendingChanges().Changes().at(0).id;
-    EXPECT_EQ(Stream(renumbered), Stream(own));
-    EXPECT_GT(Place(renumbered), Place(own)) << "a later place of the same run";
+    Receive("S2C_update_credit", Json(Json::Object{{"id", far}}).Dump(), "Place too far ahead");
+    EXPECT_THAT(Prefs().PendingChanges().Changes(), IsEmpty());
 
     Program().SetNetworkAvailable(true);
+    ASSERT_TRUE(Prefs().SaveCredit(7, cell, "staticValue"));
     WaitUntil([] { return Prefs().PendingChanges().Changes().empty(); }, "the answer");
     const std::vector<Json> sent = Sent("C2S_update_credit");
-    ASSERT_EQ(sent.size(), 1u) << "the repeat never leaves again";
-    EXPECT_EQ(sent[0]["id"], renumbered);
-    EXPECT_EQ(Prefs().credit, before + 5);
+    ASSERT_EQ(sent.size(), 1u) << "none of the four leaves again, under any id";
+    EXPECT_EQ(sent[0]["change"], 7);
+    EXPECT_EQ(Prefs().credit, before + 7);
 }
 
 // A server that cannot take a change for the moment says so; the change waits and leaves again under its id. The relay
@@ -374,12 +377,6 @@ TEST(OutboxFile, EveryChangeHasItsIdFromTheMomentItIsKept) {
     ASSERT_NE(released, nullptr);
     EXPECT_FALSE(released->isReserved);
     EXPECT_EQ(released->data, Json::Parse(R"({"change":5,"id":")" + reserved + R"("})")) << "new data, the same id";
-
-    const Outbox::Change* again = outbox.Renumber(a);
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(Place(again->id), Place(b) + 1);
-    EXPECT_EQ(again->data["id"], again->id);
-    EXPECT_EQ(outbox.Find(a), nullptr) << "it leaves under its new id";
 
     WriteFileAtomic(file, copy);  // restored from a backup taken during the fly-in
     const Outbox restored(file);

@@ -362,7 +362,7 @@ const Outbox::Change& Outbox::Append(const std::string& type, Json data, std::st
     if (id.empty()) id = NextId();
     data["id"] = id;
     changes_.push_back({std::move(id), type, std::move(data), 0, isReserved, awaits, owner_});
-    Touch(changes_.back());
+    MarkUnsaved(changes_.back());
     Save();
     return changes_.back();
 }
@@ -393,7 +393,7 @@ bool Outbox::Unreserve(const std::string& id, const std::string& type, Json data
     found->awaits.clear();
     if (!data.IsNull()) found->data = std::move(data);
     found->data["id"] = found->id;
-    Touch(*found);
+    MarkUnsaved(*found);
     Save();
     return true;
 }
@@ -402,22 +402,8 @@ void Outbox::Settle(const std::string& id) {
     const auto found = Locate(id);
     if (found == changes_.end() || found->awaits.empty()) return;
     found->awaits.clear();
-    Touch(*found);
+    MarkUnsaved(*found);
     Save();
-}
-
-const Outbox::Change* Outbox::Renumber(const std::string& id) {
-    const auto found = Locate(id);
-    if (found == changes_.end()) return nullptr;
-    Change change = std::move(*found);
-    changes_.erase(found);
-    change.id = NextId();
-    change.data["id"] = change.id;
-    change.sends = 0;
-    changes_.push_back(std::move(change));
-    Touch(changes_.back());
-    Save();
-    return &changes_.back();
 }
 
 bool Outbox::Remove(const std::string& id) {
@@ -425,7 +411,7 @@ bool Outbox::Remove(const std::string& id) {
     if (found == changes_.end()) return false;
     // A removal that a kill loses only sends the change again, which the server takes as a repeat: it waits for the
     // next write.
-    Touch(*found);
+    MarkUnsaved(*found);
     changes_.erase(found);
     return true;
 }
@@ -434,7 +420,7 @@ void Outbox::CountSend(const std::string& id) {
     const auto found = Locate(id);
     if (found == changes_.end()) return;
     ++found->sends;
-    Touch(*found);
+    MarkUnsaved(*found);
 }
 
 void Outbox::SetRecord(Json::Object record) {
@@ -453,7 +439,7 @@ void Outbox::Flush() {
     if (!isHeld_) Write();
 }
 
-void Outbox::Touch(const Change& change) {
+void Outbox::MarkUnsaved(const Change& change) {
     (IsOwners(change) ? isOwnersDirty_ : isOthersDirty_) = true;
 }
 

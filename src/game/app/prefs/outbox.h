@@ -88,9 +88,6 @@ public:
     // A reserved change that awaited something is now due whenever its reservation ends.
     void Settle(const std::string& id);
     void CountSend(const std::string& id);
-    // The server holds another request under the id that the change left with: it is to leave again under the next
-    // place. Null when no change has that id.
-    const Change* Renumber(const std::string& id);
     bool Remove(const std::string& id);
 
     // The owner's queued keys of the player record with their values.
@@ -113,7 +110,7 @@ private:
     std::string NextId() { return stream_ + "-" + std::to_string(nextPlace_++); }
     void DropOtherAccountsPastBounds();
     // Marks the file that holds `change` as behind memory.
-    void Touch(const Change& change);
+    void MarkUnsaved(const Change& change);
     // Writes the files that are behind memory, now unless held.
     void Save();
     void Write();

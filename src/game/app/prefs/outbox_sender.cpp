@@ -8,7 +8,6 @@
 #include "framework/net/net_const.h"
 #include "framework/net/ws_net_mgr.h"
 #include "framework/platform/channel/channel.h"
-#include "game/app/login/login_model.h"
 #include "game/app/protocol/money_messages.h"
 #include "runtime/io/text_format.h"
 
@@ -36,7 +35,7 @@ bool AsksToRetry(const Json& data) {
 
 }  // namespace
 
-bool OutboxSender::IsLoggedIn() {
+bool OutboxSender::CanSend() {
     return AppGlobal::IsLoginSucceed && WSNetMgr::Instance().IsConnected() && NetConst::IsNetAvailable;
 }
 
@@ -100,10 +99,7 @@ void OutboxSender::OnLoggedIn() {
 }
 
 void OutboxSender::Send() {
-    if (!isOpen || claimDepth > 0 || !IsLoggedIn()) return;
-    const std::optional<S2C_reg_login_data>& login = LoginModel::Instance().loginData;
-    // Only to the account that they were made for.
-    if (!login || login->uid != outbox.Owner()) return;
+    if (!isOpen || claimDepth > 0 || !CanSend()) return;
     for (const Outbox::Change& change : std::vector(outbox.Changes())) {
         if (change.isReserved || !outbox.IsOwners(change)) continue;
         if (sentSinceLogin.contains(change.id) && !retryDue.contains(change.id)) continue;
@@ -146,23 +142,18 @@ bool OutboxSender::TakeAnswer(const BaseS2CJsonProto& answer) {
     const bool vouches = vouchers.contains(id);
     if (vouches) vouchers.clear();
     if (!IsForOwner(id)) return vouches;
+    outbox.Remove(id);
+    // The server holds a change under this id, whatever its form: this one, in another encoding, or one whose content
+    // it knows otherwise. Sent again under another id, the same claim would be paid twice.
     if (answer.err == ChangeError::kIdTaken) {
-        if (Outbox::IsStreamId(id)) {
-            // No other request can have an id of this version's making: the server applied this one, encoded
-            // otherwise by another version.
-            LogUtil::LogErrorFormat("[OutboxSender]{0} {1}: {2}; taken as applied", answer.type, id, answer.err);
-            outbox.Remove(id);
-            return vouches;
-        }
-        // The server applied nothing of this request: it leaves again under an id of this run's stream.
-        const Outbox::Change* sent = outbox.Renumber(id);
-        LogUtil::LogErrorFormat("[OutboxSender]{0} {1} refused: {2}; sent again as {3}", answer.type, id, answer.err,
-                                sent->id);
-        TellIfUnsaved();
-        Send();
+        LogUtil::LogErrorFormat("[OutboxSender]{0} {1}: {2}; taken as applied", answer.type, id, answer.err);
         return vouches;
     }
-    outbox.Remove(id);
+    // Beyond the server's window above its stream's mark: it will never take it.
+    if (answer.err == ChangeError::kPlaceTooFar) {
+        LogUtil::LogErrorFormat("[OutboxSender]Dropped {0} {1}: {2}", answer.type, id, answer.err);
+        return vouches;
+    }
     // The refusal still reaches the screens' own listeners, which show what they show for it.
     if (answer.HasError()) {
         LogUtil::LogWarningFormat("[OutboxSender]{0} {1} refused: {2}", answer.type, id, answer.err);
@@ -171,7 +162,7 @@ bool OutboxSender::TakeAnswer(const BaseS2CJsonProto& answer) {
 }
 
 bool OutboxSender::Post(const char* type, Json data, bool isSpend) {
-    if (isSpend && !IsLoggedIn()) {
+    if (isSpend && !CanSend()) {
         LogUtil::LogFormat("[OutboxSender]Can't spend offline: {0}", type);
         return false;
     }

@@ -9,8 +9,11 @@
 //   listeners show what they show for it);
 // - "try again" (`Answer::kRetryKey`): the server applied nothing and noted nothing. The change stays and is sent
 //   again under the same id after kRetryWait, and after every login; that answer counts as no answer;
-// - "another change has this id" for an id of this version's making: only another encoding of this very change can
-//   hold it, so it is taken as a repeat. An id of another form leaves again under the next place.
+// - "another change has this id", whatever the id's form: the server holds that change, in another encoding or as
+//   another version made it, so it is taken as applied, logged as an error and removed; its content never leaves
+//   again under another id;
+// - "place too far ahead": beyond the window that the server takes above its stream's mark; it is dropped, logged as
+//   an error.
 #pragma once
 
 #include <memory>
@@ -55,13 +58,14 @@ public:
     void Dispose();
 
     // Whether a request can leave now: logged in, on a link that is up.
-    static bool IsLoggedIn();
+    static bool CanSend();
 
     const Outbox& Pending() const { return outbox; }
     // Once the login's record is in: until then nothing leaves. Releases what an earlier run left reserved, since its
     // claim was marked.
     void Open();
-    // The account logged in now; see Outbox::SetOwner.
+    // The session's account, at its first login; see Outbox::SetOwner. A relogin that lands on another account starts
+    // the session again (LoginCtrl), so the owner stays for the session's life.
     void SetOwner(const std::string& uid);
     // Sends every change again, once, and drops those sent after too many logins.
     void OnLoggedIn();

@@ -74,7 +74,7 @@ void PreferencesMgr::DisposeBefore() {
     OnAutoDelaySave();
     // The program waits for the server to store a batch sent at quitting, and with it those sent before on that link.
     // Without a login, as when the session starts again for another account, the last link may have lost them.
-    if (OutboxSender::IsLoggedIn() && autoDelaySaveList.empty() && !unconfirmedKeys.empty()) {
+    if (OutboxSender::CanSend() && autoDelaySaveList.empty() && !unconfirmedKeys.empty()) {
         unconfirmedKeys = {};
         KeepQueuedKeys();
     }
@@ -130,20 +130,7 @@ void PreferencesMgr::InitPreferences() {
 
 void PreferencesMgr::OnLoggedIn() {
     if (!isRecordTaken) return;
-    TakeOwner();
     sender->OnLoggedIn();
-}
-
-// A relogin may land on another account, such as a fresh one of a server whose database was replaced: the changes of
-// the account before wait in the outbox for its own next login, and so do its record keys.
-void PreferencesMgr::TakeOwner() {
-    const std::optional<S2C_reg_login_data>& login = LoginModel::Instance().loginData;
-    if (!login || login->uid.empty() || login->uid == PendingChanges().Owner()) return;
-    LogUtil::LogWarning("[PreferencesMgr]Logged in to another account than before");
-    KeepQueuedKeys();
-    sender->SetOwner(login->uid);
-    unconfirmedKeys = {};
-    autoDelaySaveList.clear();
 }
 
 void PreferencesMgr::TakeAnswer(const BaseS2CJsonProto& message) {
@@ -153,8 +140,6 @@ void PreferencesMgr::TakeAnswer(const BaseS2CJsonProto& message) {
 }
 
 bool PreferencesMgr::Post(const char* type, Json data, bool isSpend) {
-    // For the account logged in now, even when this runs before the relogin is announced.
-    if (isRecordTaken) TakeOwner();
     return sender->Post(type, std::move(data), isSpend);
 }
 

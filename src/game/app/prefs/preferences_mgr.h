@@ -169,7 +169,6 @@ private:
     void KeepQueuedKeys();
     bool Post(const char* type, Json data, bool isSpend);
     void OnLoggedIn();
-    void TakeOwner();
     void TakeAnswer(const BaseS2CJsonProto& message);
 
     void OnInfoResp(const S2C_info& message);
