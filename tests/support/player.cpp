@@ -117,9 +117,9 @@ void Player::Arrange(const AccountChange& change, const Json::Object& record) {
     Quit();
     const server::AccountId id = Account().id;
     // The run that only made the account does not count as the player's first visit to the home screen.
-    if (isNew) Store().SetRecordValue(id, "isFirstToMain", false);
+    if (isNew) Store().SetRecordValue(id, "isFirstToMain", false, kArrangedVersion);
     if (change) Store().Edit(id, change);
-    for (const auto& [key, value] : record) Store().SetRecordValue(id, key, value);
+    for (const auto& [key, value] : record) Store().SetRecordValue(id, key, value, kArrangedVersion);
     Start();
 }
 

@@ -22,6 +22,10 @@
 
 namespace tarvexo {
 
+// The version under which a test writes into an account: newer than any write that a run left unanswered, which then
+// cannot go over it.
+inline constexpr const char* kArrangedVersion = "arranged";
+
 class Player : public GameControls {
 public:
     using AccountChange = std::function<void(server::Account&)>;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <set>
 #include <tuple>
@@ -26,7 +27,9 @@ constexpr size_t kMaxPlaceDigits = 18;
 constexpr const char* kOthersExtension = ".others.json";
 constexpr const char* kAsideMark = ".damaged-";
 constexpr const char* kOwnerStart = R"({"owner":")";
-constexpr const char* kChangesKey = R"("changes")";
+constexpr const char* kMarksMember = "marks";
+// Other accounts' record writes, in either file.
+constexpr const char* kAccountsMember = "accounts";
 
 // Not the game's Random, which replays from its seed: two runs, or two installations, that share a seed must not share
 // a stream.
@@ -105,16 +108,115 @@ std::vector<std::string_view> WholeMembers(std::string_view text, size_t at) {
     return members;
 }
 
+Json WritesJson(const Outbox::KeyWrites& writes) {
+    Json::Array kept;
+    for (const auto& [key, write] : writes) {
+        kept.push_back(Json::Object{{"key", key}, {"value", write.value}, {"base", write.base}});
+    }
+    return kept;
+}
+
+// Throws JsonError for a write of no key, or whose base is no text.
+std::pair<std::string, Outbox::KeyWrite> ReadWrite(const Json& stored) {
+    const Json& base = stored["base"];
+    if (!base.IsNull() && !base.IsString()) throw JsonError("a write's base is no text");
+    return {stored["key"].AsString(), {stored["value"], base.IsNull() ? "" : base.AsString()}};
+}
+
+Json BatchJson(const Outbox::Batch& batch) {
+    return Json::Object{{"id", batch.id}, {"writes", WritesJson(batch.writes)}};
+}
+
+Outbox::Batch ReadBatch(const Json& stored) {
+    Outbox::Batch batch{.id = stored["id"].AsString(), .writes = {}};
+    if (batch.id.empty()) throw JsonError("a batch of no id");
+    for (const Json& write : stored["writes"].AsArray()) batch.writes.insert(ReadWrite(write));
+    return batch;
+}
+
+Json RecordJson(const Outbox::Record& record) {
+    Json::Array batches;
+    for (const Outbox::Batch& batch : record.batches) batches.push_back(BatchJson(batch));
+    Json::Object known;
+    for (const auto& [key, version] : record.known) known[key] = version;
+    return Json::Object{{"batches", std::move(batches)}, {"queued", WritesJson(record.queued)}, {"versions", known}};
+}
+
+Outbox::Record ReadRecord(const Json& stored) {
+    Outbox::Record record;
+    if (!stored["batches"].IsNull()) {
+        for (const Json& batch : stored["batches"].AsArray()) record.batches.push_back(ReadBatch(batch));
+    }
+    if (!stored["queued"].IsNull()) {
+        for (const Json& write : stored["queued"].AsArray()) record.queued.insert(ReadWrite(write));
+    }
+    if (!stored["versions"].IsNull()) {
+        for (const auto& [key, version] : stored["versions"].AsObject()) record.known[key] = version.AsString();
+    }
+    return record;
+}
+
+// Earlier versions kept the queued keys with their values alone: they are based on no version.
+Outbox::Record ReadFormerRecord(const Json& stored) {
+    Outbox::Record record;
+    for (const auto& [key, value] : stored.AsObject()) record.queued[key] = {value, ""};
+    return record;
+}
+
+bool IsEmpty(const Outbox::Record& record) {
+    return record.queued.empty() && record.batches.empty() && record.known.empty();
+}
+
 // What one of the two files holds, as far as it can be read.
 struct StoredFile {
     std::string owner;
     std::vector<Json> changes;
-    Json::Object record;
-    Json::Object others;  // account → its queued keys
+    Outbox::Record record;
+    OrderedMap<std::string, Outbox::Record> others;  // account → its record writes
     bool isDamaged = false;
 };
 
-StoredFile ReadStored(const fs::path& file, const char* recordsKey) {
+// Where the value of the member `key` of the outermost object begins, as far as the text is whole.
+std::optional<size_t> MemberAt(std::string_view text, std::string_view key) {
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            const size_t start = i;
+            for (++i; i < text.size() && text[i] != '"'; ++i) {
+                if (text[i] == '\\') ++i;
+            }
+            if (depth != 1 || text.substr(start + 1, i - start - 1) != key) continue;
+            size_t colon = i + 1;
+            while (colon < text.size() && text[colon] == ' ') ++colon;
+            if (colon < text.size() && text[colon] == ':') return colon + 1;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
+// Each whole member of the array `key` of what is left of a damaged file, read by `read`; those that cannot be read
+// are logged.
+template <class Read>
+void Salvage(std::string_view text, std::string_view key, const fs::path& file, Read read) {
+    const std::optional<size_t> at = MemberAt(text, key);
+    if (!at || *at >= text.size() || text[*at] != '[') return;
+    for (const std::string_view member : WholeMembers(text, *at)) {
+        try {
+            const std::optional<Json> parsed = Json::TryParse(member);
+            if (!parsed) throw JsonError("not JSON");
+            read(*parsed);
+        } catch (const JsonError& error) {
+            LogUtil::LogWarningFormat("[Outbox]Unreadable entry of {0} in {1}: {2}", key, file.string(), error.what());
+        }
+    }
+}
+
+StoredFile ReadStored(const fs::path& file, const char* formerRecordsKey) {
     StoredFile stored;
     const std::optional<std::string> bytes = TryReadFile(file);
     if (!bytes) {
@@ -134,12 +236,44 @@ StoredFile ReadStored(const fs::path& file, const char* recordsKey) {
         } else {
             stored.isDamaged = !whole["changes"].IsNull();
         }
+        // Each part of the record on its own, so that a damaged one costs only itself.
+        const auto read = [&](const char* what, const std::function<void()>& take) {
+            try {
+                take();
+            } catch (const JsonError& error) {
+                stored.isDamaged = true;
+                LogUtil::LogWarningFormat("[Outbox]Unreadable {0} in {1}: {2}", what, file.string(), error.what());
+            }
+        };
+        for (const Json& batch : whole["batches"].IsArray() ? whole["batches"].AsArray() : Json::Array{}) {
+            read("batch", [&] { stored.record.batches.push_back(ReadBatch(batch)); });
+        }
+        for (const Json& write : whole["queued"].IsArray() ? whole["queued"].AsArray() : Json::Array{}) {
+            read("queued key", [&] { stored.record.queued.insert(ReadWrite(write)); });
+        }
+        if (!whole["versions"].IsNull()) {
+            read("versions", [&] {
+                for (const auto& [key, version] : whole["versions"].AsObject()) {
+                    stored.record.known[key] = version.AsString();
+                }
+            });
+        }
         if (whole["record"].IsObject()) {
-            stored.record = whole["record"].AsObject();
+            for (auto& [key, write] : ReadFormerRecord(whole["record"]).queued) {
+                stored.record.queued.try_emplace(key, std::move(write));
+            }
         } else {
             stored.isDamaged = stored.isDamaged || !whole["record"].IsNull();
         }
-        if (whole[recordsKey].IsObject()) stored.others = whole[recordsKey].AsObject();
+        for (const char* key : {kAccountsMember, formerRecordsKey}) {
+            if (!whole[key].IsObject()) continue;
+            for (const auto& [account, record] : whole[key].AsObject()) {
+                if (stored.others.contains(account)) continue;
+                read("account's record", [&] {
+                    stored.others[account] = key == formerRecordsKey ? ReadFormerRecord(record) : ReadRecord(record);
+                });
+            }
+        }
         return stored;
     }
     // Cut short or garbled: what is whole in it still counts.
@@ -150,17 +284,9 @@ StoredFile ReadStored(const fs::path& file, const char* recordsKey) {
         const size_t end = rest.find('"', from);
         if (end != std::string_view::npos) stored.owner = std::string(rest.substr(from, end - from));
     }
-    const size_t key = rest.find(kChangesKey);
-    const size_t open = key == std::string_view::npos ? key : rest.find('[', key);
-    if (open != std::string_view::npos) {
-        for (const std::string_view member : WholeMembers(rest, open)) {
-            if (std::optional<Json> change = Json::TryParse(member)) {
-                stored.changes.push_back(std::move(*change));
-            } else {
-                LogUtil::LogWarningFormat("[Outbox]Unreadable change in {0}", file.string());
-            }
-        }
-    }
+    Salvage(rest, "changes", file, [&](const Json& change) { stored.changes.push_back(change); });
+    Salvage(rest, "batches", file, [&](const Json& batch) { stored.record.batches.push_back(ReadBatch(batch)); });
+    Salvage(rest, "queued", file, [&](const Json& write) { stored.record.queued.insert(ReadWrite(write)); });
     return stored;
 }
 
@@ -245,8 +371,8 @@ void Outbox::Load() {
     // A kill between the writes of a switch of owner leaves a change, or a record, in both files: the owner's file has
     // the latest of it.
     othersRecords_ = std::move(others.others);
-    for (auto& [account, keys] : owners.others) {
-        if (!othersRecords_.contains(account)) othersRecords_[account] = std::move(keys);
+    for (auto& [account, record] : owners.others) {
+        if (!othersRecords_.contains(account)) othersRecords_[account] = std::move(record);
     }
     isOthersDirty_ = !owners.others.empty();
     if (othersRecords_.contains(owner_)) {
@@ -308,7 +434,7 @@ void Outbox::Load() {
 void Outbox::SetOwner(const std::string& uid) {
     if (uid == owner_) return;
     if (!owner_.empty()) {
-        if (!record_.empty()) othersRecords_[owner_] = std::move(record_);
+        if (!IsEmpty(record_)) othersRecords_[owner_] = std::move(record_);
         const size_t kept = std::ranges::count(changes_, owner_, &Change::owner);
         if (kept > 0) LogUtil::LogFormat("[Outbox]{0} changes wait for their account's next login", kept);
     }
@@ -317,7 +443,7 @@ void Outbox::SetOwner(const std::string& uid) {
     // What waited in the other file stays there too until the owner's file has it.
     isOwnersOnDisk_ = std::ranges::find(changes_, uid, &Change::owner) == changes_.end();
     if (const auto found = othersRecords_.find(uid); found != othersRecords_.end()) {
-        if (found->second.IsObject()) record_ = found->second.AsObject();
+        record_ = std::move(found->second);
         othersRecords_.erase(uid);
         isOwnersOnDisk_ = false;
     }
@@ -391,7 +517,12 @@ bool Outbox::Unreserve(const std::string& id, const std::string& type, Json data
     if (found == changes_.end() || !found->isReserved || found->type != type) return false;
     found->isReserved = false;
     found->awaits.clear();
-    if (!data.IsNull()) found->data = std::move(data);
+    if (!data.IsNull()) {
+        // The claim's marks go with whatever pays it.
+        Json marks = MarksOf(*found);
+        found->data = std::move(data);
+        if (marks.Size() > 0) found->data[kMarksMember] = std::move(marks);
+    }
     found->data["id"] = found->id;
     MarkUnsaved(*found);
     Save();
@@ -423,11 +554,207 @@ void Outbox::CountSend(const std::string& id) {
     MarkUnsaved(*found);
 }
 
-void Outbox::SetRecord(Json::Object record) {
-    if (record == record_) return;
-    record_ = std::move(record);
+const Json& Outbox::MarksOf(const Change& change) {
+    const Json& marks = change.data[kMarksMember];
+    static const Json none = Json::Object{};
+    return marks.IsObject() ? marks : none;
+}
+
+std::string Outbox::KnownVersion(const std::string& key) const {
+    const auto found = record_.known.find(key);
+    return found == record_.known.end() ? "" : found->second;
+}
+
+void Outbox::Queue(const std::string& key, Json value) {
+    const auto [queued, isNew] = record_.queued.try_emplace(key, KeyWrite{value, ""});
+    if (isNew) {
+        queued->second.base = KnownVersion(key);
+    } else if (queued->second.value == value) {
+        return;
+    } else {
+        queued->second.value = std::move(value);
+    }
     isOwnersDirty_ = true;
     Save();
+}
+
+bool Outbox::IsPending(const std::string& key, const std::string& id) const {
+    if (id.empty()) return false;
+    for (const Batch& batch : record_.batches) {
+        if (batch.id == id) return batch.writes.contains(key);
+    }
+    for (const Change& change : changes_) {
+        if (change.id == id && IsOwners(change)) return MarksOf(change).Contains(key);
+    }
+    return false;
+}
+
+bool Outbox::IsBlocked(const Change& change) const {
+    for (const auto& [key, mark] : MarksOf(change).AsObject()) {
+        const std::string& base = mark["base"].IsString() ? mark["base"].AsString() : "";
+        if (base != change.id && IsPending(key, base)) return true;
+    }
+    return false;
+}
+
+bool Outbox::IsBlocked(const Batch& batch) const {
+    return std::ranges::any_of(batch.writes, [&](const auto& write) {
+        return write.second.base != batch.id && IsPending(write.first, write.second.base);
+    });
+}
+
+const Outbox::Batch* Outbox::MakeBatch() {
+    Batch batch{.id = Format("{0}-r{1}", stream_, nextBatch_), .writes = {}};
+    for (auto queued = record_.queued.begin(); queued != record_.queued.end();) {
+        if (IsPending(queued->first, queued->second.base)) {
+            ++queued;
+            continue;
+        }
+        record_.known[queued->first] = batch.id;
+        batch.writes.insert(record_.queued.extract(queued++));
+    }
+    if (batch.writes.empty()) return nullptr;
+    ++nextBatch_;
+    record_.batches.push_back(std::move(batch));
+    isOwnersDirty_ = true;
+    Save();
+    return &record_.batches.back();
+}
+
+void Outbox::Mark(const std::string& id, const std::vector<std::string>& keys) {
+    const auto found = Locate(id);
+    if (found == changes_.end() || !IsOwners(*found)) return;
+    Json& marks = found->data[kMarksMember];
+    if (!marks.IsObject()) marks = Json::Object{};
+    for (const std::string& key : keys) {
+        const auto queued = record_.queued.find(key);
+        if (queued == record_.queued.end()) continue;
+        Json& mark = marks[key];
+        // A reserved change marked again at its release keeps the base of its first mark.
+        const std::string base = mark["base"].IsString() ? mark["base"].AsString() : queued->second.base;
+        mark = Json::Object{{"value", std::move(queued->second.value)}, {"base", base}};
+        record_.queued.erase(queued);
+        record_.known[key] = id;
+    }
+    if (marks.Size() == 0) found->data.AsObject().erase(kMarksMember);
+    MarkUnsaved(*found);
+    Save();
+}
+
+const Outbox::Batch* Outbox::FindBatch(const std::string& id) const {
+    const auto found = std::ranges::find(record_.batches, id, &Batch::id);
+    return found == record_.batches.end() ? nullptr : &*found;
+}
+
+bool Outbox::RemoveBatch(const std::string& id) {
+    const auto found = std::ranges::find(record_.batches, id, &Batch::id);
+    if (found == record_.batches.end()) return false;
+    record_.batches.erase(found);
+    isOwnersDirty_ = true;
+    return true;
+}
+
+void Outbox::DropWrites(const std::string& key, const std::set<std::string>& keptIds, bool keepsQueued) {
+    for (Batch& batch : record_.batches) {
+        if (!keptIds.contains(batch.id)) batch.writes.erase(key);
+    }
+    std::erase_if(record_.batches, [](const Batch& batch) { return batch.writes.empty(); });
+    if (!keepsQueued) record_.queued.erase(key);
+    isOwnersDirty_ = true;
+}
+
+std::optional<Json> Outbox::TakeKeyState(const std::string& key, const std::string& id, const std::string& version,
+                                         const Json* value) {
+    if (version == id) {
+        Save();
+        return std::nullopt;
+    }
+    // Stored in place of this write, or in its way: a write based on the server's version still stands.
+    const auto continues = [&] {
+        if (const auto queued = record_.queued.find(key); queued != record_.queued.end()) {
+            if (queued->second.base == version) return true;
+        }
+        for (const Batch& batch : record_.batches) {
+            const auto write = batch.writes.find(key);
+            if (write != batch.writes.end() && write->second.base == version) return true;
+        }
+        return std::ranges::any_of(changes_, [&](const Change& change) {
+            return IsOwners(change) && MarksOf(change)[key]["base"] == version;
+        });
+    };
+    if (continues()) {
+        Save();
+        return std::nullopt;
+    }
+    DropWrites(key, {}, false);
+    record_.known[key] = version;
+    Save();
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+Json::Object Outbox::Reconcile(const Json& record, const std::map<std::string, std::string>& versions) {
+    struct Pending {
+        std::string id;  // empty for the queued write
+        const std::string* base;
+        const Json* value;
+    };
+    std::set<std::string> keys;
+    for (const auto& [key, write] : record_.queued) keys.insert(key);
+    for (const Batch& batch : record_.batches) {
+        for (const auto& [key, write] : batch.writes) keys.insert(key);
+    }
+    for (const Change& change : changes_) {
+        if (!IsOwners(change)) continue;
+        for (const auto& [key, mark] : MarksOf(change).AsObject()) keys.insert(key);
+    }
+    record_.known = {};
+    for (const auto& [key, version] : versions) {
+        if (!version.empty()) record_.known[key] = version;
+    }
+    Json::Object shown;
+    for (const std::string& key : keys) {
+        std::vector<Pending> pending;
+        for (const Change& change : changes_) {
+            const Json& mark = MarksOf(change)[key];
+            if (!IsOwners(change) || !mark.IsObject()) continue;
+            pending.push_back(
+                {change.id, mark["base"].IsString() ? &mark["base"].AsString() : nullptr, &mark["value"]});
+        }
+        for (const Batch& batch : record_.batches) {
+            const auto write = batch.writes.find(key);
+            if (write != batch.writes.end()) pending.push_back({batch.id, &write->second.base, &write->second.value});
+        }
+        const auto queued = record_.queued.find(key);
+        if (queued != record_.queued.end()) pending.push_back({"", &queued->second.base, &queued->second.value});
+        // The writes that continue the server's version, in the order made: each is based on the one before.
+        const std::string version = KnownVersion(key);
+        std::string at = version;
+        std::set<std::string> chain;
+        bool keepsQueued = false;
+        const Json* latest = nullptr;
+        std::string latestId;
+        for (bool isFound = true; isFound && !keepsQueued;) {
+            const auto next = std::ranges::find_if(pending, [&](const Pending& write) {
+                return write.base && *write.base == at && !chain.contains(write.id);
+            });
+            isFound = next != pending.end();
+            if (!isFound) break;
+            latest = next->value;
+            if (next->id.empty()) {
+                keepsQueued = true;
+            } else {
+                chain.insert(next->id);
+                at = latestId = next->id;
+            }
+        }
+        shown[key] = latest ? *latest : record[key];
+        DropWrites(key, chain, keepsQueued);
+        if (!latestId.empty()) record_.known[key] = latestId;
+        if (latest == nullptr && version.empty()) record_.known.erase(key);
+    }
+    isOwnersDirty_ = true;
+    Save();
+    return shown;
 }
 
 void Outbox::Release() {
@@ -462,7 +789,9 @@ bool Outbox::WriteOwners() {
         if (IsOwners(change)) changes.push_back(Stored(change));
     }
     // The owner first, so that a file cut short still names it.
-    const Json text = Json::Object{{"owner", owner_}, {"changes", std::move(changes)}, {"record", record_}};
+    Json text = Json::Object{{"owner", owner_}, {"changes", std::move(changes)}};
+    Json record = RecordJson(record_);
+    for (auto& [key, part] : record.AsObject()) text[key] = std::move(part);
     if (!WriteStored(file_, text, ownersWriteFailed_)) return false;
     isOwnersDirty_ = false;
     return true;
@@ -473,14 +802,15 @@ bool Outbox::WriteOthers() {
     for (const Change& change : changes_) {
         if (!IsOwners(change) || !isOwnersOnDisk_) changes.push_back(Stored(change));
     }
-    Json::Object records = othersRecords_;
-    if (!isOwnersOnDisk_ && !record_.empty()) records[owner_] = record_;
+    Json::Object records;
+    for (const auto& [account, record] : othersRecords_) records[account] = RecordJson(record);
+    if (!isOwnersOnDisk_ && !IsEmpty(record_)) records[owner_] = RecordJson(record_);
     std::error_code error;
     if (changes.empty() && records.empty() && !fs::exists(othersFile_, error)) {
         isOthersDirty_ = false;
         return true;
     }
-    const Json text = Json::Object{{"changes", std::move(changes)}, {"records", std::move(records)}};
+    const Json text = Json::Object{{"changes", std::move(changes)}, {kAccountsMember, std::move(records)}};
     if (!WriteStored(othersFile_, text, othersWriteFailed_)) return false;
     isOthersDirty_ = false;
     return true;

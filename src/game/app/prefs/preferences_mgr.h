@@ -93,8 +93,10 @@ public:
     }
 
     // While one lives, the record's queued keys and the balance changes are only kept in memory; when the last ends,
-    // they are written to the outbox at once and then sent, the record's batch before the changes. So a claim and the
-    // record that it writes reach the disk, and the server, together.
+    // they are written to the outbox at once and then sent. The record keys written while it lived travel as the marks
+    // of the first change that it posted (reserved or not), which the server stores in the transaction that applies
+    // the change: so the server holds a claim's marks exactly when it has paid it, and a reward once taken is never
+    // offered again. A claim that posts no change sends its keys in a batch.
     class Claim {
     public:
         Claim();
@@ -165,8 +167,11 @@ private:
     void SaveCollection(const char* key);
     void Queue(std::string_view key);
     void OnAutoDelaySave();
-    // Writes the queued keys with their values to the outbox.
+    // Writes the keys written since with their values to the outbox.
     void KeepQueuedKeys();
+    // The record keys whose value is now the server's.
+    void ShowServerValues(const Json::Object& values);
+    void TakeRecordAnswer(const BaseS2CJsonProto& message);
     bool Post(const char* type, Json data, bool isSpend);
     void OnLoggedIn();
     void TakeAnswer(const BaseS2CJsonProto& message);
@@ -180,15 +185,14 @@ private:
     }
 
     Preferences preferences;
-    // The keys written since the last batch that left, each once. Their values are read when a batch is made.
+    // The keys written and not yet in the outbox, each once; and those written in the claim being made.
     std::vector<std::string_view> autoDelaySaveList;
+    std::vector<std::string> claimKeys;
     std::shared_ptr<TimerInfo> autoDelaySaveTimer;
     std::unique_ptr<OutboxSender> sender;
-    // Whether the record of the login is in, which the outbox's keys are written over.
+    // Whether the record of the login is in: what is written before is written over defaults and never leaves.
     bool isRecordTaken = false;
-    // The keys of the batches sent that the server may not have yet.
-    Json::Object unconfirmedKeys;
-    // A batch that fell due during a Claim, to leave before its changes.
+    // A batch that fell due during a Claim.
     bool isBatchDue = false;
 };
 
