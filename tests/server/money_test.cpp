@@ -261,9 +261,12 @@ TEST_F(MoneyTest, AWholeBalanceCashOutIsPaidForOnceAndItsClientsDebitTakesNothin
 TEST_F(MoneyTest, ACashOutThatNamesItsDebitTakesThatOneOnlyAndIsBookedAtWhatItTook) {
     ChangeCoin("PP", 49.9963);
     const std::string named = "cash-out-0123456789abcdef0123456789abcdef";
+    const auto due = [&] { return LogIn(player.uid).login["due_cash_out"]; };
+    EXPECT_TRUE(due().IsNull());
     Send(player, "redeem_spec_coin", CashCard(R"("item_id":99,"redeem_amount":50,"debit_id":")" + named + "\""));
     Send(player, "preferences", R"({"firstRedeem":true})");
     EXPECT_EQ(AccountOf(player).cashCard, 0);
+    EXPECT_EQ(due(), named) << "a game that lost the answer learns at its next login that the cash-out took it";
     const Json booked = Ask(player, "redeem_history", R"({"type":""})")["records"][0];
     EXPECT_NEAR(booked["coins"].AsDouble(), 49.9963, 1e-4);
     EXPECT_NEAR(booked["amount"].AsDouble(), 49.9963, 1e-4);
@@ -279,6 +282,7 @@ TEST_F(MoneyTest, ACashOutThatNamesItsDebitTakesThatOneOnlyAndIsBookedAtWhatItTo
         ASSERT_EQ(NamesOf(answered), Names{"update_spec_coin"});
         EXPECT_EQ(answered[0].data["spec_coin"], 0);
     }
+    EXPECT_TRUE(due().IsNull());
     EXPECT_EQ(AccountOf(player).cashCard, 0);
     ExpectRefused(player.session, "redeem_spec_coin", CashCard(R"("item_id":99,"redeem_amount":1,"debit_id":"")"));
 }

@@ -22,9 +22,9 @@
 
 namespace tarvexo {
 
-// The version under which a test writes into an account: newer than any write that a run left unanswered, which then
-// cannot go over it.
-inline constexpr const char* kArrangedVersion = "arranged";
+// A version under which a test writes into an account, new at each call: newer than any write that a run left
+// unanswered, which then cannot go over it.
+std::string ArrangedVersion();
 
 class Player : public GameControls {
 public:

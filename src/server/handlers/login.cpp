@@ -98,6 +98,12 @@ std::string BundleUrl(const Request& request) {
     return chosen.starts_with('/') ? request.session.origin + chosen : chosen;
 }
 
+// A game whose cash-out's answer was lost still holds the debit reserved, and settles it by this.
+std::optional<std::string> DueCashOut(Request& request) {
+    const std::optional<Store::DueDebit> due = request.store.DueDebitOf(request.player.id);
+    return due ? std::optional(due->change) : std::nullopt;
+}
+
 S2C_reg_login_data MakeReply(Request& request, const C2S_reg_login_data& login) {
     const Account& player = request.player;
     Json record = Json::Object();
@@ -129,7 +135,8 @@ S2C_reg_login_data MakeReply(Request& request, const C2S_reg_login_data& login) 
             .tz = request.ZoneHours(),
             .invite_wakeup = WakeUpBlock(request, player),
             .daily_sign_in = SignInBlock(request),
-            .versions = std::move(versions)};
+            .versions = std::move(versions),
+            .due_cash_out = DueCashOut(request)};
 }
 
 void LogIn(Request& request, const C2S_reg_login_data& login) {

@@ -224,21 +224,25 @@ TEST_F(PreferenceStore, AClaimsKeysAreTheMarksOfItsChange) {
 class OutboxAtStart : public AppFixture {};
 
 TEST_F(OutboxAtStart, WhatAnEarlierRunLeftLeavesAfterTheLoginUnlessItWasSentTooOften) {
+    const std::string kPlace = "0123456789abcdef0123456789abcdef-7";
     const auto change = [](const std::string& id, int sends) {
         return Json::Object{{"id", id},
                             {"type", "C2S_update_credit"},
                             {"data", Json::Object{{"change", 5}, {"from", "t"}, {"id", id}}},
                             {"sends", sends}};
     };
-    const Json file =
-        Json::Object{{"changes", Json::Array{change("old-1", OutboxSender::kMaxSends), change("old-2", 3)}},
-                     {"record", Json::Object{{"exp", 40}, {"unknown", 1}}}};
+    const Json file = Json::Object{{"changes", Json::Array{change("old-1", OutboxSender::kMaxSends), change("old-2", 3),
+                                                           change(kPlace, OutboxSender::kMaxSends)}},
+                                   {"record", Json::Object{{"exp", 40}, {"unknown", 1}}}};
     WriteFileAtomic(DataDir() / "Data/Outbox.json", file.Dump());
     Start();
     WaitUntil([] { return Prefs().PendingChanges().Changes().empty(); }, "the answer");
     const std::vector<Json> sent = Sent("C2S_update_credit");
-    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0]["id"], "old-2");
+    EXPECT_EQ(sent[1]["id"], kPlace) << "a place that it dropped is closed";
+    EXPECT_EQ(sent[1]["change"], 0);
+    EXPECT_EQ(sent[1]["from"], "closed place");
     EXPECT_EQ(Prefs().credit, 5);
     EXPECT_EQ(Prefs().Exp(), 40);
     EXPECT_EQ(Sent("C2S_preferences").at(0)["exp"], 40);
@@ -496,8 +500,13 @@ TEST(OutboxFile, EachAccountKeepsItsChangesAndRecordKeys) {
     for (size_t i = 0; i < Outbox::kOtherAccountsChangesKept; ++i) reopened.Add("C2S_update_credit", kCredit);
     reopened.Release();
     reopened.SetOwner("u3");
-    ASSERT_EQ(reopened.Changes().size(), Outbox::kOtherAccountsChangesKept);
-    EXPECT_EQ(reopened.Changes().front().owner, "u2") << "the oldest went first";
+    ASSERT_EQ(reopened.Changes().size(), Outbox::kOtherAccountsChangesKept + 2);
+    EXPECT_EQ(reopened.Find("check-in-3"), nullptr) << "the oldest went first, and an id of no place is gone";
+    for (const auto& [at, owner] : {std::pair(0, "u1"), std::pair(1, "u2")}) {
+        EXPECT_TRUE(Outbox::IsClosing(reopened.Changes()[at])) << "its place closes at its account's next login";
+        EXPECT_EQ(reopened.Changes()[at].owner, owner);
+    }
+    EXPECT_FALSE(Outbox::IsClosing(reopened.Changes()[2]));
 }
 
 TEST(OutboxFile, ReadsTheFormerFormats) {
@@ -712,6 +721,64 @@ TEST(OutboxFile, OtherAccountsWaitInAFileOfTheirOwnWhichASwitchKilledHalfWayKeep
         EXPECT_EQ(Json::Parse(ReadFile(file))["changes"].Size() + Json::Parse(ReadFile(others))["changes"].Size(), 2u)
             << "each once again";
     }
+}
+
+// A place that will never be sent is closed by a credit change of nothing under its id, on the account that it was made
+// for: a reservation given up, a change set aside as damaged, one past the other accounts' bound. Ids of other forms
+// have no place, and go.
+TEST(OutboxFile, APlaceThatWillNeverBeSentIsClosedOnItsOwnAccount) {
+    const auto isClosing = [](const Outbox::Change* change, const std::string& owner) {
+        return change && Outbox::IsClosing(*change) && change->owner == owner && !change->isReserved &&
+               change->data ==
+                   Json::Parse(R"({"change":0,"from":"closed place","conf_pos":null,"id":")" + change->id + R"("})");
+    };
+    TempFolder folder;
+    const std::filesystem::path file = folder / "box.json";
+    std::string given, kept, damaged, copied;
+    {
+        Outbox outbox(file);
+        outbox.SetOwner("u1");
+        given = outbox.Reserve("C2S_update_spec_coin", Json::Object{{"type", "PP"}, {"change", 2}}, {}, "x").id;
+        outbox.Reserve("C2S_update_credit", kCredit, "check-in-2", "check-in");
+        damaged = outbox.Add("C2S_update_credit", kCredit).id;
+        copied = outbox.Add("C2S_update_credit", kCredit).id;
+        kept = outbox.Add("C2S_update_credit", kCredit).id;
+        EXPECT_TRUE(outbox.Close(given));
+        EXPECT_TRUE(isClosing(outbox.Find(given), "u1"));
+        EXPECT_FALSE(outbox.Close("check-in-2")) << "no place";
+        EXPECT_EQ(outbox.Find("check-in-2"), nullptr);
+        EXPECT_TRUE(isClosing(Outbox(file).Find(given), "u1")) << "on the disk already";
+    }
+    // Two entries damaged in the owner's file; one of them reads whole in the other file, as a killed switch leaves it.
+    Json owners = Json::Parse(ReadFile(file));
+    Json others = Json::Object{{"changes", Json::Array{owners["changes"][2]}}, {"records", Json::Object{}}};
+    others["changes"][0]["owner"] = "u1";
+    owners["changes"][1]["data"]["change"] = "1";
+    owners["changes"][2]["data"]["change"] = "1";
+    WriteFileAtomic(file, owners.Dump());
+    WriteFileAtomic(folder / "box.others.json", others.Dump());
+    {
+        Outbox outbox(file);
+        EXPECT_TRUE(isClosing(outbox.Find(damaged), "u1"));
+        ASSERT_NE(outbox.Find(copied), nullptr);
+        EXPECT_EQ(outbox.Find(copied)->data["change"], 1) << "the copy that reads";
+        EXPECT_EQ(outbox.Find(kept)->data["change"], 1);
+        EXPECT_EQ(outbox.Changes().size(), 4u);
+
+        // Past the bound, u1's oldest give way to closings, which wait for u1's own login.
+        outbox.Remove(damaged);
+        outbox.Remove(given);
+        outbox.Hold();
+        for (size_t i = 0; i < Outbox::kOtherAccountsChangesKept; ++i) outbox.Add("C2S_update_credit", kCredit);
+        outbox.Release();
+        outbox.SetOwner("u2");
+        EXPECT_TRUE(isClosing(outbox.Find(copied), "u1"));
+        EXPECT_TRUE(isClosing(outbox.Find(kept), "u1"));
+        EXPECT_EQ(outbox.Changes().size(), Outbox::kOtherAccountsChangesKept + 2);
+        EXPECT_EQ(outbox.PendingCreditSpends(), 0);
+    }
+    Outbox reopened(file);
+    EXPECT_TRUE(isClosing(reopened.Find(kept), "u1"));
 }
 
 // A full disk: the write fails as it would when the draft cannot be made.

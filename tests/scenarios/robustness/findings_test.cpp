@@ -33,7 +33,7 @@ TEST_F(Finding, ABatchThatNeverArrivedIsSentAgainAfterTheRelogin) {
     player.Start();
     player.Wait(kUntilNextBatch);
     ASSERT_EQ(player.Record("gameStartCount"), 1);
-    player.Store().SetRecordValue(player.Account().id, "gameStartCount", 0, kArrangedVersion);
+    player.Store().SetRecordValue(player.Account().id, "gameStartCount", 0, ArrangedVersion());
 
     player.Network(false);
     player.WaitFor("ReconnectUI");

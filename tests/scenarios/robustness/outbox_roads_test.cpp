@@ -188,7 +188,7 @@ void StartWithTasksDone(Player& player, server::Store& store) {
     player.Start();
     player.Quit();
     const server::Account account = store.Accounts().at(0);
-    for (const auto& [key, value] : TasksDone()) store.SetRecordValue(account.id, key, value, kArrangedVersion);
+    for (const auto& [key, value] : TasksDone()) store.SetRecordValue(account.id, key, value, ArrangedVersion());
     player.Start();
 }
 

@@ -79,6 +79,21 @@ Outbox::Change ReadChange(const Json& stored, const std::string* fileOwner) {
     return change;
 }
 
+// The id that a stored change would leave with, or empty when none reads.
+std::string SentIdOf(const Json& stored) {
+    if (!stored.IsObject()) return {};
+    if (stored["data"].IsObject() && stored["data"]["id"].IsString()) return stored["data"]["id"].AsString();
+    return stored["id"].IsString() ? stored["id"].AsString() : "";
+}
+
+void MakeClosing(Outbox::Change& change) {
+    change.type = WSNetMsg::C2S_update_credit;
+    change.data = Json::Object{{"change", 0}, {"from", ClosedPlace::kFrom}, {"conf_pos", nullptr}, {"id", change.id}};
+    change.sends = 0;
+    change.isReserved = false;
+    change.awaits.clear();
+}
+
 // The members of the array that opens at `at`, each as its text, as far as they are whole: what a file cut short
 // still holds.
 std::vector<std::string_view> WholeMembers(std::string_view text, size_t at) {
@@ -380,6 +395,7 @@ void Outbox::Load() {
         isOthersDirty_ = true;
     }
     std::set<std::pair<std::string, std::string>> seen;
+    std::vector<std::pair<std::string, std::string>> setAside;  // account and id
     // The owner's file first, as it has the latest of a change that is in both.
     const auto take = [&](StoredFile& from, const std::string* fileOwner, const fs::path& file, bool isOwnersFile) {
         bool& dirty = isOwnersFile ? isOwnersDirty_ : isOthersDirty_;
@@ -395,6 +411,10 @@ void Outbox::Load() {
             } catch (const JsonError& error) {
                 from.isDamaged = true;
                 LogUtil::LogWarningFormat("[Outbox]Set aside a change of {0}: {1}", file.string(), error.what());
+                const Json& owner = entry.IsObject() ? entry["owner"] : Json();
+                if (owner.IsString() || fileOwner) {
+                    setAside.emplace_back(owner.IsString() ? owner.AsString() : *fileOwner, SentIdOf(entry));
+                }
             }
         }
         for (Change& change : taken) {
@@ -419,6 +439,7 @@ void Outbox::Load() {
     std::vector<Change> waiting = take(others, nullptr, othersFile_, false);
     const size_t othersKept = waiting.size();
     changes_.insert(changes_.begin(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
+    CloseSetAside(setAside, seen);
     for (const auto& [isDamaged, file, kept, dirty] :
          {std::tuple(owners.isDamaged, &file_, ownersKept, &isOwnersDirty_),
           std::tuple(others.isDamaged, &othersFile_, othersKept, &isOthersDirty_)}) {
@@ -429,6 +450,19 @@ void Outbox::Load() {
     }
     // Before anything is sent, so that what leaves under a new id is on the disk with it.
     Write();
+}
+
+// A copy that reads whole, in the other file, is kept instead.
+void Outbox::CloseSetAside(const std::vector<std::pair<std::string, std::string>>& setAside,
+                           std::set<std::pair<std::string, std::string>>& seen) {
+    for (const auto& [account, id] : setAside) {
+        if (!IsStreamId(id) || !seen.emplace(account, id).second) continue;
+        Change closing{.id = id, .owner = account};
+        MakeClosing(closing);
+        changes_.push_back(std::move(closing));
+        MarkUnsaved(changes_.back());
+        LogUtil::LogWarningFormat("[Outbox]The place of {0}, set aside, is closed", id);
+    }
 }
 
 void Outbox::SetOwner(const std::string& uid) {
@@ -456,14 +490,34 @@ void Outbox::SetOwner(const std::string& uid) {
     Save();
 }
 
+// A change past the bound is given up: closed when it has a place, so that its account's server closes that place at
+// its next login, since a place is the account's own. The closings are bounded apart; past that, the oldest go, and
+// their places stay open.
 void Outbox::DropOtherAccountsPastBounds() {
-    size_t others = std::ranges::count_if(changes_, [this](const Change& change) { return !IsOwners(change); });
+    const auto isOthers = [this](const Change& change) { return !IsOwners(change) && !IsClosing(change); };
+    size_t others = std::ranges::count_if(changes_, isOthers);
     if (others > kOtherAccountsChangesKept) {
-        const size_t dropped = others - kOtherAccountsChangesKept;
-        LogUtil::LogWarningFormat("[Outbox]Dropped the {0} oldest changes of other accounts, past {1}", dropped,
-                                  kOtherAccountsChangesKept);
-        std::erase_if(changes_,
-                      [&](const Change& change) { return !IsOwners(change) && others-- > kOtherAccountsChangesKept; });
+        LogUtil::LogWarningFormat("[Outbox]Gave up the {0} oldest changes of other accounts, past {1}",
+                                  others - kOtherAccountsChangesKept, kOtherAccountsChangesKept);
+        std::vector<Change> kept;
+        for (Change& change : changes_) {
+            if (isOthers(change) && others > kOtherAccountsChangesKept) {
+                --others;
+                if (!IsStreamId(change.id)) continue;
+                MakeClosing(change);
+            }
+            kept.push_back(std::move(change));
+        }
+        changes_ = std::move(kept);
+    }
+    const auto isOthersClosing = [this](const Change& change) { return !IsOwners(change) && IsClosing(change); };
+    size_t closings = std::ranges::count_if(changes_, isOthersClosing);
+    if (closings > kOtherAccountsClosingsKept) {
+        LogUtil::LogWarningFormat("[Outbox]Dropped the {0} oldest closings of other accounts, past {1}",
+                                  closings - kOtherAccountsClosingsKept, kOtherAccountsClosingsKept);
+        std::erase_if(changes_, [&](const Change& change) {
+            return isOthersClosing(change) && closings-- > kOtherAccountsClosingsKept;
+        });
     }
     while (othersRecords_.size() > kOtherAccountsRecordsKept) {
         LogUtil::LogWarningFormat("[Outbox]Dropped the record keys of an account, past {0}", kOtherAccountsRecordsKept);
@@ -544,6 +598,31 @@ bool Outbox::Remove(const std::string& id) {
     // next write.
     MarkUnsaved(*found);
     changes_.erase(found);
+    return true;
+}
+
+bool Outbox::IsClosing(const Change& change) {
+    return change.type == WSNetMsg::C2S_update_credit && change.data["from"] == ClosedPlace::kFrom &&
+           change.data["change"] == 0;
+}
+
+bool Outbox::Close(const std::string& id) {
+    const auto found = Locate(id);
+    if (found == changes_.end()) return false;
+    // Its marks are given up with it: the next write of their keys is based on what they were based on.
+    for (const auto& [key, mark] : MarksOf(*found).AsObject()) {
+        const auto known = record_.known.find(key);
+        if (known != record_.known.end() && known->second == found->id) {
+            known->second = mark["base"].IsString() ? mark["base"].AsString() : "";
+        }
+    }
+    if (!IsStreamId(found->id) || IsClosing(*found)) {
+        Remove(id);
+        return false;
+    }
+    MakeClosing(*found);
+    MarkUnsaved(*found);
+    Save();
     return true;
 }
 

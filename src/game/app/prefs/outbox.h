@@ -77,10 +77,15 @@ public:
     // oldest are dropped with a warning. Of the record keys, those of this many accounts besides the owner.
     static constexpr std::size_t kOtherAccountsChangesKept = 1000;
     static constexpr std::size_t kOtherAccountsRecordsKept = 8;
+    // Of the closings that a bound left for other accounts, this many are kept besides those changes.
+    static constexpr std::size_t kOtherAccountsClosingsKept = 1000;
 
     // Whether `id` has the form of the ids that this version makes, `<stream>-<place>`, rather than one of a caller's
     // making or of an earlier version.
     static bool IsStreamId(std::string_view id);
+    // A closing: a credit change of nothing with `from` ClosedPlace::kFrom, under the id of a place that will never be
+    // sent otherwise, so that the server's mark of its stream moves past it.
+    static bool IsClosing(const Change& change);
 
     explicit Outbox(std::filesystem::path file);
     ~Outbox();
@@ -115,6 +120,10 @@ public:
     // A reserved change that awaited something is now due whenever its reservation ends.
     void Settle(const std::string& id);
     void CountSend(const std::string& id);
+    // Gives the change up. One with a place of a stream is closed: its content gives way to a closing under its id,
+    // which leaves as any change does, to the account that the change was made for, and is on the disk when this
+    // returns. One of another id, or a closing, is removed as by Remove. True when closed.
+    bool Close(const std::string& id);
     bool Remove(const std::string& id);
 
     // The owner's record writes.
@@ -163,6 +172,9 @@ private:
     bool IsPending(const std::string& key, const std::string& id) const;
     void DropWrites(const std::string& key, const std::set<std::string>& keptIds, bool keepsQueued);
     void DropOtherAccountsPastBounds();
+    // What was read of a change that is set aside: its place, if its id reads, is closed on its account.
+    void CloseSetAside(const std::vector<std::pair<std::string, std::string>>& setAside,
+                       std::set<std::pair<std::string, std::string>>& seen);
     // Marks the file that holds `change` as behind memory.
     void MarkUnsaved(const Change& change);
     // Writes the files that are behind memory, now unless held.

@@ -114,7 +114,7 @@ void OutboxSender::OnLoggedIn() {
         if (!outbox.IsOwners(change) || change.sends < kMaxSends) continue;
         LogUtil::LogWarningFormat("[OutboxSender]Dropped {0} {1}: no answer after {2} logins", change.type, change.id,
                                   change.sends);
-        outbox.Remove(change.id);
+        if (outbox.Close(change.id)) LogUtil::LogFormat("[OutboxSender]Closing the place of {0}", change.id);
     }
     Send();
 }
@@ -308,8 +308,9 @@ void OutboxSender::Drop(ReservedChanges& ticket) {
         const Outbox::Change* found = outbox.Find(id);
         if (!found || !found->isReserved) continue;
         LogUtil::LogFormat("[OutboxSender]Dropped the reserved {0} {1}", found->type, id);
-        outbox.Remove(id);
+        if (outbox.Close(id)) LogUtil::LogFormat("[OutboxSender]Closing the place of {0}", id);
     }
+    Send();
 }
 
 void OutboxSender::Settle(const ReservedChanges& ticket) {

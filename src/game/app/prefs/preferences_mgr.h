@@ -139,6 +139,7 @@ public:
         ReservedChanges* outer;
     };
     void Release(ReservedChanges& ticket);
+    // Gives the reservations up; one under a place of a stream leaves as that place's closing (Outbox::Close).
     void Drop(ReservedChanges& ticket);
     // The server has marked the claim: the changes no longer await anything, and are released at the next start if
     // this run ends before they are.

@@ -5,12 +5,16 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/debug/log_util.h"
 #include "framework/core/event/app_msg.h"
 #include "framework/platform/channel/base_channel.h"
 #include "framework/platform/channel/channel.h"
 #include "framework/ui/screen/screen_view.h"
+#include "game/app/login/login_model.h"
+#include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/prefs/preferences_mgr.h"
+#include "game/app/protocol/records/money_records.h"
 #include "game/app/tables/card_tables.h"
 #include "game/app/tables/reward_tables.h"
 #include "game/redeem/giftcard/dollars.h"
@@ -32,8 +36,8 @@ constexpr int kGiftCardPage = 1;
 
 // The debit of a whole-balance cash-out is reserved before the cash-out leaves, under an id that the cash-out names, so
 // that the server, which takes the balance as it books the cash-out, tells that debit from any other of its amount. It
-// is released when the cash-out is accepted and dropped when it is refused; one whose answer was lost waits for the
-// next try, which names it again.
+// is released when the cash-out is accepted and dropped when it is refused; one whose answer was lost is settled at
+// the next login, which names the debit that the server took with a cash-out and still awaits (`due_cash_out`).
 constexpr const char* kAwaitsCashOut = "cash-out";
 constexpr const char* kDebitIdPrefix = "cash-out-";
 constexpr std::size_t kDebitIdBytes = 16;
@@ -58,6 +62,14 @@ std::optional<std::string> ReserveDebit(float amount) {
     const PreferencesMgr::Reserving reserving(reserved, id, kAwaitsCashOut);
     if (!GpCardCtrl::Instance().SavePPSpecCoin(-amount, *row, SpecCoinChange::kFixedAmountColumn)) return std::nullopt;
     return id;
+}
+
+// The mark and the debit reach the disk together; the debit leaves under the id that the cash-out named.
+void PayForWholeBalance(ReservedChanges& debit, float amount) {
+    const PreferencesMgr::Claim claim;
+    PreferencesMgr::Instance().SetFirstRedeem(true);
+    const PreferencesMgr::Releasing releasing(debit);
+    GpCardCtrl::Instance().FetchReward(-amount);
 }
 
 }  // namespace
@@ -117,6 +129,32 @@ void EmailDescUICtrl::AddListener() {
            {this, &EmailDescUICtrl::On_UpdateUI_PpCardRedeemStatus});
     // No answer comes over a new link.
     Listen(AppDispatcher::Instance(), AppMsg::WebSocketServer_Disconnect, {this, [this] { awaitedOrder_.reset(); }});
+    for (const MsgId login : {CtrlMsg::Preferences_Inited, CtrlMsg::Login_ReloginSucceed}) {
+        Listen(ctrlDispatcher, login, {this, &EmailDescUICtrl::SettleLostCashOut});
+    }
+}
+
+// The server takes the whole balance as it books the cash-out, and its debit then takes nothing more: so the debit
+// that the login names is paid, which also marks the cash-out made; any other was not booked, and is given back. A
+// request that was on an older link may still be booked after this login was answered. It then takes the balance with
+// its booking, once, and the debit given back is not missed; the next login names a debit that the game no longer
+// holds, and a later try of the cash-out replaces the booking, as a repeat does.
+void EmailDescUICtrl::SettleLostCashOut() {
+    const std::optional<S2C_reg_login_data>& login = LoginModel::Instance().loginData;
+    if (awaitedOrder_ || !login) return;
+    PreferencesMgr& prefs = PreferencesMgr::Instance();
+    const ReservedChanges awaiting = prefs.Awaiting(kAwaitsCashOut);
+    for (const std::string& id : awaiting.Ids()) {
+        ReservedChanges debit(std::vector{id});
+        const Outbox::Change* change = prefs.PendingChanges().Find(id);
+        if (!change || id != login->due_cash_out) {
+            LogUtil::LogWarningFormat("[EmailDescUICtrl]Gave back the debit {0}: its cash-out was not booked", id);
+            prefs.Drop(debit);
+            continue;
+        }
+        LogUtil::LogFormat("[EmailDescUICtrl]The cash-out of the debit {0} was booked; its answer was lost", id);
+        PayForWholeBalance(debit, -FromJson<C2S_update_spec_coin_data>(change->data).change);
+    }
 }
 
 void EmailDescUICtrl::OpenUI(const Payload& args) {
@@ -187,11 +225,7 @@ void EmailDescUICtrl::On_UpdateUI_PpCardRedeemStatus(const Payload& isAccepted) 
     AwsCardCtrl::Instance().SetResult(order->kind, order->amount, order->processingDays);
     uiCtrlDispatcher->Dispatch(UICtrlMsg::PaypalSuccess_Open);
     if (!isWholeBalance) return;
-    // The mark and the debit reach the disk together; the debit leaves under the id that the cash-out named.
-    const PreferencesMgr::Claim claim;
-    PreferencesMgr::Instance().SetFirstRedeem(true);
-    const PreferencesMgr::Releasing releasing(debit);
-    GpCardCtrl::Instance().FetchReward(-order->amount);
+    PayForWholeBalance(debit, order->amount);
 }
 
 }  // namespace tarvexo

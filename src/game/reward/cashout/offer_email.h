@@ -48,6 +48,9 @@ public:
 private:
     void AddListener() override;
     void On_UpdateUI_PpCardRedeemStatus(const Payload& isAccepted);
+    // At each login, a whole-balance debit still reserved from a cash-out whose answer was lost is paid when the login
+    // names it as due, and given back when it does not.
+    void SettleLostCashOut();
 
     OfferProgress finishTask = OfferProgress::TargetNotMet;
     std::optional<CashOrder> awaitedOrder_;
