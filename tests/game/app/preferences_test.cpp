@@ -655,6 +655,56 @@ TEST(OutboxFile, ADamagedFileIsSetAsideAndWhatCanBeReadIsKept) {
     }
 }
 
+// Beside its changes, a damaged file keeps each batch and each queued key that reads.
+TEST(OutboxFile, ADamagedFileKeepsWhatReadsOfItsRecord) {
+    std::string sound;
+    {
+        TempFolder folder;
+        Outbox outbox(folder / "box.json");
+        outbox.SetOwner("u1");
+        outbox.Add("C2S_update_credit", kCredit);
+        outbox.Queue("exp", 1);
+        outbox.MakeBatch();
+        outbox.Queue("level", 2);
+        outbox.MakeBatch();
+        outbox.Queue("coin", 4);
+        outbox.Queue("exp", 3);
+        sound = ReadFile(folder / "box.json");
+    }
+    const auto garbled = [&](const std::string& at) {
+        std::string bytes = sound;
+        bytes[bytes.find(at) + at.size() - 1] = '\x01';
+        return bytes;
+    };
+    const struct {
+        const char* damage;
+        std::string bytes;
+        std::vector<std::string> batches;  // their keys
+        std::vector<std::string> queued;
+    } damages[] = {
+        {"cut short in the second queued key",
+         sound.substr(0, sound.find(R"("key":"exp")", sound.find("queued"))),
+         {"exp", "level"},
+         {"coin"}},
+        {"a garbled byte in the first batch", garbled(R"("value":1)"), {"level"}, {"coin", "exp"}},
+        {"cut short in the second batch", sound.substr(0, sound.find(R"("value":2)")), {"exp"}, {}},
+    };
+    for (const auto& [damage, bytes, batches, queued] : damages) {
+        SCOPED_TRACE(damage);
+        TempFolder folder;
+        WriteFileAtomic(folder / "box.json", bytes);
+        const Outbox outbox(folder / "box.json");
+        EXPECT_EQ(outbox.Changes().size(), 1u);
+        std::vector<std::string> keptBatches, keptQueued;
+        for (const Outbox::Batch& batch : outbox.Writes().batches) {
+            for (const auto& [key, write] : batch.writes) keptBatches.push_back(key);
+        }
+        for (const auto& [key, write] : outbox.Writes().queued) keptQueued.push_back(key);
+        EXPECT_EQ(keptBatches, batches);
+        EXPECT_EQ(keptQueued, queued);
+    }
+}
+
 // The other accounts' changes and record keys wait in a file of their own, which the owner's writes leave alone. A
 // switch of owner writes both files, the other first: a kill between its writes leaves each change in one at least,
 // and the load takes it once.

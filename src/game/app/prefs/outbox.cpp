@@ -657,35 +657,37 @@ void Outbox::Queue(const std::string& key, Json value) {
     Save();
 }
 
-bool Outbox::IsPending(const std::string& key, const std::string& id) const {
-    if (id.empty()) return false;
+Outbox::WriteIds Outbox::PendingWrites() const {
+    WriteIds pending;
     for (const Batch& batch : record_.batches) {
-        if (batch.id == id) return batch.writes.contains(key);
+        for (const auto& [key, write] : batch.writes) pending.emplace(key, batch.id);
     }
     for (const Change& change : changes_) {
-        if (change.id == id && IsOwners(change)) return MarksOf(change).Contains(key);
+        if (!IsOwners(change)) continue;
+        for (const auto& [key, mark] : MarksOf(change).AsObject()) pending.emplace(key, change.id);
     }
-    return false;
+    return pending;
 }
 
-bool Outbox::IsBlocked(const Change& change) const {
+bool Outbox::IsBlocked(const Change& change, const WriteIds& pending) const {
     for (const auto& [key, mark] : MarksOf(change).AsObject()) {
         const std::string& base = mark["base"].IsString() ? mark["base"].AsString() : "";
-        if (base != change.id && IsPending(key, base)) return true;
+        if (base != change.id && pending.contains({key, base})) return true;
     }
     return false;
 }
 
-bool Outbox::IsBlocked(const Batch& batch) const {
+bool Outbox::IsBlocked(const Batch& batch, const WriteIds& pending) const {
     return std::ranges::any_of(batch.writes, [&](const auto& write) {
-        return write.second.base != batch.id && IsPending(write.first, write.second.base);
+        return write.second.base != batch.id && pending.contains({write.first, write.second.base});
     });
 }
 
 const Outbox::Batch* Outbox::MakeBatch() {
     Batch batch{.id = Format("{0}-r{1}", stream_, nextBatch_), .writes = {}};
+    const WriteIds pending = PendingWrites();
     for (auto queued = record_.queued.begin(); queued != record_.queued.end();) {
-        if (IsPending(queued->first, queued->second.base)) {
+        if (pending.contains({queued->first, queued->second.base})) {
             ++queued;
             continue;
         }

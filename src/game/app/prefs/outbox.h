@@ -39,6 +39,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/io/json.h"
@@ -139,9 +140,13 @@ public:
     void Mark(const std::string& id, const std::vector<std::string>& keys);
     // The writes that the change carries as its marks, {key: RecordWrite}; empty when none.
     static const Json& MarksOf(const Change& change);
+    // The owner's writes that wait for an answer, batches and marks, as key and id.
+    using WriteIds = std::set<std::pair<std::string, std::string>>;
+    WriteIds PendingWrites() const;
     // Whether an earlier write of one of its keys is unanswered, so that it must wait.
-    bool IsBlocked(const Change& change) const;
-    bool IsBlocked(const Batch& batch) const;
+    bool IsBlocked(const Change& change, const WriteIds& pending) const;
+    bool IsBlocked(const Batch& batch, const WriteIds& pending) const;
+    bool IsBlocked(const Change& change) const { return IsBlocked(change, PendingWrites()); }
     const Batch* FindBatch(const std::string& id) const;
     bool RemoveBatch(const std::string& id);
     // What the server holds of `key` after the write `id`, which has left the outbox: its version, and its value where
@@ -168,8 +173,6 @@ private:
                          const std::string& awaits);
     std::vector<Change>::iterator Locate(const std::string& id);
     std::string NextId() { return stream_ + "-" + std::to_string(nextPlace_++); }
-    // Whether the owner's write `id` of `key`, a batch or a change's mark, waits for an answer.
-    bool IsPending(const std::string& key, const std::string& id) const;
     void DropWrites(const std::string& key, const std::set<std::string>& keptIds, bool keepsQueued);
     void DropOtherAccountsPastBounds();
     // What was read of a change that is set aside: its place, if its id reads, is closed on its account.

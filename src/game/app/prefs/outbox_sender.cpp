@@ -122,15 +122,17 @@ void OutboxSender::OnLoggedIn() {
 void OutboxSender::Send() {
     if (!isOpen || claimDepth > 0 || !CanSend()) return;
     const auto isDue = [this](const std::string& id) { return !sentSinceLogin.contains(id) || retryDue.contains(id); };
+    // Sending answers nothing, so what is pending stays so for the whole pass.
+    const Outbox::WriteIds pending = outbox.PendingWrites();
     for (const Outbox::Batch& batch : std::vector(outbox.Writes().batches)) {
-        if (!isDue(batch.id) || outbox.IsBlocked(batch)) continue;
+        if (!isDue(batch.id) || outbox.IsBlocked(batch, pending)) continue;
         if (!SendBatch(batch)) return;
         retryDue.erase(batch.id);
         sentSinceLogin.insert(batch.id);
     }
     for (const Outbox::Change& change : std::vector(outbox.Changes())) {
         if (change.isReserved || !outbox.IsOwners(change)) continue;
-        if (!isDue(change.id) || outbox.IsBlocked(change)) continue;
+        if (!isDue(change.id) || outbox.IsBlocked(change, pending)) continue;
         if (!SendChange(change)) return;
         retryDue.erase(change.id);
         if (sentSinceLogin.insert(change.id).second) outbox.CountSend(change.id);
