@@ -487,7 +487,7 @@ void Outbox::SetOwner(const std::string& uid) {
     owner_ = uid;
     DropOtherAccountsPastBounds();
     isOwnersDirty_ = isOthersDirty_ = true;
-    Save();
+    Flush();
 }
 
 // A change past the bound is given up: closed when it has a place, so that its account's server closes that place at
@@ -543,7 +543,7 @@ const Outbox::Change& Outbox::Append(const std::string& type, Json data, std::st
     data["id"] = id;
     changes_.push_back({std::move(id), type, std::move(data), 0, isReserved, awaits, owner_});
     MarkUnsaved(changes_.back());
-    Save();
+    Flush();
     return changes_.back();
 }
 
@@ -579,7 +579,7 @@ bool Outbox::Unreserve(const std::string& id, const std::string& type, Json data
     }
     found->data["id"] = found->id;
     MarkUnsaved(*found);
-    Save();
+    Flush();
     return true;
 }
 
@@ -588,7 +588,7 @@ void Outbox::Settle(const std::string& id) {
     if (found == changes_.end() || found->awaits.empty()) return;
     found->awaits.clear();
     MarkUnsaved(*found);
-    Save();
+    Flush();
 }
 
 bool Outbox::Remove(const std::string& id) {
@@ -622,7 +622,7 @@ bool Outbox::Close(const std::string& id) {
     }
     MakeClosing(*found);
     MarkUnsaved(*found);
-    Save();
+    Flush();
     return true;
 }
 
@@ -654,7 +654,7 @@ void Outbox::Queue(const std::string& key, Json value) {
         queued->second.value = std::move(value);
     }
     isOwnersDirty_ = true;
-    Save();
+    Flush();
 }
 
 Outbox::WriteIds Outbox::PendingWrites() const {
@@ -698,7 +698,7 @@ const Outbox::Batch* Outbox::MakeBatch() {
     ++nextBatch_;
     record_.batches.push_back(std::move(batch));
     isOwnersDirty_ = true;
-    Save();
+    Flush();
     return &record_.batches.back();
 }
 
@@ -719,7 +719,7 @@ void Outbox::Mark(const std::string& id, const std::vector<std::string>& keys) {
     }
     if (marks.Size() == 0) found->data.AsObject().erase(kMarksMember);
     MarkUnsaved(*found);
-    Save();
+    Flush();
 }
 
 const Outbox::Batch* Outbox::FindBatch(const std::string& id) const {
@@ -746,10 +746,9 @@ void Outbox::DropWrites(const std::string& key, const std::set<std::string>& kep
 
 std::optional<Json> Outbox::TakeKeyState(const std::string& key, const std::string& id, const std::string& version,
                                          const Json* value) {
-    if (version == id) {
-        Save();
-        return std::nullopt;
-    }
+    // Like an answer's removal, what this changes reaches the disk with the next write: a kill that loses it only
+    // sends writes again that the server has stored, or refuses.
+    if (version == id) return std::nullopt;
     // Stored in place of this write, or in its way: a write based on the server's version still stands.
     const auto continues = [&] {
         if (const auto queued = record_.queued.find(key); queued != record_.queued.end()) {
@@ -763,13 +762,9 @@ std::optional<Json> Outbox::TakeKeyState(const std::string& key, const std::stri
             return IsOwners(change) && MarksOf(change)[key]["base"] == version;
         });
     };
-    if (continues()) {
-        Save();
-        return std::nullopt;
-    }
+    if (continues()) return std::nullopt;
     DropWrites(key, {}, false);
     record_.known[key] = version;
-    Save();
     return value ? std::optional(*value) : std::nullopt;
 }
 
@@ -834,7 +829,7 @@ Json::Object Outbox::Reconcile(const Json& record, const std::map<std::string, s
         if (latest == nullptr && version.empty()) record_.known.erase(key);
     }
     isOwnersDirty_ = true;
-    Save();
+    Flush();
     return shown;
 }
 
@@ -849,10 +844,6 @@ void Outbox::Flush() {
 
 void Outbox::MarkUnsaved(const Change& change) {
     (IsOwners(change) ? isOwnersDirty_ : isOthersDirty_) = true;
-}
-
-void Outbox::Save() {
-    if (!isHeld_) Write();
 }
 
 // The other accounts' file first, and the owner's only once it holds: the changes that leave the owner's file at a

@@ -162,7 +162,8 @@ public:
     // Until Release, changes stay in memory; Release writes them all at once.
     void Hold() { isHeld_ = true; }
     void Release();
-    // Writes what Remove and CountSend left in memory, and retries a write that failed.
+    // Writes the files that are behind memory, unless held: what Remove and CountSend left there, and a write that
+    // failed. Every other change writes at once.
     void Flush();
     // Whether the latest write failed, so that the files lack what memory holds.
     bool WriteFailed() const { return ownersWriteFailed_ || othersWriteFailed_; }
@@ -180,8 +181,6 @@ private:
                        std::set<std::pair<std::string, std::string>>& seen);
     // Marks the file that holds `change` as behind memory.
     void MarkUnsaved(const Change& change);
-    // Writes the files that are behind memory, now unless held.
-    void Save();
     void Write();
     bool WriteOwners();
     bool WriteOthers();
