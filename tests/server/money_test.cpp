@@ -199,6 +199,11 @@ TEST_F(MoneyTest, ACardAndTheWholeBalanceAreDebitedAndEachCashOutHappensOnce) {
     EXPECT_EQ(sent[1].data["spec_coin"], 112.34);
     // Kept on the server's side too, for a game that was killed before it could save the card itself.
     EXPECT_EQ(store->RecordValue(player.id, "newNewPPCardAlreadyRedeemIds"), Json::Array{1});
+    // Under a version of the server's own, so that a device's write based on what it knew before is refused.
+    const Messages stale =
+        Send(player, "preferences", R"({"newNewPPCardAlreadyRedeemIds":[],"$batch":{"id":"d-r1","bases":{}}})");
+    EXPECT_EQ(stale.at(0).data["keys"]["newNewPPCardAlreadyRedeemIds"],
+              Json::Parse(R"({"version":"server-card-1","value":[1],"refused":null})"));
 
     // A client that lost the answer tries the card again, and its record, sent up meanwhile, has lost it too: the
     // order is confirmed once more, with the balance, and nothing is paid twice.

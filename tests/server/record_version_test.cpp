@@ -174,5 +174,30 @@ TEST_F(RecordVersionTest, AChangeThatMeetsAFailureOfTheMomentStoresNoMarkAndCarr
     EXPECT_EQ(Credit("s-1", 10, Json::Object{{"claim", Mark(1)}}).at(0).data["marks"]["claim"]["version"], "s-1");
 }
 
+// A login sends the record as it was stored, whatever its size, without reading it into values; a value that is not
+// JSON goes as null, and the login still succeeds.
+TEST_F(RecordVersionTest, TheLoginSendsTheStoredTextAsItStandsAndAValueThatIsNotJsonAsNull) {
+    collectFaults = true;
+    {
+        Database database(folder / "server.db");
+        const auto put = [&](const char* name, const char* json) {
+            database.Run("INSERT INTO records (account, name, json) VALUES (?, ?, ?)", player.id, name, json);
+        };
+        put("spaced", R"({"a": 1.50,  "b":[1, 2], "c":"\/"})");
+        put("cut", R"({"a":[1,)");
+        put("deep", (std::string(65, '[') + std::string(65, ']')).c_str());
+        put("level", "7");
+    }
+    const SessionId session = Connect();
+    const std::vector<Delivery> replies = service->HandleText(
+        session, R"({"type":"C2S_reg_login","data":{"crypt_info":{"uid":")" + player.uid + R"("}}})");
+    ASSERT_FALSE(replies.empty());
+    EXPECT_EQ(replies[0].message.err, "");
+    EXPECT_THAT(replies[0].message.ToText(),
+                testing::HasSubstr(R"("preferences":{"spaced":{"a": 1.50,  "b":[1, 2], "c":"\/"},"cut":null,)"
+                                   R"("deep":null,"level":7})"));
+    EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr(R"("cut")"), testing::HasSubstr(R"("deep")")));
+}
+
 }  // namespace
 }  // namespace tarvexo::server

@@ -108,7 +108,15 @@ Json ServiceFixture::Block(const Player& player, const std::string& name) {
 }
 
 void ServiceFixture::Deliver(std::vector<Delivery> deliveries) {
-    for (Delivery& delivery : deliveries) inboxes_[delivery.to].push_back(std::move(delivery.message));
+    for (Delivery& delivery : deliveries) {
+        // As the client reads it: a member of a reply may be text that the server sends as it was stored.
+        if (delivery.message.data.IsObject()) {
+            for (auto& [name, member] : delivery.message.data.AsObject()) {
+                if (member.IsSerialised()) member = Json::Parse(member.Dump());
+            }
+        }
+        inboxes_[delivery.to].push_back(std::move(delivery.message));
+    }
 }
 
 Messages ServiceFixture::Received(SessionId session) {

@@ -17,18 +17,23 @@ unsigned char* Out(std::string& bytes) {
     return reinterpret_cast<unsigned char*>(bytes.data());
 }
 
-std::string RunAes(std::string_view input, std::string_view key, std::string_view vector, bool encrypt) {
+// `input` and then `more`, as one text of whole blocks.
+std::string RunAes(std::string_view input, std::string_view key, std::string_view vector, bool encrypt,
+                   std::string_view more = {}) {
     if (key.size() != kAesBlockSize || vector.size() != kAesBlockSize) {
         throw CryptoError("the cipher key and vector must be 16 bytes each");
     }
-    if (input.size() % kAesBlockSize != 0) throw CryptoError("the cipher text is not whole blocks");
+    if ((input.size() + more.size()) % kAesBlockSize != 0 || input.size() % kAesBlockSize != 0) {
+        throw CryptoError("the cipher text is not whole blocks");
+    }
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   &EVP_CIPHER_CTX_free);
-    std::string output(input.size(), '\0');
+    std::string output(input.size() + more.size(), '\0');
     int written = 0;
     if (!context || !EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, In(key), In(vector), encrypt) ||
         !EVP_CIPHER_CTX_set_padding(context.get(), 0) ||
-        !EVP_CipherUpdate(context.get(), Out(output), &written, In(input), static_cast<int>(input.size()))) {
+        !EVP_CipherUpdate(context.get(), Out(output), &written, In(input), static_cast<int>(input.size())) ||
+        !EVP_CipherUpdate(context.get(), Out(output) + written, &written, In(more), static_cast<int>(more.size()))) {
         throw CryptoError("AES failed");
     }
     return output;
@@ -44,9 +49,11 @@ std::string Digest(std::string_view bytes, const EVP_MD* kind) {
 }  // namespace
 
 std::string AesEncrypt(std::string_view plain, std::string_view key, std::string_view vector) {
-    std::string padded(plain);
-    padded.resize((plain.size() + kAesBlockSize - 1) / kAesBlockSize * kAesBlockSize, '\0');
-    return RunAes(padded, key, vector, true);
+    // The whole blocks as they stand, and then the rest padded: a large text is not copied first.
+    const size_t whole = plain.size() / kAesBlockSize * kAesBlockSize;
+    std::string last(plain.substr(whole));
+    last.resize(last.empty() ? 0 : kAesBlockSize, '\0');
+    return RunAes(plain.substr(0, whole), key, vector, true, last);
 }
 
 std::string AesDecrypt(std::string_view cipher, std::string_view key, std::string_view vector) {

@@ -4,6 +4,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <ostream>
 
 #include "runtime/io/json_record.h"
@@ -61,7 +63,193 @@ void BreakLine(std::string& out, int indent, int depth) {
     out.append(static_cast<size_t>(indent * depth), ' ');
 }
 
+// Reads one JSON value over, as strictly as the parser does (UTF-8 included), building nothing, so that checking a
+// large stored text costs about as much as copying it.
+class Checker {
+public:
+    Checker(std::string_view text, size_t maxDepth) : text_(text), maxDepth_(maxDepth) {}
+
+    bool Check() {
+        if (!Value(0)) return false;
+        SkipSpace();
+        return at_ == text_.size();
+    }
+
+private:
+    int Peek() const { return at_ < text_.size() ? static_cast<unsigned char>(text_[at_]) : -1; }
+
+    void SkipSpace() {
+        while (at_ < text_.size() &&
+               (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
+            ++at_;
+    }
+
+    bool Take(char c) {
+        SkipSpace();
+        if (Peek() != static_cast<unsigned char>(c)) return false;
+        ++at_;
+        return true;
+    }
+
+    bool Word(std::string_view word) {
+        if (text_.substr(at_, word.size()) != word) return false;
+        at_ += word.size();
+        return true;
+    }
+
+    bool Value(size_t depth) {
+        SkipSpace();
+        switch (Peek()) {
+            case '{':
+                return Container(depth, '}', true);
+            case '[':
+                return Container(depth, ']', false);
+            case '"':
+                return String();
+            case 't':
+                return Word("true");
+            case 'f':
+                return Word("false");
+            case 'n':
+                return Word("null");
+            default:
+                return Number();
+        }
+    }
+
+    bool Container(size_t depth, char close, bool isObject) {
+        if (depth == maxDepth_) return false;
+        ++at_;
+        if (Take(close)) return true;
+        do {
+            SkipSpace();
+            if (isObject && !(Peek() == '"' && String() && Take(':'))) return false;
+            if (!Value(depth + 1)) return false;
+        } while (Take(','));
+        return Take(close);
+    }
+
+    bool Digits() {
+        const size_t start = at_;
+        while (Peek() >= '0' && Peek() <= '9') ++at_;
+        return at_ > start;
+    }
+
+    // As the parser, which refuses a number too large for a double.
+    bool Number() {
+        constexpr size_t kSafeDigits = 15;
+        const size_t start = at_;
+        if (Peek() == '-') ++at_;
+        if (Peek() == '0') {
+            ++at_;
+        } else if (!Digits()) {
+            return false;
+        }
+        bool isPlain = at_ - start <= kSafeDigits;
+        if (Peek() == '.') {
+            ++at_;
+            if (!Digits()) return false;
+        }
+        if (Peek() == 'e' || Peek() == 'E') {
+            ++at_;
+            if (Peek() == '+' || Peek() == '-') ++at_;
+            if (!Digits()) return false;
+            isPlain = false;
+        }
+        return isPlain || std::isfinite(std::strtod(std::string(text_.substr(start, at_ - start)).c_str(), nullptr));
+    }
+
+    // Four hex digits after "\u".
+    std::optional<unsigned> Hex() {
+        if (at_ + 4 > text_.size()) return std::nullopt;
+        unsigned value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const char c = text_[at_++];
+            const int digit = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (digit < 0) return std::nullopt;
+            value = value * 16 + static_cast<unsigned>(digit);
+        }
+        return value;
+    }
+
+    bool Escape() {
+        const int c = Peek();
+        ++at_;
+        if (c != 'u')
+            return c == '"' || c == '\\' || c == '/' || c == 'b' || c == 'f' || c == 'n' || c == 'r' || c == 't';
+        const auto unit = Hex();
+        if (!unit || (*unit >= 0xDC00 && *unit <= 0xDFFF)) return false;
+        if (*unit < 0xD800 || *unit > 0xDBFF) return true;
+        if (!Word("\\u")) return false;
+        const auto low = Hex();
+        return low && *low >= 0xDC00 && *low <= 0xDFFF;
+    }
+
+    // One UTF-8 sequence of more than one byte, its first byte at `at_`: no overlong form, surrogate or code above
+    // U+10FFFF.
+    bool Sequence(int lead) {
+        int length = 0;
+        int low = 0x80;
+        int high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 2;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 3;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        ++at_;
+        for (int i = 0; i < length; ++i, ++at_, low = 0x80, high = 0xBF) {
+            if (Peek() < low || Peek() > high) return false;
+        }
+        return true;
+    }
+
+    bool String() {
+        ++at_;
+        for (;;) {
+            // Most of a text is plain, and is passed over in one loop.
+            while (at_ < text_.size()) {
+                const auto plain = static_cast<unsigned char>(text_[at_]);
+                if (plain < 0x20 || plain == '"' || plain == '\\' || plain >= 0x80) break;
+                ++at_;
+            }
+            const int c = Peek();
+            if (c < 0x20) return false;  // the end too
+            if (c == '"') {
+                ++at_;
+                return true;
+            }
+            if (c == '\\') {
+                ++at_;
+                if (!Escape()) return false;
+            } else if (c < 0x80) {
+                ++at_;
+            } else if (!Sequence(c)) {
+                return false;
+            }
+        }
+    }
+
+    std::string_view text_;
+    size_t maxDepth_;
+    size_t at_ = 0;
+};
+
 }  // namespace
+
+bool Json::IsValid(std::string_view text, size_t maxDepth) {
+    return Checker(text, maxDepth).Check();
+}
 
 Json::Json() = default;
 Json::Json(std::nullptr_t) {}
@@ -115,11 +303,20 @@ bool Json::IsArray() const {
 bool Json::IsObject() const {
     return std::holds_alternative<Object>(value_);
 }
+bool Json::IsSerialised() const {
+    return std::holds_alternative<SerialisedText>(value_);
+}
+
+Json Json::Serialised(std::string text) {
+    Json json;
+    json.value_ = SerialisedText{std::move(text)};
+    return json;
+}
 
 template <class Kind>
 const Kind& Json::Require(const char* wanted) const {
     static constexpr const char* kKindNames[] = {"null",   "a boolean", "an integer", "a number",
-                                                 "a text", "an array",  "an object"};
+                                                 "a text", "an array",  "an object",  "serialised JSON"};
     if (const Kind* value = std::get_if<Kind>(&value_)) return *value;
     throw JsonError(fmt::format("expected {}, found {}", wanted, kKindNames[value_.index()]));
 }
@@ -241,6 +438,8 @@ void Json::Write(std::string& out, int indent, int depth) const {
         WriteNumber(out, AsDouble());
     } else if (IsString()) {
         WriteString(out, AsString());
+    } else if (IsSerialised()) {
+        out += std::get<SerialisedText>(value_).text;
     } else if (IsArray()) {
         writeAll('[', AsArray(), ']', [&](const Json& item) { item.Write(out, indent, depth + 1); });
     } else {

@@ -58,7 +58,15 @@ public:
     // reading stops at the last item wanted, so a long or deeply nested text costs little. Null for a text that is no
     // array, or not JSON as far as it was read.
     static Json ParseItems(std::string_view text, std::span<const std::string_view> members, size_t count);
-    // Compact, or indented by `indent` spaces a level. A number that is not finite is written as null.
+    // Whether `text` is one JSON value nested at most `maxDepth` deep (which bounds the reading's recursion too). It is
+    // read without being built.
+    static bool IsValid(std::string_view text, size_t maxDepth);
+    // A value that holds JSON text as it was already written, such as a stored one, and that Dump writes out as it
+    // stands, so that it is never parsed and written again. The text must be one JSON value (see IsValid). Such a value
+    // is none of the kinds below: to read into it, parse its Dump.
+    static Json Serialised(std::string text);
+    // Compact, or indented by `indent` spaces a level (serialised text as it stands). A number that is not finite is
+    // written as null.
     std::string Dump(int indent = 0) const;
 
     bool IsNull() const;
@@ -101,8 +109,14 @@ public:
     // Numbers are equal by value, objects whatever the order of their members.
     bool operator==(const Json& other) const;
 
+    bool IsSerialised() const;
+
 private:
-    using Value = std::variant<std::monostate, bool, int64_t, double, std::string, Array, Object>;
+    struct SerialisedText {
+        std::string text;
+        bool operator==(const SerialisedText&) const = default;
+    };
+    using Value = std::variant<std::monostate, bool, int64_t, double, std::string, Array, Object, SerialisedText>;
 
     void SetBool(bool value);
     void SetInteger(int64_t value);

@@ -104,15 +104,36 @@ std::optional<std::string> DueCashOut(Request& request) {
     return due ? std::optional(due->change) : std::nullopt;
 }
 
+// The record goes into the reply as its stored text, never parsed and written again, so that a login costs little
+// whatever the record holds. A stored value that is not JSON (the server writes none) goes as null, and is logged.
+Json StoredRecord(Request& request, std::map<std::string, std::string>& versions) {
+    std::vector<Store::RecordKey> keys = request.store.RecordKeysOf(request.player.id);
+    std::size_t bytes = 2;
+    for (const Store::RecordKey& key : keys) bytes += key.name.size() + key.json.size() + 8;
+    std::string text;
+    text.reserve(bytes);
+    text += '{';
+    // Names are unique within an account, so none needs a look-up.
+    for (Store::RecordKey& key : keys) {
+        if (text.size() > 1) text += ',';
+        text += Json(key.name).Dump();
+        text += ':';
+        if (Json::IsValid(key.json, kMaxRecordDepth)) {
+            text += key.json;
+        } else {
+            text += "null";
+            request.faults.push_back("the record key " + Json(key.name).Dump() + " of account " +
+                                     std::to_string(request.player.id) + " does not hold JSON; sent as null");
+        }
+        if (!key.version.empty()) versions.emplace(std::move(key.name), std::move(key.version));
+    }
+    text += '}';
+    return Json::Serialised(std::move(text));
+}
+
+// All but the record and its versions.
 S2C_reg_login_data MakeReply(Request& request, const C2S_reg_login_data& login) {
     const Account& player = request.player;
-    Json record = Json::Object();
-    std::map<std::string, std::string> versions;
-    // Names are unique within an account, so each is appended without a look-up, which would make this quadratic.
-    for (Store::RecordKey& key : request.store.RecordKeysOf(player.id)) {
-        if (!key.version.empty()) versions.emplace(key.name, std::move(key.version));
-        record.AsObject().Append(std::move(key.name), Json::Parse(key.json));
-    }
     const Conf conf = MakeConf(request.tables);
     const std::string confHash = HexEncode(Md5(ToJsonText(conf)));
     return {.uid = player.uid,
@@ -130,12 +151,10 @@ S2C_reg_login_data MakeReply(Request& request, const C2S_reg_login_data& login) 
             .reg_time = static_cast<int>(player.registeredAt),
             .basic = BasicBlock(request, player),
             .personal = PersonalBlock(request, player),
-            .preferences = std::move(record),
             .gifts_credit_exchange_rate = kDiamondsPerDollar,
             .tz = request.ZoneHours(),
             .invite_wakeup = WakeUpBlock(request, player),
             .daily_sign_in = SignInBlock(request),
-            .versions = std::move(versions),
             .due_cash_out = DueCashOut(request)};
 }
 
@@ -148,7 +167,14 @@ void LogIn(Request& request, const C2S_reg_login_data& login) {
     request.session.started = login.relogin;
     request.session.toldGiftSwitch = request.GiftSwitchOf(request.player);
     RecordReferrer(request);
-    request.Reply(MakeReply(request, login));
+    // The record, which may be large, goes in without a copy.
+    std::map<std::string, std::string> versions;
+    Json record = StoredRecord(request, versions);
+    S2C_reg_login_data reply = MakeReply(request, login);
+    reply.versions = std::move(versions);
+    Json data = ToJson(reply);
+    data["preferences"] = std::move(record);
+    request.Reply(std::move(data));
     if (login.relogin) DeliverMissedOrders(request);
 }
 

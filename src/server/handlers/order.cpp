@@ -49,17 +49,16 @@ void Complete(Request& request, Order& order) {
 
 // What the server reads of the record's order book: the row of each order that it lists, the first row of an order
 // counting. The book is the client's, so it may hold anything, and only the members below are looked at, so that a deep
-// book costs little to read. Every row counts, however long the book: the record's bounds bound it.
+// book costs little to read.
 class OrderBook {
 public:
-    // The book as the record holds it.
-    explicit OrderBook(Request& request)
-        : rows_(Json::ParseItems(request.store.RecordText(request.player.id, kOrderBookKey), kMembers,
-                                 std::numeric_limits<std::size_t>::max())) {
+    // The first `rows` rows of the book as the record holds it.
+    OrderBook(Request& request, std::size_t rows)
+        : rows_(Json::ParseItems(request.store.RecordText(request.player.id, kOrderBookKey), kMembers, rows)) {
         Index();
     }
 
-    // A book as a request writes it.
+    // A book as a request writes it, every row.
     explicit OrderBook(const Json& book) {
         if (!book.IsArray()) return;
         for (const Json& row : book.AsArray()) {
@@ -188,7 +187,10 @@ void NoteOrderBook(Request& request, const Json& written) {
 }
 
 void DeliverMissedOrders(Request& request) {
-    const OrderBook book(request);
+    // The game's book lists each order once, so that its rows past as many as the account has orders list none that
+    // the rows before them do not, unless the book is not the game's: what a delivery reads is bounded by the orders
+    // kept, whatever the book holds. A book written counts whole (NoteOrderBook).
+    const OrderBook book(request, static_cast<std::size_t>(request.store.OrderCount(request.player.id)) + kOrdersShown);
     // Those that the book lists, and the oldest that it has never listed, enough of them that the pushes below reach
     // their bound whichever of them the book lists too.
     const std::vector<int> listed = book.Orders();

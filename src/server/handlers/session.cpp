@@ -30,8 +30,6 @@ constexpr const char* kTooLarge = "Record too large";
 constexpr const char* kTooDeep = "Record nested too deeply";
 // "$" begins the members of a batch that are no record keys.
 constexpr const char* kInvalidKey = "Invalid key";
-// The login reply holds a record value a few levels down, and the client reads no deeper than 128.
-constexpr int kMaxRecordDepth = 64;
 
 int DepthOf(const Json& value) {
     int deepest = 0;

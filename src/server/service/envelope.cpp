@@ -10,7 +10,11 @@ bool Envelope::IsBinary() const {
 }
 
 std::string Envelope::ToText() const {
-    return R"({"type":)" + Json(type).Dump() + R"(,"err":)" + Json(err).Dump() + R"(,"data":)" + data.Dump() + "}";
+    // Put round the data in place, as the data may be large.
+    std::string text = data.Dump();
+    text.insert(0, R"({"type":)" + Json(type).Dump() + R"(,"err":)" + Json(err).Dump() + R"(,"data":)");
+    text += '}';
+    return text;
 }
 
 std::string Envelope::ToBinary(const CipherSettings& cipher) const {

@@ -118,8 +118,9 @@ std::vector<Delivery> GameService::HandleText(SessionId from, std::string_view t
         Json answer = ErrorData(refusal.data, id, refusal.isForNow);
         try {
             // Noted only now that the request's own work has been rolled back. Unnoted, the refusal would not hold.
-            if (refusal.change)
+            if (refusal.change) {
                 store_.MarkRefused(sessions_.at(from).account, *refusal.change, refusal.what(), clock_());
+            }
             // Read as they stand after the rollback; an answer to be sent again carries none.
             if (!refusal.isForNow && data.Contains(Answer::kMarksKey) && IsBalanceChange(name)) {
                 answer[Answer::kMarksKey] = MarkStatesOf(store_, sessions_.at(from).account, data);
@@ -157,6 +158,7 @@ std::vector<Delivery> GameService::Run(SessionId from, const Route& route, const
         route.handle(request, data);
         if (request.player != before) store_.Save(request.player);
     });
+    for (const std::string& fault : request.faults) onError_(route.replyName + ": " + fault);
     const AccountId before = session.account;
     session = std::move(request.session);
     if (session.account != 0 && session.account != before) SupersedeOldLinks(from);

@@ -89,6 +89,8 @@ public:
     void Reply(const Data& data) {
         outgoing.push_back({Outgoing::To::Sender, 0, {replyName_, "", ToJson(data)}});
     }
+    // Without a copy, for a large reply.
+    void Reply(Json&& data) { outgoing.push_back({Outgoing::To::Sender, 0, {replyName_, "", std::move(data)}}); }
     // To every connection of the player, if there is any.
     template <class Data>
     void PushTo(AccountId account, const char* name, const Data& data) {
@@ -122,6 +124,8 @@ public:
     // Saved when the handler returns. Other accounts are saved by whoever changes them.
     Account player;
     std::vector<Outgoing> outgoing;
+    // What the server logs of a request that it has served all the same, such as a damaged stored value.
+    std::vector<std::string> faults;
 
 private:
     std::string replyName_;

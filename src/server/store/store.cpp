@@ -188,7 +188,7 @@ std::size_t Store::RecordKeys(AccountId id) {
 
 std::size_t Store::RecordBytes(AccountId id) {
     return database_->Value<std::size_t>(
-        "SELECT sum(length(CAST(name || json AS BLOB))) FROM records WHERE account = ?", id);
+        "SELECT sum(length(CAST(name AS BLOB)) + length(CAST(json AS BLOB))) FROM records WHERE account = ?", id);
 }
 
 std::int64_t Store::Counter(AccountId id, const std::string& name, std::optional<Day> day) {

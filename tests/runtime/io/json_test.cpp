@@ -62,6 +62,68 @@ TEST(Json, RefusesBrokenAndBottomlessText) {
         testing::ThrowsMessage<JsonError>(AllOf(testing::HasSubstr("line 3"), Not(testing::HasSubstr("secret")))));
 }
 
+// The check reads as strictly as the parser, which the login relies on to send stored text unparsed.
+TEST(Json, ChecksTextAsTheParserReadsIt) {
+    const std::string deep = std::string(128, '[') + std::string(128, ']');
+    for (const std::string& text : std::initializer_list<std::string>{"",
+                                                                      " ",
+                                                                      "1",
+                                                                      " -0.5e+3 ",
+                                                                      "1 2",
+                                                                      "[1,]",
+                                                                      "[,1]",
+                                                                      "{\"a\":1,}",
+                                                                      "{\"a\" 1}",
+                                                                      "{1:2}",
+                                                                      "{\"a\":1 \"b\":2}",
+                                                                      "[1,2 ]",
+                                                                      "{ \"a\" : [ true , false , null ] }",
+                                                                      "tru",
+                                                                      "nulls",
+                                                                      "-",
+                                                                      "01",
+                                                                      "1.",
+                                                                      ".5",
+                                                                      "1e",
+                                                                      "1e999",
+                                                                      "-1e999",
+                                                                      "1e-999",
+                                                                      std::string(400, '9'),
+                                                                      std::string(15, '9'),
+                                                                      "\"\\x\"",
+                                                                      "\"\\u12\"",
+                                                                      "\"\\ud800\"",
+                                                                      "\"\\ud800\\udc00\"",
+                                                                      "\"\\udc00\"",
+                                                                      "\"\\/\\b\\f\\n\\r\\t\\\"\"",
+                                                                      "\"a\tb\"",
+                                                                      "\"\xC3\xA9\"",
+                                                                      "\"\xC3\"",
+                                                                      "\"\xC0\xAF\"",
+                                                                      "\"\xED\xA0\x80\"",
+                                                                      "\"\xF4\x90\x80\x80\"",
+                                                                      "\"\xF0\x9F\x98\x80\"",
+                                                                      "\"\xE2\x82\"",
+                                                                      "\"unclosed",
+                                                                      deep,
+                                                                      "[" + deep + "]"}) {
+        EXPECT_EQ(Json::IsValid(text, 128), Json::TryParse(text).has_value()) << text.substr(0, 40);
+    }
+    EXPECT_TRUE(Json::IsValid("[[1]]", 2));
+    EXPECT_FALSE(Json::IsValid("[[[1]]]", 2));
+}
+
+// Serialised text goes out as it stands, and stands for nothing else.
+TEST(Json, WritesSerialisedTextAsItStands) {
+    Json reply = Json::Object{{"a", 1}};
+    reply["stored"] = Json::Serialised(R"({"x": 1.50})");
+    EXPECT_EQ(reply.Dump(), R"({"a":1,"stored":{"x": 1.50}})");
+    EXPECT_TRUE(reply["stored"].IsSerialised());
+    EXPECT_FALSE(reply["stored"].IsObject());
+    EXPECT_THROW(reply["stored"].AsObject(), JsonError);
+    EXPECT_EQ(reply["stored"], Json::Serialised(R"({"x": 1.50})"));
+}
+
 TEST(Json, IndentsAndRepairsBrokenUtf8) {
     EXPECT_EQ(Json::Parse(R"({"a":[1],"b":{},"a":[2.0]})").Dump(2), "{\n  \"a\": [\n    2.0\n  ],\n  \"b\": {}\n}");
     EXPECT_EQ(Json("a\xC3").Dump(), "\"a\uFFFD\"");
