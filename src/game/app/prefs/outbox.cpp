@@ -389,16 +389,16 @@ void Outbox::Load() {
     for (auto& [account, record] : owners.others) {
         if (!othersRecords_.contains(account)) othersRecords_[account] = std::move(record);
     }
-    isOthersDirty_ = !owners.others.empty();
+    others_.isBehind = !owners.others.empty();
     if (othersRecords_.contains(owner_)) {
         othersRecords_.erase(owner_);
-        isOthersDirty_ = true;
+        others_.isBehind = true;
     }
     std::set<std::pair<std::string, std::string>> seen;
     std::vector<std::pair<std::string, std::string>> setAside;  // account and id
     // The owner's file first, as it has the latest of a change that is in both.
     const auto take = [&](StoredFile& from, const std::string* fileOwner, const fs::path& file, bool isOwnersFile) {
-        bool& dirty = isOwnersFile ? isOwnersDirty_ : isOthersDirty_;
+        bool& dirty = isOwnersFile ? owners_.isBehind : others_.isBehind;
         std::vector<Change> taken;
         for (const Json& entry : from.changes) {
             try {
@@ -428,7 +428,7 @@ void Outbox::Load() {
             }
             // Earlier versions kept every account's changes in one file; a kill during a switch of owner may have
             // left the owner's in the other.
-            if (isOwnersFile != IsOwners(change)) isOthersDirty_ = isOwnersDirty_ = true;
+            if (isOwnersFile != IsOwners(change)) others_.isBehind = owners_.isBehind = true;
             if (!isOwnersFile && IsOwners(change)) isOwnersOnDisk_ = false;
         }
         return taken;
@@ -441,8 +441,8 @@ void Outbox::Load() {
     changes_.insert(changes_.begin(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
     CloseSetAside(setAside, seen);
     for (const auto& [isDamaged, file, kept, dirty] :
-         {std::tuple(owners.isDamaged, &file_, ownersKept, &isOwnersDirty_),
-          std::tuple(others.isDamaged, &othersFile_, othersKept, &isOthersDirty_)}) {
+         {std::tuple(owners.isDamaged, &file_, ownersKept, &owners_.isBehind),
+          std::tuple(others.isDamaged, &othersFile_, othersKept, &others_.isBehind)}) {
         if (!isDamaged) continue;
         LogUtil::LogWarningFormat("[Outbox]{0} is damaged; kept {1} changes that could be used", file->string(), kept);
         SetAside(*file);
@@ -486,7 +486,7 @@ void Outbox::SetOwner(const std::string& uid) {
     }
     owner_ = uid;
     DropOtherAccountsPastBounds();
-    isOwnersDirty_ = isOthersDirty_ = true;
+    owners_.isBehind = others_.isBehind = true;
     Flush();
 }
 
@@ -653,7 +653,7 @@ void Outbox::Queue(const std::string& key, Json value) {
     } else {
         queued->second.value = std::move(value);
     }
-    isOwnersDirty_ = true;
+    owners_.isBehind = true;
     Flush();
 }
 
@@ -697,7 +697,7 @@ const Outbox::Batch* Outbox::MakeBatch() {
     if (batch.writes.empty()) return nullptr;
     ++nextBatch_;
     record_.batches.push_back(std::move(batch));
-    isOwnersDirty_ = true;
+    owners_.isBehind = true;
     Flush();
     return &record_.batches.back();
 }
@@ -731,7 +731,7 @@ bool Outbox::RemoveBatch(const std::string& id) {
     const auto found = std::ranges::find(record_.batches, id, &Batch::id);
     if (found == record_.batches.end()) return false;
     record_.batches.erase(found);
-    isOwnersDirty_ = true;
+    owners_.isBehind = true;
     return true;
 }
 
@@ -741,7 +741,7 @@ void Outbox::DropWrites(const std::string& key, const std::set<std::string>& kep
     }
     std::erase_if(record_.batches, [](const Batch& batch) { return batch.writes.empty(); });
     if (!keepsQueued) record_.queued.erase(key);
-    isOwnersDirty_ = true;
+    owners_.isBehind = true;
 }
 
 std::optional<Json> Outbox::TakeKeyState(const std::string& key, const std::string& id, const std::string& version,
@@ -828,7 +828,7 @@ Json::Object Outbox::Reconcile(const Json& record, const std::map<std::string, s
         if (!latestId.empty()) record_.known[key] = latestId;
         if (latest == nullptr && version.empty()) record_.known.erase(key);
     }
-    isOwnersDirty_ = true;
+    owners_.isBehind = true;
     Flush();
     return shown;
 }
@@ -843,15 +843,15 @@ void Outbox::Flush() {
 }
 
 void Outbox::MarkUnsaved(const Change& change) {
-    (IsOwners(change) ? isOwnersDirty_ : isOthersDirty_) = true;
+    (IsOwners(change) ? owners_.isBehind : others_.isBehind) = true;
 }
 
 // The other accounts' file first, and the owner's only once it holds: the changes that leave the owner's file at a
 // switch are in the other by then, and those that come to it stay in the other too until the owner's file has them. So
 // a kill between the two writes finds every change in one of them at least.
 void Outbox::Write() {
-    if (isOthersDirty_ && !WriteOthers()) return;
-    if (!isOwnersDirty_ || !WriteOwners()) return;
+    if (others_.isBehind && !WriteOthers()) return;
+    if (!owners_.isBehind || !WriteOwners()) return;
     if (!std::exchange(isOwnersOnDisk_, true)) WriteOthers();
 }
 
@@ -864,8 +864,8 @@ bool Outbox::WriteOwners() {
     Json text = Json::Object{{"owner", owner_}, {"changes", std::move(changes)}};
     Json record = RecordJson(record_);
     for (auto& [key, part] : record.AsObject()) text[key] = std::move(part);
-    if (!WriteStored(file_, text, ownersWriteFailed_)) return false;
-    isOwnersDirty_ = false;
+    if (!WriteStored(file_, text, owners_.hasFailed)) return false;
+    owners_.isBehind = false;
     return true;
 }
 
@@ -879,12 +879,12 @@ bool Outbox::WriteOthers() {
     if (!isOwnersOnDisk_ && !IsEmpty(record_)) records[owner_] = RecordJson(record_);
     std::error_code error;
     if (changes.empty() && records.empty() && !fs::exists(othersFile_, error)) {
-        isOthersDirty_ = false;
+        others_.isBehind = false;
         return true;
     }
     const Json text = Json::Object{{"changes", std::move(changes)}, {kAccountsMember, std::move(records)}};
-    if (!WriteStored(othersFile_, text, othersWriteFailed_)) return false;
-    isOthersDirty_ = false;
+    if (!WriteStored(othersFile_, text, others_.hasFailed)) return false;
+    others_.isBehind = false;
     return true;
 }
 

@@ -166,7 +166,7 @@ public:
     // failed. Every other change writes at once.
     void Flush();
     // Whether the latest write failed, so that the files lack what memory holds.
-    bool WriteFailed() const { return ownersWriteFailed_ || othersWriteFailed_; }
+    bool WriteFailed() const { return owners_.hasFailed || others_.hasFailed; }
 
 private:
     void Load();
@@ -194,13 +194,16 @@ private:
     std::vector<Change> changes_;
     Record record_;
     OrderedMap<std::string, Record> othersRecords_;  // account → its record writes
+    // Of each of the two files: whether it is behind memory, and whether its latest write failed.
+    struct FileState {
+        bool isBehind = false;
+        bool hasFailed = false;
+    };
+    FileState owners_;
+    FileState others_;
     bool isHeld_ = false;
-    bool isOwnersDirty_ = false;
-    bool isOthersDirty_ = false;
     // Whether the owner's file holds all of the owner's changes; until it does, the other file keeps them too.
     bool isOwnersOnDisk_ = true;
-    bool ownersWriteFailed_ = false;
-    bool othersWriteFailed_ = false;
 };
 
 }  // namespace tarvexo
