@@ -1,12 +1,13 @@
 // The one owner of the player record and of the two balances that the server reports. Every write raises a change
-// event on the PreferencesDispatcher of its type and goes to the server with the next batch; a batch that cannot be
-// sent waits for the next try. The record holds its defaults until CtrlMsg::Preferences_Inited.
+// event on the PreferencesDispatcher of its type and goes to the server with the next batch, or with its claim's change
+// (see Claim). The record holds its defaults until CtrlMsg::Preferences_Inited, and then what the server holds, over
+// which the outbox's writes that continue the server's versions show.
 //
-// What the server has not yet taken lives in the Outbox, in the data folder: the queued keys of the record, and every
-// change of credit or special coin, which its OutboxSender sends whenever the link is up and logged in, and again
-// after every login. A change carries an id that the server applies once, and leaves the outbox when the server
-// answers that it applied or refused it. So a reward once granted is paid once, whatever happens to the link or to the
-// game meanwhile.
+// What the server has not yet taken lives in the Outbox, in the data folder: the record's writes that it has not
+// answered, and every change of credit or special coin, which its OutboxSender sends whenever the link is up and
+// logged in, and again after every login. A change carries an id that the server applies once, and leaves the outbox
+// when the server answers that it applied or refused it; a batch leaves on its own answer. So a reward once granted is
+// paid once, and its mark kept, whatever happens to the link or to the game meanwhile.
 //
 //     prefs.SetLevel(prefs.Level() + 1);   // an unchanged value costs nothing
 //     prefs.Skins().push_back(id);         // a collection is changed in place,
