@@ -24,10 +24,11 @@ Json Credit(int change) {
         {"change", change}, {"from", "ZQTask_0_reward"}, {"conf_pos", Json::Array{"ZQTask", 0, "reward"}}};
 }
 
-Json::Object RecordOf(int keys, int value) {
-    Json::Object record;
-    for (int key = 0; key < keys; ++key) record[fmt::format("key{}", key)] = Json::Array{value, key, "some text"};
-    return record;
+// Writes that many record keys, in one write of the file.
+void WriteRecord(Outbox& outbox, int keys, int value) {
+    outbox.Hold();
+    for (int key = 0; key < keys; ++key) outbox.Queue(fmt::format("key{}", key), Json::Array{value, key, "some text"});
+    outbox.Release();
 }
 
 int Run(int writes) {
@@ -41,13 +42,13 @@ int Run(int writes) {
             outbox.Add("C2S_update_credit", Credit(static_cast<int>(i) + 1));
         }
         outbox.Release();
-        outbox.SetRecord(RecordOf(kRecordKeys, 0));
+        WriteRecord(outbox, kRecordKeys, 0);
     }
     outbox.SetOwner("player");
     std::vector<double> costs;
     for (int write = 0; write < writes; ++write) {
         const auto began = std::chrono::steady_clock::now();
-        outbox.SetRecord(RecordOf(kRecordKeys, write + 1));
+        WriteRecord(outbox, kRecordKeys, write + 1);
         costs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
     }
     std::ranges::sort(costs);

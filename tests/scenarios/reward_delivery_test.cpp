@@ -261,7 +261,7 @@ TEST_P(AnEndedGame, KeepsAClaimAndItsRecordInTheOutboxAndPaysThemOnceAtTheNextSt
     player.Network(false);
     player.Wait(8);
     ASSERT_EQ(Outbox(player)["changes"].Size(), 1u);
-    EXPECT_EQ(Outbox(player)["record"]["bankDiamond"], 20);
+    EXPECT_EQ(Outbox(player)["changes"][0]["data"]["marks"]["bankDiamond"]["value"], 20) << "the claim's mark";
     isKilled ? player.Kill() : player.Quit();
     EXPECT_EQ(player.Account().credit, before);
     EXPECT_EQ(player.Record("bankDiamond"), 30);

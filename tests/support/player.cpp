@@ -99,6 +99,11 @@ Json Player::Try(const std::string& command) {
                              EndOfLog());
 }
 
+std::string ArrangedVersion() {
+    static int arranged = 0;
+    return "arranged-" + std::to_string(++arranged);
+}
+
 server::Store& Player::Store() {
     if (!store_) store_ = std::make_unique<server::Store>(DataDir() / kDatabaseFile);
     return *store_;
@@ -118,9 +123,10 @@ void Player::Arrange(const AccountChange& change, const Json::Object& record) {
     Quit();
     const server::AccountId id = Account().id;
     // The run that only made the account does not count as the player's first visit to the home screen.
-    if (isNew) Store().SetRecordValue(id, "isFirstToMain", false);
+    const std::string version = ArrangedVersion();
+    if (isNew) Store().SetRecordValue(id, "isFirstToMain", false, version);
     if (change) Store().Edit(id, change);
-    for (const auto& [key, value] : record) Store().SetRecordValue(id, key, value);
+    for (const auto& [key, value] : record) Store().SetRecordValue(id, key, value, version);
     Start();
 }
 

@@ -22,6 +22,10 @@
 
 namespace tarvexo {
 
+// A version under which a test writes into an account, new at each call: newer than any write that a run left
+// unanswered, which then cannot go over it.
+std::string ArrangedVersion();
+
 class Player : public GameControls {
 public:
     using AccountChange = std::function<void(server::Account&)>;

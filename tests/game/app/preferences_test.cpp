@@ -6,6 +6,7 @@
 #include "framework/net/ws_net_mgr.h"
 #include "game/app/app_fixture.h"
 #include "game/app/prefs/outbox.h"
+#include "game/app/protocol/records/session_records.h"
 #include "game/app/session/info_model.h"
 #include "game/app/tables/common_tables.h"
 #include "runtime/io/network.h"
@@ -50,6 +51,13 @@ TEST(PlayerRecord, IsRefusedWholeForOneBadKey) {
 
 const Json kCredit = Json::Object{{"change", 1}};
 
+// The values of the queued record keys.
+Json::Object Queued(const Outbox& outbox) {
+    Json::Object values;
+    for (const auto& [key, write] : outbox.Writes().queued) values[key] = write.value;
+    return values;
+}
+
 std::string Stream(const std::string& id) {
     return id.substr(0, id.rfind('-'));
 }
@@ -64,9 +72,16 @@ protected:
         Start();
         Wait(1);
         Prefs().ImmediatelySendSave();
+        Wait(1);  // its answer
         ForgetTraffic();
     }
-    std::vector<Json> Batches() { return Sent("C2S_preferences"); }
+    // Their keys; BatchesSent whole.
+    std::vector<Json> Batches() {
+        std::vector<Json> batches = BatchesSent();
+        for (Json& batch : batches) batch.AsObject().erase(RecordBatch::kMember);
+        return batches;
+    }
+    std::vector<Json> BatchesSent() { return Sent("C2S_preferences"); }
 };
 
 TEST_F(PreferenceStore, AnnouncesEachChangeAndSendsOnlyTheLatestValue) {
@@ -105,8 +120,11 @@ TEST_F(PreferenceStore, ABatchThatFailedLeavesWithoutAnotherWrite) {
     EXPECT_THAT(Batches(), IsEmpty());
     Program().SetNetworkAvailable(true);
     Wait(8);
-    ASSERT_EQ(Batches().size(), 1u);
-    EXPECT_EQ(Batches()[0]["exp"], 40);
+    std::vector<Json> exp;
+    for (const Json& batch : Batches()) {
+        if (batch.Contains("exp")) exp.push_back(batch["exp"]);
+    }
+    EXPECT_THAT(exp, ElementsAre(40));
 }
 
 TEST_F(PreferenceStore, TheBackKeyFlushes) {
@@ -178,19 +196,29 @@ TEST_F(PreferenceStore, ARefusedChangeLeavesTheOutboxAndAnAnswerWithoutAnIdTakes
     EXPECT_THAT(Prefs().PendingChanges().Changes(), IsEmpty());
 }
 
-// A batch has no answer: its keys stay on the device until the answer to a later change shows that the server has it.
-TEST_F(PreferenceStore, ASentBatchIsKeptUntilALaterAnswerVouchesForIt) {
-    Prefs().SetExp(40);
+// The keys written inside a claim that posts a change travel as its marks, in the same write, and no batch has them.
+TEST_F(PreferenceStore, AClaimsKeysAreTheMarksOfItsChange) {
+    const BaseVO& cell = AppCommonVOModel::Instance().RequireVO(3);
+    Prefs().SetExp(Prefs().Exp() + 1);
+    {
+        const PreferencesMgr::Claim claim;
+        Prefs().SetLevel(Prefs().Level() + 1);
+        ASSERT_TRUE(Prefs().SaveCredit(2, cell, "staticValue"));
+        Prefs().Claim_dailytasks()["pass"].try_emplace("3", TaskReward());
+        Prefs().SaveClaim_dailytasks();
+    }
+    const std::vector<Json> sent = Sent("C2S_update_credit");
+    ASSERT_EQ(sent.size(), 1u);
+    const Json& marks = sent[0]["marks"];
+    EXPECT_EQ(marks.Size(), 2u) << marks;
+    EXPECT_EQ(marks["level"]["value"], Prefs().Level());
+    EXPECT_TRUE(marks["claim_dailytasks"]["value"]["pass"].Contains("3")) << marks;
+    EXPECT_TRUE(marks["level"]["base"].IsString());
     Prefs().ImmediatelySendSave();
     ASSERT_EQ(Batches().size(), 1u);
-    const auto kept = [] { return Json(Prefs().PendingChanges().Record())["exp"]; };
-    EXPECT_EQ(kept(), 40);
-    Wait(1);
-    EXPECT_EQ(kept(), 40) << "nothing was asked since";
-
-    ASSERT_TRUE(Prefs().SaveCredit(1, AppCommonVOModel::Instance().RequireVO(3), "staticValue"));
-    WaitUntil([] { return Prefs().PendingChanges().Changes().empty(); }, "the answer");
-    EXPECT_EQ(Prefs().PendingChanges().Record().size(), 0u);
+    EXPECT_TRUE(Batches()[0].Contains("exp"));
+    EXPECT_FALSE(Batches()[0].Contains("level")) << "only in the change";
+    EXPECT_FALSE(Batches()[0].Contains("claim_dailytasks"));
 }
 
 class OutboxAtStart : public AppFixture {};
@@ -306,6 +334,48 @@ TEST_F(AServerThatCannotTakeAChange, GetsItAgainUnderItsIdUntilItAnswersIt) {
     EXPECT_EQ(Prefs().credit, before + 6 + 7) << "the refusal was made up here; the server applied each once";
 }
 
+// A batch is kept, with its id and bases, until its own answer: no other answer vouches for it, and no later write of
+// its keys leaves before it. One that met a passing error leaves again under its id. A key that the server holds newer
+// shows the server's value, and the writes based on the refused one are stale.
+TEST_F(AServerThatCannotTakeAChange, KeepsABatchUntilItsOwnAnswer) {
+    const BaseVO& cell = AppCommonVOModel::Instance().RequireVO(3);
+    relay.Hold("C2S_preferences");
+    Prefs().SetExp(40);
+    Prefs().ImmediatelySendSave();
+    ASSERT_EQ(BatchesSent().size(), 1u);
+    const Json first = BatchesSent()[0];
+    const std::string id = first["$batch"]["id"].AsString();
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}-r[1-9][0-9]*"));
+    EXPECT_TRUE(first["$batch"]["bases"]["exp"].IsString());
+    ASSERT_TRUE(Prefs().SaveCredit(1, cell, "staticValue"));
+    WaitUntil([] { return Prefs().PendingChanges().Changes().empty(); }, "the change's answer");
+    EXPECT_NE(Prefs().PendingChanges().FindBatch(id), nullptr) << "no other answer vouches for it";
+    Prefs().SetExp(41);
+    Prefs().ImmediatelySendSave();
+    EXPECT_EQ(Batches().size(), 1u) << "no second write of a key while the first is unanswered";
+
+    Receive("S2C_preferences", Json(Json::Object{{"id", id}, {"retry", true}}).Dump(), "Server error");
+    Wait(OutboxSender::kRetryWait + 1);
+    ASSERT_EQ(BatchesSent().size(), 2u);
+    EXPECT_EQ(BatchesSent()[1], first) << "again under its id";
+
+    const auto answer = [&](const std::string& batch, const Json& exp) {
+        Receive("S2C_preferences", Json(Json::Object{{"id", batch}, {"keys", Json::Object{{"exp", exp}}}}).Dump());
+    };
+    answer(id, Json::Object{{"version", id}});
+    EXPECT_EQ(Prefs().PendingChanges().FindBatch(id), nullptr);
+    Prefs().ImmediatelySendSave();
+    ASSERT_EQ(BatchesSent().size(), 3u);
+    EXPECT_EQ(BatchesSent()[2]["exp"], 41);
+    EXPECT_EQ(BatchesSent()[2]["$batch"]["bases"]["exp"], id) << "based on the write stored";
+    const std::string second = BatchesSent()[2]["$batch"]["id"].AsString();
+    Prefs().SetExp(42);
+    answer(second, Json::Object{{"version", "elsewhere"}, {"value", 7}});
+    EXPECT_EQ(Prefs().Exp(), 7) << "the server's";
+    EXPECT_TRUE(Prefs().PendingChanges().Writes().queued.empty()) << "based on the refused write: stale";
+    EXPECT_EQ(Prefs().PendingChanges().KnownVersion("exp"), "elsewhere");
+}
+
 TEST(OutboxFile, KeepsChangesInOrderAndTheRecordOverAReopening) {
     TempFolder folder;
     const std::filesystem::path file = folder / "box.json";
@@ -319,7 +389,7 @@ TEST(OutboxFile, KeepsChangesInOrderAndTheRecordOverAReopening) {
         outbox.CountSend(first);
         EXPECT_TRUE(outbox.Remove(outbox.Changes()[1].id));
         EXPECT_FALSE(outbox.Remove("nothing"));
-        outbox.SetRecord({{"exp", 40}});
+        outbox.Queue("exp", 40);
     }
     EXPECT_EQ(std::filesystem::status(file).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
@@ -331,7 +401,7 @@ TEST(OutboxFile, KeepsChangesInOrderAndTheRecordOverAReopening) {
     EXPECT_EQ(reopened.Changes()[0].sends, 1);
     EXPECT_EQ(reopened.Changes()[0].data["id"], first);
     EXPECT_EQ(reopened.Changes()[1].data["change"], 3);
-    EXPECT_EQ(reopened.Record(), Json::Object({{"exp", 40}}));
+    EXPECT_EQ(Queued(reopened), Json::Object({{"exp", 40}}));
     const std::string next = reopened.Add("C2S_update_credit", Json::Object{}).id;
     EXPECT_THAT(next, testing::MatchesRegex("[0-9a-f]{32}-1"));
     EXPECT_NE(Stream(next), Stream(first)) << "each run draws its own stream, whatever the file says";
@@ -398,11 +468,11 @@ TEST(OutboxFile, EachAccountKeepsItsChangesAndRecordKeys) {
         const std::string early = outbox.Add("C2S_update_credit", kCredit).id;
         outbox.SetOwner("u1");
         EXPECT_EQ(outbox.Changes().at(0).owner, "u1") << early << " was made before any login";
-        outbox.SetRecord({{"exp", 40}});
+        outbox.Queue("exp", 40);
         outbox.SetOwner("u2");
-        EXPECT_TRUE(outbox.Record().empty());
+        EXPECT_TRUE(Queued(outbox).empty());
         outbox.Add("C2S_update_credit", kCredit);
-        outbox.SetRecord({{"exp", 7}});
+        outbox.Queue("exp", 7);
     }
     Outbox reopened(file);
     ASSERT_EQ(reopened.Changes().size(), 2u);
@@ -410,9 +480,9 @@ TEST(OutboxFile, EachAccountKeepsItsChangesAndRecordKeys) {
     EXPECT_EQ(reopened.Changes()[1].owner, "u2");
     EXPECT_FALSE(reopened.IsOwners(reopened.Changes()[0]));
     reopened.SetOwner("u1");
-    EXPECT_EQ(reopened.Record(), Json::Object({{"exp", 40}}));
+    EXPECT_EQ(Queued(reopened), Json::Object({{"exp", 40}}));
     reopened.SetOwner("u2");
-    EXPECT_EQ(reopened.Record(), Json::Object({{"exp", 7}}));
+    EXPECT_EQ(Queued(reopened), Json::Object({{"exp", 7}}));
     // A check-in's id is its place in its account's series, so two accounts may both have one.
     reopened.SetOwner("u1");
     reopened.Reserve("C2S_update_credit", kCredit, "check-in-3", "check-in");
@@ -467,7 +537,7 @@ TEST(OutboxFile, ReadsTheFormerFormats) {
         EXPECT_NE(Stream(given), kOldStream);
         EXPECT_EQ(outbox.Changes()[3].id, std::string(kOldStream) + "-7") << "renumbered: known by what it leaves with";
         EXPECT_EQ(outbox.Changes()[4].owner, "u2");
-        EXPECT_EQ(outbox.Record(), Json::Object({{"exp", 40}}));
+        EXPECT_EQ(Queued(outbox), Json::Object({{"exp", 40}}));
     }
     const Outbox reopened(file);
     ASSERT_NE(reopened.Find(given), nullptr) << "written with its id, before anything was sent";
@@ -479,6 +549,54 @@ TEST(OutboxFile, ReadsTheFormerFormats) {
         files.push_back(entry.path().filename().string());
     }
     EXPECT_THAT(files, testing::UnorderedElementsAre("box.json", "box.others.json")) << "nothing set aside";
+}
+
+// At a login, of each key's pending writes (batches, marks and the queued one, each based on the one before) those that
+// continue the server's version stay; the rest were stored or are stale. The value shown is the latest that stays, or
+// else the server's.
+TEST(OutboxFile, ALoginKeepsTheWritesThatContinueTheServersVersion) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / "box.json";
+    std::string batch, change;
+    {
+        Outbox outbox(file);
+        outbox.SetOwner("u1");
+        outbox.Queue("exp", 1);
+        batch = outbox.MakeBatch()->id;
+        change = outbox.Add("C2S_update_credit", kCredit).id;
+        outbox.Queue("exp", 2);
+        outbox.Mark(change, {"exp"});
+        outbox.Queue("exp", 3);
+        EXPECT_EQ(outbox.MakeBatch(), nullptr) << "held back by the unanswered writes";
+        EXPECT_EQ(Outbox::MarksOf(*outbox.Find(change))["exp"]["base"], batch);
+        EXPECT_EQ(outbox.Writes().queued.at("exp").base, change);
+        EXPECT_TRUE(outbox.IsBlocked(*outbox.Find(change)));
+    }
+    const std::string sound = ReadFile(file);
+    const struct {
+        const char* server;
+        std::string version;
+        Json shown;
+        bool keepsBatch;
+        bool keepsQueued;
+    } cases[] = {
+        {"has none of them", "", 3, true, true},
+        {"stored the batch", batch, 3, false, true},
+        {"stored the change's mark", change, 3, false, true},
+        {"holds a newer write of another", "elsewhere", 9, false, false},
+    };
+    for (const auto& [server, version, shown, keepsBatch, keepsQueued] : cases) {
+        SCOPED_TRACE(server);
+        WriteFileAtomic(file, sound);
+        Outbox outbox(file);
+        const std::map<std::string, std::string> versions{{"exp", version}};
+        const Json::Object values = outbox.Reconcile(Json::Object{{"exp", 9}}, versions);
+        EXPECT_EQ(values.Find("exp") ? *values.Find("exp") : Json(), shown);
+        EXPECT_EQ(outbox.FindBatch(batch) != nullptr, keepsBatch);
+        EXPECT_EQ(outbox.Writes().queued.contains("exp"), keepsQueued);
+        EXPECT_NE(outbox.Find(change), nullptr) << "a change leaves only by its answer";
+        EXPECT_EQ(outbox.KnownVersion("exp"), keepsQueued ? change : "elsewhere") << "what the next write is based on";
+    }
 }
 
 TEST(OutboxFile, ADamagedFileIsSetAsideAndWhatCanBeReadIsKept) {
@@ -537,6 +655,56 @@ TEST(OutboxFile, ADamagedFileIsSetAsideAndWhatCanBeReadIsKept) {
     }
 }
 
+// Beside its changes, a damaged file keeps each batch and each queued key that reads.
+TEST(OutboxFile, ADamagedFileKeepsWhatReadsOfItsRecord) {
+    std::string sound;
+    {
+        TempFolder folder;
+        Outbox outbox(folder / "box.json");
+        outbox.SetOwner("u1");
+        outbox.Add("C2S_update_credit", kCredit);
+        outbox.Queue("exp", 1);
+        outbox.MakeBatch();
+        outbox.Queue("level", 2);
+        outbox.MakeBatch();
+        outbox.Queue("coin", 4);
+        outbox.Queue("exp", 3);
+        sound = ReadFile(folder / "box.json");
+    }
+    const auto garbled = [&](const std::string& at) {
+        std::string bytes = sound;
+        bytes[bytes.find(at) + at.size() - 1] = '\x01';
+        return bytes;
+    };
+    const struct {
+        const char* damage;
+        std::string bytes;
+        std::vector<std::string> batches;  // their keys
+        std::vector<std::string> queued;
+    } damages[] = {
+        {"cut short in the second queued key",
+         sound.substr(0, sound.find(R"("key":"exp")", sound.find("queued"))),
+         {"exp", "level"},
+         {"coin"}},
+        {"a garbled byte in the first batch", garbled(R"("value":1)"), {"level"}, {"coin", "exp"}},
+        {"cut short in the second batch", sound.substr(0, sound.find(R"("value":2)")), {"exp"}, {}},
+    };
+    for (const auto& [damage, bytes, batches, queued] : damages) {
+        SCOPED_TRACE(damage);
+        TempFolder folder;
+        WriteFileAtomic(folder / "box.json", bytes);
+        const Outbox outbox(folder / "box.json");
+        EXPECT_EQ(outbox.Changes().size(), 1u);
+        std::vector<std::string> keptBatches, keptQueued;
+        for (const Outbox::Batch& batch : outbox.Writes().batches) {
+            for (const auto& [key, write] : batch.writes) keptBatches.push_back(key);
+        }
+        for (const auto& [key, write] : outbox.Writes().queued) keptQueued.push_back(key);
+        EXPECT_EQ(keptBatches, batches);
+        EXPECT_EQ(keptQueued, queued);
+    }
+}
+
 // The other accounts' changes and record keys wait in a file of their own, which the owner's writes leave alone. A
 // switch of owner writes both files, the other first: a kill between its writes leaves each change in one at least,
 // and the load takes it once.
@@ -549,14 +717,14 @@ TEST(OutboxFile, OtherAccountsWaitInAFileOfTheirOwnWhichASwitchKilledHalfWayKeep
         Outbox outbox(file);
         outbox.SetOwner("u2");
         b = outbox.Add("C2S_update_credit", kCredit).id;
-        outbox.SetRecord({{"exp", 7}});
+        outbox.Queue("exp", 7);
         outbox.SetOwner("u1");
         a = outbox.Add("C2S_update_credit", kCredit).id;
-        outbox.SetRecord({{"exp", 40}});
+        outbox.Queue("exp", 40);
         ownersBefore = ReadFile(file);
         othersBefore = ReadFile(others);
         outbox.Remove(outbox.Add("C2S_update_credit", kCredit).id);
-        outbox.SetRecord({{"exp", 41}});
+        outbox.Queue("exp", 41);
         outbox.Flush();
         EXPECT_EQ(ReadFile(others), othersBefore) << "the owner's writes leave it alone";
         ownersBefore = ReadFile(file);
@@ -592,13 +760,13 @@ TEST(OutboxFile, OtherAccountsWaitInAFileOfTheirOwnWhichASwitchKilledHalfWayKeep
         {
             Outbox outbox(file);
             EXPECT_EQ(outbox.Owner(), owner);
-            EXPECT_EQ(outbox.Record(), record);
+            EXPECT_EQ(Queued(outbox), record);
             std::vector<std::pair<std::string, std::string>> kept;
             for (const Outbox::Change& change : outbox.Changes()) kept.emplace_back(change.owner, change.id);
             EXPECT_THAT(kept, testing::UnorderedElementsAre(std::pair("u1", a), std::pair("u2", b)));
             const bool isU1 = std::string(owner) == "u1";
             outbox.SetOwner(isU1 ? "u2" : "u1");
-            EXPECT_EQ(outbox.Record(), isU1 ? kU2 : kU1);
+            EXPECT_EQ(Queued(outbox), isU1 ? kU2 : kU1);
         }
         EXPECT_EQ(Json::Parse(ReadFile(file))["changes"].Size() + Json::Parse(ReadFile(others))["changes"].Size(), 2u)
             << "each once again";

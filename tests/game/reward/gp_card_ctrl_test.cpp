@@ -93,7 +93,7 @@ TEST_F(CashEngine, TheGlobalControllerFollowsTheDiamondsAndTheLink) {
     WaitUntil([&] { return global.isLoginSuccess() && ZqLoginInfoCtrl::isConnected; }, "the relogin");
 }
 
-TEST_F(CashEngine, ThePaymentLeavesAfterTheBatchWithItsRaisedCounters) {
+TEST_F(CashEngine, ThePaymentCarriesItsRaisedCountersAsItsMarks) {
     Start();
     Wait(6);
     ForgetTraffic();
@@ -101,12 +101,16 @@ TEST_F(CashEngine, ThePaymentLeavesAfterTheBatchWithItsRaisedCounters) {
     ASSERT_TRUE(Engine().FetchReward());
     Wait(0.2);
     std::vector<std::string> sent;
+    Json marks;
     const Json wire = Do("wire");
     for (const Json& message : wire["messages"].AsArray()) {
-        if (message["type"].AsString().starts_with("C2S_")) sent.push_back(message["type"].AsString());
+        if (!message["type"].AsString().starts_with("C2S_")) continue;
+        sent.push_back(message["type"].AsString());
+        if (message["type"] == "C2S_update_spec_coin") marks = message["data"]["marks"];
     }
-    EXPECT_THAT(sent, testing::ElementsAre("C2S_preferences", "C2S_update_spec_coin"));
-    EXPECT_EQ(Prefs().PendingChanges().Record().size(), 0u);
+    EXPECT_THAT(sent, testing::ElementsAre("C2S_update_spec_coin"));
+    EXPECT_TRUE(marks.Contains("gpCardTodayRewardCount")) << marks;
+    EXPECT_TRUE(Prefs().PendingChanges().Writes().queued.empty());
 }
 
 TEST_F(CashEngine, EachLimitShutsTheGate) {

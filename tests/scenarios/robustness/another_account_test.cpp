@@ -103,8 +103,8 @@ TEST(AnotherAccount, ARelogInToAFreshAccountStartsItsOwnSessionAndTheFirstIsPaid
     server::Store first(firstDatabase);
     const server::Account own = first.Accounts().at(0);
     const Json played = Json::Object{{"Play_N_games", kGamesPlayed}};
-    for (const char* key : {"daily", "life"}) first.SetRecordValue(own.id, key, played);
-    first.SetRecordValue(own.id, "date", "20260304");
+    for (const char* key : {"daily", "life"}) first.SetRecordValue(own.id, key, played, ArrangedVersion());
+    first.SetRecordValue(own.id, "date", "20260304", ArrangedVersion());
     player.Start();
 
     // It claims one as the link goes: the change and the claim's mark stay on the device.

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <iostream>
 
@@ -159,6 +160,214 @@ TEST(OutboxRoads, AClaimThatMetAServerErrorIsPaidOnceTheDatabaseIsFree) {
     player.Start();
     WaitUntilDelivered(player);
     EXPECT_EQ(CreditOf(store, account.uid), account.credit + 3 * kSampleDiamonds);
+}
+
+// Two daily tasks that a player who has played three games may claim, for 11 and 12 diamonds.
+constexpr int kTaskRewards[] = {11, 12};
+constexpr const char* kTaskKey = "Play_N_games";
+
+// What an account that has played enough for both tasks today holds.
+Json::Object TasksDone() {
+    const Json played = Json::Object{{kTaskKey, 3}};
+    return {{"daily", played}, {"life", played}, {"date", "20260304"}, {"isFirstToMain", false}};
+}
+
+// Paid in diamonds, with the gift switch off.
+void OfferTwoTasks(Player& player) {
+    player.giftSwitch = false;
+    player.tables.Edit("ZQTask", [](Json& rows) {
+        rows = Json::Parse(R"([
+            {"id": 1, "type": 1, "taskKey": "Play_N_games", "value": 1, "reward": 11, "rewardPapal": 3},
+            {"id": 2, "type": 1, "taskKey": "Play_N_games", "value": 2, "reward": 12, "rewardPapal": 4}])");
+    });
+}
+
+// As Player::Arrange does, on a server of the test's own.
+void StartWithTasksDone(Player& player, server::Store& store) {
+    OfferTwoTasks(player);
+    player.Start();
+    player.Quit();
+    const server::Account account = store.Accounts().at(0);
+    for (const auto& [key, value] : TasksDone()) store.SetRecordValue(account.id, key, value, ArrangedVersion());
+    player.Start();
+}
+
+std::string TaskRow(int row, const std::string& child) {
+    return "TaskAchievenmentUI/list_taskTreeList/0/list_taskList/" + std::to_string(row) + "/" + child;
+}
+
+void OpenTasks(Player& player) {
+    player.GoHome();
+    player.Tap("MainUI/btn_raffle");
+    player.WaitFor("TaskAchievenmentUI");
+}
+
+// The video, then the fly-in at whose end the change leaves. The rows are in the list's order, claimed tasks last.
+void ClaimTask(Player& player, int row) {
+    OpenTasks(player);
+    player.Tap(TaskRow(row, "btn_claim"));
+    player.WaitFor("RewardTransitionUI");
+}
+
+// Claims every task that the list offers, as a player would after a restart; returns how many claims it made.
+int ClaimWhatIsOffered(Player& player) {
+    constexpr int kTasks = 2;
+    int claimed = 0;
+    for (bool isOffered = true; isOffered && claimed <= kTasks;) {
+        OpenTasks(player);
+        const Json state = player.State();
+        isOffered = false;
+        for (int row = 0; row < kTasks && !isOffered; ++row) {
+            for (const Json& path : state["tappable"].AsArray())
+                isOffered = isOffered || path == TaskRow(row, "btn_claim");
+            if (!isOffered) continue;
+            player.Tap(TaskRow(row, "btn_claim"));
+            player.WaitFor("RewardTransitionUI");
+            player.WaitForClosed("RewardTransitionUI");
+            ++claimed;
+        }
+    }
+    return claimed;
+}
+
+// The task's mark went in a record batch that met the busy database and was lost, while its change, which met it too,
+// was paid later; the answer to a later change then vouched for the batch, or a quit dropped the keys that waited for
+// one. After a restart the task was offered again.
+TEST(OutboxRoads, ATaskClaimedWhileTheDatabaseIsBusyIsOfferedAndPaidOnce) {
+    const TempFolder serverFolder;
+    const fs::path database = serverFolder / "server.db";
+    OwnServer server(database);
+    std::atomic<int> failedChanges = 0;
+    std::atomic<int> failedBatches = 0;
+    server.options.busyWait = std::chrono::milliseconds(200);
+    server.options.giftSwitch = false;
+    server.options.onError = [&](const std::string& error) {
+        if (error.starts_with("C2S_update_credit")) ++failedChanges;
+        if (error.starts_with("C2S_preferences")) ++failedBatches;
+    };
+    server.Start();
+    server::Store store(database);
+    Player player;
+    player.serverUrl = server.Url();
+    player.AllowError("Server error");
+    StartWithTasksDone(player, store);
+    const server::Account account = store.Accounts().at(0);
+    {
+        server::Database holder(database);
+        holder.Script("BEGIN IMMEDIATE");
+        ClaimTask(player, 0);
+        player.WaitUntil([&] { return failedChanges > 0; }, "the claim's failure", kDeliveryPatience);
+        player.Try("key back");  // the record's batch leaves at once
+        player.WaitUntil([&] { return failedBatches > 0; }, "the batch's failure", kDeliveryPatience);
+        holder.Script("ROLLBACK");
+    }
+    WaitUntilDelivered(player);
+    player.Quit();
+    player.Start();
+    const int claimedAgain = ClaimWhatIsOffered(player);
+    WaitUntilDelivered(player);
+    player.Quit();
+    const int paid = CreditOf(store, account.uid) - account.credit;
+    std::cout << "tasks shown as claimed: 2 (" << kTaskRewards[0] + kTaskRewards[1]
+              << "), claimed again after the restart: " << claimedAgain << ", paid " << paid << "\n";
+    EXPECT_EQ(paid, kTaskRewards[0] + kTaskRewards[1]) << "the first task once, and the second";
+    EXPECT_EQ(claimedAgain, 1) << "only the second task is offered";
+}
+
+// A copy of the data folder taken during task 1's fly-in comes back after task 2 was paid: from a restored backup, or
+// from a file that a full disk kept as it was from the fly-in on, until a kill. The file's record went over the
+// server's copy, and task 2 was offered and paid again.
+TEST(OutboxRoads, AStaleFileTurnsNoPaidTasksMarkBack) {
+    for (const bool isDiskFull : {false, true}) {
+        SCOPED_TRACE(isDiskFull ? "a full disk, then a kill" : "a restored backup");
+        Player player;
+        OfferTwoTasks(player);
+        player.Arrange(TasksDone());
+        const server::Account account = player.Account();
+        ClaimTask(player, 0);
+        const fs::path file = player.DataDir() / kOutboxFile;
+        const std::string backup = ReadFile(file);
+        if (isDiskFull) {
+            player.AllowError(kCannotWrite);
+            BlockWrites(player, true);
+        }
+        player.WaitForClosed("RewardTransitionUI");
+        ClaimTask(player, 0);  // a claimed task goes to the end of the list
+        player.WaitForClosed("RewardTransitionUI");
+        player.WaitUntil([&] { return player.Account().credit == account.credit + kTaskRewards[0] + kTaskRewards[1]; },
+                         "both tasks paid", kDeliveryPatience);
+        player.Wait(6);  // the record's batch
+        if (isDiskFull) {
+            player.Kill();
+            BlockWrites(player, false);
+        } else {
+            player.Quit();
+            WriteFileAtomic(file, backup);
+        }
+        player.Start();
+        const int claimedAgain = ClaimWhatIsOffered(player);
+        WaitUntilDelivered(player);
+        const int paid = player.Account().credit - account.credit;
+        std::cout << "tasks shown as claimed: 2 (" << kTaskRewards[0] + kTaskRewards[1]
+                  << "), claimed again: " << claimedAgain << ", paid " << paid << "\n";
+        EXPECT_EQ(claimedAgain, 0) << "both tasks stay claimed";
+        EXPECT_EQ(paid, kTaskRewards[0] + kTaskRewards[1]);
+    }
+}
+
+// The claim's change was whole in a damaged file and kept, but its mark, which waited in the record after it, was not.
+TEST(OutboxRoads, ADamagedFileKeepsTheMarkOfTheClaimThatItKeeps) {
+    // The record's part of the file: what follows the changes.
+    const auto recordAt = [](const std::string& sound) {
+        const size_t changes = sound.find(R"("changes":[)");
+        size_t at = changes + std::string_view(R"("changes":[)").size();
+        for (int depth = 1; depth > 0 && at < sound.size(); ++at) {
+            if (sound[at] == '"') {
+                for (++at; sound[at] != '"'; ++at) at += sound[at] == '\\';
+            } else {
+                depth += sound[at] == '[' || sound[at] == '{' ? 1 : sound[at] == ']' || sound[at] == '}' ? -1 : 0;
+            }
+        }
+        return at + (sound.size() - at) / 2;
+    };
+    const struct {
+        const char* damage;
+        std::function<std::string(const std::string&)> damaged;
+    } damages[] = {
+        {"cut short in the record", [&](const std::string& sound) { return sound.substr(0, recordAt(sound)); }},
+        {"a garbled byte in the record",
+         [&](const std::string& sound) {
+             std::string garbled = sound;
+             garbled[recordAt(sound)] = '\x01';
+             return garbled;
+         }},
+    };
+    for (const auto& [damage, damaged] : damages) {
+        SCOPED_TRACE(damage);
+        Player player;
+        OfferTwoTasks(player);
+        player.Arrange(TasksDone());
+        const server::Account account = player.Account();
+        ClaimTask(player, 0);
+        player.Network(false);
+        player.WaitForClosed("RewardTransitionUI");
+        player.Wait(1);
+        player.Kill();
+        const fs::path file = player.DataDir() / kOutboxFile;
+        ASSERT_EQ(OutboxOf(player)["changes"].Size(), 1u);
+        WriteFileAtomic(file, damaged(ReadFile(file)));
+        player.Start();
+        WaitUntilDelivered(player);
+        player.Restart();
+        const int claimedAgain = ClaimWhatIsOffered(player);
+        WaitUntilDelivered(player);
+        const int paid = player.Account().credit - account.credit;
+        std::cout << "task 1 shown as claimed (" << kTaskRewards[0] << "), then offered: " << claimedAgain
+                  << " claims, paid " << paid << "\n";
+        EXPECT_EQ(claimedAgain, 1) << "only the second task is offered";
+        EXPECT_EQ(paid, kTaskRewards[0] + kTaskRewards[1]);
+        EXPECT_THAT(player.Log(), testing::HasSubstr("is damaged"));
+    }
 }
 
 // A backup of the data folder with a waiting claim is restored after a year of runs, each of which made a change.

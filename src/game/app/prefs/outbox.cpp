@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <set>
 #include <tuple>
@@ -26,7 +27,9 @@ constexpr size_t kMaxPlaceDigits = 18;
 constexpr const char* kOthersExtension = ".others.json";
 constexpr const char* kAsideMark = ".damaged-";
 constexpr const char* kOwnerStart = R"({"owner":")";
-constexpr const char* kChangesKey = R"("changes")";
+constexpr const char* kMarksMember = "marks";
+// Other accounts' record writes, in either file.
+constexpr const char* kAccountsMember = "accounts";
 
 // Not the game's Random, which replays from its seed: two runs, or two installations, that share a seed must not share
 // a stream.
@@ -120,16 +123,115 @@ std::vector<std::string_view> WholeMembers(std::string_view text, size_t at) {
     return members;
 }
 
+Json WritesJson(const Outbox::KeyWrites& writes) {
+    Json::Array kept;
+    for (const auto& [key, write] : writes) {
+        kept.push_back(Json::Object{{"key", key}, {"value", write.value}, {"base", write.base}});
+    }
+    return kept;
+}
+
+// Throws JsonError for a write of no key, or whose base is no text.
+std::pair<std::string, Outbox::KeyWrite> ReadWrite(const Json& stored) {
+    const Json& base = stored["base"];
+    if (!base.IsNull() && !base.IsString()) throw JsonError("a write's base is no text");
+    return {stored["key"].AsString(), {stored["value"], base.IsNull() ? "" : base.AsString()}};
+}
+
+Json BatchJson(const Outbox::Batch& batch) {
+    return Json::Object{{"id", batch.id}, {"writes", WritesJson(batch.writes)}};
+}
+
+Outbox::Batch ReadBatch(const Json& stored) {
+    Outbox::Batch batch{.id = stored["id"].AsString(), .writes = {}};
+    if (batch.id.empty()) throw JsonError("a batch of no id");
+    for (const Json& write : stored["writes"].AsArray()) batch.writes.insert(ReadWrite(write));
+    return batch;
+}
+
+Json RecordJson(const Outbox::Record& record) {
+    Json::Array batches;
+    for (const Outbox::Batch& batch : record.batches) batches.push_back(BatchJson(batch));
+    Json::Object known;
+    for (const auto& [key, version] : record.known) known[key] = version;
+    return Json::Object{{"batches", std::move(batches)}, {"queued", WritesJson(record.queued)}, {"versions", known}};
+}
+
+Outbox::Record ReadRecord(const Json& stored) {
+    Outbox::Record record;
+    if (!stored["batches"].IsNull()) {
+        for (const Json& batch : stored["batches"].AsArray()) record.batches.push_back(ReadBatch(batch));
+    }
+    if (!stored["queued"].IsNull()) {
+        for (const Json& write : stored["queued"].AsArray()) record.queued.insert(ReadWrite(write));
+    }
+    if (!stored["versions"].IsNull()) {
+        for (const auto& [key, version] : stored["versions"].AsObject()) record.known[key] = version.AsString();
+    }
+    return record;
+}
+
+// Earlier versions kept the queued keys with their values alone: they are based on no version.
+Outbox::Record ReadFormerRecord(const Json& stored) {
+    Outbox::Record record;
+    for (const auto& [key, value] : stored.AsObject()) record.queued[key] = {value, ""};
+    return record;
+}
+
+bool IsEmpty(const Outbox::Record& record) {
+    return record.queued.empty() && record.batches.empty() && record.known.empty();
+}
+
 // What one of the two files holds, as far as it can be read.
 struct StoredFile {
     std::string owner;
     std::vector<Json> changes;
-    Json::Object record;
-    Json::Object others;  // account → its queued keys
+    Outbox::Record record;
+    OrderedMap<std::string, Outbox::Record> others;  // account → its record writes
     bool isDamaged = false;
 };
 
-StoredFile ReadStored(const fs::path& file, const char* recordsKey) {
+// Where the value of the member `key` of the outermost object begins, as far as the text is whole.
+std::optional<size_t> MemberAt(std::string_view text, std::string_view key) {
+    int depth = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            const size_t start = i;
+            for (++i; i < text.size() && text[i] != '"'; ++i) {
+                if (text[i] == '\\') ++i;
+            }
+            if (depth != 1 || text.substr(start + 1, i - start - 1) != key) continue;
+            size_t colon = i + 1;
+            while (colon < text.size() && text[colon] == ' ') ++colon;
+            if (colon < text.size() && text[colon] == ':') return colon + 1;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
+// Each whole member of the array `key` of what is left of a damaged file, read by `read`; those that cannot be read
+// are logged.
+template <class Read>
+void Salvage(std::string_view text, std::string_view key, const fs::path& file, Read read) {
+    const std::optional<size_t> at = MemberAt(text, key);
+    if (!at || *at >= text.size() || text[*at] != '[') return;
+    for (const std::string_view member : WholeMembers(text, *at)) {
+        try {
+            const std::optional<Json> parsed = Json::TryParse(member);
+            if (!parsed) throw JsonError("not JSON");
+            read(*parsed);
+        } catch (const JsonError& error) {
+            LogUtil::LogWarningFormat("[Outbox]Unreadable entry of {0} in {1}: {2}", key, file.string(), error.what());
+        }
+    }
+}
+
+StoredFile ReadStored(const fs::path& file, const char* formerRecordsKey) {
     StoredFile stored;
     const std::optional<std::string> bytes = TryReadFile(file);
     if (!bytes) {
@@ -149,12 +251,44 @@ StoredFile ReadStored(const fs::path& file, const char* recordsKey) {
         } else {
             stored.isDamaged = !whole["changes"].IsNull();
         }
+        // Each part of the record on its own, so that a damaged one costs only itself.
+        const auto read = [&](const char* what, const std::function<void()>& take) {
+            try {
+                take();
+            } catch (const JsonError& error) {
+                stored.isDamaged = true;
+                LogUtil::LogWarningFormat("[Outbox]Unreadable {0} in {1}: {2}", what, file.string(), error.what());
+            }
+        };
+        for (const Json& batch : whole["batches"].IsArray() ? whole["batches"].AsArray() : Json::Array{}) {
+            read("batch", [&] { stored.record.batches.push_back(ReadBatch(batch)); });
+        }
+        for (const Json& write : whole["queued"].IsArray() ? whole["queued"].AsArray() : Json::Array{}) {
+            read("queued key", [&] { stored.record.queued.insert(ReadWrite(write)); });
+        }
+        if (!whole["versions"].IsNull()) {
+            read("versions", [&] {
+                for (const auto& [key, version] : whole["versions"].AsObject()) {
+                    stored.record.known[key] = version.AsString();
+                }
+            });
+        }
         if (whole["record"].IsObject()) {
-            stored.record = whole["record"].AsObject();
+            for (auto& [key, write] : ReadFormerRecord(whole["record"]).queued) {
+                stored.record.queued.try_emplace(key, std::move(write));
+            }
         } else {
             stored.isDamaged = stored.isDamaged || !whole["record"].IsNull();
         }
-        if (whole[recordsKey].IsObject()) stored.others = whole[recordsKey].AsObject();
+        for (const char* key : {kAccountsMember, formerRecordsKey}) {
+            if (!whole[key].IsObject()) continue;
+            for (const auto& [account, record] : whole[key].AsObject()) {
+                if (stored.others.contains(account)) continue;
+                read("account's record", [&] {
+                    stored.others[account] = key == formerRecordsKey ? ReadFormerRecord(record) : ReadRecord(record);
+                });
+            }
+        }
         return stored;
     }
     // Cut short or garbled: what is whole in it still counts.
@@ -165,17 +299,9 @@ StoredFile ReadStored(const fs::path& file, const char* recordsKey) {
         const size_t end = rest.find('"', from);
         if (end != std::string_view::npos) stored.owner = std::string(rest.substr(from, end - from));
     }
-    const size_t key = rest.find(kChangesKey);
-    const size_t open = key == std::string_view::npos ? key : rest.find('[', key);
-    if (open != std::string_view::npos) {
-        for (const std::string_view member : WholeMembers(rest, open)) {
-            if (std::optional<Json> change = Json::TryParse(member)) {
-                stored.changes.push_back(std::move(*change));
-            } else {
-                LogUtil::LogWarningFormat("[Outbox]Unreadable change in {0}", file.string());
-            }
-        }
-    }
+    Salvage(rest, "changes", file, [&](const Json& change) { stored.changes.push_back(change); });
+    Salvage(rest, "batches", file, [&](const Json& batch) { stored.record.batches.push_back(ReadBatch(batch)); });
+    Salvage(rest, "queued", file, [&](const Json& write) { stored.record.queued.insert(ReadWrite(write)); });
     return stored;
 }
 
@@ -260,19 +386,19 @@ void Outbox::Load() {
     // A kill between the writes of a switch of owner leaves a change, or a record, in both files: the owner's file has
     // the latest of it.
     othersRecords_ = std::move(others.others);
-    for (auto& [account, keys] : owners.others) {
-        if (!othersRecords_.contains(account)) othersRecords_[account] = std::move(keys);
+    for (auto& [account, record] : owners.others) {
+        if (!othersRecords_.contains(account)) othersRecords_[account] = std::move(record);
     }
-    isOthersDirty_ = !owners.others.empty();
+    others_.isBehind = !owners.others.empty();
     if (othersRecords_.contains(owner_)) {
         othersRecords_.erase(owner_);
-        isOthersDirty_ = true;
+        others_.isBehind = true;
     }
     std::set<std::pair<std::string, std::string>> seen;
     std::vector<std::pair<std::string, std::string>> setAside;  // account and id
     // The owner's file first, as it has the latest of a change that is in both.
     const auto take = [&](StoredFile& from, const std::string* fileOwner, const fs::path& file, bool isOwnersFile) {
-        bool& dirty = isOwnersFile ? isOwnersDirty_ : isOthersDirty_;
+        bool& dirty = isOwnersFile ? owners_.isBehind : others_.isBehind;
         std::vector<Change> taken;
         for (const Json& entry : from.changes) {
             try {
@@ -302,7 +428,7 @@ void Outbox::Load() {
             }
             // Earlier versions kept every account's changes in one file; a kill during a switch of owner may have
             // left the owner's in the other.
-            if (isOwnersFile != IsOwners(change)) isOthersDirty_ = isOwnersDirty_ = true;
+            if (isOwnersFile != IsOwners(change)) others_.isBehind = owners_.isBehind = true;
             if (!isOwnersFile && IsOwners(change)) isOwnersOnDisk_ = false;
         }
         return taken;
@@ -315,8 +441,8 @@ void Outbox::Load() {
     changes_.insert(changes_.begin(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
     CloseSetAside(setAside, seen);
     for (const auto& [isDamaged, file, kept, dirty] :
-         {std::tuple(owners.isDamaged, &file_, ownersKept, &isOwnersDirty_),
-          std::tuple(others.isDamaged, &othersFile_, othersKept, &isOthersDirty_)}) {
+         {std::tuple(owners.isDamaged, &file_, ownersKept, &owners_.isBehind),
+          std::tuple(others.isDamaged, &othersFile_, othersKept, &others_.isBehind)}) {
         if (!isDamaged) continue;
         LogUtil::LogWarningFormat("[Outbox]{0} is damaged; kept {1} changes that could be used", file->string(), kept);
         SetAside(*file);
@@ -342,7 +468,7 @@ void Outbox::CloseSetAside(const std::vector<std::pair<std::string, std::string>
 void Outbox::SetOwner(const std::string& uid) {
     if (uid == owner_) return;
     if (!owner_.empty()) {
-        if (!record_.empty()) othersRecords_[owner_] = std::move(record_);
+        if (!IsEmpty(record_)) othersRecords_[owner_] = std::move(record_);
         const size_t kept = std::ranges::count(changes_, owner_, &Change::owner);
         if (kept > 0) LogUtil::LogFormat("[Outbox]{0} changes wait for their account's next login", kept);
     }
@@ -351,7 +477,7 @@ void Outbox::SetOwner(const std::string& uid) {
     // What waited in the other file stays there too until the owner's file has it.
     isOwnersOnDisk_ = std::ranges::find(changes_, uid, &Change::owner) == changes_.end();
     if (const auto found = othersRecords_.find(uid); found != othersRecords_.end()) {
-        if (found->second.IsObject()) record_ = found->second.AsObject();
+        record_ = std::move(found->second);
         othersRecords_.erase(uid);
         isOwnersOnDisk_ = false;
     }
@@ -360,8 +486,8 @@ void Outbox::SetOwner(const std::string& uid) {
     }
     owner_ = uid;
     DropOtherAccountsPastBounds();
-    isOwnersDirty_ = isOthersDirty_ = true;
-    Save();
+    owners_.isBehind = others_.isBehind = true;
+    Flush();
 }
 
 // A change past the bound is given up: closed when it has a place, so that its account's server closes that place at
@@ -417,7 +543,7 @@ const Outbox::Change& Outbox::Append(const std::string& type, Json data, std::st
     data["id"] = id;
     changes_.push_back({std::move(id), type, std::move(data), 0, isReserved, awaits, owner_});
     MarkUnsaved(changes_.back());
-    Save();
+    Flush();
     return changes_.back();
 }
 
@@ -445,10 +571,15 @@ bool Outbox::Unreserve(const std::string& id, const std::string& type, Json data
     if (found == changes_.end() || !found->isReserved || found->type != type) return false;
     found->isReserved = false;
     found->awaits.clear();
-    if (!data.IsNull()) found->data = std::move(data);
+    if (!data.IsNull()) {
+        // The claim's marks go with whatever pays it.
+        Json marks = MarksOf(*found);
+        found->data = std::move(data);
+        if (marks.Size() > 0) found->data[kMarksMember] = std::move(marks);
+    }
     found->data["id"] = found->id;
     MarkUnsaved(*found);
-    Save();
+    Flush();
     return true;
 }
 
@@ -457,7 +588,7 @@ void Outbox::Settle(const std::string& id) {
     if (found == changes_.end() || found->awaits.empty()) return;
     found->awaits.clear();
     MarkUnsaved(*found);
-    Save();
+    Flush();
 }
 
 bool Outbox::Remove(const std::string& id) {
@@ -478,13 +609,20 @@ bool Outbox::IsClosing(const Change& change) {
 bool Outbox::Close(const std::string& id) {
     const auto found = Locate(id);
     if (found == changes_.end()) return false;
+    // Its marks are given up with it: the next write of their keys is based on what they were based on.
+    for (const auto& [key, mark] : MarksOf(*found).AsObject()) {
+        const auto known = record_.known.find(key);
+        if (known != record_.known.end() && known->second == found->id) {
+            known->second = mark["base"].IsString() ? mark["base"].AsString() : "";
+        }
+    }
     if (!IsStreamId(found->id) || IsClosing(*found)) {
         Remove(id);
         return false;
     }
     MakeClosing(*found);
     MarkUnsaved(*found);
-    Save();
+    Flush();
     return true;
 }
 
@@ -495,11 +633,204 @@ void Outbox::CountSend(const std::string& id) {
     MarkUnsaved(*found);
 }
 
-void Outbox::SetRecord(Json::Object record) {
-    if (record == record_) return;
-    record_ = std::move(record);
-    isOwnersDirty_ = true;
-    Save();
+const Json& Outbox::MarksOf(const Change& change) {
+    const Json& marks = change.data[kMarksMember];
+    static const Json none = Json::Object{};
+    return marks.IsObject() ? marks : none;
+}
+
+std::string Outbox::KnownVersion(const std::string& key) const {
+    const auto found = record_.known.find(key);
+    return found == record_.known.end() ? "" : found->second;
+}
+
+void Outbox::Queue(const std::string& key, Json value) {
+    const auto [queued, isNew] = record_.queued.try_emplace(key, KeyWrite{value, ""});
+    if (isNew) {
+        queued->second.base = KnownVersion(key);
+    } else if (queued->second.value == value) {
+        return;
+    } else {
+        queued->second.value = std::move(value);
+    }
+    owners_.isBehind = true;
+    Flush();
+}
+
+Outbox::WriteIds Outbox::PendingWrites() const {
+    WriteIds pending;
+    for (const Batch& batch : record_.batches) {
+        for (const auto& [key, write] : batch.writes) pending.emplace(key, batch.id);
+    }
+    for (const Change& change : changes_) {
+        if (!IsOwners(change)) continue;
+        for (const auto& [key, mark] : MarksOf(change).AsObject()) pending.emplace(key, change.id);
+    }
+    return pending;
+}
+
+bool Outbox::IsBlocked(const Change& change, const WriteIds& pending) const {
+    for (const auto& [key, mark] : MarksOf(change).AsObject()) {
+        const std::string& base = mark["base"].IsString() ? mark["base"].AsString() : "";
+        if (base != change.id && pending.contains({key, base})) return true;
+    }
+    return false;
+}
+
+bool Outbox::IsBlocked(const Batch& batch, const WriteIds& pending) const {
+    return std::ranges::any_of(batch.writes, [&](const auto& write) {
+        return write.second.base != batch.id && pending.contains({write.first, write.second.base});
+    });
+}
+
+const Outbox::Batch* Outbox::MakeBatch() {
+    Batch batch{.id = Format("{0}-r{1}", stream_, nextBatch_), .writes = {}};
+    const WriteIds pending = PendingWrites();
+    for (auto queued = record_.queued.begin(); queued != record_.queued.end();) {
+        if (pending.contains({queued->first, queued->second.base})) {
+            ++queued;
+            continue;
+        }
+        record_.known[queued->first] = batch.id;
+        batch.writes.insert(record_.queued.extract(queued++));
+    }
+    if (batch.writes.empty()) return nullptr;
+    ++nextBatch_;
+    record_.batches.push_back(std::move(batch));
+    owners_.isBehind = true;
+    Flush();
+    return &record_.batches.back();
+}
+
+void Outbox::Mark(const std::string& id, const std::vector<std::string>& keys) {
+    const auto found = Locate(id);
+    if (found == changes_.end() || !IsOwners(*found)) return;
+    Json& marks = found->data[kMarksMember];
+    if (!marks.IsObject()) marks = Json::Object{};
+    for (const std::string& key : keys) {
+        const auto queued = record_.queued.find(key);
+        if (queued == record_.queued.end()) continue;
+        Json& mark = marks[key];
+        // A reserved change marked again at its release keeps the base of its first mark.
+        const std::string base = mark["base"].IsString() ? mark["base"].AsString() : queued->second.base;
+        mark = Json::Object{{"value", std::move(queued->second.value)}, {"base", base}};
+        record_.queued.erase(queued);
+        record_.known[key] = id;
+    }
+    if (marks.Size() == 0) found->data.AsObject().erase(kMarksMember);
+    MarkUnsaved(*found);
+    Flush();
+}
+
+const Outbox::Batch* Outbox::FindBatch(const std::string& id) const {
+    const auto found = std::ranges::find(record_.batches, id, &Batch::id);
+    return found == record_.batches.end() ? nullptr : &*found;
+}
+
+bool Outbox::RemoveBatch(const std::string& id) {
+    const auto found = std::ranges::find(record_.batches, id, &Batch::id);
+    if (found == record_.batches.end()) return false;
+    record_.batches.erase(found);
+    owners_.isBehind = true;
+    return true;
+}
+
+void Outbox::DropWrites(const std::string& key, const std::set<std::string>& keptIds, bool keepsQueued) {
+    for (Batch& batch : record_.batches) {
+        if (!keptIds.contains(batch.id)) batch.writes.erase(key);
+    }
+    std::erase_if(record_.batches, [](const Batch& batch) { return batch.writes.empty(); });
+    if (!keepsQueued) record_.queued.erase(key);
+    owners_.isBehind = true;
+}
+
+std::optional<Json> Outbox::TakeKeyState(const std::string& key, const std::string& id, const std::string& version,
+                                         const Json* value) {
+    // Like an answer's removal, what this changes reaches the disk with the next write: a kill that loses it only
+    // sends writes again that the server has stored, or refuses.
+    if (version == id) return std::nullopt;
+    // Stored in place of this write, or in its way: a write based on the server's version still stands.
+    const auto continues = [&] {
+        if (const auto queued = record_.queued.find(key); queued != record_.queued.end()) {
+            if (queued->second.base == version) return true;
+        }
+        for (const Batch& batch : record_.batches) {
+            const auto write = batch.writes.find(key);
+            if (write != batch.writes.end() && write->second.base == version) return true;
+        }
+        return std::ranges::any_of(changes_, [&](const Change& change) {
+            return IsOwners(change) && MarksOf(change)[key]["base"] == version;
+        });
+    };
+    if (continues()) return std::nullopt;
+    DropWrites(key, {}, false);
+    record_.known[key] = version;
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+Json::Object Outbox::Reconcile(const Json& record, const std::map<std::string, std::string>& versions) {
+    struct Pending {
+        std::string id;  // empty for the queued write
+        const std::string* base;
+        const Json* value;
+    };
+    std::set<std::string> keys;
+    for (const auto& [key, write] : record_.queued) keys.insert(key);
+    for (const Batch& batch : record_.batches) {
+        for (const auto& [key, write] : batch.writes) keys.insert(key);
+    }
+    for (const Change& change : changes_) {
+        if (!IsOwners(change)) continue;
+        for (const auto& [key, mark] : MarksOf(change).AsObject()) keys.insert(key);
+    }
+    record_.known = {};
+    for (const auto& [key, version] : versions) {
+        if (!version.empty()) record_.known[key] = version;
+    }
+    Json::Object shown;
+    for (const std::string& key : keys) {
+        std::vector<Pending> pending;
+        for (const Change& change : changes_) {
+            const Json& mark = MarksOf(change)[key];
+            if (!IsOwners(change) || !mark.IsObject()) continue;
+            pending.push_back(
+                {change.id, mark["base"].IsString() ? &mark["base"].AsString() : nullptr, &mark["value"]});
+        }
+        for (const Batch& batch : record_.batches) {
+            const auto write = batch.writes.find(key);
+            if (write != batch.writes.end()) pending.push_back({batch.id, &write->second.base, &write->second.value});
+        }
+        const auto queued = record_.queued.find(key);
+        if (queued != record_.queued.end()) pending.push_back({"", &queued->second.base, &queued->second.value});
+        // The writes that continue the server's version, in the order made: each is based on the one before.
+        const std::string version = KnownVersion(key);
+        std::string at = version;
+        std::set<std::string> chain;
+        bool keepsQueued = false;
+        const Json* latest = nullptr;
+        std::string latestId;
+        for (bool isFound = true; isFound && !keepsQueued;) {
+            const auto next = std::ranges::find_if(pending, [&](const Pending& write) {
+                return write.base && *write.base == at && !chain.contains(write.id);
+            });
+            isFound = next != pending.end();
+            if (!isFound) break;
+            latest = next->value;
+            if (next->id.empty()) {
+                keepsQueued = true;
+            } else {
+                chain.insert(next->id);
+                at = latestId = next->id;
+            }
+        }
+        shown[key] = latest ? *latest : record[key];
+        DropWrites(key, chain, keepsQueued);
+        if (!latestId.empty()) record_.known[key] = latestId;
+        if (latest == nullptr && version.empty()) record_.known.erase(key);
+    }
+    owners_.isBehind = true;
+    Flush();
+    return shown;
 }
 
 void Outbox::Release() {
@@ -512,19 +843,15 @@ void Outbox::Flush() {
 }
 
 void Outbox::MarkUnsaved(const Change& change) {
-    (IsOwners(change) ? isOwnersDirty_ : isOthersDirty_) = true;
-}
-
-void Outbox::Save() {
-    if (!isHeld_) Write();
+    (IsOwners(change) ? owners_.isBehind : others_.isBehind) = true;
 }
 
 // The other accounts' file first, and the owner's only once it holds: the changes that leave the owner's file at a
 // switch are in the other by then, and those that come to it stay in the other too until the owner's file has them. So
 // a kill between the two writes finds every change in one of them at least.
 void Outbox::Write() {
-    if (isOthersDirty_ && !WriteOthers()) return;
-    if (!isOwnersDirty_ || !WriteOwners()) return;
+    if (others_.isBehind && !WriteOthers()) return;
+    if (!owners_.isBehind || !WriteOwners()) return;
     if (!std::exchange(isOwnersOnDisk_, true)) WriteOthers();
 }
 
@@ -534,9 +861,11 @@ bool Outbox::WriteOwners() {
         if (IsOwners(change)) changes.push_back(Stored(change));
     }
     // The owner first, so that a file cut short still names it.
-    const Json text = Json::Object{{"owner", owner_}, {"changes", std::move(changes)}, {"record", record_}};
-    if (!WriteStored(file_, text, ownersWriteFailed_)) return false;
-    isOwnersDirty_ = false;
+    Json text = Json::Object{{"owner", owner_}, {"changes", std::move(changes)}};
+    Json record = RecordJson(record_);
+    for (auto& [key, part] : record.AsObject()) text[key] = std::move(part);
+    if (!WriteStored(file_, text, owners_.hasFailed)) return false;
+    owners_.isBehind = false;
     return true;
 }
 
@@ -545,16 +874,17 @@ bool Outbox::WriteOthers() {
     for (const Change& change : changes_) {
         if (!IsOwners(change) || !isOwnersOnDisk_) changes.push_back(Stored(change));
     }
-    Json::Object records = othersRecords_;
-    if (!isOwnersOnDisk_ && !record_.empty()) records[owner_] = record_;
+    Json::Object records;
+    for (const auto& [account, record] : othersRecords_) records[account] = RecordJson(record);
+    if (!isOwnersOnDisk_ && !IsEmpty(record_)) records[owner_] = RecordJson(record_);
     std::error_code error;
     if (changes.empty() && records.empty() && !fs::exists(othersFile_, error)) {
-        isOthersDirty_ = false;
+        others_.isBehind = false;
         return true;
     }
-    const Json text = Json::Object{{"changes", std::move(changes)}, {"records", std::move(records)}};
-    if (!WriteStored(othersFile_, text, othersWriteFailed_)) return false;
-    isOthersDirty_ = false;
+    const Json text = Json::Object{{"changes", std::move(changes)}, {kAccountsMember, std::move(records)}};
+    if (!WriteStored(othersFile_, text, others_.hasFailed)) return false;
+    others_.isBehind = false;
     return true;
 }
 

@@ -1,6 +1,7 @@
 // What the server has not yet taken from this device: the balance changes made, each for the account that it was made
-// for, and the player-record keys written since the last batch left. They are kept in the data folder, written whole
-// and atomically before a change is reported as made, so that neither a lost link nor a killed game loses them.
+// for, and the writes of the player record that the server has not answered: the keys queued for the next batch, the
+// batches sent, and the marks that a change carries. They are kept in the data folder, written whole and atomically
+// before a change is reported as made, so that neither a lost link nor a killed game loses them.
 //
 //     Outbox outbox(folder / "Outbox.json");
 //     const std::string id = outbox.Add("C2S_update_credit", data).id;  // on disk when this returns
@@ -19,16 +20,26 @@
 // of owner or at a bound, in a second file beside it, so that the player's own writes stay short. A kill between the
 // two writes of a switch leaves a change in both at worst, never in neither, and the load takes it once.
 //
+// Each write of a record key names the version that it was based on: the id of the latest write of that key that this
+// device made or heard of (see RecordWrite). A batch, `<stream>-r<n>`, and a change's marks are writes with ids; a
+// queued key is one too once it leaves in a batch. No write leaves while an earlier write of its key is unanswered
+// (IsBlocked), so the chain of one key's writes reaches the server in order, and a write that does not continue the
+// server's version is stale: the server keeps its own value, which the game takes.
+//
 // A file that cannot be read whole, or holds an entry that is not a change request that can be sent, is moved aside
-// under a new name and logged, and what can be used of it is kept. One that cannot be written is logged and tried
-// again at every change and Flush; the changes still leave from memory meanwhile, and WriteFailed() says so.
+// under a new name and logged, and what can be used of it is kept: every whole change, batch and queued key. One that
+// cannot be written is logged and tried again at every change and Flush; the changes still leave from memory meanwhile,
+// and WriteFailed() says so.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/io/json.h"
@@ -45,6 +56,22 @@ public:
         bool isReserved = false;  // kept, but not to be sent until unreserved
         std::string awaits;       // what decides whether a reserved change is due; empty when its claim is marked
         std::string owner;        // the account that it was made for; empty when made before any login
+    };
+    // A write of one record key.
+    struct KeyWrite {
+        Json value;
+        std::string base;  // the version that it was based on; "" for none
+    };
+    using KeyWrites = std::map<std::string, KeyWrite>;
+    struct Batch {
+        std::string id;
+        KeyWrites writes;
+    };
+    // What an account has of the record that the server has not answered, and the version known of each key.
+    struct Record {
+        KeyWrites queued;
+        std::vector<Batch> batches;
+        std::map<std::string, std::string> known;
     };
 
     // Changes of accounts other than the owner are kept, for when the owner logs in again, up to this many; past it the
@@ -100,17 +127,46 @@ public:
     bool Close(const std::string& id);
     bool Remove(const std::string& id);
 
-    // The owner's queued keys of the player record with their values.
-    const Json::Object& Record() const { return record_; }
-    void SetRecord(Json::Object record);
+    // The owner's record writes.
+    const Record& Writes() const { return record_; }
+    // The version that a write of `key` made now is based on: the latest write of it made, or else the server's
+    // version.
+    std::string KnownVersion(const std::string& key) const;
+    // A write of `key`: it joins the one queued, or is queued on the known version.
+    void Queue(const std::string& key, Json value);
+    // The queued keys that no unanswered write holds back leave the queue in a batch of the next id. Null when none.
+    const Batch* MakeBatch();
+    // The queued writes of `keys` become marks of the owner's change `id`, which has not left yet.
+    void Mark(const std::string& id, const std::vector<std::string>& keys);
+    // The writes that the change carries as its marks, {key: RecordWrite}; empty when none.
+    static const Json& MarksOf(const Change& change);
+    // The owner's writes that wait for an answer, batches and marks, as key and id.
+    using WriteIds = std::set<std::pair<std::string, std::string>>;
+    WriteIds PendingWrites() const;
+    // Whether an earlier write of one of its keys is unanswered, so that it must wait.
+    bool IsBlocked(const Change& change, const WriteIds& pending) const;
+    bool IsBlocked(const Batch& batch, const WriteIds& pending) const;
+    bool IsBlocked(const Change& change) const { return IsBlocked(change, PendingWrites()); }
+    const Batch* FindBatch(const std::string& id) const;
+    bool RemoveBatch(const std::string& id);
+    // What the server holds of `key` after the write `id`, which has left the outbox: its version, and its value where
+    // that is not the write's. The server's value, to show, when the device has no write that continues it; the
+    // pending writes of that key are stale then and go, but for a change's marks, which the server refuses.
+    std::optional<Json> TakeKeyState(const std::string& key, const std::string& id, const std::string& version,
+                                     const Json* value);
+    // At a login: the server's `record` and `versions`. Of each key with pending writes, those that continue the
+    // server's version stay and the rest go (stored, or stale); the value to show of each such key is the latest that
+    // stays, or else the server's.
+    Json::Object Reconcile(const Json& record, const std::map<std::string, std::string>& versions);
 
     // Until Release, changes stay in memory; Release writes them all at once.
     void Hold() { isHeld_ = true; }
     void Release();
-    // Writes what Remove and CountSend left in memory, and retries a write that failed.
+    // Writes the files that are behind memory, unless held: what Remove and CountSend left there, and a write that
+    // failed. Every other change writes at once.
     void Flush();
     // Whether the latest write failed, so that the files lack what memory holds.
-    bool WriteFailed() const { return ownersWriteFailed_ || othersWriteFailed_; }
+    bool WriteFailed() const { return owners_.hasFailed || others_.hasFailed; }
 
 private:
     void Load();
@@ -118,14 +174,13 @@ private:
                          const std::string& awaits);
     std::vector<Change>::iterator Locate(const std::string& id);
     std::string NextId() { return stream_ + "-" + std::to_string(nextPlace_++); }
+    void DropWrites(const std::string& key, const std::set<std::string>& keptIds, bool keepsQueued);
     void DropOtherAccountsPastBounds();
     // What was read of a change that is set aside: its place, if its id reads, is closed on its account.
     void CloseSetAside(const std::vector<std::pair<std::string, std::string>>& setAside,
                        std::set<std::pair<std::string, std::string>>& seen);
     // Marks the file that holds `change` as behind memory.
     void MarkUnsaved(const Change& change);
-    // Writes the files that are behind memory, now unless held.
-    void Save();
     void Write();
     bool WriteOwners();
     bool WriteOthers();
@@ -135,16 +190,20 @@ private:
     std::string owner_;
     const std::string stream_;  // this run's, drawn at random
     std::int64_t nextPlace_ = 1;
+    std::int64_t nextBatch_ = 1;
     std::vector<Change> changes_;
-    Json::Object record_;
-    Json::Object othersRecords_;  // account → its queued keys
+    Record record_;
+    OrderedMap<std::string, Record> othersRecords_;  // account → its record writes
+    // Of each of the two files: whether it is behind memory, and whether its latest write failed.
+    struct FileState {
+        bool isBehind = false;
+        bool hasFailed = false;
+    };
+    FileState owners_;
+    FileState others_;
     bool isHeld_ = false;
-    bool isOwnersDirty_ = false;
-    bool isOthersDirty_ = false;
     // Whether the owner's file holds all of the owner's changes; until it does, the other file keeps them too.
     bool isOwnersOnDisk_ = true;
-    bool ownersWriteFailed_ = false;
-    bool othersWriteFailed_ = false;
 };
 
 }  // namespace tarvexo

@@ -9,6 +9,7 @@
 #include "framework/net/ws_net_mgr.h"
 #include "framework/platform/channel/channel.h"
 #include "game/app/protocol/money_messages.h"
+#include "game/app/protocol/session_messages.h"
 #include "runtime/io/text_format.h"
 
 namespace tarvexo {
@@ -25,6 +26,17 @@ bool SendChange(const Outbox::Change& change) {
     }
     C2S_update_spec_coin request;
     request.data = FromJson<C2S_update_spec_coin_data>(change.data);
+    return request.Send();
+}
+
+bool SendBatch(const Outbox::Batch& batch) {
+    C2S_preferences request;
+    Json::Object bases;
+    for (const auto& [key, write] : batch.writes) {
+        request.data[key] = write.value;
+        bases[key] = write.base;
+    }
+    request.data[RecordBatch::kMember] = Json::Object{{"id", batch.id}, {"bases", std::move(bases)}};
     return request.Send();
 }
 
@@ -82,7 +94,16 @@ void OutboxSender::Open() {
 
 void OutboxSender::SetOwner(const std::string& uid) {
     outbox.SetOwner(uid);
-    vouchers.clear();
+}
+
+void OutboxSender::SendRecord() {
+    if (!isOpen || claimDepth > 0 || !CanSend()) return;
+    if (outbox.MakeBatch()) TellIfUnsaved();
+    Send();
+}
+
+Json::Object OutboxSender::Reconcile(const Json& record, const std::map<std::string, std::string>& versions) {
+    return outbox.Reconcile(record, versions);
 }
 
 void OutboxSender::OnLoggedIn() {
@@ -100,12 +121,20 @@ void OutboxSender::OnLoggedIn() {
 
 void OutboxSender::Send() {
     if (!isOpen || claimDepth > 0 || !CanSend()) return;
+    const auto isDue = [this](const std::string& id) { return !sentSinceLogin.contains(id) || retryDue.contains(id); };
+    // Sending answers nothing, so what is pending stays so for the whole pass.
+    const Outbox::WriteIds pending = outbox.PendingWrites();
+    for (const Outbox::Batch& batch : std::vector(outbox.Writes().batches)) {
+        if (!isDue(batch.id) || outbox.IsBlocked(batch, pending)) continue;
+        if (!SendBatch(batch)) return;
+        retryDue.erase(batch.id);
+        sentSinceLogin.insert(batch.id);
+    }
     for (const Outbox::Change& change : std::vector(outbox.Changes())) {
         if (change.isReserved || !outbox.IsOwners(change)) continue;
-        if (sentSinceLogin.contains(change.id) && !retryDue.contains(change.id)) continue;
+        if (!isDue(change.id) || outbox.IsBlocked(change, pending)) continue;
         if (!SendChange(change)) return;
         retryDue.erase(change.id);
-        vouchers.insert(change.id);
         if (sentSinceLogin.insert(change.id).second) outbox.CountSend(change.id);
     }
 }
@@ -120,45 +149,77 @@ bool OutboxSender::IsForOwner(const std::string& id) const {
     return change && outbox.IsOwners(*change);
 }
 
-bool OutboxSender::TakeAnswer(const BaseS2CJsonProto& answer) {
+bool OutboxSender::TakeRetry(const BaseS2CJsonProto& answer, const std::string& id) {
+    const Json text = Json::TryParse(answer.GetJson()).value_or(Json());
+    if (!answer.HasError() || !AsksToRetry(text["data"])) return false;
+    LogUtil::LogWarningFormat("[OutboxSender]{0} {1} not taken for now: {2}; sent again in {3} s", answer.type, id,
+                              answer.err, kRetryWait);
+    // Those that come during the wait leave with the first.
+    if (retrying.empty()) {
+        if (retryTimer) retryTimer->Dispose();
+        retryTimer = TimerUtil::GlobalTimer().AddTimer(kRetryWait, {this, &OutboxSender::SendAgain});
+    }
+    retrying.insert(id);
+    return true;
+}
+
+Json::Object OutboxSender::TakeKeyStates(const Json& states, const std::string& id) {
+    Json::Object shown;
+    if (!states.IsObject()) return shown;
+    for (const auto& [key, state] : states.AsObject()) {
+        if (!state["version"].IsString()) continue;
+        if (state["refused"].IsString()) {
+            LogUtil::LogWarningFormat("[OutboxSender]The server refused the record key {0} of {1}: {2}", key, id,
+                                      state["refused"].AsString());
+        }
+        const Json* value = state.Find("value");
+        if (std::optional<Json> server = outbox.TakeKeyState(key, id, state["version"].AsString(), value)) {
+            LogUtil::LogFormat("[OutboxSender]The server holds {0} newer than {1}", key, id);
+            shown[key] = std::move(*server);
+        }
+    }
+    return shown;
+}
+
+Json::Object OutboxSender::TakeRecordAnswer(const BaseS2CJsonProto& answer) {
     const Json text = Json::TryParse(answer.GetJson()).value_or(Json());
     const Json& data = text["data"];
-    if (!data["id"].IsString()) return false;
+    if (!data["id"].IsString()) return {};
     const std::string id = data["id"].AsString();
-    // Not applied, and nothing noted: no answer at all, so it vouches for no batch either.
-    if (answer.HasError() && AsksToRetry(data)) {
-        if (!IsForOwner(id)) return false;
-        LogUtil::LogWarningFormat("[OutboxSender]{0} {1} not taken for now: {2}; sent again in {3} s", answer.type, id,
-                                  answer.err, kRetryWait);
-        // Those that come during the wait leave with the first.
-        if (retrying.empty()) {
-            if (retryTimer) retryTimer->Dispose();
-            retryTimer = TimerUtil::GlobalTimer().AddTimer(kRetryWait, {this, &OutboxSender::SendAgain});
-        }
-        retrying.insert(id);
-        return false;
-    }
-    // The server takes a link's messages in order.
-    const bool vouches = vouchers.contains(id);
-    if (vouches) vouchers.clear();
-    if (!IsForOwner(id)) return vouches;
+    if (!outbox.FindBatch(id)) return {};
+    // Nothing was stored or noted: it counts as no answer.
+    if (TakeRetry(answer, id)) return {};
+    if (answer.HasError()) LogUtil::LogWarningFormat("[OutboxSender]Record batch {0} refused: {1}", id, answer.err);
+    outbox.RemoveBatch(id);
+    Json::Object shown = TakeKeyStates(data["keys"], id);
+    Send();
+    return shown;
+}
+
+Json::Object OutboxSender::TakeAnswer(const BaseS2CJsonProto& answer) {
+    const Json text = Json::TryParse(answer.GetJson()).value_or(Json());
+    const Json& data = text["data"];
+    if (!data["id"].IsString()) return {};
+    const std::string id = data["id"].AsString();
+    if (!IsForOwner(id)) return {};
+    // Not applied, and nothing noted: no answer at all.
+    if (TakeRetry(answer, id)) return {};
     outbox.Remove(id);
     // The server holds a change under this id, whatever its form: this one, in another encoding, or one whose content
     // it knows otherwise. Sent again under another id, the same claim would be paid twice.
     if (answer.err == ChangeError::kIdTaken) {
         LogUtil::LogErrorFormat("[OutboxSender]{0} {1}: {2}; taken as applied", answer.type, id, answer.err);
-        return vouches;
-    }
-    // Beyond the server's window above its stream's mark: it will never take it.
-    if (answer.err == ChangeError::kPlaceTooFar) {
+    } else if (answer.err == ChangeError::kPlaceTooFar) {
+        // Beyond the server's window above its stream's mark: it will never take it.
         LogUtil::LogErrorFormat("[OutboxSender]Dropped {0} {1}: {2}", answer.type, id, answer.err);
-        return vouches;
-    }
-    // The refusal still reaches the screens' own listeners, which show what they show for it.
-    if (answer.HasError()) {
+    } else if (answer.HasError()) {
+        // The refusal still reaches the screens' own listeners, which show what they show for it.
         LogUtil::LogWarningFormat("[OutboxSender]{0} {1} refused: {2}", answer.type, id, answer.err);
     }
-    return vouches;
+    Json::Object shown = TakeKeyStates(data[Answer::kMarksKey], id);
+    // A write that waited for this one may leave now.
+    Send();
+    return shown;
 }
 
 bool OutboxSender::Post(const char* type, Json data, bool isSpend) {
@@ -169,6 +230,7 @@ bool OutboxSender::Post(const char* type, Json data, bool isSpend) {
     if (reservation.into) {
         const std::string id =
             outbox.Reserve(type, std::move(data), std::exchange(reservation.id, {}), reservation.awaits).id;
+        if (claimDepth > 0 && claimsChange.empty()) claimsChange = id;
         std::vector<std::string>& ids = reservation.into->ids;
         if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
         TellIfUnsaved();
@@ -188,6 +250,7 @@ bool OutboxSender::Post(const char* type, Json data, bool isSpend) {
         if (!found || !found->isReserved) return true;
         if (found->type == type) {
             outbox.Unreserve(reserved, type, std::move(data));
+            if (claimDepth > 0 && claimsChange.empty()) claimsChange = reserved;
             LogUtil::LogFormat("[OutboxSender]Released {0} {1}", type, reserved);
             Send();
             return true;
@@ -197,6 +260,7 @@ bool OutboxSender::Post(const char* type, Json data, bool isSpend) {
     const std::string id = outbox.Add(type, std::move(data)).id;
     TellIfUnsaved();
     if (claimDepth > 0) {
+        if (claimsChange.empty()) claimsChange = id;
         heldBack.push_back(Format("{0} {1}", type, id));
         return true;
     }
@@ -209,8 +273,12 @@ void OutboxSender::BeginClaim() {
     if (claimDepth++ == 0) outbox.Hold();
 }
 
-bool OutboxSender::EndClaim() {
+bool OutboxSender::EndClaim(const std::vector<std::string>& keysWritten) {
     if (--claimDepth > 0) return false;
+    // Whatever becomes of the record's batches, the server holds the claim's marks exactly when it has applied it.
+    if (const std::string change = std::exchange(claimsChange, {}); !change.empty() && !keysWritten.empty()) {
+        outbox.Mark(change, keysWritten);
+    }
     outbox.Release();
     TellIfUnsaved();
     for (const std::string& change : std::exchange(heldBack, {})) {

@@ -14,8 +14,12 @@
 //   again under another id;
 // - "place too far ahead": beyond the window that the server takes above its stream's mark; it is dropped, logged as
 //   an error.
+// An answer to a change that carried marks, and the answer to a record batch (S2C_preferences, which alone vouches for
+// it), say what the server holds of each key written; a batch that the server could not take for the moment is sent
+// again as a change is. No write leaves while an earlier write of one of its keys is unanswered (Outbox::IsBlocked).
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -73,21 +77,24 @@ public:
     void Send();
     // Writes what waits in memory.
     void Flush();
-    // The owner's queued keys of the player record; see Outbox::SetRecord.
-    void KeepRecord(Json::Object record) { outbox.SetRecord(std::move(record)); }
+    // A write of the owner's record; see Outbox::Queue.
+    void Queue(const std::string& key, Json value) { outbox.Queue(key, std::move(value)); }
+    // Puts the queued keys that may leave in a batch, and sends it, when a request can leave now.
+    void SendRecord();
+    // See Outbox::Reconcile.
+    Json::Object Reconcile(const Json& record, const std::map<std::string, std::string>& versions);
 
     // Keeps the change and sends it, or reserves it for the claim being made; see PreferencesMgr::SaveCredit.
     bool Post(const char* type, Json data, bool isSpend);
-    // True when `answer` shows that the server has the record batches sent before it.
-    bool TakeAnswer(const BaseS2CJsonProto& answer);
+    // Takes the answer to a change, or to a record batch; the record keys whose value is now the server's, with it.
+    Json::Object TakeAnswer(const BaseS2CJsonProto& answer);
+    Json::Object TakeRecordAnswer(const BaseS2CJsonProto& answer);
 
-    // A claim: see PreferencesMgr::Claim. EndClaim is true when the outermost one ended.
+    // A claim: see PreferencesMgr::Claim. EndClaim is true when the outermost one ended; the record keys written in it
+    // become the marks of the first change that it posted, if any.
     void BeginClaim();
-    bool EndClaim();
+    bool EndClaim(const std::vector<std::string>& keysWritten);
     bool IsInClaim() const { return claimDepth > 0; }
-    // Record batches leave before the changes sent after them: until an answer to one of those changes comes, the
-    // server may lack the batch.
-    void NoteBatchSent() { vouchers.clear(); }
 
     // What PreferencesMgr::Reserving and Releasing set for their lifetime, each returning what was set before.
     struct Reservation {
@@ -108,6 +115,9 @@ private:
     void TellIfUnsaved();
     void SendAgain();
     bool IsForOwner(const std::string& id) const;
+    // Whether the answer asks for its request again later, which is then due after kRetryWait.
+    bool TakeRetry(const BaseS2CJsonProto& answer, const std::string& id);
+    Json::Object TakeKeyStates(const Json& states, const std::string& id);
 
     Outbox outbox;
     std::shared_ptr<TimerInfo> writeTimer;
@@ -119,10 +129,9 @@ private:
     std::set<std::string> sentSinceLogin;
     std::set<std::string> retrying;
     std::set<std::string> retryDue;
-    // The changes sent after the latest record batch.
-    std::set<std::string> vouchers;
     // Of the claims being made, and what they hold back.
     int claimDepth = 0;
+    std::string claimsChange;           // the first change that the claim posted
     std::vector<std::string> heldBack;  // the changes taken, as logged once they are written
     Reservation reservation;
     ReservedChanges* releasing = nullptr;

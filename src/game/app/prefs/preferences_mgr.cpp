@@ -38,12 +38,10 @@ void MarkStored(Nullable<T>& field) {
 
 constexpr const char* kOutboxFile = "Data/Outbox.json";
 
+using VersionMap = std::map<std::string, std::string>;
+
 bool IsKey(std::string_view key) {
     return std::ranges::find(kKeys, key) != std::end(kKeys);
-}
-
-const char* KeyName(std::string_view key) {
-    return *std::ranges::find(kKeys, key);
 }
 
 }  // namespace
@@ -57,6 +55,7 @@ void PreferencesMgr::Init() {
     Listen(server, S2C_info::kName, {this, &PreferencesMgr::OnInfoResp});
     Listen(server, S2C_update_credit::kName, {this, &PreferencesMgr::OnCreditUpdate});
     Listen(server, S2C_update_spec_coin::kName, {this, &PreferencesMgr::TakeAnswer});
+    Listen(server, S2C_preferences::kName, {this, &PreferencesMgr::TakeRecordAnswer});
     Listen(CtrlDispatcher::Instance(), CtrlMsg::Login_ReloginSucceed, {this, &PreferencesMgr::OnLoggedIn});
     Listen(server, S2C_update_usd::kName, {this, &PreferencesMgr::OnUSDUpdate});
     for (const MsgId key : {AppMsg::KeyCode_Home, AppMsg::KeyCode_Escape}) {
@@ -70,14 +69,9 @@ void PreferencesMgr::StartUp() {
     sender->StartUp();
 }
 
+// What waits, and every batch that the server has not answered, stays in the outbox for the next run.
 void PreferencesMgr::DisposeBefore() {
     OnAutoDelaySave();
-    // The program waits for the server to store a batch sent at quitting, and with it those sent before on that link.
-    // Without a login, as when the session starts again for another account, the last link may have lost them.
-    if (OutboxSender::CanSend() && autoDelaySaveList.empty() && !unconfirmedKeys.empty()) {
-        unconfirmedKeys = {};
-        KeepQueuedKeys();
-    }
     sender->Flush();
 }
 
@@ -95,48 +89,65 @@ void PreferencesMgr::InitPreferences() {
     preferences = Preferences::Read(login.preferences);
     // What was written before the record arrived was written over defaults and must not reach the server.
     autoDelaySaveList.clear();
-    // What an earlier run wrote and never sent goes over the server's copy.
     sender->SetOwner(login.uid);
+    // What an earlier run wrote and the server has not stored yet shows over its copy, unless the server holds newer.
     Json record = login.preferences.IsObject() ? login.preferences : Json(Json::Object{});
-    for (const auto& [key, value] : PendingChanges().Record()) {
+    bool isOwn = false;
+    for (const auto& [key, value] : sender->Reconcile(record, login.versions.value_or(VersionMap{}))) {
         if (!IsKey(key) || preferences.Field(key) == value) continue;
         record[key] = value;
-        Queue(KeyName(key));
+        isOwn = true;
     }
     try {
-        if (!autoDelaySaveList.empty()) preferences = Preferences::Read(record);
+        if (isOwn) preferences = Preferences::Read(record);
     } catch (const std::exception& error) {
         LogUtil::LogWarningFormat("[PreferencesMgr]Unsent record keys unreadable: {0}", error.what());
-        autoDelaySaveList.clear();
     }
     isRecordTaken = true;
-    KeepQueuedKeys();
     sender->Open();
-    // A batch has no reply, and one that was sent into a dying link is gone. A relogin shows what the server lacks.
-    const auto queueLostChanges = [this, uid = login.uid](const S2C_reg_login& reply) {
+    // A relogin shows what the server stored of the writes whose answers a dying link lost.
+    const auto reconcile = [this, uid = login.uid](const S2C_reg_login& reply) {
         if (reply.HasError() || reply.data.uid != uid) return;
-        const Preferences stored = Preferences::Read(reply.data.preferences);
-        for (const char* key : kKeys) {
-            if (stored.Field(key) != preferences.Field(key)) Queue(key);
-        }
-        unconfirmedKeys = {};
         KeepQueuedKeys();
+        ShowServerValues(sender->Reconcile(reply.data.preferences, reply.data.versions.value_or(VersionMap{})));
     };
-    Listen(WSNetDispatcher::Instance(), S2C_reg_login::kName, {this, queueLostChanges});
+    Listen(WSNetDispatcher::Instance(), S2C_reg_login::kName, {this, reconcile});
     CtrlDispatcher::Instance().Dispatch(CtrlMsg::Preferences_Inited);
     OnLoggedIn();
-    if (!autoDelaySaveList.empty()) OnAutoDelaySave();
 }
 
 void PreferencesMgr::OnLoggedIn() {
     if (!isRecordTaken) return;
     sender->OnLoggedIn();
+    OnAutoDelaySave();
 }
 
 void PreferencesMgr::TakeAnswer(const BaseS2CJsonProto& message) {
-    if (!sender->TakeAnswer(message)) return;
-    unconfirmedKeys = {};
-    KeepQueuedKeys();
+    ShowServerValues(sender->TakeAnswer(message));
+}
+
+void PreferencesMgr::TakeRecordAnswer(const BaseS2CJsonProto& message) {
+    ShowServerValues(sender->TakeRecordAnswer(message));
+}
+
+// Rare: only a stale copy, or another device, meets a key that the server holds newer.
+void PreferencesMgr::ShowServerValues(const Json::Object& values) {
+    Json record = Json::Object{};
+    bool isChanged = false;
+    for (const auto& [key, value] : values) {
+        if (!IsKey(key) || preferences.Field(key) == value) continue;
+        record[key] = value;
+        isChanged = true;
+    }
+    if (!isChanged) return;
+    for (const char* key : kKeys) {
+        if (!record.Contains(key)) record[key] = preferences.Field(key);
+    }
+    try {
+        preferences = Preferences::Read(record);
+    } catch (const std::exception& error) {
+        LogUtil::LogWarningFormat("[PreferencesMgr]The server's record keys unreadable: {0}", error.what());
+    }
 }
 
 bool PreferencesMgr::Post(const char* type, Json data, bool isSpend) {
@@ -149,7 +160,13 @@ PreferencesMgr::Claim::Claim() {
 
 PreferencesMgr::Claim::~Claim() {
     PreferencesMgr& prefs = Instance();
-    if (!prefs.sender->EndClaim()) return;
+    prefs.KeepQueuedKeys();
+    // As they stand now, collections changed in place included.
+    if (prefs.isRecordTaken) {
+        for (const std::string& key : prefs.claimKeys) prefs.sender->Queue(key, prefs.preferences.Field(key));
+    }
+    if (!prefs.sender->EndClaim(prefs.claimKeys)) return;
+    prefs.claimKeys.clear();
     if (std::exchange(prefs.isBatchDue, false)) prefs.OnAutoDelaySave();
     prefs.sender->Send();
 }
@@ -186,9 +203,9 @@ ReservedChanges PreferencesMgr::Awaiting(const std::string& what) const {
 
 void PreferencesMgr::KeepQueuedKeys() {
     if (!isRecordTaken) return;
-    Json::Object record = unconfirmedKeys;
-    for (const std::string_view key : autoDelaySaveList) record[std::string(key)] = preferences.Field(key);
-    sender->KeepRecord(std::move(record));
+    for (const std::string_view key : std::exchange(autoDelaySaveList, {})) {
+        sender->Queue(std::string(key), preferences.Field(key));
+    }
 }
 
 template <class T>
@@ -204,6 +221,7 @@ void PreferencesMgr::Write(const char* key, Nullable<T>& field, T value) {
     if (field.isNull) Queue(key);
     field.isNull = false;
     Write(key, field.value, std::move(value));
+    KeepQueuedKeys();
 }
 
 void PreferencesMgr::WriteBigNumber(const char* key, std::string& field, const BigInteger& value) {
@@ -245,6 +263,7 @@ TARVEXO_PLAYER_RECORD_FIELDS(TARVEXO_VALUE, TARVEXO_COLLECTION, TARVEXO_BIG_NUMB
 
 void PreferencesMgr::Queue(std::string_view key) {
     if (std::ranges::find(autoDelaySaveList, key) == autoDelaySaveList.end()) autoDelaySaveList.push_back(key);
+    if (sender->IsInClaim() && std::ranges::find(claimKeys, key) == claimKeys.end()) claimKeys.emplace_back(key);
 }
 
 void PreferencesMgr::OnAutoDelaySave() {
@@ -252,16 +271,13 @@ void PreferencesMgr::OnAutoDelaySave() {
         isBatchDue = true;
         return;
     }
-    if (autoDelaySaveList.empty()) return;
-    C2S_preferences batch;
-    for (const std::string_view key : autoDelaySaveList) batch.data[key] = preferences.Field(key);
-    if (batch.Send()) {
-        // A batch has no answer, so it stays in the outbox until an answer to a later request vouches for it.
-        for (const auto& [key, value] : batch.data.AsObject()) unconfirmedKeys[key] = value;
-        sender->NoteBatchSent();
-        autoDelaySaveList.clear();
-        KeepQueuedKeys();
+    if (!isRecordTaken) return;
+    KeepQueuedKeys();
+    // As they stand when the batch is made, collections changed in place included.
+    for (const auto& [key, write] : Outbox::KeyWrites(PendingChanges().Writes().queued)) {
+        if (IsKey(key)) sender->Queue(key, preferences.Field(key));
     }
+    sender->SendRecord();
 }
 
 Json PreferencesMgr::GetConfigPos(const BaseVO& vo, const std::string& fieldName) {

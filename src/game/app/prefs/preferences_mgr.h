@@ -1,12 +1,13 @@
 // The one owner of the player record and of the two balances that the server reports. Every write raises a change
-// event on the PreferencesDispatcher of its type and goes to the server with the next batch; a batch that cannot be
-// sent waits for the next try. The record holds its defaults until CtrlMsg::Preferences_Inited.
+// event on the PreferencesDispatcher of its type and goes to the server with the next batch, or with its claim's change
+// (see Claim). The record holds its defaults until CtrlMsg::Preferences_Inited, and then what the server holds, over
+// which the outbox's writes that continue the server's versions show.
 //
-// What the server has not yet taken lives in the Outbox, in the data folder: the queued keys of the record, and every
-// change of credit or special coin, which its OutboxSender sends whenever the link is up and logged in, and again
-// after every login. A change carries an id that the server applies once, and leaves the outbox when the server
-// answers that it applied or refused it. So a reward once granted is paid once, whatever happens to the link or to the
-// game meanwhile.
+// What the server has not yet taken lives in the Outbox, in the data folder: the record's writes that it has not
+// answered, and every change of credit or special coin, which its OutboxSender sends whenever the link is up and
+// logged in, and again after every login. A change carries an id that the server applies once, and leaves the outbox
+// when the server answers that it applied or refused it; a batch leaves on its own answer. So a reward once granted is
+// paid once, and its mark kept, whatever happens to the link or to the game meanwhile.
 //
 //     prefs.SetLevel(prefs.Level() + 1);   // an unchanged value costs nothing
 //     prefs.Skins().push_back(id);         // a collection is changed in place,
@@ -93,8 +94,10 @@ public:
     }
 
     // While one lives, the record's queued keys and the balance changes are only kept in memory; when the last ends,
-    // they are written to the outbox at once and then sent, the record's batch before the changes. So a claim and the
-    // record that it writes reach the disk, and the server, together.
+    // they are written to the outbox at once and then sent. The record keys written while it lived travel as the marks
+    // of the first change that it posted (reserved or not), which the server stores in the transaction that applies
+    // the change: so the server holds a claim's marks exactly when it has paid it, and a reward once taken is never
+    // offered again. A claim that posts no change sends its keys in a batch.
     class Claim {
     public:
         Claim();
@@ -166,8 +169,11 @@ private:
     void SaveCollection(const char* key);
     void Queue(std::string_view key);
     void OnAutoDelaySave();
-    // Writes the queued keys with their values to the outbox.
+    // Writes the keys written since with their values to the outbox.
     void KeepQueuedKeys();
+    // The record keys whose value is now the server's.
+    void ShowServerValues(const Json::Object& values);
+    void TakeRecordAnswer(const BaseS2CJsonProto& message);
     bool Post(const char* type, Json data, bool isSpend);
     void OnLoggedIn();
     void TakeAnswer(const BaseS2CJsonProto& message);
@@ -181,15 +187,14 @@ private:
     }
 
     Preferences preferences;
-    // The keys written since the last batch that left, each once. Their values are read when a batch is made.
+    // The keys written and not yet in the outbox, each once; and those written in the claim being made.
     std::vector<std::string_view> autoDelaySaveList;
+    std::vector<std::string> claimKeys;
     std::shared_ptr<TimerInfo> autoDelaySaveTimer;
     std::unique_ptr<OutboxSender> sender;
-    // Whether the record of the login is in, which the outbox's keys are written over.
+    // Whether the record of the login is in: what is written before is written over defaults and never leaves.
     bool isRecordTaken = false;
-    // The keys of the batches sent that the server may not have yet.
-    Json::Object unconfirmedKeys;
-    // A batch that fell due during a Claim, to leave before its changes.
+    // A batch that fell due during a Claim.
     bool isBatchDue = false;
 };
 

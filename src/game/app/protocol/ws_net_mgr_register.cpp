@@ -30,7 +30,7 @@ void WSNetMgrRegister::AutoRegisterProtoType() {
         S2C_redeem_cash, S2C_broadcast, S2C_ranking_v2, S2C_common_raffle_history, S2C_common_raffle_pool_buy_ticket,
         S2C_common_raffle_pool_free_ticket, S2C_get_common_raffle_reward, S2C_common_raffle_extra_info,
         S2C_update_spec_coin, S2C_get_counter, S2C_redeem_spec_coin, S2C_redeem_history, S2C_redeem_invite,
-        S2C_create_order, S2C_get_order, S2C_push_gift_card_info, S2C_update_order_state>();
+        S2C_create_order, S2C_get_order, S2C_push_gift_card_info, S2C_update_order_state, S2C_preferences>();
 }
 
 }  // namespace tarvexo

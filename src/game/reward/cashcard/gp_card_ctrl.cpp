@@ -155,10 +155,9 @@ bool GpCardCtrl::FetchReward(float reward, const std::string& from, const BaseVO
     }
     bool isTaken = false;
     {
-        // The counters and the change reach the disk together, and the counters' batch leaves first.
+        // The counters are the change's marks: they reach the disk, and the server, with it.
         const PreferencesMgr::Claim claim;
         CountReward();
-        PreferencesMgr::Instance().ImmediatelySendSave();
         isTaken = SavePPSpecCoin(reward, *vo, configPosFieldName, from);
     }
     // Only a spend can be refused, for want of a link; the counters stay raised.
