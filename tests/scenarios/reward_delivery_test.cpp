@@ -7,6 +7,7 @@
 
 #include "runtime/io/files.h"
 #include "support/player.h"
+#include "support/task_list.h"
 
 namespace tarvexo {
 namespace {
@@ -37,11 +38,6 @@ struct Balances {
 
 void PrintTo(const Balances& balances, std::ostream* out) {
     *out << balances.credit << " diamonds, $" << balances.cashCard;
-}
-
-std::string TaskRow(int section, int row, const std::string& child) {
-    return "TaskAchievenmentUI/list_taskTreeList/" + std::to_string(section) + "/list_taskList/" + std::to_string(row) +
-           "/" + child;
 }
 
 void ArrangeTasks(Player& player) {

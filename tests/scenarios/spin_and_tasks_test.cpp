@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "support/player.h"
+#include "support/task_list.h"
 
 namespace tarvexo {
 namespace {
@@ -146,18 +147,7 @@ protected:
     void StartAfterThreeGames() {
         const Json played = Json::Object{{"Play_N_games", 3}};
         player.Arrange({{"date", "20260304"}, {"daily", played}, {"life", played}});
-        OpenTasks();
-    }
-
-    void OpenTasks() {
-        player.GoHome();
-        player.Tap("MainUI/btn_raffle");
-        player.WaitFor("TaskAchievenmentUI");
-    }
-
-    static std::string Row(int section, int row, const std::string& child) {
-        return "TaskAchievenmentUI/list_taskTreeList/" + std::to_string(section) + "/list_taskList/" +
-               std::to_string(row) + "/" + child;
+        OpenTasks(player);
     }
 
     void Claim(const std::string& button) {
@@ -174,21 +164,22 @@ TEST_F(Tasks, AClaimHoldsOverARestartAndOnlyDailyOnesComeBack) {
     player.giftSwitch = false;
     StartAfterThreeGames();
     const int before = player.Account().credit;
-    EXPECT_EQ(player.Text(Row(0, 0, "text_taskProgress")), "1/1") << "finished rows come first, capped at the target";
-    EXPECT_FALSE(player.CanTap(Row(0, 1, "btn_claim")));
+    EXPECT_EQ(player.Text(TaskRow(0, 0, "text_taskProgress")), "1/1")
+        << "finished rows come first, capped at the target";
+    EXPECT_FALSE(player.CanTap(TaskRow(0, 1, "btn_claim")));
 
-    Claim(Row(0, 0, "btn_claim"));
-    Claim(Row(1, 0, "btn_claim"));
+    Claim(TaskRow(0, 0, "btn_claim"));
+    Claim(TaskRow(1, 0, "btn_claim"));
     EXPECT_EQ(player.Account().credit, before + 11 + 50);
     EXPECT_FALSE(player.Shows("ACHIEVEMENT"));
 
     player.Restart();
-    OpenTasks();
-    EXPECT_EQ(player.Text(Row(0, 1, "text_taskProgress")), "3/5");
+    OpenTasks(player);
+    EXPECT_EQ(player.Text(TaskRow(0, 1, "text_taskProgress")), "3/5");
 
     player.Restart(kSecondsPerDay);
-    OpenTasks();
-    EXPECT_EQ(player.Text(Row(0, 1, "text_taskProgress")), "0/1");
+    OpenTasks(player);
+    EXPECT_EQ(player.Text(TaskRow(0, 1, "text_taskProgress")), "0/1");
     EXPECT_FALSE(player.Shows("ACHIEVEMENT"));
 }
 
@@ -210,12 +201,12 @@ TEST_F(Tasks, WithTheGiftSwitchOnAWatchedVideoPaysTheCashCard) {
     StartAfterThreeGames();
     const server::Account before = player.Account();
     player.Videos("skip");
-    player.Tap(Row(0, 0, "btn_pp"));
+    player.Tap(TaskRow(0, 0, "btn_pp"));
     player.Wait(5);
-    EXPECT_EQ(player.Text(Row(0, 0, "text_taskProgress")), "1/1");
+    EXPECT_EQ(player.Text(TaskRow(0, 0, "text_taskProgress")), "1/1");
 
     player.Videos("complete");
-    Claim(Row(0, 0, "btn_pp"));
+    Claim(TaskRow(0, 0, "btn_pp"));
     EXPECT_DOUBLE_EQ(player.Account().cashCard, before.cashCard + 3);
     EXPECT_EQ(player.Account().credit, before.credit);
 }

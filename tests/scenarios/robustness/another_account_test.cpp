@@ -13,6 +13,7 @@
 #include "support/own_address.h"
 #include "support/player.h"
 #include "support/server_program.h"
+#include "support/task_list.h"
 
 namespace tarvexo {
 namespace {
@@ -43,19 +44,9 @@ size_t PendingChanges(const Player& player) {
     return ChangesIn(player, kOwnFile) + ChangesIn(player, kOthersFile);
 }
 
-std::string TaskRow(int row, const std::string& child) {
-    return "TaskAchievenmentUI/list_taskTreeList/0/list_taskList/" + std::to_string(row) + "/" + child;
-}
-
-void OpenTasks(Player& player) {
-    player.GoHome();
-    player.Tap("MainUI/btn_raffle");
-    player.WaitFor("TaskAchievenmentUI");
-}
-
 // The video, then the fly-in at whose end the change leaves.
 void ClaimTask(Player& player, int row) {
-    player.Tap(TaskRow(row, "btn_claim"));
+    player.Tap(TaskRow(0, row, "btn_claim"));
     player.WaitFor("RewardTransitionUI");
 }
 
@@ -122,8 +113,8 @@ TEST(AnotherAccount, ARelogInToAFreshAccountStartsItsOwnSessionAndTheFirstIsPaid
 
     // Its screen shows its own progress, and offers nothing of the first account's.
     OpenTasks(player);
-    EXPECT_EQ(player.Text(TaskRow(0, "text_taskProgress")), "0/1") << "its own progress";
-    EXPECT_FALSE(player.CanTap(TaskRow(0, "btn_claim"))) << "the first account's task was offered";
+    EXPECT_EQ(player.Text(TaskRow(0, 0, "text_taskProgress")), "0/1") << "its own progress";
+    EXPECT_FALSE(player.CanTap(TaskRow(0, 0, "btn_claim"))) << "the first account's task was offered";
     // Past the wait after which the outbox sends its owner's unanswered changes again: the first account's stays.
     player.Wait(kAfterTheRetryWait);
     player.Quit();
@@ -140,7 +131,7 @@ TEST(AnotherAccount, ARelogInToAFreshAccountStartsItsOwnSessionAndTheFirstIsPaid
     player.Start();
     player.WaitUntil([&] { return PendingChanges(player) == 0; }, "the claim to be delivered", kReloginPatience);
     OpenTasks(player);
-    EXPECT_EQ(player.Text(TaskRow(0, "text_taskProgress")), "2/2");
+    EXPECT_EQ(player.Text(TaskRow(0, 0, "text_taskProgress")), "2/2");
     ClaimTask(player, 0);
     player.WaitForClosed("RewardTransitionUI");
     player.WaitUntil([&] { return PendingChanges(player) == 0; }, "the second claim to be delivered");

@@ -14,6 +14,7 @@
 #include "server/store/database.h"
 #include "support/own_server.h"
 #include "support/player.h"
+#include "support/task_list.h"
 
 namespace tarvexo {
 namespace {
@@ -192,20 +193,10 @@ void StartWithTasksDone(Player& player, server::Store& store) {
     player.Start();
 }
 
-std::string TaskRow(int row, const std::string& child) {
-    return "TaskAchievenmentUI/list_taskTreeList/0/list_taskList/" + std::to_string(row) + "/" + child;
-}
-
-void OpenTasks(Player& player) {
-    player.GoHome();
-    player.Tap("MainUI/btn_raffle");
-    player.WaitFor("TaskAchievenmentUI");
-}
-
 // The video, then the fly-in at whose end the change leaves. The rows are in the list's order, claimed tasks last.
 void ClaimTask(Player& player, int row) {
     OpenTasks(player);
-    player.Tap(TaskRow(row, "btn_claim"));
+    player.Tap(TaskRow(0, row, "btn_claim"));
     player.WaitFor("RewardTransitionUI");
 }
 
@@ -219,9 +210,9 @@ int ClaimWhatIsOffered(Player& player) {
         isOffered = false;
         for (int row = 0; row < kTasks && !isOffered; ++row) {
             for (const Json& path : state["tappable"].AsArray())
-                isOffered = isOffered || path == TaskRow(row, "btn_claim");
+                isOffered = isOffered || path == TaskRow(0, row, "btn_claim");
             if (!isOffered) continue;
-            player.Tap(TaskRow(row, "btn_claim"));
+            player.Tap(TaskRow(0, row, "btn_claim"));
             player.WaitFor("RewardTransitionUI");
             player.WaitForClosed("RewardTransitionUI");
             ++claimed;
