@@ -110,7 +110,7 @@ void GameControls::WaitUntil(const std::function<bool()>& condition, const std::
 }
 
 void GameControls::WaitUntilRetrying(const std::function<bool()>& condition, const std::string& what,
-                                    std::optional<double> limit) {
+                                     std::optional<double> limit) {
     WaitUntil(
         [&] {
             if (IsOpen("ReconnectUI")) Try(std::string("tap ") + kRetry);  // Retry comes a while after each change

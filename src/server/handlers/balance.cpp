@@ -36,9 +36,9 @@ std::string FingerprintOf(const char* type, Data data) {
 // A change that names an id is applied once: `apply` runs only for an id neither applied nor refused before, and the
 // change's marks are stored with it, each by the version rule with the id as its version. A repeat gets `standing`, the
 // balance as it is, and stores nothing; an id refused before is refused again with its err; another request under a
-// known id is refused and changes nothing, as is a place too far above its stream's mark. A refusal of `apply` rolls the id and the marks back with everything else,
-// and the service notes it as refused afterwards. The answer names the id, as the service does for every error, and
-// the state of each mark (Answer::kMarksKey). False unless applied.
+// known id is refused and changes nothing, as is a place too far above its stream's mark. A refusal of `apply` rolls
+// the id and the marks back with everything else, and the service notes it as refused afterwards. The answer names the
+// id, as the service does for every error, and the state of each mark (Answer::kMarksKey). False unless applied.
 template <class Reply>
 bool ApplyOnce(Request& request, const std::optional<std::string>& id, const Marks& marks,
                const std::string& fingerprint, const std::function<Reply()>& apply,
