@@ -34,6 +34,8 @@ constexpr double kCashReward = 1.25;
 constexpr double kGiftCardBalance = 50'000;
 // Long enough for a video and for the record's next batch.
 constexpr const char* kWaitForAftermath = "wait 9";
+// Far more logins a minute than the rounds of a test make.
+constexpr std::size_t kLoginsWithoutBound = 1'000'000;
 
 // Something that changes a balance by a known amount when its button is tapped.
 struct Errand {
@@ -274,6 +276,9 @@ TEST_F(Faults, TheServerIsKilled) {
 
 TEST_F(Faults, TheLinkIsCut) {
     OwnServer server(serverFolder / "server.db");
+    // A round cuts the link and logs in again within a fraction of a second, far oftener than any link drops, and the
+    // server counts logins on the machine's clock.
+    server.options.limits.loginsPerAccountAndMinute = kLoginsWithoutBound;
     server.Start();
     player.serverUrl = server.Url();
     Begin(server.options.databaseFile);
