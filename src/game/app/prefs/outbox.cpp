@@ -382,74 +382,81 @@ void Outbox::Load() {
     StoredFile owners = ReadStored(file_, "others");
     StoredFile others = ReadStored(othersFile_, "records");
     owner_ = owners.owner;
-    record_ = std::move(owners.record);
-    // A kill between the writes of a switch of owner leaves a change, or a record, in both files: the owner's file has
-    // the latest of it.
-    othersRecords_ = std::move(others.others);
-    for (auto& [account, record] : owners.others) {
+    TakeRecords(std::move(owners.record), std::move(owners.others), std::move(others.others));
+    // The owner's file first, as it has the latest of a change that is in both. The other accounts' changes waited
+    // before the owner's, and so go first of the oldest.
+    Loading loading;
+    changes_ = TakeChanges(owners.changes, &owners.owner, file_, owners.isDamaged, loading);
+    const size_t ownersKept = changes_.size();
+    std::vector<Change> waiting = TakeChanges(others.changes, nullptr, othersFile_, others.isDamaged, loading);
+    changes_.insert(changes_.begin(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
+    CloseSetAside(loading.setAside, loading.seen);
+    SetAsideIfDamaged(owners.isDamaged, file_, ownersKept, owners_);
+    SetAsideIfDamaged(others.isDamaged, othersFile_, waiting.size(), others_);
+    // Before anything is sent, so that what leaves under a new id is on the disk with it.
+    Write();
+}
+
+void Outbox::TakeRecords(Record owners, OrderedMap<std::string, Record> othersInOwnersFile,
+                         OrderedMap<std::string, Record> others) {
+    record_ = std::move(owners);
+    // A kill between the writes of a switch of owner leaves a record in both files: the owner's file has the latest.
+    othersRecords_ = std::move(others);
+    others_.isBehind = !othersInOwnersFile.empty();
+    for (auto& [account, record] : othersInOwnersFile) {
         if (!othersRecords_.contains(account)) othersRecords_[account] = std::move(record);
     }
-    others_.isBehind = !owners.others.empty();
     if (othersRecords_.contains(owner_)) {
         othersRecords_.erase(owner_);
         others_.isBehind = true;
     }
-    std::set<std::pair<std::string, std::string>> seen;
-    std::vector<std::pair<std::string, std::string>> setAside;  // account and id
-    // The owner's file first, as it has the latest of a change that is in both.
-    const auto take = [&](StoredFile& from, const std::string* fileOwner, const fs::path& file, bool isOwnersFile) {
-        bool& dirty = isOwnersFile ? owners_.isBehind : others_.isBehind;
-        std::vector<Change> taken;
-        for (const Json& entry : from.changes) {
-            try {
-                Change change = ReadChange(entry, fileOwner);
-                if (!seen.emplace(change.owner, change.id).second) {
-                    dirty = true;
-                    continue;
-                }
-                taken.push_back(std::move(change));
-            } catch (const JsonError& error) {
-                from.isDamaged = true;
-                LogUtil::LogWarningFormat("[Outbox]Set aside a change of {0}: {1}", file.string(), error.what());
-                const Json& owner = entry.IsObject() ? entry["owner"] : Json();
-                if (owner.IsString() || fileOwner) {
-                    setAside.emplace_back(owner.IsString() ? owner.AsString() : *fileOwner, SentIdOf(entry));
-                }
-            }
-        }
-        for (Change& change : taken) {
-            // The previous version gave a reserved change its id only when it was released.
-            if (change.isReserved && change.data["id"].IsNull()) {
-                change.id = NextId();
-                change.data["id"] = change.id;
-                LogUtil::LogFormat("[Outbox]Gave the reserved {0} that an earlier version kept the id {1}", change.type,
-                                   change.id);
+}
+
+std::vector<Outbox::Change> Outbox::TakeChanges(const std::vector<Json>& entries, const std::string* fileOwner,
+                                                const fs::path& file, bool& isDamaged, Loading& loading) {
+    const bool isOwnersFile = fileOwner != nullptr;
+    bool& dirty = isOwnersFile ? owners_.isBehind : others_.isBehind;
+    std::vector<Change> taken;
+    for (const Json& entry : entries) {
+        try {
+            Change change = ReadChange(entry, fileOwner);
+            // A kill between the writes of a switch of owner leaves a change in both files, the latest read first.
+            if (!loading.seen.emplace(change.owner, change.id).second) {
                 dirty = true;
+                continue;
             }
-            // Earlier versions kept every account's changes in one file; a kill during a switch of owner may have
-            // left the owner's in the other.
-            if (isOwnersFile != IsOwners(change)) others_.isBehind = owners_.isBehind = true;
-            if (!isOwnersFile && IsOwners(change)) isOwnersOnDisk_ = false;
+            taken.push_back(std::move(change));
+        } catch (const JsonError& error) {
+            isDamaged = true;
+            LogUtil::LogWarningFormat("[Outbox]Set aside a change of {0}: {1}", file.string(), error.what());
+            const Json& owner = entry.IsObject() ? entry["owner"] : Json();
+            if (owner.IsString() || fileOwner) {
+                loading.setAside.emplace_back(owner.IsString() ? owner.AsString() : *fileOwner, SentIdOf(entry));
+            }
         }
-        return taken;
-    };
-    changes_ = take(owners, &owners.owner, file_, true);
-    const size_t ownersKept = changes_.size();
-    // They waited before the owner's, and so go first of the oldest.
-    std::vector<Change> waiting = take(others, nullptr, othersFile_, false);
-    const size_t othersKept = waiting.size();
-    changes_.insert(changes_.begin(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
-    CloseSetAside(setAside, seen);
-    for (const auto& [isDamaged, file, kept, dirty] :
-         {std::tuple(owners.isDamaged, &file_, ownersKept, &owners_.isBehind),
-          std::tuple(others.isDamaged, &othersFile_, othersKept, &others_.isBehind)}) {
-        if (!isDamaged) continue;
-        LogUtil::LogWarningFormat("[Outbox]{0} is damaged; kept {1} changes that could be used", file->string(), kept);
-        SetAside(*file);
-        *dirty = true;
     }
-    // Before anything is sent, so that what leaves under a new id is on the disk with it.
-    Write();
+    for (Change& change : taken) {
+        // The previous version gave a reserved change its id only when it was released.
+        if (change.isReserved && change.data["id"].IsNull()) {
+            change.id = NextId();
+            change.data["id"] = change.id;
+            LogUtil::LogFormat("[Outbox]Gave the reserved {0} that an earlier version kept the id {1}", change.type,
+                               change.id);
+            dirty = true;
+        }
+        // Earlier versions kept every account's changes in one file; a kill during a switch of owner may have left the
+        // owner's in the other.
+        if (isOwnersFile != IsOwners(change)) others_.isBehind = owners_.isBehind = true;
+        if (!isOwnersFile && IsOwners(change)) isOwnersOnDisk_ = false;
+    }
+    return taken;
+}
+
+void Outbox::SetAsideIfDamaged(bool isDamaged, const fs::path& file, size_t kept, FileState& state) {
+    if (!isDamaged) return;
+    LogUtil::LogWarningFormat("[Outbox]{0} is damaged; kept {1} changes that could be used", file.string(), kept);
+    SetAside(file);
+    state.isBehind = true;
 }
 
 // A copy that reads whole, in the other file, is kept instead.

@@ -169,7 +169,27 @@ public:
     bool WriteFailed() const { return owners_.hasFailed || others_.hasFailed; }
 
 private:
+    // Of the files' contents as they are read: which changes have been taken, by account and id, and which were set
+    // aside, by account and id.
+    struct Loading {
+        std::set<std::pair<std::string, std::string>> seen;
+        std::vector<std::pair<std::string, std::string>> setAside;
+    };
+    // Of each of the two files: whether it is behind memory, and whether its latest write failed.
+    struct FileState {
+        bool isBehind = false;
+        bool hasFailed = false;
+    };
+
     void Load();
+    // The owner's record writes, and those of other accounts from the owner's file (where an earlier version or a kill
+    // during a switch left them) and from the other file.
+    void TakeRecords(Record owners, OrderedMap<std::string, Record> othersInOwnersFile,
+                     OrderedMap<std::string, Record> others);
+    // The changes that read of a file's entries; the owner's file has `fileOwner`. The rest are set aside.
+    std::vector<Change> TakeChanges(const std::vector<Json>& entries, const std::string* fileOwner,
+                                    const std::filesystem::path& file, bool& isDamaged, Loading& loading);
+    void SetAsideIfDamaged(bool isDamaged, const std::filesystem::path& file, size_t kept, FileState& state);
     const Change& Append(const std::string& type, Json data, std::string id, bool isReserved,
                          const std::string& awaits);
     std::vector<Change>::iterator Locate(const std::string& id);
@@ -194,11 +214,6 @@ private:
     std::vector<Change> changes_;
     Record record_;
     OrderedMap<std::string, Record> othersRecords_;  // account → its record writes
-    // Of each of the two files: whether it is behind memory, and whether its latest write failed.
-    struct FileState {
-        bool isBehind = false;
-        bool hasFailed = false;
-    };
     FileState owners_;
     FileState others_;
     bool isHeld_ = false;
