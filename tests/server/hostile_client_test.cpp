@@ -334,6 +334,8 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
     // A server that served a link's whole backlog before another's would keep the player behind dozens of requests.
     constexpr double kSlowdown = 30;
     constexpr double kSlackMs = 3;
+    // More cash redeems than the pipelined link's first batch: it is served on, beside the others.
+    constexpr int kPipelinedServed = 64;
     const TempFolder folder;
     HostileLoad load(folder / "server.db");
     const ServerLimits& limits = load.Limits();
@@ -348,12 +350,20 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
         ASSERT_TRUE(beside.has_value()) << "a reply never came";
         bestMs = std::min(bestMs, Percentile(*beside, 50));
     }
+    // However slowly a loaded machine runs them, each attack has its turns before the links close.
+    const auto attacked = [&] {
+        return load.OrderRounds() > 0 && load.GiftRedeems() > 0 && load.CashRedeems() > kPipelinedServed;
+    };
+    for (const auto deadline = std::chrono::steady_clock::now() + kHangPatience;
+         !attacked() && std::chrono::steady_clock::now() < deadline;) {
+        std::this_thread::sleep_for(10ms);
+    }
     load.Stop();
     EXPECT_LT(bestMs, boundMs) << "the median reply beside " << load.HostileLinks() << " hostile links; alone "
                                << Percentile(*alone, 50) << " ms";
     EXPECT_GT(load.OrderRounds(), 0);
     EXPECT_GT(load.GiftRedeems(), 0);
-    EXPECT_GT(load.CashRedeems(), 64) << "the pipelined link is served too";
+    EXPECT_GT(load.CashRedeems(), kPipelinedServed) << "the pipelined link is served too";
     int cut = 0;
     for (RawWebLink& link : load.Tricklers()) cut += link.HasEnded();
     EXPECT_GT(cut, 0) << "together they hold more than the bound";
