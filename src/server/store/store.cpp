@@ -354,12 +354,17 @@ StreamStanding StandingIn(Database& database, AccountId id, const std::optional<
 // oldest ids of other forms go by themselves.
 void KeepWithinBounds(Database& database, AccountId id, ChangeCounts& counts, const std::optional<std::string>& keep) {
     while (counts.streams > Store::kChangeStreamsKept || counts.streamRows > Store::kAppliedChangesKept) {
-        const auto oldest = database.Value<std::optional<std::string>>(
-            counts.streams > Store::kChangeStreamsKept
-                ? "SELECT stream FROM changeStreams WHERE account = ? AND stream IS NOT ? ORDER BY id LIMIT 1"
-                : "SELECT stream FROM appliedChanges WHERE account = ? AND stream IS NOT NULL AND stream IS NOT ?"
-                  " ORDER BY id LIMIT 1",
-            id, keep);
+        // Both by index, in one step each: the oldest place is looked at alone, and when it is of the stream being
+        // noted, which may hold many refusals, the oldest stream goes instead.
+        std::optional<std::string> oldest;
+        if (counts.streams <= Store::kChangeStreamsKept) {
+            oldest = database.Value<std::optional<std::string>>(
+                "SELECT stream FROM appliedChanges WHERE account = ? AND stream IS NOT NULL ORDER BY id LIMIT 1", id);
+        }
+        if (!oldest || oldest == keep) {
+            oldest = database.Value<std::optional<std::string>>(
+                "SELECT stream FROM changeStreams WHERE account = ? AND stream IS NOT ? ORDER BY id LIMIT 1", id, keep);
+        }
         if (!oldest) break;
         database.Run("DELETE FROM changeStreams WHERE account = ? AND stream = ?", id, *oldest);
         --counts.streams;
