@@ -34,6 +34,14 @@ protected:
         return Json::Object{{"value", value}, {"base", base}};
     }
 
+    // The server again, with a busy wait that another connection's write outlasts, and the player logged in again.
+    void RestartWithAShortBusyWait() {
+        busyWait = 50ms;
+        collectFaults = true;
+        Restart();
+        player = LogIn(player.uid);
+    }
+
     Player player = Start();
 };
 
@@ -108,10 +116,7 @@ TEST_F(RecordVersionTest, AKeyAtFaultIsRefusedAloneAndTheRestOfItsBatchIsStored)
 }
 
 TEST_F(RecordVersionTest, ABatchThatMeetsAFailureOfTheMomentIsAskedForAgainUnderItsId) {
-    busyWait = 50ms;
-    collectFaults = true;
-    Restart();
-    player = LogIn(player.uid);
+    RestartWithAShortBusyWait();
     {
         Database holder(folder / "server.db");
         holder.Script("BEGIN IMMEDIATE");
@@ -158,10 +163,7 @@ TEST_F(RecordVersionTest, MarksAreStoredWithANewChangeAndNeverWithARepeatOrARefu
 }
 
 TEST_F(RecordVersionTest, AChangeThatMeetsAFailureOfTheMomentStoresNoMarkAndCarriesNone) {
-    busyWait = 50ms;
-    collectFaults = true;
-    Restart();
-    player = LogIn(player.uid);
+    RestartWithAShortBusyWait();
     {
         Database holder(folder / "server.db");
         holder.Script("BEGIN IMMEDIATE");

@@ -68,6 +68,18 @@ void BlockWrites(Player& player, bool isBlocked) {
     isBlocked ? fs::create_directories(draft) : fs::remove_all(draft);
 }
 
+// The run ends as the file falls behind the server: killed while the disk is full, or quit and its data folder restored
+// from `backup`.
+void EndWithAFileBehind(Player& player, bool isDiskFull, const fs::path& file, const std::string& backup) {
+    if (isDiskFull) {
+        player.Kill();
+        BlockWrites(player, false);
+    } else {
+        player.Quit();
+        WriteFileAtomic(file, backup);
+    }
+}
+
 TEST(OutboxRoads, AFileThatFellBehindMemoryMakesNoIdAgain) {
     Player player;
     player.Start();
@@ -288,13 +300,7 @@ TEST(OutboxRoads, AStaleFileTurnsNoPaidTasksMarkBack) {
         player.WaitUntil([&] { return player.Account().credit == account.credit + kTaskRewards[0] + kTaskRewards[1]; },
                          "both tasks paid", kDeliveryPatience);
         player.Wait(6);  // the record's batch
-        if (isDiskFull) {
-            player.Kill();
-            BlockWrites(player, false);
-        } else {
-            player.Quit();
-            WriteFileAtomic(file, backup);
-        }
+        EndWithAFileBehind(player, isDiskFull, file, backup);
         player.Start();
         const int claimedAgain = ClaimWhatIsOffered(player);
         WaitUntilDelivered(player);
@@ -494,13 +500,7 @@ TEST(OutboxRoads, AReservationThatABackupOrAFullDiskBringsBackIsPaidOnce) {
         player.WaitUntil([&] { return player.Account().credit > before; }, "the fly-in's end to pay");
         player.Wait(1);
         const int shown = player.Account().credit - before;
-        if (isDiskFull) {
-            player.Kill();
-            BlockWrites(player, false);
-        } else {
-            player.Quit();
-            WriteFileAtomic(file, backup);
-        }
+        EndWithAFileBehind(player, isDiskFull, file, backup);
         player.Start();
         WaitUntilDelivered(player);
         EXPECT_EQ(player.Account().credit, before + shown) << "shown once, paid once";
