@@ -367,17 +367,14 @@ TEST_F(MoneyTest, AMissedOrderOrCodeIsPushedUntilTheRecordHasIt) {
 // The book is kept as any key is, and every row that it lists counts, however long it is.
 TEST_F(MoneyTest, ALongOrderBookIsStoredBesideTheBatchsOtherKeysAndEveryOrderInItCountsAsListed) {
     constexpr int kOrders = 300;
+    constexpr double kOrderDollars = 25;
     Json changes = Json::Object{{"level", 9}, {"$batch", Json::Object{{"id", "s-r1"}}}};
     {
         Database database(folder / "server.db");
         database.Transaction([&] {
             for (int i = 0; i < kOrders; ++i) {
-                database.Run(
-                    "INSERT INTO orders (account, createdAt, card, amount, cost, email, code, booked) "
-                    "VALUES (?, ?, 12, 25, 25, 'a@b.c', '', 0)",
-                    player.id, now);
                 changes[kOrderBookKey].Push(
-                    Json::Object{{"iid", database.Value<int>("SELECT max(id) FROM orders")}, {"status", 2}});
+                    Json::Object{{"iid", AddOrderDirectly(database, player, kOrderDollars)}, {"status", 2}});
             }
         });
     }

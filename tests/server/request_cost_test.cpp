@@ -35,11 +35,7 @@ protected:
         Database old(folder / "server.db");
         old.Transaction([&] {
             for (int i = 0; i < kOldOrders; ++i) {
-                old.Run(
-                    "INSERT INTO orders (account, createdAt, card, amount, cost, email, code, booked) "
-                    "VALUES (?, ?, 12, 1, 1, 'a@b.c', '', 0)",
-                    player.id, now);
-                orders.push_back(old.Value<int>("SELECT max(id) FROM orders"));
+                orders.push_back(AddOrderDirectly(old, player, 1));
             }
         });
         ASSERT_EQ(store->OrderCount(player.id), kOldOrders);

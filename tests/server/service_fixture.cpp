@@ -74,6 +74,14 @@ Player ServiceFixture::LogIn(const std::string& uid, bool relogin, const std::st
     return player;
 }
 
+int ServiceFixture::AddOrderDirectly(Database& database, const Player& player, double amount) {
+    database.Run(
+        "INSERT INTO orders (account, createdAt, card, amount, cost, email, code, booked) "
+        "VALUES (?, ?, 12, ?, ?, 'a@b.c', '', 0)",
+        player.id, now, amount, amount);
+    return database.Value<int>("SELECT max(id) FROM orders");
+}
+
 Player ServiceFixture::Start(const std::string& uid) {
     Player player = LogIn(uid);
     Block(player, "basic");

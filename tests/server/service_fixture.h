@@ -15,6 +15,8 @@
 
 namespace tarvexo::server {
 
+class Database;
+
 using Messages = std::vector<Envelope>;
 using Names = std::vector<std::string>;
 
@@ -63,6 +65,9 @@ protected:
     void ExpectRefused(SessionId session, const std::string& name, const std::string& json);
 
     Account AccountOf(const Player& player) { return store->GetAccount(player.id); }
+    // Adds a paid order of `amount` dollars of the player's straight to `database`, as a database written before
+    // orders were bounded may hold it, and returns its id.
+    int AddOrderDirectly(Database& database, const Player& player, double amount);
 
     TempFolder folder;
     Timestamp now = kNoon;

@@ -1,6 +1,7 @@
 #include "game/app/prefs/outbox_sender.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "framework/core/debug/log_util.h"
 #include "framework/core/timer/timer_util.h"
@@ -38,6 +39,19 @@ bool SendBatch(const Outbox::Batch& batch) {
     }
     request.data[RecordBatch::kMember] = Json::Object{{"id", batch.id}, {"bases", std::move(bases)}};
     return request.Send();
+}
+
+// The data of an answer that names the id of what it answers, and that id.
+struct NamedAnswer {
+    Json data;
+    std::string id;
+};
+
+std::optional<NamedAnswer> NamedIn(const BaseS2CJsonProto& answer) {
+    Json text = Json::TryParse(answer.GetJson()).value_or(Json());
+    if (!text["data"]["id"].IsString()) return std::nullopt;
+    std::string id = text["data"]["id"].AsString();
+    return NamedAnswer{std::move(text["data"]), std::move(id)};
 }
 
 bool AsksToRetry(const Json& data) {
@@ -182,11 +196,9 @@ Json::Object OutboxSender::TakeKeyStates(const Json& states, const std::string& 
 }
 
 Json::Object OutboxSender::TakeRecordAnswer(const BaseS2CJsonProto& answer) {
-    const Json text = Json::TryParse(answer.GetJson()).value_or(Json());
-    const Json& data = text["data"];
-    if (!data["id"].IsString()) return {};
-    const std::string id = data["id"].AsString();
-    if (!outbox.FindBatch(id)) return {};
+    const std::optional<NamedAnswer> named = NamedIn(answer);
+    if (!named || !outbox.FindBatch(named->id)) return {};
+    const auto& [data, id] = *named;
     // Nothing was stored or noted: it counts as no answer.
     if (TakeRetry(answer, id)) return {};
     if (answer.HasError()) LogUtil::LogWarningFormat("[OutboxSender]Record batch {0} refused: {1}", id, answer.err);
@@ -197,11 +209,9 @@ Json::Object OutboxSender::TakeRecordAnswer(const BaseS2CJsonProto& answer) {
 }
 
 Json::Object OutboxSender::TakeAnswer(const BaseS2CJsonProto& answer) {
-    const Json text = Json::TryParse(answer.GetJson()).value_or(Json());
-    const Json& data = text["data"];
-    if (!data["id"].IsString()) return {};
-    const std::string id = data["id"].AsString();
-    if (!IsForOwner(id)) return {};
+    const std::optional<NamedAnswer> named = NamedIn(answer);
+    if (!named || !IsForOwner(named->id)) return {};
+    const auto& [data, id] = *named;
     // Not applied, and nothing noted: no answer at all.
     if (TakeRetry(answer, id)) return {};
     outbox.Remove(id);
