@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/app/protocol/records/session_records.h"
+
 namespace tarvexo::server {
 
 enum class UpdateNotice { None, Optional, Forced };
@@ -64,8 +66,8 @@ struct ServerLimits {
     std::size_t linksPerAccount = 4;
     std::size_t linksPerAddress = 64;
     // The keys and bytes of an account's record, far above what the game writes.
-    std::size_t recordKeys = 1024;
-    std::size_t recordBytes = 512 << 10;
+    std::size_t recordKeys = RecordLimits::kRecordKeys;
+    std::size_t recordBytes = RecordLimits::kRecordBytes;
     // What the logins of one account may read of its record in a minute, since each login sends the whole record, and
     // what those of one address may, enough for a household that shares it.
     std::size_t loginRecordBytesPerMinute = 4 << 20;

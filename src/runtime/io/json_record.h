@@ -4,9 +4,10 @@
 //     TARVEXO_RECORD(Order, (), (id, code))
 //
 // Members are written in that order, bases first. A trailing underscore is dropped from a name (`switch_`). Enums are
-// integers; an empty optional or pointer is null. Reading keeps the default of an absent member, ignores unknown ones,
-// takes null for an empty text, list, map or record, and throws JsonError, naming the member, on any other mismatch.
-// A type with a form of its own specialises JsonCodec. One list holds at most 52 fields.
+// integers; an empty optional or pointer is null, and an empty `Omittable` is left out. Reading keeps the default of an
+// absent member, ignores unknown ones, takes null for an empty text, list, map or record, and throws JsonError, naming
+// the member, on any other mismatch. A type with a form of its own specialises JsonCodec. One list holds at most 52
+// fields.
 #pragma once
 
 #include <boost/describe/class.hpp>
@@ -74,7 +75,20 @@ void ForEachField(T& record, Visitor&& visit) {
     });
 }
 
+// An optional member that a record leaves out while it is empty, for a member that a peer's message does not have
+// unless it has something to say.
+template <class T>
+struct Omittable : std::optional<T> {
+    using std::optional<T>::optional;
+    using std::optional<T>::operator=;
+};
+
 namespace json_detail {
+
+template <class T>
+inline constexpr bool kIsOmittable = false;
+template <class T>
+inline constexpr bool kIsOmittable<Omittable<T>> = true;
 
 [[noreturn]] void ThrowAt(std::string_view member, const JsonError& error);
 int64_t ParseKey(const std::string& key);
@@ -100,6 +114,9 @@ struct MemberWriter {
     Json::Object& members;
     template <class T>
     void operator()(std::string_view name, const T& field) const {
+        if constexpr (kIsOmittable<T>) {
+            if (!field) return;
+        }
         members.Append(std::string(name), ToJson(field));
     }
 };
@@ -154,6 +171,15 @@ template <class T>
 struct JsonCodec<std::optional<T>> {
     static Json Write(const std::optional<T>& value) { return value ? ToJson(*value) : Json(); }
     static void Read(const Json& json, std::optional<T>& value) {
+        value.reset();
+        if (!json.IsNull()) value.emplace(FromJson<T>(json));
+    }
+};
+
+template <class T>
+struct JsonCodec<Omittable<T>> {
+    static Json Write(const Omittable<T>& value) { return value ? ToJson(*value) : Json(); }
+    static void Read(const Json& json, Omittable<T>& value) {
         value.reset();
         if (!json.IsNull()) value.emplace(FromJson<T>(json));
     }

@@ -11,7 +11,7 @@ namespace tarvexo::server {
 
 // How deeply a record value may nest: the login reply holds it a few levels down, and the client reads no deeper than
 // 128.
-inline constexpr int kMaxRecordDepth = 64;
+inline constexpr int kMaxRecordDepth = RecordLimits::kDepth;
 
 // Writes record keys, each by the version rule (see RecordWrite), as the write `id`: a record batch's or a balance
 // change's. A key refused for its own fault (nested too deeply, a name too long or beginning with "$", past the

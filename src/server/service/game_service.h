@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/app/protocol/records/session_records.h"
 #include "server/service/request.h"
 #include "server/service/router.h"
 
@@ -24,7 +25,7 @@ struct Delivery {
 
 class GameService {
 public:
-    static constexpr std::size_t kMaxRequestBytes = 256 << 10;
+    static constexpr std::size_t kMaxRequestBytes = RecordLimits::kRequestBytes;
 
     GameService(Store& store, Settings settings, std::function<Timestamp()> clock,
                 std::function<void(const std::string&)> onError);

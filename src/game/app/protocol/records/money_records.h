@@ -4,6 +4,7 @@
 // as it stands, and names the id in its answer (also in a refusal's data).
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,10 +36,14 @@ struct C2S_update_credit_data {
     Json conf_pos;
     std::optional<std::string> id;
     // The record keys that the claim paid by this change marks, stored in the transaction that applies it, under the
-    // change's id as their version; a repeat stores nothing. See RecordWrite.
-    std::optional<std::map<std::string, RecordWrite>> marks;
+    // change's id as their version; a repeat stores nothing. Sent only when the claim marks some. See RecordWrite.
+    Omittable<std::map<std::string, RecordWrite>> marks;
+    // For an id `<stream>-<place>`: the lowest place of that stream that the device still holds (this one, or one
+    // kept before it that has not been answered). The device will never send a place below it, so the server settles
+    // each of them, and no place that was lost or given up holds back the stream's mark.
+    Omittable<std::int64_t> floor;
 };
-TARVEXO_RECORD(C2S_update_credit_data, (), (change, from, conf_pos, id, marks))
+TARVEXO_RECORD(C2S_update_credit_data, (), (change, from, conf_pos, id, marks, floor))
 
 // The answer to a change with marks, a refusal's included, carries them under Answer::kMarksKey beside its id: each
 // key as the server holds it now.
@@ -69,9 +74,10 @@ struct C2S_update_spec_coin_data {
     std::optional<std::string> detail;
     Json conf_pos;
     std::optional<std::string> id;
-    std::optional<std::map<std::string, RecordWrite>> marks;  // as a credit change's
+    Omittable<std::map<std::string, RecordWrite>> marks;  // as a credit change's
+    Omittable<std::int64_t> floor;                        // as a credit change's
 };
-TARVEXO_RECORD(C2S_update_spec_coin_data, (), (type, change, from, detail, conf_pos, id, marks))
+TARVEXO_RECORD(C2S_update_spec_coin_data, (), (type, change, from, detail, conf_pos, id, marks, floor))
 
 struct S2C_update_spec_coin_data {
     std::string type;
