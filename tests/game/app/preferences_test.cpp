@@ -220,6 +220,28 @@ TEST_F(PreferenceStore, AClaimsKeysAreTheMarksOfItsChange) {
     EXPECT_FALSE(Batches()[0].Contains("claim_dailytasks"));
 }
 
+// Its reward and its marks leave whole, at the release; a later write of a key waits behind them.
+TEST_F(PreferenceStore, AClaimWhoseRewardIsRecordKeysKeepsThemReservedWithItsMarks) {
+    ReservedChanges ticket;
+    {
+        const PreferencesMgr::Claim claim(ticket);
+        Prefs().SetChristmasIsSign(true);
+        Prefs().SetIphoneValue(2);
+    }
+    Prefs().SetExp(Prefs().Exp() + 1);
+    Prefs().SetIphoneValue(3);
+    Wait(6);
+    EXPECT_THAT(Batches(), ElementsAre(Json::Object{{"exp", Prefs().Exp()}}));
+    EXPECT_EQ(Prefs().PendingChanges().Writes().batches.at(0).isReserved, true);
+
+    Prefs().Release(ticket);
+    Wait(6);
+    EXPECT_THAT(Batches(), ElementsAre(Json::Object{{"exp", Prefs().Exp()}},
+                                       Json::Parse(R"({"christmasIsSign":true,"iphoneValue":2})"),
+                                       Json::Object{{"iphoneValue", 3}}));
+    EXPECT_THAT(Prefs().PendingChanges().Writes().batches, IsEmpty());
+}
+
 class OutboxAtStart : public AppFixture {};
 
 TEST_F(OutboxAtStart, WhatAnEarlierRunLeftLeavesAfterTheLoginUnlessItWasSentTooOften) {
