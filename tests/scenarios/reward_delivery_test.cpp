@@ -274,5 +274,44 @@ TEST_P(AnEndedGame, KeepsAClaimAndItsRecordInTheOutboxAndPaysThemOnceAtTheNextSt
 INSTANTIATE_TEST_SUITE_P(RewardDelivery, AnEndedGame, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Killed" : "Quit"; });
 
+// The phone prize's fragments are shown by the popup and counted by a fly-in after its video: a game quit or killed as
+// the fly-in starts pays them at the next start, once.
+class APhonePrize : public testing::TestWithParam<bool> {};
+
+TEST_P(APhonePrize, ShownByTheFlyInIsPaidOnceWhenTheGameEndsBeforeItLands) {
+    const bool isKilled = GetParam();
+    const auto fragments = [](Player& player) {
+        const Json stored = player.Record("iphoneValue");
+        return stored == Json() ? 0 : stored.AsDouble();
+    };
+    const auto waitUntilWritten = [](Player& player) {
+        player.WaitUntil(
+            [&] {
+                const Json outbox = Outbox(player);
+                return outbox["changes"].Size() == 0 && outbox["batches"].Size() == 0 && outbox["queued"].Size() == 0;
+            },
+            "the outbox to empty", 60);
+    };
+    Player player;
+    player.giftSwitch = true;
+    player.Start();
+    player.Open("IphoneUI");  // 2.5 fragments
+    EXPECT_EQ(player.Text("IphoneUI/text_pp"), "+2.50");
+    player.Tap("IphoneUI/btn_collect");
+    player.WaitFor("RewardTransitionUI");
+    isKilled ? player.Kill() : player.Quit();
+    EXPECT_EQ(fragments(player), 0) << "ended before the fly-in landed";
+
+    player.Start();
+    waitUntilWritten(player);
+    EXPECT_EQ(fragments(player), 2.5);
+    player.Restart();
+    waitUntilWritten(player);
+    EXPECT_EQ(fragments(player), 2.5) << "and never again";
+}
+
+INSTANTIATE_TEST_SUITE_P(RewardDelivery, APhonePrize, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Killed" : "Quit"; });
+
 }  // namespace
 }  // namespace tarvexo
