@@ -229,7 +229,8 @@ TEST_P(AFlyInRoad, PaysOnceWhenTheGameIsKilledDuringTheFlyIn) {
 std::vector<Road> FlyInRoads() {
     std::vector<Road> roads;
     for (const Road& road : kRoads) {
-        for (const char* name : {"TaskDiamonds", "TaskCashCard", "SignIn", "OpeningLoginBonus", "LevelUpReceive"}) {
+        for (const char* name : {"TaskDiamonds", "TaskCashCard", "SignIn", "OpeningLoginBonus", "LevelUpReceive",
+                                 "Diamonds", "BigDiamonds", "PiggyBank", "OfflineIncome", "TreasureGift"}) {
             if (road.name == name) roads.push_back(road);
         }
     }
