@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "runtime/io/files.h"
+#include "support/board_bot.h"
+#include "support/board_picture.h"
 #include "support/player.h"
 #include "support/task_list.h"
 
@@ -162,6 +164,16 @@ const Road kRoads[] = {
              cut();
          }},
     {.name = "TreasureGift", .claim = PopupWithVideo("TreasureGiftUI", "btn_free")},
+    {.name = "BoardDiamonds",
+     .claim =
+         [](Player& player, const std::function<void()>& cut) {
+             // One move completes the row that holds the diamond cell.
+             player.Arrange(SavedGameRecord({"cc....a.", "aaaabbm."}));
+             BoardBot bot{player};
+             ASSERT_TRUE(bot.WaitForTurn());
+             bot.Slide(6, 1, 1);
+             cut();
+         }},
 };
 
 enum class Fault { kNone, kLinkDrop, kKill };
@@ -229,8 +241,9 @@ TEST_P(AFlyInRoad, PaysOnceWhenTheGameIsKilledDuringTheFlyIn) {
 std::vector<Road> FlyInRoads() {
     std::vector<Road> roads;
     for (const Road& road : kRoads) {
-        for (const char* name : {"TaskDiamonds", "TaskCashCard", "SignIn", "OpeningLoginBonus", "LevelUpReceive",
-                                 "Diamonds", "BigDiamonds", "PiggyBank", "OfflineIncome", "TreasureGift"}) {
+        for (const char* name :
+             {"TaskDiamonds", "TaskCashCard", "SignIn", "OpeningLoginBonus", "LevelUpReceive", "Diamonds",
+              "BigDiamonds", "PiggyBank", "OfflineIncome", "TreasureGift", "BoardDiamonds"}) {
             if (road.name == name) roads.push_back(road);
         }
     }
