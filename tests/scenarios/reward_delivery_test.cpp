@@ -174,6 +174,33 @@ const Road kRoads[] = {
              bot.Slide(6, 1, 1);
              cut();
          }},
+    {.name = "LevelDiamonds",
+     .prepare =
+         [](Player& player) {
+             player.tables.Edit("Level", [](Json& rows) {
+                 rows[0]["passCondition"] = 1;
+                 rows[1]["diamondValue"] = 17;
+             });
+         },
+     .claim =
+         [](Player& player, const std::function<void()>& cut) {
+             // One move clears a row, which passes the first level.
+             player.Arrange(SavedGameRecord({"d.aa....", "bbbc..cc"}));
+             BoardBot bot{player};
+             ASSERT_TRUE(bot.WaitForTurn());
+             bot.Slide(2, 1, 2);
+             cut();
+         }},
+    {.name = "GiftBoxDiamonds",
+     .claim =
+         [](Player& player, const std::function<void()>& cut) {
+             // The treasure, turned down, leaves its diamonds in the battle screen's gift box for a video.
+             player.StartGame();
+             player.Open("TreasureGiftUI");
+             player.Tap("TreasureGiftUI/btn_close");
+             player.Tap("BattleUI/com_giftreward");
+             cut();
+         }},
 };
 
 enum class Fault { kNone, kLinkDrop, kKill };
@@ -241,9 +268,9 @@ TEST_P(AFlyInRoad, PaysOnceWhenTheGameIsKilledDuringTheFlyIn) {
 std::vector<Road> FlyInRoads() {
     std::vector<Road> roads;
     for (const Road& road : kRoads) {
-        for (const char* name :
-             {"TaskDiamonds", "TaskCashCard", "SignIn", "OpeningLoginBonus", "LevelUpReceive", "Diamonds",
-              "BigDiamonds", "PiggyBank", "OfflineIncome", "TreasureGift", "BoardDiamonds"}) {
+        for (const char* name : {"TaskDiamonds", "TaskCashCard", "SignIn", "OpeningLoginBonus", "LevelUpReceive",
+                                 "Diamonds", "BigDiamonds", "PiggyBank", "OfflineIncome", "TreasureGift",
+                                 "BoardDiamonds", "LevelDiamonds", "GiftBoxDiamonds"}) {
             if (road.name == name) roads.push_back(road);
         }
     }

@@ -1,5 +1,6 @@
 #include "game/puzzle/battle/gift_reward_box.h"
 
+#include <memory>
 #include <utility>
 
 #include "framework/core/app/module_mgr.h"
@@ -174,7 +175,16 @@ void GiftRewardBox::OnVideoEnd(bool watched) {
 
 void GiftRewardBox::PayCollectedGift() {
     const int count = GiftCount();
-    if (IsDiamonds(rewardata)) return CounterFlyIn::Diamonds(count, {this, [count] { PayDiamondGift(count); }});
+    if (IsDiamonds(rewardata)) {
+        // Kept in a reserved write before the fly-in shows them; its end lets them leave, and a run that ends before it
+        // pays them at the next start.
+        auto reserved = std::make_shared<ReservedChanges>();
+        {
+            const PreferencesMgr::Reserving reserving(*reserved);
+            PayDiamondGift(count);
+        }
+        return CounterFlyIn::Diamonds(count, {this, [reserved] { PreferencesMgr::Instance().Release(*reserved); }});
+    }
     const GivePorpType kind = PropKindOf(rewardata);
     if (view_) view_->ui->gld_reward->SetPosition(giftPos);
     FlyIcon(rewardata, view_ ? view_->Prop(kind).Position() : giftPos,
