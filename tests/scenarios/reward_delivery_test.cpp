@@ -315,6 +315,28 @@ TEST_P(AnEndedGame, KeepsAClaimAndItsRecordInTheOutboxAndPaysThemOnceAtTheNextSt
 INSTANTIATE_TEST_SUITE_P(RewardDelivery, AnEndedGame, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Killed" : "Quit"; });
 
+// A gift box that runs out pays its diamonds into the piggy bank by a fly-in: a kill during it pays them at the next
+// start, once.
+TEST(AGiftBoxThatRunsOut, PaysIntoTheBankOnceWhenTheGameIsKilledDuringItsFlyIn) {
+    Player player;
+    player.tables.SetCommon("comboDiamond", 40);
+    player.Arrange({{"bankDiamond", 30}});
+    player.StartGame();
+    player.Open("TreasureGiftUI");
+    player.Tap("TreasureGiftUI/btn_close");
+    player.WaitUntil([&] { return player.CanTap("BattleUI/com_giftreward"); }, "the gift box");
+    player.WaitFor("RewardTransitionUI");  // when it runs out
+    player.Kill();
+    EXPECT_EQ(player.Record("bankDiamond"), 30) << "killed before the fly-in ended";
+
+    player.Start();
+    player.WaitUntil([&] { return player.Record("bankDiamond") != 30; }, "the bank's payment", 60);
+    EXPECT_EQ(player.Record("bankDiamond"), 70);
+    player.Restart();
+    player.Wait(8);
+    EXPECT_EQ(player.Record("bankDiamond"), 70) << "and never again";
+}
+
 // The phone prize's fragments are shown by the popup and counted by a fly-in after its video: a game quit or killed as
 // the fly-in starts pays them at the next start, once.
 class APhonePrize : public testing::TestWithParam<bool> {};

@@ -133,10 +133,22 @@ void GiftRewardBox::Expire() {
     view_->ui->com_giftreward->SetVisible(false);
     if (IsDiamonds(rewardata)) {
         const BattleDataMgr& anchors = BattleDataMgr::Instance();
-        const int banked = PreferencesMgr::Instance().BankDiamond();
-        TarvexGlobal::Instance().ShowRewardAni(
-            RewardType::diamond, banked, banked + GiftCount(), anchors.bankDiamondPos, anchors.bankText,
-            anchors.bankObject, "DiamondToBank", {this, [this, count = GiftCount()] { PayIntoBank(count); }});
+        PreferencesMgr& prefs = PreferencesMgr::Instance();
+        const int banked = prefs.BankDiamond();
+        const int count = GiftCount();
+        // The bank's new sum is kept in a reserved write before the fly-in shows it; its end lets it leave, and a run
+        // that ends before it pays it at the next start.
+        auto reserved = std::make_shared<ReservedChanges>();
+        {
+            const PreferencesMgr::Claim claim(*reserved);
+            prefs.SetBankDiamond(banked + count);
+        }
+        TarvexGlobal::Instance().ShowRewardAni(RewardType::diamond, banked, banked + count, anchors.bankDiamondPos,
+                                               anchors.bankText, anchors.bankObject, "DiamondToBank",
+                                               {this, [this, count, reserved] {
+                                                    PreferencesMgr::Instance().Release(*reserved);
+                                                    PayIntoBank(count);
+                                                }});
         view_->RefreshBank();
     } else {
         isCanClose = true;
@@ -145,9 +157,7 @@ void GiftRewardBox::Expire() {
 }
 
 void GiftRewardBox::PayIntoBank(int diamonds) {
-    PreferencesMgr& prefs = PreferencesMgr::Instance();
     ModuleMgr::Model<BattleModel>().bankDiamond += diamonds;
-    prefs.SetBankDiamond(prefs.BankDiamond() + diamonds);
     isCanClose = true;
     // The bank has no counter on this screen, so the fly-in has counted on the player's own.
     if (view_) view_->RefreshDiamond();
