@@ -1,9 +1,9 @@
 #include "host/overlay/banner_overlay.h"
 
-#include <algorithm>
 #include <array>
 
 #include "runtime/engine/draw/painter.h"
+#include "runtime/engine/shown_areas.h"
 #include "runtime/engine/time.h"
 
 namespace tarvexo::host {
@@ -16,12 +16,13 @@ constexpr float kWidth = 520;
 constexpr std::array kBlockTones{"coral", "sun"};
 constexpr Vec2 kBlockSize{20, 20};
 constexpr float kBlockPitch = 26;
-// Looking at every control is too dear for each frame.
+// Looking at everything that the screens show is too dear for each frame.
 constexpr double kCheckSeconds = 0.5;
 
 }  // namespace
 
 void BannerOverlay::SetWanted(bool wanted) {
+    if (!wanted && hiding_ == Hiding::Never) return;
     wanted_ = wanted;
     if (!wanted) hasRoom_ = false;
     nextCheck_ = 0;
@@ -30,18 +31,20 @@ void BannerOverlay::SetWanted(bool wanted) {
 void BannerOverlay::Advance() {
     if (!wanted_ || Time::PreciseUnscaledNow() < nextCheck_) return;
     nextCheck_ = Time::PreciseUnscaledNow() + kCheckSeconds;
-    hasRoom_ = !CoversAControl();
+    hasRoom_ = !HidesSomething();
 }
 
-bool BannerOverlay::CoversAControl() const {
-    return std::ranges::any_of(InspectAll().targets, [this](const Inspection::Target& target) {
-        return target.reachable && !target.rect.Intersection(area_).IsEmpty();
-    });
+bool BannerOverlay::HidesSomething() const {
+    return ShownAreas({"Host/"}).Hidden(Box()) > 0;
+}
+
+Rect BannerOverlay::Box() const {
+    return Rect::Around(area_.Center(), {kWidth, area_.Size().y});
 }
 
 void BannerOverlay::Draw(Painter& painter) {
     const Vec2 center = area_.Center();
-    painter.Draw(Shape::Box(ThemeColor("ink"), Shape::kRound), Rect::Around(center, {kWidth, area_.Size().y}));
+    painter.Draw(Shape::Box(ThemeColor("ink"), Shape::kRound), Box());
     float fromCenter = kWidth / 2;
     for (const char* tone : kBlockTones) {
         fromCenter -= kBlockPitch;
