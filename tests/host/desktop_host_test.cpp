@@ -29,6 +29,7 @@
 #include "runtime/engine/time.h"
 #include "runtime/toolkit/stage.h"
 #include "runtime/toolkit/widgets/button.h"
+#include "runtime/toolkit/widgets/label.h"
 #include "support/hosted_app_fixture.h"
 
 namespace tarvexo::host {
@@ -242,6 +243,20 @@ TEST_F(DesktopHostTest, TheBannerStepsAsideForAControl) {
     button->Dispose();
     Wait(0.6);
     EXPECT_TRUE(TextAt("Host/banner"));
+}
+
+// A screen's text in the strip's corner, as wide as a player's code of wide letters, leaves it room.
+TEST_F(DesktopHostTest, TheBannerLeavesTheCornerToThePlayersCode) {
+    const Handle<Label> code = Stage::Instance().Root().AddChild(std::make_unique<Label>());
+    code->SetText("WMWMWM");
+    code->SetSize({112, 27});
+    code->SetPosition({kDesignWidth - 16 - 112, kDesignHeight - 8 - 27});
+    Phone().showBannerAdView();
+    Wait(0.6);
+    EXPECT_TRUE(TextAt("Host/banner"));
+    code->SetX(kDesignWidth / 2);
+    Wait(0.6);
+    EXPECT_FALSE(TextAt("Host/banner")) << "a text beneath it";
 }
 
 // The bottom one is the play-money notice, which stays when the game hides its advertisement; the centre one goes.

@@ -12,6 +12,8 @@ namespace {
 constexpr const char* kText = "Just for fun: every prize is play money";
 // Narrower than the screen, whose corner holds the player's code.
 constexpr float kWidth = 520;
+// Left of the middle, so that the player's code in the right corner, which is as wide as its letters, stays clear.
+constexpr float kLeftOfMiddle = 35;
 // The little blocks on either side of the text, from the strip's edge inwards.
 constexpr std::array kBlockTones{"coral", "sun"};
 constexpr Vec2 kBlockSize{20, 20};
@@ -39,12 +41,13 @@ bool BannerOverlay::HidesSomething() const {
 }
 
 Rect BannerOverlay::Box() const {
-    return Rect::Around(area_.Center(), {kWidth, area_.Size().y});
+    return Rect::Around(area_.Center() - Vec2(kLeftOfMiddle, 0), {kWidth, area_.Size().y});
 }
 
 void BannerOverlay::Draw(Painter& painter) {
-    const Vec2 center = area_.Center();
-    painter.Draw(Shape::Box(ThemeColor("ink"), Shape::kRound), Box());
+    const Rect box = Box();
+    const Vec2 center = box.Center();
+    painter.Draw(Shape::Box(ThemeColor("ink"), Shape::kRound), box);
     float fromCenter = kWidth / 2;
     for (const char* tone : kBlockTones) {
         fromCenter -= kBlockPitch;
@@ -54,11 +57,11 @@ void BannerOverlay::Draw(Painter& painter) {
     }
     painter.DrawText(
         kText, {.size = 22, .color = ThemeColor("lilac"), .align = TextAlign::Center, .valign = TextVAlign::Middle},
-        area_);
+        box);
 }
 
 void BannerOverlay::Inspect(Inspection& inspection) {
-    inspection.texts.push_back({"Host/" + name_, kText, area_});
+    inspection.texts.push_back({"Host/" + name_, kText, Box()});
 }
 
 }  // namespace tarvexo::host

@@ -24,7 +24,7 @@ public:
 
     void SetWanted(bool wanted);
 
-    bool IsShown() const override { return wanted_ && hasRoom_ && !(toasts_.IsShown() && toasts_.Covers(area_)); }
+    bool IsShown() const override { return wanted_ && hasRoom_ && !(toasts_.IsShown() && toasts_.Covers(Box())); }
     void Advance() override;
     void Draw(Painter& painter) override;
     void Inspect(Inspection& inspection) override;
