@@ -16,6 +16,7 @@
 #include "host/overlay/toast_overlay.h"
 #include "runtime/engine/overlay.h"
 #include "runtime/engine/scene/scene_object.h"
+#include "runtime/io/json_record.h"
 
 namespace tarvexo {
 namespace {
@@ -328,6 +329,28 @@ TEST_F(ToastsOverScreens, TheEmailFormsToastHidesNoneOfTheForm) {
         Tap(form);
         WatchToast("EMAIL IS BLANK");
         GoHome();
+    }
+}
+
+// Over every screen and page that the driver can open, the longest one-line toast hides nothing of it.
+TEST_F(ToastsOverScreens, ALongToastHidesNothingOfAnyScreen) {
+    // These wait by design, for the end of loading, a newer version, or whoever opened them.
+    const std::set<std::string> waiting = {"LoadingUI", "UpdataUI:forced", "CommonMaskUI"};
+    StartAtHome();
+    for (const std::string& name : FromJson<std::vector<std::string>>(Do("screens")["names"])) {
+        if (waiting.contains(name)) continue;
+        SCOPED_TRACE(name);
+        Open(name);
+        Wait(1.5);
+        Channel::Current().toast("wait until countdown is over or get enough cash");
+        Wait(0.3);
+        EXPECT_TRUE(ToastShown("wait until countdown"));
+        EXPECT_THAT(HiddenByAToast(), ElementsAre()) << "over " << OpenScreens();
+        // Some screens lead on to others, so each starts from a fresh home screen.
+        RestartApplication();
+        WaitForStart();
+        GoHome();
+        WaitUntil([] { return !ToastShown(""); }, "the toast's end");
     }
 }
 
