@@ -18,8 +18,8 @@ constexpr float kGameToastSeconds = 1;
 constexpr float kPrizeTipSeconds = 1.8f;
 
 // The tip rises from this far below where it stands to this far above, all of it where the screens show nothing.
-constexpr float kRiseFrom = 20;
-constexpr float kRiseTo = 30;
+constexpr float kRiseFrom = 4;
+constexpr float kRiseTo = 4;
 // The lines tried, from the bottom of the design up.
 constexpr float kLineStep = 8;
 
