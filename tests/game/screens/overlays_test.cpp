@@ -332,12 +332,19 @@ TEST_F(ToastsOverScreens, TheEmailFormsToastHidesNoneOfTheForm) {
     }
 }
 
-// Over every screen and page that the driver can open, the longest one-line toast hides nothing of it.
-TEST_F(ToastsOverScreens, ALongToastHidesNothingOfAnyScreen) {
+// Over every screen and page that the driver can open, the longest one-line toast hides nothing of it. The names are
+// shared between a few tests, each short.
+constexpr int kShares = 3;
+class ALongToast : public ToastsOverScreens, public testing::WithParamInterface<int> {};
+
+TEST_P(ALongToast, HidesNothingOfAnyScreen) {
     // These wait by design, for the end of loading, a newer version, or whoever opened them.
     const std::set<std::string> waiting = {"LoadingUI", "UpdataUI:forced", "CommonMaskUI"};
     StartAtHome();
-    for (const std::string& name : FromJson<std::vector<std::string>>(Do("screens")["names"])) {
+    const auto names = FromJson<std::vector<std::string>>(Do("screens")["names"]);
+    ASSERT_GT(names.size(), size_t{kShares});
+    for (size_t index = GetParam(); index < names.size(); index += kShares) {
+        const std::string& name = names[index];
         if (waiting.contains(name)) continue;
         SCOPED_TRACE(name);
         Open(name);
@@ -353,6 +360,8 @@ TEST_F(ToastsOverScreens, ALongToastHidesNothingOfAnyScreen) {
         WaitUntil([] { return !ToastShown(""); }, "the toast's end");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, ALongToast, testing::Range(0, kShares));
 
 // The First Cash-Out's refusal, a long text of its own, keeps to one line of the strip, clear of the dimmed popup's
 // footnote and of the props' badges on the board beneath.
