@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "runtime/engine/draw/painter.h"
 #include "runtime/engine/shown_areas.h"
