@@ -43,6 +43,11 @@ constexpr Rect kBottomBanner{0, DesktopHost::kBannerTop, kDesignWidth, kBannerHe
 constexpr Rect kCenterBanner{0, (kDesignHeight - kBannerHeight) / 2, kDesignWidth, kBannerHeight};
 
 constexpr const char* kFeedbackPage = Deployment::kFeedbackPage;
+// Each on one line of the toasts' strip.
+constexpr const char* kFeedbackCopied = "Details copied: paste them on the page";
+constexpr const char* kFeedbackCopiedNoPage = "Details copied for your message";
+constexpr const char* kFeedbackPageAway = "Details copied: the page is offline";
+constexpr const char* kFeedbackPageUnopened = "The feedback page did not open";
 
 const std::string& TextAt(const HostArgs& args, size_t index) {
     return std::get<std::string>(args.at(index));
@@ -137,8 +142,9 @@ private:
     AnalyticsLog analytics_{Device::PersistentFolder() / kAnalyticsFile};
 
     ToastOverlay toasts_{OverlayOrder::kHost + 2};
-    BannerOverlay banner_{OverlayOrder::kHost, "banner", kBottomBanner, toasts_};
-    BannerOverlay centerBanner_{OverlayOrder::kHost, "centerBanner", kCenterBanner, toasts_};
+    BannerOverlay banner_{OverlayOrder::kHost, "banner", kBottomBanner, toasts_, BannerOverlay::Hiding::Never};
+    BannerOverlay centerBanner_{OverlayOrder::kHost, "centerBanner", kCenterBanner, toasts_,
+                                BannerOverlay::Hiding::OnRequest};
     AdOverlay adOverlay_{OverlayOrder::kHost + 1, ads};
 
     Methods methods_;
@@ -203,17 +209,14 @@ void DesktopHost::Services::ServeSystem() {
     Serve("share", [this](const HostArgs& args) { Share(TextAt(args, 0)); });
     for (const char* name : {"feedback", "feedbackEmail"})
         Serve(name, [this](const HostArgs& args) { Feedback(args); });
-    Serve("openWebPage", [this](const HostArgs& args) {
-        OpenPage(TextAt(args, 0), "There is no such web page. This game uses play money, and nothing is paid out.");
-    });
+    Serve("openWebPage",
+          [this](const HostArgs& args) { OpenPage(TextAt(args, 0), "No such page: nothing is paid out"); });
 
     // The desktop edition is in no store; its page says what it is instead.
-    Serve("openAppInGooglePlay", [this] {
-        OpenPage(Deployment::Current().PageUrl("store"),
-                 "The desktop edition has no store page. Thank you for playing!");
-    });
+    Serve("openAppInGooglePlay",
+          [this] { OpenPage(Deployment::Current().PageUrl("store"), "No store page: thanks for playing!"); });
     AnswerWithToast("openAppInGooglePlayByPg", "There is no app store on the desktop.");
-    AnswerWithToast("updateApp", "To update, close the game and install the newer version.");
+    AnswerWithToast("updateApp", "To update, install the newer version");
     AnswerWithToast("openApp", "That app is not installed.");
     Answer("checkAppInstalled", false);
 }
@@ -277,7 +280,7 @@ void DesktopHost::Services::Share(const std::string& json) {
     const bool hasText = content["more"].IsString();
     if (hasText) {
         Device::SetClipboard(content["more"].AsString() + kShareFootnote);
-        toasts_.Show("Invitation copied. Paste it anywhere to share it.");
+        toasts_.Show("Invitation copied: paste it to share");
     }
     HostBridge::SendCallback(HostCallback::shareSuccess, hasText ? "true" : "false");
 }
@@ -296,14 +299,17 @@ void DesktopHost::Services::Feedback(const HostArgs& details) {
         return options_.feedbackPage ? options_.feedbackPage() : deployment.PageUrl(kFeedbackPage);
     };
     if (deployment.PageUrl(kFeedbackPage).empty()) {
-        toasts_.Show("Your version details were copied. Paste them into your feedback message.");
+        toasts_.Show(kFeedbackCopiedNoPage);
     } else if (isAway) {
         // Its page would only fail to load, and the player asked for help because the server is away.
-        toasts_.Show(
-            "The feedback page needs the game's server, which cannot be reached now. Your version details were "
-            "copied for when it is back.");
-    } else if (Device::OpenUrl(page())) {
-        toasts_.Show("Your version details were copied. Paste them into the feedback page.");
+        toasts_.Show(kFeedbackPageAway);
+    } else {
+        // The advice to paste there is taken back as soon as the page turns out not to have opened.
+        const auto unopened = [this] {
+            toasts_.Withdraw(kFeedbackCopied);
+            toasts_.Show(kFeedbackPageUnopened);
+        };
+        if (Device::OpenUrl(page(), {this, unopened})) toasts_.Show(kFeedbackCopied);
     }
 }
 

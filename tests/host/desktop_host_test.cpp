@@ -6,9 +6,12 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <thread>
 
+#include "framework/core/app/deployment.h"
 #include "framework/core/event/app_msg.h"
 #include "framework/core/event/dispatchers.h"
 #include "framework/core/event/main_thread_dispatcher.h"
@@ -21,10 +24,12 @@
 #include "framework/platform/text/check_mgr.h"
 #include "host/analytics_log.h"
 #include "host/overlay/ad_overlay.h"
+#include "host/overlay/toast_overlay.h"
 #include "runtime/engine/device.h"
 #include "runtime/engine/time.h"
 #include "runtime/toolkit/stage.h"
 #include "runtime/toolkit/widgets/button.h"
+#include "runtime/toolkit/widgets/label.h"
 #include "support/hosted_app_fixture.h"
 
 namespace tarvexo::host {
@@ -238,8 +243,34 @@ TEST_F(DesktopHostTest, TheBannerStepsAsideForAControl) {
     button->Dispose();
     Wait(0.6);
     EXPECT_TRUE(TextAt("Host/banner"));
+}
+
+// A screen's text in the strip's corner, as wide as a player's code of wide letters, leaves it room.
+TEST_F(DesktopHostTest, TheBannerLeavesTheCornerToThePlayersCode) {
+    const Handle<Label> code = Stage::Instance().Root().AddChild(std::make_unique<Label>());
+    code->SetText("WMWMWM");
+    code->SetSize({112, 27});
+    code->SetPosition({kDesignWidth - 16 - 112, kDesignHeight - 8 - 27});
+    Phone().showBannerAdView();
+    Wait(0.6);
+    EXPECT_TRUE(TextAt("Host/banner"));
+    code->SetX(kDesignWidth / 2);
+    Wait(0.6);
+    EXPECT_FALSE(TextAt("Host/banner")) << "a text beneath it";
+}
+
+// The bottom one is the play-money notice, which stays when the game hides its advertisement; the centre one goes.
+TEST_F(DesktopHostTest, OnlyTheCentreBannerGoesWhenTheGameHidesIt) {
+    Phone().showBannerAdView();
+    Phone().showCenterBannerAdView();
+    Step();
+    ASSERT_TRUE(TextAt("Host/banner"));
+    ASSERT_TRUE(TextAt("Host/centerBanner"));
     Phone().hideBannerAdView();
-    EXPECT_FALSE(TextAt("Host/banner"));
+    Phone().hideCenterBannerAdView();
+    Wait(0.6);
+    EXPECT_TRUE(TextAt("Host/banner"));
+    EXPECT_FALSE(TextAt("Host/centerBanner"));
 }
 
 // The opener runs on its own, so its failure is awaited; a refused address never reaches it.
@@ -266,6 +297,78 @@ TEST_F(DesktopHostTest, AnAddressThatDoesNotOpenIsToastedWithTheAddress) {
         while (TextAt("Host/toast") != text && std::chrono::steady_clock::now() < deadline) Step();
         EXPECT_EQ(TextAt("Host/toast"), text);
     }
+}
+
+std::optional<Rect> ToastBox() {
+    for (const Inspection::Text& text : Overlay::InspectAll().texts) {
+        if (text.path == "Host/toast") return text.rect;
+    }
+    return std::nullopt;
+}
+
+// The host's own words, each on one line of the strip, so that none stands over a screen.
+TEST_F(DesktopHostTest, EachOfTheHostsOwnToastsFitsTheStrip) {
+    Deployment& deployment = Deployment::Current();
+    const Deployment saved = deployment;
+    Device::SetUrlOpener({"true"});
+    const std::function<void()> causes[] = {
+        [] { Phone().copy("text", ""); },
+        [] { Phone().share(R"({"more":"Come and play"})"); },
+        [] { Phone().googleLogin(); },
+        [] { Phone().openWebPage(""); },
+        [] { Phone().openAppInGooglePlayByPg("any"); },
+        [] { Phone().updateApp("{}"); },
+        [] { Phone().openApp("any"); },
+        [] { Phone().openFyber(); },
+        [&] {
+            deployment.pageUrls["store"] = "";
+            Phone().openAppInGooglePlay();
+        },
+        [&] {
+            deployment.pageUrls[Deployment::kFeedbackPage] = "";
+            Phone().feedback("details");
+        },
+        [&] {
+            deployment.pageUrls[Deployment::kFeedbackPage] = "https://feedback.example/";
+            Phone().feedback("details");
+        },
+        [&] {
+            deployment.pageUrls[Deployment::kFeedbackPage] = "https://feedback.example/";
+            ReplaceHost({.isServerReachable = [] { return false; }});
+            Phone().feedback("details");
+        },
+    };
+    for (size_t i = 0; i < std::size(causes); ++i) {
+        ReplaceHost();
+        causes[i]();
+        Step();
+        const std::optional<Rect> box = ToastBox();
+        ASSERT_TRUE(box) << i;
+        EXPECT_TRUE(ToastOverlay::kStrip.Contains(box->Position()) && box->Bottom() <= ToastOverlay::kStrip.Bottom())
+            << TextAt("Host/toast").value_or("") << " stands at " << box->y << " and is " << box->height << " tall";
+    }
+    deployment = saved;
+}
+
+// The player was told to paste the details into the page; when it does not open, they are told that instead.
+TEST_F(DesktopHostTest, AFeedbackPageThatDoesNotOpenIsSaidToHaveNotOpened) {
+    Deployment& deployment = Deployment::Current();
+    const Deployment saved = deployment;
+    deployment.pageUrls[Deployment::kFeedbackPage] = "https://feedback.example/";
+    for (const char* opener : {"false", "tarvexo-opener-that-is-not-installed"}) {
+        SCOPED_TRACE(opener);
+        ReplaceHost();
+        Device::SetUrlOpener({opener});
+        Phone().feedback("details");
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (TextAt("Host/toast") != "The feedback page did not open" && std::chrono::steady_clock::now() < deadline)
+            Step();
+        EXPECT_EQ(TextAt("Host/toast"), "The feedback page did not open");
+        EXPECT_THAT(Device::Clipboard(), testing::HasSubstr("details"));
+        Wait(6.5);
+        EXPECT_EQ(TextAt("Host/toast"), std::nullopt) << "no other toast of the same failure follows";
+    }
+    deployment = saved;
 }
 
 size_t ThreadCount() {

@@ -1,10 +1,11 @@
 #include "host/overlay/toast_overlay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
-#include <vector>
 
 #include "runtime/engine/draw/painter.h"
+#include "runtime/engine/shown_areas.h"
 #include "runtime/engine/time.h"
 
 namespace tarvexo::host {
@@ -20,7 +21,10 @@ constexpr float kFadeSeconds = 0.15f;
 constexpr float kWidestText = 580;
 constexpr float kTallestText = 300;
 // Slim enough that one line fits the host's strip with a little room below.
-const Vec2 kPadding(28, 5);
+const Vec2 kPadding(16, 5);
+// A text a little too long for one line of the widest box keeps to one line, which the strip holds, in letters as
+// small as these.
+constexpr float kSmallestOneLineLetters = 24;
 constexpr float kRoomBelow = 2;
 // The lines tried above the strip, from the bottom up.
 constexpr float kLineStep = 8;
@@ -31,26 +35,6 @@ constexpr double kPlacingSeconds = 0.25;
 
 const TextStyle kStyle{.size = 28, .align = TextAlign::Center, .valign = TextVAlign::Middle, .wrap = true};
 
-float Area(const Rect& rect) {
-    return rect.IsEmpty() ? 0 : rect.width * rect.height;
-}
-
-// The parts of the design where a screen shows a text or a control, reachable or not; the host's own are left out.
-std::vector<Rect> ShownOnScreens() {
-    const Inspection inspection = Overlay::InspectAll();
-    std::vector<Rect> shown;
-    const auto add = [&shown](const std::string& path, const Rect& rect) {
-        const Rect visible = rect.Intersection(kDesignRect);
-        if (!path.starts_with("Host/") && !visible.IsEmpty()) shown.push_back(visible);
-    };
-    for (const Inspection::Text& text : inspection.texts) add(text.path, text.rect);
-    for (const Inspection::Target& target : inspection.targets) {
-        // One that fills the whole design is a mask or a catcher behind a popup, and shows nothing of its own.
-        if (target.rect.Intersection(kDesignRect) != kDesignRect) add(target.path, target.rect);
-    }
-    return shown;
-}
-
 }  // namespace
 
 void ToastOverlay::Show(const std::string& text) {
@@ -60,15 +44,29 @@ void ToastOverlay::Show(const std::string& text) {
     }
     if (std::ranges::any_of(toasts_, [&text](const Toast& toast) { return toast.text == text; })) return;
     const float readingTime = static_cast<float>(text.size()) * kSecondsPerLetter;
-    const Vec2 measured = glm::ceil(MeasureText(text, kStyle, kWidestText));
+    TextStyle style = kStyle;
+    const float oneLine = MeasureText(text, {.size = kStyle.size}).x;
+    if (const float letters = std::floor(kStyle.size * kWidestText / oneLine);
+        oneLine > kWidestText && letters >= kSmallestOneLineLetters) {
+        style.size = letters;
+    }
+    const Vec2 measured = glm::ceil(MeasureText(text, style, kWidestText));
     const Vec2 size = Vec2(measured.x, std::min(measured.y, kTallestText)) + 2.0f * kPadding;
-    toasts_.push_back({text, size, std::clamp(readingTime, kShortestSeconds, kLongestSeconds)});
+    toasts_.push_back({text, size, style.size, std::clamp(readingTime, kShortestSeconds, kLongestSeconds)});
     if (toasts_.size() > kMostAtOnce) toasts_.erase(toasts_.begin() + 1);  // the oldest that waits
     if (toasts_.size() == 1) Place(true);
 }
 
+void ToastOverlay::Withdraw(const std::string& text) {
+    const auto withdrawn = std::ranges::find(toasts_, text, &Toast::text);
+    if (withdrawn == toasts_.end()) return;
+    const bool wasShowing = withdrawn == toasts_.begin();
+    toasts_.erase(withdrawn);
+    if (wasShowing && !toasts_.empty()) Place(true);
+}
+
 bool ToastOverlay::Covers(const Rect& area) const {
-    const std::optional<Rect> box = Box(bottom_);
+    const std::optional<Rect> box = Box();
     return box && !box->Intersection(area).IsEmpty();
 }
 
@@ -86,41 +84,18 @@ void ToastOverlay::Advance() {
 
 void ToastOverlay::Place(bool isNewToast) {
     nextPlacing_ = Time::PreciseUnscaledNow() + kPlacingSeconds;
-    const std::vector<Rect> shown = ShownOnScreens();
-    if (!isNewToast && Hidden(bottom_, shown) == 0) return;
-    bottom_ = ClearestLine(shown);
+    const ShownAreas shown({"Host/"});
+    if (!isNewToast && shown.Hidden(*Box()) == 0) return;
+    place_ = shown.ClearestPlace(toasts_.front().size, kStrip.Bottom() - kRoomBelow, kLineStep);
 }
 
-float ToastOverlay::Hidden(float bottom, const std::vector<Rect>& shown) const {
-    const std::optional<Rect> box = Box(bottom);
-    if (!box) return 0;
-    float hidden = box->y < kDesignRect.y ? Area(kDesignRect) : 0;  // a toast that leaves the screen is worst
-    for (const Rect& rect : shown) hidden += Area(box->Intersection(rect));
-    return hidden;
-}
-
-float ToastOverlay::ClearestLine(const std::vector<Rect>& shown) const {
-    const float first = kStrip.Bottom() - kRoomBelow;
-    float best = first;
-    float least = Hidden(first, shown);
-    for (float bottom = first; least > 0 && bottom > kDesignRect.y; bottom -= kLineStep) {
-        const float hidden = Hidden(bottom, shown);
-        if (hidden < least) {
-            least = hidden;
-            best = bottom;
-        }
-    }
-    return best;
-}
-
-std::optional<Rect> ToastOverlay::Box(float bottom) const {
+std::optional<Rect> ToastOverlay::Box() const {
     if (toasts_.empty()) return std::nullopt;
-    const Vec2 size = toasts_.front().size;
-    return Rect::Around({kDesignRect.Center().x, bottom - size.y / 2}, size);
+    return place_;
 }
 
 void ToastOverlay::Draw(Painter& painter) {
-    const std::optional<Rect> box = Box(bottom_);
+    const std::optional<Rect> box = Box();
     if (!box) return;
     const Toast& toast = toasts_.front();
     const Painter::Scope scope(painter);
@@ -130,13 +105,13 @@ void ToastOverlay::Draw(Painter& painter) {
     // Only a text cut to the tallest box shrinks. One that fits may split a long word, such as an address, where the
     // measure did, rather than shrink all its letters to keep the word whole.
     TextStyle style = kStyle;
+    style.size = toast.letters;
     style.shrink = text.height >= kTallestText;
     painter.DrawText(toast.text, style, text);
 }
 
 void ToastOverlay::Inspect(Inspection& inspection) {
-    if (const std::optional<Rect> box = Box(bottom_))
-        inspection.texts.push_back({"Host/toast", toasts_.front().text, *box});
+    if (const std::optional<Rect> box = Box()) inspection.texts.push_back({"Host/toast", toasts_.front().text, *box});
 }
 
 }  // namespace tarvexo::host

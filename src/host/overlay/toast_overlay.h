@@ -1,14 +1,13 @@
 // Short messages, one at a time, that fade by themselves; the others wait their turn. They take no input, and stand
-// where they cover no text or control of any screen, whether a tap would reach it or a popup's mask dims it for now:
-// on the host's strip at the very bottom of the design, which the screens keep free of both and which holds a line of
-// text, else on the lowest line above it that is clear. A toast stays where it stands for as long as that holds, and
-// moves as soon as a screen puts something beneath it.
+// where they cover no text, control or picture of any screen, whether a popup's mask dims it for now or not:
+// on the host's strip at the very bottom of the design, which the screens keep free of them and which holds a line of
+// text, centred or against an edge, else on the lowest line above it that is clear. A toast stays where it stands for
+// as long as that holds, and moves as soon as a screen puts something beneath it.
 #pragma once
 
 #include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "runtime/engine/overlay.h"
 
@@ -20,6 +19,8 @@ public:
 
     // A text that is already showing starts afresh, and one that already waits is not shown twice.
     void Show(const std::string& text);
+    // Takes back a toast that shows or waits, which no longer holds.
+    void Withdraw(const std::string& text);
     // Whether a toast lies over this part of the design, which the host's banners then leave to it.
     bool Covers(const Rect& area) const;
 
@@ -35,20 +36,18 @@ private:
     struct Toast {
         std::string text;
         Vec2 size;  // of its box
+        float letters = 0;
         float lifetime = 0;
         float age = 0;
     };
 
-    // Where the showing toast would stand on this line; empty when none shows.
-    std::optional<Rect> Box(float bottom) const;
-    // How much of the visible texts and controls the toast would hide on this line.
-    float Hidden(float bottom, const std::vector<Rect>& shown) const;
-    // The lowest line on which the toast hides nothing, else the one where it hides least.
-    float ClearestLine(const std::vector<Rect>& shown) const;
+    // Where the showing toast stands; empty when none shows.
+    std::optional<Rect> Box() const;
+    // On the lowest line on which the toast hides nothing, else the one where it hides least.
     void Place(bool isNewToast);
 
     std::deque<Toast> toasts_;  // the showing one first
-    float bottom_ = kStrip.Bottom();
+    Rect place_;                // of the showing one
     double nextPlacing_ = 0;
 };
 

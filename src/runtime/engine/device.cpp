@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <optional>
 
 #include "runtime/engine/engine.h"
@@ -35,6 +36,9 @@ struct DeviceState {
     std::string clipboard;
     Event<const std::string&> urlOpened;
     Event<const std::string&> urlFailed;
+    // The callers that await an opener's end, by the ticket that it was given; read and written on the main thread.
+    std::map<std::uint64_t, Action> unopenedHandlers;
+    std::uint64_t lastTicket = 0;
     std::optional<std::vector<std::string>> urlOpener;
     Event<> vibrated;
 };
@@ -177,29 +181,42 @@ void Device::SetClipboard(std::string_view text) {
     if (HasWindow()) SDL_SetClipboardText(State().clipboard.c_str());
 }
 
-bool Device::OpenUrl(std::string_view url) {
+bool Device::OpenUrl(std::string_view url, Action onFailed) {
     const std::string address(url);
+    const std::uint64_t ticket = onFailed ? ++State().lastTicket : 0;
+    if (onFailed) State().unopenedHandlers.emplace(ticket, std::move(onFailed));
     if (!IsWebAddress(address)) {
-        ReportUnopened(address, "only http and https addresses are opened");
+        ReportUnopened(address, "only http and https addresses are opened", ticket);
         return false;
     }
     State().urlOpened(address);
     std::vector<std::string> command =
         State().urlOpener.value_or(HasWindow() ? std::vector<std::string>{kDesktopOpener} : std::vector<std::string>{});
-    if (command.empty()) return true;
+    if (command.empty()) {
+        ReportOpened(ticket);
+        return true;
+    }
     if (!UrlOpener::Current()) {
-        ReportUnopened(address, "nothing here starts an opener");
+        ReportUnopened(address, "nothing here starts an opener", ticket);
         return false;
     }
     command.push_back(address);
-    return UrlOpener::Current()->Launch(command);
+    return UrlOpener::Current()->Launch(command, ticket);
 }
 
-void Device::ReportUnopened(const std::string& address, const std::string& reason) {
-    MainThread::Post([address, reason] {
+void Device::ReportUnopened(const std::string& address, const std::string& reason, std::uint64_t ticket) {
+    MainThread::Post([address, reason, ticket] {
         Log::Warning(Format("Cannot open {0}: {1}", address, reason));
-        State().urlFailed(address);
+        const auto handler = State().unopenedHandlers.find(ticket);
+        if (handler == State().unopenedHandlers.end()) return State().urlFailed(address);
+        const Action onFailed = std::move(handler->second);
+        State().unopenedHandlers.erase(handler);
+        if (onFailed) onFailed();
     });
+}
+
+void Device::ReportOpened(std::uint64_t ticket) {
+    if (ticket != 0) MainThread::Post([ticket] { State().unopenedHandlers.erase(ticket); });
 }
 
 Event<const std::string&>& Device::UrlOpened() {
@@ -223,6 +240,7 @@ void Device::Reset() {
     State().clipboard.clear();
     State().urlOpened.Clear();
     State().urlFailed.Clear();
+    State().unopenedHandlers.clear();
     State().urlOpener.reset();
     State().vibrated.Clear();
 }

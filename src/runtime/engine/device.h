@@ -76,14 +76,17 @@ struct Device {
     // Opens an http or https address with the opener program, never through a shell; anything else is refused with a
     // warning. False when the address was refused or the opener could not start. The program is started by the
     // current UrlOpener, and refused without one. Without a window and an opener of its own, the address is only
-    // announced.
-    static bool OpenUrl(std::string_view url);
+    // announced. A caller that gives `onFailed` hears there, on the main thread and in place of UrlFailed, that the
+    // address did not open, whether at once or when the opener ends.
+    static bool OpenUrl(std::string_view url, Action onFailed = {});
     static Event<const std::string&>& UrlOpened();
     // On the main thread, for each address that was refused or that the opener could not open: a missing program, or
     // one that says it failed, as the desktop's opener does when no browser is set up.
     static Event<const std::string&>& UrlFailed();
-    // Any thread: logs why, and tells UrlFailed in the next frame.
-    static void ReportUnopened(const std::string& address, const std::string& reason);
+    // Any thread: logs why, and tells the caller of the open that `ticket` names, else UrlFailed, in the next frame.
+    static void ReportUnopened(const std::string& address, const std::string& reason, std::uint64_t ticket = 0);
+    // Any thread: the open that `ticket` names went well, so its caller will not hear of it.
+    static void ReportOpened(std::uint64_t ticket);
     // The program and its first arguments; the address comes last. Until this is called: the desktop's own opener in
     // a window, none without.
     static void SetUrlOpener(std::vector<std::string> command);

@@ -28,6 +28,15 @@ struct Inspection {
         std::string path;
         std::string text;
         Rect rect;
+        // Beneath something that takes touches all over the screen, such as a popup's mask: still seen, but dimmed,
+        // and not what the player is busy with.
+        bool covered = false;
+    };
+    // A picture that a widget shows, not a theme shape such as a dialog's box.
+    struct Picture {
+        std::string path;
+        Rect rect;
+        bool covered = false;  // as a text's
     };
     struct Target {
         std::string path;
@@ -40,6 +49,7 @@ struct Inspection {
 
     std::vector<Text> texts;
     std::vector<Target> targets;
+    std::vector<Picture> pictures;
 };
 
 // An overlay takes part from its construction to its destruction.

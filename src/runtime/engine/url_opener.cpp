@@ -53,7 +53,7 @@ UrlOpener* UrlOpener::Current() {
     return newest;
 }
 
-bool UrlOpener::Launch(const std::vector<std::string>& command) {
+bool UrlOpener::Launch(const std::vector<std::string>& command, std::uint64_t ticket) {
     JoinFinished();
     std::vector<char*> arguments;
     for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
@@ -70,7 +70,7 @@ bool UrlOpener::Launch(const std::vector<std::string>& command) {
     const std::string& address = command.back();
     const std::string& program = command.front();
     if (error != 0) {
-        Device::ReportUnopened(address, Format("{0} cannot start: {1}", program, std::strerror(error)));
+        Device::ReportUnopened(address, Format("{0} cannot start: {1}", program, std::strerror(error)), ticket);
         return false;
     }
     // Through the system call, as the C library's declaration of it is not fit for C++.
@@ -78,11 +78,16 @@ bool UrlOpener::Launch(const std::vector<std::string>& command) {
     if (processHandle < 0) {
         // It has started, and the player sees whether the page opened.
         Log::Warning(Format("{0} for {1} cannot be awaited: {2}", program, address, std::strerror(errno)));
+        Device::ReportOpened(ticket);
         return true;
     }
     Waiter& waiter = waiters_.emplace_back();
-    waiter.thread = std::thread([&waiter, child, processHandle, stopSignal = stopSignal_, address, program] {
-        if (!AwaitOpener(child, processHandle, stopSignal)) Device::ReportUnopened(address, program + " failed");
+    waiter.thread = std::thread([&waiter, child, processHandle, stopSignal = stopSignal_, address, program, ticket] {
+        if (AwaitOpener(child, processHandle, stopSignal)) {
+            Device::ReportOpened(ticket);
+        } else {
+            Device::ReportUnopened(address, program + " failed", ticket);
+        }
         close(processHandle);
         waiter.done = true;
     });

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <thread>
@@ -25,8 +26,9 @@ public:
     static UrlOpener* Current();
 
     // The program and its first arguments, the address last. False when the program cannot start; an opener that
-    // says later that it failed is told through Device::ReportUnopened.
-    bool Launch(const std::vector<std::string>& command);
+    // says later that it failed is told through Device::ReportUnopened, and one that did its work through
+    // Device::ReportOpened, with the caller's ticket.
+    bool Launch(const std::vector<std::string>& command, std::uint64_t ticket = 0);
 
 private:
     struct Waiter {

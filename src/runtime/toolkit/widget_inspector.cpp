@@ -36,10 +36,14 @@ void WidgetInspector::Visit(const Widget& widget, const std::string& parentPath,
     const std::string path = parentPath + (parentPath.empty() || segment.empty() ? "" : "/") + segment;
     const Rect bounds = widget.RootBounds();
 
+    const bool seen = !IsFadedOut(widget) && !bounds.Intersection(clip).IsEmpty();
+    const bool covered = coverAhead_ != nullptr;
     if (const auto* label = dynamic_cast<const Label*>(&widget)) {
         const std::string text = label->ShownText();
-        const bool seen = !IsFadedOut(widget) && !bounds.Intersection(clip).IsEmpty();
-        if (seen && !text.empty()) inspection_.texts.push_back({path, text, bounds});
+        if (seen && !text.empty()) inspection_.texts.push_back({path, text, bounds, covered});
+    }
+    if (const auto* image = dynamic_cast<const Image*>(&widget); image && image->Content().picture && seen) {
+        inspection_.pictures.push_back({path, bounds.Intersection(clip), covered});
     }
     if (IsTarget(widget)) AddTarget(widget, path, clip);
     AddWrapped(widget);

@@ -142,7 +142,7 @@ TEST_F(PreferenceStore, OnlyTheServerSetsABalance) {
     sent.AsObject().erase("id");
     EXPECT_EQ(sent,
               Json::Parse(R"({"change":25,"from":"AppCommon_2_staticValue","conf_pos":["AppCommon",2,"staticValue"]})"))
-        << "a change without marks has no such member";
+        << "a change that marks nothing carries no marks";
     EXPECT_EQ(Prefs().credit, before);
     Wait(0.1);
     EXPECT_EQ(Prefs().credit, before + 25);
@@ -151,6 +151,24 @@ TEST_F(PreferenceStore, OnlyTheServerSetsABalance) {
     Receive("S2C_info", R"({"basic":{"USD":1.5}})");
     EXPECT_EQ(Prefs().credit, before + 25);
     EXPECT_EQ(Prefs().USD, 1.5);
+}
+
+// The members of a cash-card change are its own, its id and, from its second place on, its floor: none is null.
+TEST_F(PreferenceStore, ACashCardChangeWithoutMarksSendsNoNullMember) {
+    const BaseVO& cell = AppCommonVOModel::Instance().RequireVO(3);
+    ASSERT_TRUE(Prefs().SavePPSpecCoin(0.5f, cell, "staticValue"));
+    ASSERT_TRUE(Prefs().SavePPSpecCoin(0.25f, cell, "staticValue"));
+    const std::vector<Json> sent = Sent("C2S_update_spec_coin");
+    ASSERT_EQ(sent.size(), 2u);
+    for (const Json& change : sent) {
+        std::set<std::string> members;
+        for (const auto& [name, value] : change.AsObject()) {
+            EXPECT_FALSE(value.IsNull()) << name << " in " << change;
+            members.insert(name);
+        }
+        members.erase("floor");
+        EXPECT_THAT(members, ElementsAre("change", "conf_pos", "detail", "from", "id", "type")) << change;
+    }
 }
 
 // The link drops at the worst moments: before a gain is sent, and just after, with its answer still on the way.
@@ -208,6 +226,7 @@ TEST_F(PreferenceStore, AClaimsKeysAreTheMarksOfItsChange) {
     }
     const std::vector<Json> sent = Sent("C2S_update_credit");
     ASSERT_EQ(sent.size(), 1u);
+    ASSERT_TRUE(sent[0].Contains("marks")) << sent[0];
     const Json& marks = sent[0]["marks"];
     EXPECT_EQ(marks.Size(), 2u) << marks;
     EXPECT_EQ(marks["level"]["value"], Prefs().Level());

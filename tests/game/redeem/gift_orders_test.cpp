@@ -269,7 +269,7 @@ TEST_F(GiftOrders, TheLinksLeadToTheDeploymentsPages) {
 
     Deployment::Current().pageUrls["termsOfService"] = "";
     Tap("AwsinputEmailUI/btn_tos");
-    WaitForText("There is no such web page");
+    WaitForText("No such page: nothing is paid out");
 }
 
 TEST_F(GiftOrders, ACashOutThatCannotBeSentChangesNothing) {

@@ -16,6 +16,7 @@
 #include "host/overlay/toast_overlay.h"
 #include "runtime/engine/overlay.h"
 #include "runtime/engine/scene/scene_object.h"
+#include "runtime/io/json_record.h"
 
 namespace tarvexo {
 namespace {
@@ -235,22 +236,27 @@ TEST_F(Overlays, ACollectToastOnTheBoardStandsClearOfThePropsFromItsFirstFrame) 
 // the mask's going would uncover under the toast. A control as large as the whole design is a mask or a catcher behind
 // a popup, and shows nothing of its own. Toasts are placed in design pixels, which the window only scales, so this
 // holds at every window size.
-std::vector<std::string> HiddenByAToast() {
+std::vector<std::string> HiddenBy(const std::vector<Rect>& toasts, const std::string& ownPrefix = "Host/") {
     const Inspection inspection = Overlay::InspectAll();
-    std::vector<Rect> toasts;
-    for (const Inspection::Text& text : inspection.texts) {
-        if (text.path.starts_with("Host/toast")) toasts.push_back(text.rect);
-    }
     std::vector<std::string> hidden;
     const auto check = [&](const std::string& path, const Rect& rect) {
-        if (path.starts_with("Host/") || rect.Intersection(kDesignRect) == kDesignRect) return;
+        if (path.starts_with(ownPrefix) || rect.Intersection(kDesignRect) == kDesignRect) return;
         for (const Rect& toast : toasts) {
             if (!toast.Intersection(rect).IsEmpty()) hidden.push_back(path);
         }
     };
     for (const Inspection::Text& text : inspection.texts) check(text.path, text.rect);
     for (const Inspection::Target& target : inspection.targets) check(target.path, target.rect);
+    for (const Inspection::Picture& picture : inspection.pictures) check(picture.path, picture.rect);
     return hidden;
+}
+
+std::vector<std::string> HiddenByAToast() {
+    std::vector<Rect> toasts;
+    for (const Inspection::Text& text : Overlay::InspectAll().texts) {
+        if (text.path.starts_with("Host/toast")) toasts.push_back(text.rect);
+    }
+    return HiddenBy(toasts);
 }
 
 // Watches a toast from its first frame to its last, while the screens beneath it come and go.
@@ -315,8 +321,7 @@ TEST_F(ToastsOverScreens, AToastHidesNothingOfTheNetworkErrorDialogThatOpensBene
 
 TEST_F(ToastsOverScreens, TheEmailFormsToastHidesNoneOfTheForm) {
     StartAtHome();
-    for (const char* form : {"AWSEmailUI/btn_cashOut", "AwsinputEmailUI/btn_OK", "PaypalinputEmailUI/btn_OK",
-                             "RedeemLoginUI/btn_redeem"}) {
+    for (const char* form : {"AWSEmailUI/btn_cashOut", "AwsinputEmailUI/btn_OK", "PaypalinputEmailUI/btn_OK"}) {
         SCOPED_TRACE(form);
         const std::string screen = std::string(form).substr(0, std::string(form).find('/'));
         Open(screen);
@@ -324,6 +329,75 @@ TEST_F(ToastsOverScreens, TheEmailFormsToastHidesNoneOfTheForm) {
         Tap(form);
         WatchToast("EMAIL IS BLANK");
         GoHome();
+    }
+}
+
+// Over every screen and page that the driver can open, the longest one-line toast hides nothing of it. The names are
+// shared between a few tests, each short.
+constexpr int kShares = 3;
+class ALongToast : public ToastsOverScreens, public testing::WithParamInterface<int> {};
+
+TEST_P(ALongToast, HidesNothingOfAnyScreen) {
+    // These wait by design, for the end of loading, a newer version, or whoever opened them.
+    const std::set<std::string> waiting = {"LoadingUI", "UpdataUI:forced", "CommonMaskUI"};
+    StartAtHome();
+    const auto names = FromJson<std::vector<std::string>>(Do("screens")["names"]);
+    ASSERT_GT(names.size(), size_t{kShares});
+    for (size_t index = GetParam(); index < names.size(); index += kShares) {
+        const std::string& name = names[index];
+        if (waiting.contains(name)) continue;
+        SCOPED_TRACE(name);
+        Open(name);
+        Wait(1.5);
+        Channel::Current().toast("wait until countdown is over or get enough cash");
+        Wait(0.3);
+        EXPECT_TRUE(ToastShown("wait until countdown"));
+        EXPECT_THAT(HiddenByAToast(), ElementsAre()) << "over " << OpenScreens();
+        // Some screens lead on to others, so each starts from a fresh home screen.
+        RestartApplication();
+        WaitForStart();
+        GoHome();
+        WaitUntil([] { return !ToastShown(""); }, "the toast's end");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shares, ALongToast, testing::Range(0, kShares));
+
+// The First Cash-Out's refusal, a long text of its own, keeps to one line of the strip, clear of the dimmed popup's
+// footnote and of the props' badges on the board beneath.
+TEST_F(ToastsOverScreens, TheFirstCashOutsRefusalKeepsToTheStripOverTheBoard) {
+    StartAtHome();
+    Tap("MainUI/btn_play");
+    WaitFor("BattleUI");
+    Open("EmailDescUI");
+    Wait(1);
+    Tap("EmailDescUI/btn_cashOut");
+    WatchToast("wait until countdown is over or get enough cash", [] {
+        const std::optional<Rect> box = ToastBox();
+        ASSERT_TRUE(box && host::ToastOverlay::kStrip.Contains(box->Position())) << box->y;
+    });
+}
+
+// The sign-in form tells its faults with the game's own tip, which on its whole way up stands clear of the form, of
+// the host's banner and of a host toast: rather over what the form's mask dims.
+TEST_F(ToastsOverScreens, TheSignInFormsTipHidesNoneOfTheFormOnItsWayUp) {
+    StartAtHome();
+    Open("RedeemLoginUI");
+    Wait(1);
+    Channel::Current().toast("Copied");
+    Tap("RedeemLoginUI/btn_redeem");
+    EXPECT_FALSE(ToastShown("EMAIL IS BLANK")) << "the game's tip, not the host's toast";
+    WaitForText("EMAIL IS BLANK");
+    const Handle<Widget> tip = Find<Widget>("TipsUI", {"com_tipContent", "grp_line"});
+    ASSERT_TRUE(tip);
+    for (double after = 0; CountOpen("TipsUI") > 0; after += kStep) {
+        ASSERT_LT(after, kLongest);
+        std::vector<std::string> hidden;
+        for (const std::string& path : HiddenBy({tip->RootBounds()}, "TipsUI/")) {
+            if (path.starts_with("RedeemLoginUI/") || path.starts_with("Host/")) hidden.push_back(path);
+        }
+        EXPECT_THAT(hidden, ElementsAre()) << after << " s after it came";
+        Wait(kStep);
     }
 }
 
@@ -339,6 +413,35 @@ TEST_F(ToastsOverScreens, ToastsOnTheBoardTakeTheirTurnsOnTheStrip) {
             const std::optional<Rect> box = ToastBox();
             ASSERT_TRUE(box && host::ToastOverlay::kStrip.Contains(box->Center()));
         });
+    }
+}
+
+// Games come and go, and toasts with them: whenever the home screen shows and no toast covers the strip, the play-money
+// notice is there, however often the game has hidden its advertisement.
+TEST_F(ToastsOverScreens, ThePlayMoneyBannerComesBackWheneverNoToastCoversIt) {
+    StartAtHome();
+    const auto bannerShows = [] {
+        return std::ranges::any_of(Overlay::InspectAll().texts,
+                                   [](const Inspection::Text& text) { return text.path == "Host/banner"; });
+    };
+    const auto toastShows = [] { return ToastShown(""); };
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        Tap("MainUI/btn_play");
+        WaitFor("BattleUI");
+        Channel::Current().toast("Get $0.50");
+        Wait(3);
+        GoHome();
+        WaitUntil([&] { return !toastShows(); }, "the toast's end");
+        Wait(1);
+        EXPECT_TRUE(bannerShows()) << "at home after a game";
+        Channel::Current().toast("Copied");
+        EXPECT_FALSE(bannerShows()) << "under a toast";
+        WaitUntil([&] { return !toastShows(); }, "the toast's end");
+        Wait(1);
+        EXPECT_TRUE(bannerShows()) << "after the toast";
+        Wait(30);
+        EXPECT_TRUE(bannerShows());
     }
 }
 

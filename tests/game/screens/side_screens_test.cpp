@@ -146,7 +146,7 @@ TEST_F(SideScreens, TheNetworkErrorsHelpSaysThatTheFeedbackPageNeedsTheServer) {
     WaitFor("ReconnectUI");
     WaitUntil([&] { return CanTap("ReconnectUI/com_btnStatus/btn_help"); }, "the help button");
     Tap("ReconnectUI/com_btnStatus/btn_help");
-    WaitForText("The feedback page needs the game's server", 5);
+    WaitForText("Details copied: the page is offline", 5);
     EXPECT_THAT(HostCalls("feedback").at(0)[0].AsString(), HasSubstr("Network error"));
     EXPECT_THAT(Device::Clipboard(), HasSubstr("Network error"));
     EXPECT_THAT(opened, testing::IsEmpty());

@@ -24,9 +24,9 @@ constexpr const char* kActiveDaysNeeded = "diamondRedeemCondition";
 constexpr const char* kEmailBlank = "EMAIL IS BLANK";
 constexpr const char* kEmailWrong = "EMAIL NOT RIGHT";
 
-// The host's toast, as on the other e-mail forms: it stands clear of the form.
+// The game's own tips, which stand clear of whatever screen they open over.
 void Toast(const char* text) {
-    Channel::Current().toast(text);
+    CommonGlobal::Instance().ShowTips(text);
 }
 
 bool Require(bool condition, const char* otherwise) {

@@ -5,6 +5,7 @@
 #include "game/app/constants/common_ui_config.h"
 #include "game/app/messages/ui_ctrl_msg.h"
 #include "game/app/session/tarvex_global.h"
+#include "runtime/engine/shown_areas.h"
 #include "runtime/io/text_format.h"
 #include "ui/C505_tips.h"
 #include "ui/G505_tips.h"
@@ -16,6 +17,12 @@ namespace {
 constexpr float kGameToastSeconds = 1;
 constexpr float kPrizeTipSeconds = 1.8f;
 
+// The tip rises from this far below where it stands to this far above, all of it where the screens show nothing.
+constexpr float kRiseFrom = 4;
+constexpr float kRiseTo = 4;
+// The lines tried, from the bottom of the design up.
+constexpr float kLineStep = 8;
+
 }  // namespace
 
 class TipsUI final : public ScreenView<C505_tips::com_tips> {
@@ -25,7 +32,21 @@ public:
 private:
     void OnOpen(const Payload& args) override {
         SetTipsContent(args);
+        StandClear();
+        ui->com_tipContent->tra_rise->SetValue("rise", Vec2(0, kRiseFrom));
+        ui->com_tipContent->tra_rise->SetValue("risen", Vec2(0, -kRiseTo));
         ui->com_tipContent->tra_rise->Play({this, &TipsUI::CtrlCloseUI});
+    }
+
+    // On the lowest line where the tip's whole way hides none of what the screens and the host show, else where it
+    // hides least, and then rather what a popup's mask dims than the popup.
+    void StandClear() {
+        C505_tips::com_tipContent& content = *ui->com_tipContent;
+        const Rect line = content.grp_line->RootBounds();
+        const float lowest = kDesignRect.Bottom() - 1;
+        const float bottom =
+            ShownAreas({"TipsUI/"}).ClearestBottom(line.Size(), lowest, kLineStep, kRiseFrom + kRiseTo);
+        content.SetY(content.Y() + bottom - kRiseFrom - line.Bottom());
     }
 
     void SetTipsContent(const Payload& args) { ui->com_tipContent->text_content->SetText(args.GetOr(std::string())); }

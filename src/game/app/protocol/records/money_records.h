@@ -71,7 +71,7 @@ struct C2S_update_spec_coin_data {
     std::string type = SpecCoinType::kCashCard;
     float change = 0;
     std::string from;
-    std::optional<std::string> detail;
+    std::string detail;
     Json conf_pos;
     std::optional<std::string> id;
     Omittable<std::map<std::string, RecordWrite>> marks;  // as a credit change's
