@@ -10,10 +10,12 @@
 #include <chrono>
 #include <iostream>
 
+#include "game/app/protocol/records/session_records.h"
 #include "runtime/io/files.h"
 #include "server/store/database.h"
 #include "support/own_server.h"
 #include "support/player.h"
+#include "support/server_program.h"
 #include "support/task_list.h"
 
 namespace tarvexo {
@@ -598,6 +600,135 @@ TEST(OutboxRoads, ABacklogLongerThanTheServerRemembersIsPaidOnceThoughKilledHalf
     std::cout << "a backlog of " << kBacklog << " took "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() << " s\n";
     EXPECT_EQ(player.Account().credit, account.credit + kBacklog * kSampleDiamonds);
+}
+
+// The gift-card orders that an account has made, as long as `bytes` in the record: more than one request can carry.
+Json OrderBookOf(size_t bytes) {
+    Json::Array book;
+    size_t length = 0;
+    for (int row = 1; length < bytes; ++row) {
+        Json order = Json::Object{{"iid", row},
+                                  {"id", 1},
+                                  {"time", kTestStartTime - row},
+                                  {"type", 0},
+                                  {"reward", 5},
+                                  {"status", 4},
+                                  {"videoTime", 0},
+                                  {"isOrder", true},
+                                  {"Pending", 0},
+                                  {"isSuccess", true},
+                                  {"SendindTime", 0},
+                                  {"SendOrderIndex", 0},
+                                  {"SendOrderCount", 0},
+                                  {"gift_code", fmt::format("PLAY-{:012}", row)},
+                                  {"SuccessTime", kTestStartTime - row},
+                                  {"isShow", true}};
+        length += order.Dump().size() + 1;
+        book.push_back(std::move(order));
+    }
+    return book;
+}
+
+// A task's claim counts the video on every order, so that its marks carry the order book. Grown past what one request
+// may carry, the change was refused "Request too large" with no id, waited for good and held back every later claim
+// that named the book, also after a relogin: two claims shown, none paid. The book's write can never be stored, so it
+// is given up, and the claims leave without it.
+TEST(OutboxRoads, AWriteLongerThanAnyRequestIsGivenUpAndHoldsNoClaimBack) {
+    Player player;
+    OfferTwoTasks(player);
+    Json::Object record = TasksDone();
+    record["awsOrder"] = OrderBookOf(RecordLimits::kRequestBytes + (16 << 10));
+    player.Arrange(record);
+    const server::Account account = player.Account();
+    for (int claim = 0; claim < 2; ++claim) {
+        ClaimTask(player, 0);  // a claimed task goes to the end of the list
+        player.WaitForClosed("RewardTransitionUI");
+    }
+    player.Network(false);
+    player.Wait(1);
+    player.Network(true);  // a relogin
+    const int shown = kTaskRewards[0] + kTaskRewards[1];
+    player.WaitUntil([&] { return player.Account().credit == account.credit + shown; }, "both claims paid",
+                     kDeliveryPatience);
+    WaitUntilDelivered(player);
+    player.Quit();
+    std::cout << "shown " << shown << ", paid " << player.Account().credit - account.credit << "\n";
+    EXPECT_EQ(player.Account().credit, account.credit + shown);
+}
+
+// Where a device keeps the account that it logs in to.
+constexpr const char* kDeviceSettings = "device_settings.json";
+
+// Two devices on one account: the first claims a task, then the second's link drops and it logs in again before its
+// own claim. The login gave it the server's version of every key but the server's value only of those that it had
+// writes of, so its claim set, which lacked the first device's claim and was now based on the server's version, was
+// stored over the server's, and the first task was offered and paid again.
+TEST(OutboxRoads, ASecondDeviceThatLogsInAgainTakesTheClaimsOfTheFirst) {
+    const TempFolder serverFolder;
+    const fs::path database = serverFolder / "server.db";
+    OwnServer server(database);
+    server.options.giftSwitch = false;
+    server.Start();
+    server::Store store(database);
+    Player first;
+    Player second;
+    first.serverUrl = second.serverUrl = server.Url();
+    StartWithTasksDone(first, store);
+    const server::Account account = store.Accounts().at(0);
+    OfferTwoTasks(second);
+    fs::create_directories(second.DataDir());
+    fs::copy_file(first.DataDir() / kDeviceSettings, second.DataDir() / kDeviceSettings);
+    second.Start();
+    ASSERT_EQ(store.Accounts().size(), 1u) << "both devices on one account";
+
+    ClaimTask(first, 0);
+    first.WaitForClosed("RewardTransitionUI");
+    WaitUntilDelivered(first);
+    second.ForgetTraffic();
+    second.Network(false);
+    second.Wait(1);
+    second.Network(true);
+    second.WaitUntil([&] { return !second.Messages("S2C_reg_login").empty(); }, "the second device's relogin");
+    const int claimedOnTheSecond = ClaimWhatIsOffered(second);
+    WaitUntilDelivered(second);
+    second.Quit();
+    first.Quit();
+    first.Start();
+    const int claimedAgain = ClaimWhatIsOffered(first);
+    WaitUntilDelivered(first);
+    first.Quit();
+    const int paid = CreditOf(store, account.uid) - account.credit;
+    std::cout << "tasks shown as claimed: 2 (" << kTaskRewards[0] + kTaskRewards[1]
+              << "), claimed on the second device " << claimedOnTheSecond << ", again on the first " << claimedAgain
+              << ", paid " << paid << "\n";
+    EXPECT_EQ(claimedOnTheSecond, 1) << "only the second task";
+    EXPECT_EQ(claimedAgain, 0);
+    EXPECT_EQ(paid, kTaskRewards[0] + kTaskRewards[1]);
+}
+
+// A separate server stops while the game is open, another process raises the account's level meanwhile, and the
+// server comes back. The relogin's record carried the level, but the game took only the keys that it had writes of,
+// and a value taken from the server was announced to nobody: the open bar showed the old level.
+TEST(OutboxRoads, WhatTheServerHoldsShowsOnTheOpenScreenAfterARelogin) {
+    constexpr const char* kLevelText = "BasicInfoUI/com_Info/com_user/text_level";
+    constexpr int kLevelElsewhere = 7;
+    const TempFolder serverFolder;
+    const fs::path database = serverFolder / "server.db";
+    Player player;
+    const auto arguments = [&](int64_t now) { return std::vector<std::string>{"--now", std::to_string(now)}; };
+    ServerProgram server(database, arguments(player.now));
+    player.serverUrl = server.Url();
+    player.Start();
+    player.GoHome();
+    ASSERT_EQ(player.Text(kLevelText), "1");
+    server.Kill();
+    {
+        server::Store store(database);
+        store.SetRecordValue(store.Accounts().at(0).id, "level", kLevelElsewhere, ArrangedVersion());
+    }
+    server.Restart(arguments(player.State()["now"].AsInt64()));
+    player.WaitUntilRetrying([&] { return player.Text(kLevelText) == std::to_string(kLevelElsewhere); },
+                             "the server's level on the open bar", kDeliveryPatience);
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ std::pair<std::string, Outbox::KeyWrite> ReadWrite(const Json& stored) {
 }
 
 Json BatchJson(const Outbox::Batch& batch) {
-    Json kept = Json::Object{{"id", batch.id}, {"writes", WritesJson(batch.writes)}};
+    Json kept = Json::Object{{"id", batch.id}, {"writes", WritesJson(batch.writes)}, {"sends", batch.sends}};
     if (batch.isReserved) kept["reserved"] = true;
     return kept;
 }
@@ -147,6 +147,7 @@ Json BatchJson(const Outbox::Batch& batch) {
 Outbox::Batch ReadBatch(const Json& stored) {
     Outbox::Batch batch{.id = stored["id"].AsString(), .writes = {}};
     if (batch.id.empty()) throw JsonError("a batch of no id");
+    if (!stored["sends"].IsNull()) batch.sends = stored["sends"].AsInt();
     for (const Json& write : stored["writes"].AsArray()) batch.writes.insert(ReadWrite(write));
     batch.isReserved = !stored["reserved"].IsNull() && stored["reserved"].AsBool();
     return batch;
@@ -370,6 +371,20 @@ bool Outbox::IsStreamId(std::string_view id) {
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     return std::ranges::all_of(stream, isHex) && !place.empty() && place.size() <= kMaxPlaceDigits && place[0] != '0' &&
            std::ranges::all_of(place, isDigit);
+}
+
+std::size_t Outbox::WriteBytes(const std::string& key, const KeyWrite& write) {
+    // The key in the batch's values, its bases and its merged keys, each quoted and separated.
+    constexpr std::size_t kPerKeyBytes = 3 * 4;
+    return write.value.Dump().size() + 3 * key.size() + write.base.size() + kPerKeyBytes;
+}
+
+bool Outbox::IsTooLong(const std::string& key, std::size_t valueBytes, const std::string& what) {
+    if (valueBytes <= RecordLimits::kValueBytes) return false;
+    LogUtil::LogWarningFormat("[Outbox]Gave up the write of {0} in {1}: its {2} bytes pass what a request can carry",
+                              key, what, valueBytes);
+    givenUp_.insert(key);
+    return true;
 }
 
 Outbox::Outbox(fs::path file)
@@ -620,10 +635,9 @@ bool Outbox::Close(const std::string& id) {
     const auto found = Locate(id);
     if (found == changes_.end()) return false;
     // Its marks are given up with it: the next write of their keys is based on what they were based on.
-    for (const auto& [key, mark] : MarksOf(*found).AsObject()) {
-        const auto known = record_.known.find(key);
-        if (known != record_.known.end() && known->second == found->id) {
-            known->second = mark["base"].IsString() ? mark["base"].AsString() : "";
+    if (IsOwners(*found)) {
+        for (const auto& [key, mark] : MarksOf(*found).AsObject()) {
+            Rebase(key, found->id, mark["base"].IsString() ? mark["base"].AsString() : "");
         }
     }
     if (!IsStreamId(found->id) || IsClosing(*found)) {
@@ -694,22 +708,119 @@ bool Outbox::IsBlocked(const Batch& batch, const WriteIds& pending) const {
 }
 
 const Outbox::Batch* Outbox::MakeBatch() {
-    Batch batch{.id = Format("{0}-r{1}", stream_, nextBatch_), .writes = {}};
     const WriteIds pending = PendingWrites();
+    const size_t before = record_.batches.size();
+    Batch batch;
+    size_t bytes = 0;
+    const auto close = [&] {
+        if (batch.writes.empty()) return;
+        ++nextBatch_;
+        record_.batches.push_back(std::exchange(batch, {}));
+        bytes = 0;
+    };
     for (auto queued = record_.queued.begin(); queued != record_.queued.end();) {
-        if (pending.contains({queued->first, queued->second.base})) {
+        const auto& [key, write] = *queued;
+        if (pending.contains({key, write.base})) {
             ++queued;
             continue;
         }
-        record_.known[queued->first] = batch.id;
+        const size_t size = WriteBytes(key, write);
+        if (IsTooLong(key, size, "the queue")) {
+            queued = record_.queued.erase(queued);
+            owners_.isBehind = true;
+            continue;
+        }
+        if (!batch.writes.empty() && (bytes + size > kBatchBytes || batch.writes.size() >= RecordLimits::kRecordKeys)) {
+            close();
+        }
+        if (batch.id.empty()) batch.id = Format("{0}-r{1}", stream_, nextBatch_);
+        bytes += size;
+        record_.known[key] = batch.id;
         batch.writes.insert(record_.queued.extract(queued++));
     }
-    if (batch.writes.empty()) return nullptr;
-    ++nextBatch_;
-    record_.batches.push_back(std::move(batch));
+    close();
+    // A write given up reaches the disk with the next write: one that a kill loses is only given up again.
+    if (record_.batches.size() == before) return nullptr;
     owners_.isBehind = true;
     Flush();
-    return &record_.batches.back();
+    return &record_.batches[before];
+}
+
+void Outbox::FitRequests() {
+    bool isChanged = false;
+    for (Batch& batch : record_.batches) {
+        size_t bytes = 0;
+        for (auto write = batch.writes.begin(); write != batch.writes.end();) {
+            const auto& [key, kept] = *write;
+            const size_t size = WriteBytes(key, kept);
+            const bool isTooLong = IsTooLong(key, size, batch.id);
+            if (!isTooLong && bytes + size <= kBatchBytes) {
+                bytes += size;
+                ++write;
+                continue;
+            }
+            // Past one request: it goes back to the queue, where the write made since, if any, is its latest value.
+            const std::string base = kept.base;
+            Rebase(key, batch.id, base);
+            auto node = batch.writes.extract(write++);
+            if (!isTooLong) record_.queued.insert(std::move(node));
+            isChanged = true;
+        }
+    }
+    std::erase_if(record_.batches, [](const Batch& batch) { return batch.writes.empty(); });
+    for (Change& change : changes_) {
+        if (IsOwners(change)) isChanged = FitMarks(change) || isChanged;
+    }
+    if (isChanged) Flush();
+}
+
+bool Outbox::FitMarks(Change& change) {
+    if (!MarksOf(change).IsObject() || MarksOf(change).Size() == 0) return false;
+    Json::Object& marks = change.data[kMarksMember].AsObject();
+    size_t bytes = 0;
+    std::vector<std::tuple<std::string, KeyWrite, bool>> past;
+    for (const auto& [key, mark] : marks) {
+        KeyWrite write{mark["value"], mark["base"].IsString() ? mark["base"].AsString() : ""};
+        const size_t size = WriteBytes(key, write);
+        const bool isTooLong = IsTooLong(key, size, change.id);
+        if (!isTooLong && bytes + size <= kBatchBytes) {
+            bytes += size;
+        } else {
+            past.emplace_back(key, std::move(write), isTooLong);
+        }
+    }
+    for (auto& [key, write, isTooLong] : past) {
+        // The server stores no mark of this change then: the key goes with the batches, based as the mark was.
+        Rebase(key, change.id, write.base);
+        if (!isTooLong) record_.queued.try_emplace(key, std::move(write));
+        marks.erase(key);
+        MarkUnsaved(change);
+    }
+    if (marks.empty()) change.data.AsObject().erase(kMarksMember);
+    return !past.empty();
+}
+
+void Outbox::Rebase(const std::string& key, const std::string& from, const std::string& to) {
+    if (const auto queued = record_.queued.find(key); queued != record_.queued.end() && queued->second.base == from) {
+        queued->second.base = to;
+    }
+    for (Batch& batch : record_.batches) {
+        const auto write = batch.writes.find(key);
+        if (write != batch.writes.end() && write->second.base == from) write->second.base = to;
+    }
+    for (Change& change : changes_) {
+        if (!IsOwners(change) || MarksOf(change)[key]["base"] != from) continue;
+        change.data[kMarksMember][key]["base"] = to;
+        MarkUnsaved(change);
+    }
+    if (const auto known = record_.known.find(key); known != record_.known.end() && known->second == from) {
+        if (to.empty()) {
+            record_.known.erase(known);
+        } else {
+            known->second = to;
+        }
+    }
+    owners_.isBehind = true;
 }
 
 // Unlike MakeBatch, it takes a write that an unanswered one holds back too: a batch waits for those when it is sent.
@@ -754,6 +865,7 @@ void Outbox::Mark(const std::string& id, const std::vector<std::string>& keys) {
         record_.known[key] = id;
     }
     if (marks.Size() == 0) found->data.AsObject().erase(kMarksMember);
+    FitMarks(*found);
     MarkUnsaved(*found);
     Flush();
 }
@@ -767,6 +879,23 @@ bool Outbox::RemoveBatch(const std::string& id) {
     const auto found = std::ranges::find(record_.batches, id, &Batch::id);
     if (found == record_.batches.end()) return false;
     record_.batches.erase(found);
+    owners_.isBehind = true;
+    return true;
+}
+
+void Outbox::CountBatchSend(const std::string& id) {
+    const auto found = std::ranges::find(record_.batches, id, &Batch::id);
+    if (found == record_.batches.end()) return;
+    // With the next write: a count that a kill loses only lets the batch leave after one login more.
+    ++found->sends;
+}
+
+bool Outbox::GiveUpBatch(const std::string& id) {
+    const auto found = std::ranges::find(record_.batches, id, &Batch::id);
+    if (found == record_.batches.end()) return false;
+    const KeyWrites writes = std::move(found->writes);
+    record_.batches.erase(found);
+    for (const auto& [key, write] : writes) Rebase(key, id, write.base);
     owners_.isBehind = true;
     return true;
 }
@@ -804,6 +933,20 @@ std::optional<Json> Outbox::TakeKeyState(const std::string& key, const std::stri
     return value ? std::optional(*value) : std::nullopt;
 }
 
+bool Outbox::TakeWithheld(const std::string& key, const std::string& id, const std::string& version) {
+    const std::string before = KnownVersion(key);
+    TakeKeyState(key, id, version, nullptr);
+    // A pending write continues the server's version, or the device has that version's value already.
+    if (KnownVersion(key) != version || before == version) return false;
+    // Until the value is read, a write of the key is based on what the device last saw, and the server keeps its own.
+    if (before.empty()) {
+        record_.known.erase(key);
+    } else {
+        record_.known[key] = before;
+    }
+    return true;
+}
+
 Json::Object Outbox::Reconcile(const Json& record, const std::map<std::string, std::string>& versions) {
     struct Pending {
         std::string id;  // empty for the queued write
@@ -823,7 +966,8 @@ Json::Object Outbox::Reconcile(const Json& record, const std::map<std::string, s
     for (const auto& [key, version] : versions) {
         if (!version.empty()) record_.known[key] = version;
     }
-    Json::Object shown;
+    // What another device stored shows too.
+    Json::Object shown = record.IsObject() ? record.AsObject() : Json::Object{};
     for (const std::string& key : keys) {
         std::vector<Pending> pending;
         for (const Change& change : changes_) {
