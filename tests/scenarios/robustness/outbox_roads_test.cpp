@@ -656,6 +656,64 @@ TEST(OutboxRoads, AWriteLongerThanAnyRequestIsGivenUpAndHoldsNoClaimBack) {
     EXPECT_EQ(player.Account().credit, account.credit + shown);
 }
 
+// The server takes fewer keys in one batch than the game puts in one. The day's first start clears the claimed tasks in
+// a batch that is refused whole, and the version known of each of its keys still named that batch: the task's mark,
+// based on it, was stale, the server kept its claim set without the task, and the task was offered again at the next
+// start and paid twice.
+TEST(OutboxRoads, ABatchRefusedWholeLeavesItsKeysAtTheirBases) {
+    constexpr int kReward = 11;
+    constexpr const char* kToday = "20260304";
+    const TempFolder serverFolder;
+    const fs::path database = serverFolder / "server.db";
+    OwnServer server(database);
+    server.options.giftSwitch = false;
+    server.Start();
+    server::Store store(database);
+    Player player;
+    player.giftSwitch = false;
+    player.serverUrl = server.Url();
+    // One task, done as soon as the account has an e-mail address.
+    player.tables.Edit("ZQTask", [](Json& rows) {
+        rows = Json::Parse(
+            R"([{"id": 1, "type": 1, "taskKey": "Landing_account", "value": 1, "reward": 11, "rewardPapal": 3}])");
+    });
+    player.tables.Edit("ZQLanguage", [](Json& rows) {
+        rows.AsArray().push_back(Json::Object{{"id", 100}, {"key", "Landing_account"}, {"en", "Sign in"}});
+    });
+    player.Start();
+    player.Quit();
+    server::Account account = store.Accounts().at(0);
+    store.Edit(account.id, [](server::Account& edited) { edited.email = "player@example.com"; });
+    for (const auto& [key, value] : Json::Object{{"date", "20260303"}, {"isFirstToMain", false}}) {
+        store.SetRecordValue(account.id, key, value, ArrangedVersion());
+    }
+    server.options.limits.recordKeys = 3;
+    server.Start();
+    player.Start();
+    const auto isRefusedWhole = [&] {
+        for (const Json& answer : player.Messages("S2C_preferences")) {
+            if (answer["err"].IsString() && !answer["err"].AsString().empty()) return true;
+        }
+        return false;
+    };
+    player.WaitUntil(isRefusedWhole, "the day's batch refused");
+    OpenTasks(player);
+    ClaimTask(player, 0);
+    player.WaitForClosed("RewardTransitionUI");
+    WaitUntilDelivered(player);
+    player.Quit();
+    // The rest of the day's first writes reached the server meanwhile.
+    store.SetRecordValue(account.id, "date", kToday, ArrangedVersion());
+    player.Start();
+    const int claimedAgain = ClaimWhatIsOffered(player);
+    WaitUntilDelivered(player);
+    player.Quit();
+    const int paid = CreditOf(store, account.uid) - account.credit;
+    std::cout << "shown " << kReward << ", claimed again " << claimedAgain << ", paid " << paid << "\n";
+    EXPECT_EQ(claimedAgain, 0);
+    EXPECT_EQ(paid, kReward);
+}
+
 // Where a device keeps the account that it logs in to.
 constexpr const char* kDeviceSettings = "device_settings.json";
 
