@@ -13,6 +13,7 @@
 #include "game/app/protocol/records/session_records.h"
 #include "runtime/io/files.h"
 #include "server/store/database.h"
+#include "support/outbox_journey.h"
 #include "support/own_server.h"
 #include "support/player.h"
 #include "support/server_program.h"
@@ -23,27 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The congratulation's sample pays this.
-constexpr int kSampleDiamonds = 120;
-constexpr const char* kOutboxFile = "Data/Outbox.json";
 // Where other accounts' changes wait.
 constexpr const char* kOthersFile = "Data/Outbox.others.json";
-constexpr const char* kCannotWrite = "cannot write";
-constexpr double kDeliveryPatience = 120;
-
-Json OutboxOf(const Player& player, const char* file = kOutboxFile) {
-    return Json::TryParse(TryReadFile(player.DataDir() / file).value_or("")).value_or(Json());
-}
-
-void Claim(Player& player, int times = 1) {
-    for (int i = 0; i < times; ++i) {
-        player.GoHome();  // past the popups that an earlier claim brought
-        player.Open("CommonCongratulationUI");
-        player.Tap("CommonCongratulationUI/btn_get");
-        player.WaitForClosed("CommonCongratulationUI");
-        player.Wait(2);  // the fly-in
-    }
-}
 
 // A claim whose change stays on the device: the link goes with the tap, before the fly-in ends.
 void ClaimOffline(Player& player) {
@@ -55,19 +37,8 @@ void ClaimOffline(Player& player) {
     ASSERT_EQ(OutboxOf(player)["changes"].Size(), 1u);
 }
 
-void WaitUntilDelivered(Player& player) {
-    player.WaitUntil([&] { return OutboxOf(player)["changes"].Size() == 0; }, "the outbox to empty", kDeliveryPatience);
-    player.Wait(1);
-}
-
 int CreditOf(server::Store& store, const std::string& uid) {
     return store.FindByUid(uid).value().credit;
-}
-
-// The write fails as on a full disk: its draft cannot be made.
-void BlockWrites(Player& player, bool isBlocked) {
-    const fs::path draft = player.DataDir() / (std::string(kOutboxFile) + ".part");
-    isBlocked ? fs::create_directories(draft) : fs::remove_all(draft);
 }
 
 // The run ends as the file falls behind the server: killed while the disk is full, or quit and its data folder restored
@@ -88,11 +59,11 @@ TEST(OutboxRoads, AFileThatFellBehindMemoryMakesNoIdAgain) {
     const int before = player.Account().credit;
     player.AllowError(kCannotWrite);
     BlockWrites(player, true);
-    Claim(player, 2);
+    ClaimSample(player, 2);
     player.Quit();
     BlockWrites(player, false);
     player.Start();
-    Claim(player, 3);
+    ClaimSample(player, 3);
     WaitUntilDelivered(player);
     EXPECT_EQ(player.Account().credit, before + 5 * kSampleDiamonds);
 }
@@ -104,7 +75,7 @@ TEST(OutboxRoads, AWriteThatFailsIsToldOnceAndHoldsOnceTheDiskHasRoom) {
     player.AllowError(kCannotWrite);
     player.ForgetTraffic();
     BlockWrites(player, true);
-    Claim(player, 2);
+    ClaimSample(player, 2);
     const std::vector<Json> toasts = player.HostCalls("toast");
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_THAT(toasts[0].Dump(), testing::HasSubstr("Cannot save: check the free space"));
@@ -123,17 +94,17 @@ TEST(OutboxRoads, ARestoredBackupMakesNoIdAgain) {
     Player player;
     player.Start();
     const int before = player.Account().credit;
-    Claim(player);
+    ClaimSample(player);
     WaitUntilDelivered(player);
     player.Quit();
     const std::string backup = ReadFile(player.DataDir() / kOutboxFile);
     player.Start();
-    Claim(player, 2);
+    ClaimSample(player, 2);
     WaitUntilDelivered(player);
     player.Quit();
     WriteFileAtomic(player.DataDir() / kOutboxFile, backup);
     player.Start();
-    Claim(player, 2);
+    ClaimSample(player, 2);
     WaitUntilDelivered(player);
     EXPECT_EQ(player.Account().credit, before + 5 * kSampleDiamonds);
 }
@@ -157,7 +128,7 @@ TEST(OutboxRoads, AClaimThatMetAServerErrorIsPaidOnceTheDatabaseIsFree) {
         server::Database holder(database);
         holder.Script("BEGIN IMMEDIATE");
         player.ForgetTraffic();
-        Claim(player);
+        ClaimSample(player);
         Json failure;
         const auto failed = [&] {
             for (const Json& answer : player.Messages("S2C_update_credit")) {
@@ -170,7 +141,7 @@ TEST(OutboxRoads, AClaimThatMetAServerErrorIsPaidOnceTheDatabaseIsFree) {
         EXPECT_TRUE(failure["data"]["id"].IsString()) << failure.Dump();
         EXPECT_EQ(failure["data"]["retry"], true);
     }
-    Claim(player, 2);
+    ClaimSample(player, 2);
     player.Quit();
     player.Start();
     WaitUntilDelivered(player);
@@ -402,7 +373,7 @@ TEST(OutboxRoads, TwoCopiesOfOneFolderMakeNoIdTwice) {
     Player first;
     first.serverUrl = server.Url();
     first.Start();
-    Claim(first);
+    ClaimSample(first);
     WaitUntilDelivered(first);
     first.Quit();
     Player second;
@@ -414,8 +385,8 @@ TEST(OutboxRoads, TwoCopiesOfOneFolderMakeNoIdTwice) {
 
     first.Start();
     second.Start();
-    Claim(first, 2);
-    Claim(second, 2);
+    ClaimSample(first, 2);
+    ClaimSample(second, 2);
     WaitUntilDelivered(first);
     WaitUntilDelivered(second);
     ASSERT_EQ(store.Accounts().size(), 1u) << "one account";
@@ -463,9 +434,9 @@ TEST(OutboxRoads, WhatCanBeReadOfADamagedFileIsPaid) {
         player.Start();
         WaitUntilDelivered(player);
         EXPECT_EQ(player.Account().credit, before + kSampleDiamonds);
-        Claim(player);
+        ClaimSample(player);
         player.Restart();
-        Claim(player);
+        ClaimSample(player);
         WaitUntilDelivered(player);
         EXPECT_EQ(player.Account().credit, before + 3 * kSampleDiamonds) << "the next claims, in this run and the next";
         EXPECT_THAT(player.Log(), testing::HasSubstr("is damaged"));
@@ -533,7 +504,7 @@ TEST(OutboxRoads, AChangeThatTheServerKnowsUnderItsIdInAnotherEncodingIsNotPaidA
     player.Start();
     WaitUntilDelivered(player);
     EXPECT_EQ(player.Account().credit, before + kSampleDiamonds) << "1 claim shown";
-    Claim(player);
+    ClaimSample(player);
     WaitUntilDelivered(player);
     EXPECT_EQ(player.Account().credit, before + 2 * kSampleDiamonds);
 }
@@ -550,7 +521,7 @@ TEST(OutboxRoads, AClaimWaitsWhileThePlayerTriesAnotherServer) {
     other.Start();
     player.serverUrl = other.Url();
     player.Start();
-    Claim(player);
+    ClaimSample(player);
     server::Store otherStore(serverFolder / "server.db");
     const server::Account there = otherStore.Accounts().at(0);
     player.WaitUntil([&] { return CreditOf(otherStore, there.uid) == server::Account().credit + kSampleDiamonds; },
