@@ -414,8 +414,12 @@ TEST_F(AServerThatCannotTakeAChange, KeepsABatchUntilItsOwnAnswer) {
     EXPECT_EQ(BatchesSent()[2]["$batch"]["bases"]["exp"], id) << "based on the write stored";
     const std::string second = BatchesSent()[2]["$batch"]["id"].AsString();
     Prefs().SetExp(42);
+    std::vector<std::pair<int, int>> changes;
+    const auto note = [&](const ChangeValue<int>& change) { changes.emplace_back(change.oldValue, change.newValue); };
+    PreferencesDispatcher<int>::Instance().AddListener(PreferencesMsg::exp, {this, note});
     answer(second, Json::Object{{"version", "elsewhere"}, {"value", 7}});
     EXPECT_EQ(Prefs().Exp(), 7) << "the server's";
+    EXPECT_THAT(changes, ElementsAre(std::pair(42, 7))) << "announced as a write is";
     EXPECT_TRUE(Prefs().PendingChanges().Writes().queued.empty()) << "based on the refused write: stale";
     EXPECT_EQ(Prefs().PendingChanges().KnownVersion("exp"), "elsewhere");
 }
