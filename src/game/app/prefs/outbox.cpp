@@ -454,7 +454,8 @@ void Outbox::FitRequests() {
             const auto& [key, kept] = *write;
             const size_t size = WriteBytes(key, kept);
             const bool isTooLong = IsTooLong(key, size, batch.id);
-            if (!isTooLong && bytes + size <= kBatchBytes) {
+            // A reserved batch stays whole: it holds a claim's reward and marks, which are small.
+            if (!isTooLong && (batch.isReserved || bytes + size <= kBatchBytes)) {
                 bytes += size;
                 ++write;
                 continue;
