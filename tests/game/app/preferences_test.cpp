@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 
@@ -5,12 +7,14 @@
 #include "framework/core/event/preferences_dispatcher.h"
 #include "framework/net/ws_net_mgr.h"
 #include "game/app/app_fixture.h"
+#include "game/app/messages/ctrl_msg.h"
 #include "game/app/prefs/outbox.h"
 #include "game/app/protocol/records/session_records.h"
 #include "game/app/session/info_model.h"
 #include "game/app/tables/common_tables.h"
 #include "runtime/io/network.h"
 #include "server/local_server.h"
+#include "server/store/store.h"
 #include "support/holding_relay.h"
 
 namespace tarvexo {
@@ -410,10 +414,131 @@ TEST_F(AServerThatCannotTakeAChange, KeepsABatchUntilItsOwnAnswer) {
     EXPECT_EQ(BatchesSent()[2]["$batch"]["bases"]["exp"], id) << "based on the write stored";
     const std::string second = BatchesSent()[2]["$batch"]["id"].AsString();
     Prefs().SetExp(42);
+    std::vector<std::pair<int, int>> changes;
+    const auto note = [&](const ChangeValue<int>& change) { changes.emplace_back(change.oldValue, change.newValue); };
+    PreferencesDispatcher<int>::Instance().AddListener(PreferencesMsg::exp, {this, note});
     answer(second, Json::Object{{"version", "elsewhere"}, {"value", 7}});
     EXPECT_EQ(Prefs().Exp(), 7) << "the server's";
+    EXPECT_THAT(changes, ElementsAre(std::pair(42, 7))) << "announced as a write is";
     EXPECT_TRUE(Prefs().PendingChanges().Writes().queued.empty()) << "based on the refused write: stale";
     EXPECT_EQ(Prefs().PendingChanges().KnownVersion("exp"), "elsewhere");
+}
+
+// A batch that the server refused whole, or that no login brought an answer to, ends, and the next write of each of its
+// keys is based on what it was based on, so that the server stores it.
+TEST_F(AServerThatCannotTakeAChange, ABatchThatCanNeverBeStoredEndsAndHoldsNothingBack) {
+    relay.Hold("C2S_preferences");
+    const std::string base = Prefs().PendingChanges().KnownVersion("exp");
+    const auto write = [&](int exp) {
+        Prefs().SetExp(exp);
+        Prefs().ImmediatelySendSave();
+        return BatchesSent().back();
+    };
+    const std::string refused = write(40)["$batch"]["id"].AsString();
+    Receive("S2C_preferences", Json(Json::Object{{"id", refused}}).Dump(), "Too many keys");
+    EXPECT_EQ(Prefs().PendingChanges().FindBatch(refused), nullptr);
+    EXPECT_EQ(Prefs().PendingChanges().KnownVersion("exp"), base);
+
+    const Json unanswered = write(41);
+    EXPECT_EQ(unanswered["$batch"]["bases"]["exp"], base) << "not on the refused batch";
+    const std::string id = unanswered["$batch"]["id"].AsString();
+    for (int login = 1; login < OutboxSender::kMaxSends; ++login) {
+        SendToControllers(CtrlMsg::Login_ReloginSucceed, login + 1);
+        ASSERT_NE(Prefs().PendingChanges().FindBatch(id), nullptr);
+        ASSERT_EQ(Prefs().PendingChanges().FindBatch(id)->sends, login + 1) << "it counts its sends as a change does";
+    }
+    SendToControllers(CtrlMsg::Login_ReloginSucceed, OutboxSender::kMaxSends + 1);
+    EXPECT_EQ(Prefs().PendingChanges().FindBatch(id), nullptr);
+    EXPECT_EQ(write(42)["$batch"]["bases"]["exp"], base);
+}
+
+// The server holds a value that its answer did not carry: one login reads it, however many answers say so meanwhile,
+// and the open screens hear of it as of a write.
+TEST_F(AServerThatCannotTakeAChange, AWithheldValueIsReadByOneLoginAndAnnounced) {
+    relay.Hold("C2S_preferences");
+    std::vector<std::pair<int, int>> changes;
+    const auto note = [&](const ChangeValue<int>& change) { changes.emplace_back(change.oldValue, change.newValue); };
+    PreferencesDispatcher<int>::Instance().AddListener(PreferencesMsg::exp, {this, note});
+    server.WithStore(
+        [](server::Store& store) { store.SetRecordValue(store.Accounts().at(0).id, "exp", 77, "elsewhere"); });
+    const int before = Prefs().Exp();
+    const auto withheld = [&](int exp) {
+        Prefs().SetExp(exp);
+        Prefs().ImmediatelySendSave();
+        const Json keys = Json::Object{{"exp", Json::Object{{"version", "elsewhere"}, {"withheld", true}}}};
+        const Json answer = Json::Object{{"id", BatchesSent().back()["$batch"]["id"]}, {"keys", keys}};
+        Receive("S2C_preferences", answer.Dump());
+    };
+    ForgetTraffic();
+    withheld(before + 1);
+    withheld(before + 2);
+    WaitUntil([] { return Prefs().Exp() == 77; }, "the login's record");
+    EXPECT_EQ(Sent("C2S_reg_login").size(), 1u);
+    EXPECT_THAT(changes, ElementsAre(std::pair(before, before + 1), std::pair(before + 1, before + 2),
+                                     std::pair(before + 2, 77)));
+    EXPECT_EQ(Prefs().PendingChanges().KnownVersion("exp"), "elsewhere");
+    Wait(2);
+    EXPECT_EQ(Sent("C2S_reg_login").size(), 1u) << "once";
+}
+
+// No request passes what the server takes: the writes fill as many batches as they need, and a value that no request
+// can carry is given up, in the queue or as a claim's mark, and holds nothing else back.
+TEST(OutboxFile, EveryBatchFitsOneRequestAndAWriteThatNoneCanCarryIsGivenUp) {
+    TempFolder folder;
+    Outbox outbox(folder / "box.json");
+    outbox.SetOwner("u1");
+    const std::string third(Outbox::kBatchBytes / 3, 'x');
+    const std::string tooLong(RecordLimits::kValueBytes + 1, 'x');
+    for (const char* key : {"a", "b", "c"}) outbox.Queue(key, third + third);
+    outbox.Queue("d", tooLong);
+    for (size_t key = 0; key < RecordLimits::kRecordKeys; ++key) outbox.Queue(fmt::format("k{}", key), 1);
+    const std::string base = outbox.KnownVersion("d");
+    ASSERT_NE(outbox.MakeBatch(), nullptr);
+    EXPECT_THAT(outbox.TakeGivenUp(), ElementsAre("d"));
+    EXPECT_TRUE(outbox.Writes().queued.empty());
+    EXPECT_EQ(outbox.KnownVersion("d"), base);
+    size_t keys = 0;
+    for (const Outbox::Batch& batch : outbox.Writes().batches) {
+        size_t bytes = 0;
+        for (const auto& [key, write] : batch.writes) bytes += key.size() + write.value.Dump().size();
+        EXPECT_LE(bytes, Outbox::kBatchBytes);
+        EXPECT_LE(batch.writes.size(), RecordLimits::kRecordKeys);
+        keys += batch.writes.size();
+    }
+    EXPECT_EQ(keys, 3 + RecordLimits::kRecordKeys);
+    EXPECT_GE(outbox.Writes().batches.size(), 4u);
+
+    const std::string change = outbox.Add("C2S_update_credit", kCredit).id;
+    outbox.Queue("d", tooLong);
+    outbox.Queue("e", 5);
+    outbox.Mark(change, {"d", "e"});
+    EXPECT_EQ(Outbox::MarksOf(*outbox.Find(change)).Size(), 1u);
+    EXPECT_EQ(Outbox::MarksOf(*outbox.Find(change))["e"]["value"], 5);
+    EXPECT_THAT(outbox.TakeGivenUp(), ElementsAre("d"));
+    EXPECT_EQ(outbox.KnownVersion("d"), base);
+}
+
+// A write given up takes its place in its key's chain with it: what was based on it is based on what it was based on.
+TEST(OutboxFile, AGivenUpBatchLeavesEachKeyAtItsBase) {
+    TempFolder folder;
+    Outbox outbox(folder / "box.json");
+    outbox.SetOwner("u1");
+    outbox.Reconcile(Json::Object{}, {{"exp", "v1"}, {"level", "v2"}});
+    outbox.Queue("exp", 1);
+    outbox.Queue("level", 2);
+    const std::string batch = outbox.MakeBatch()->id;
+    const std::string change = outbox.Add("C2S_update_credit", kCredit).id;
+    outbox.Queue("exp", 3);
+    outbox.Mark(change, {"exp"});
+    outbox.Queue("level", 4);
+    ASSERT_TRUE(outbox.IsBlocked(*outbox.Find(change)));
+    ASSERT_TRUE(outbox.GiveUpBatch(batch));
+    EXPECT_EQ(Outbox::MarksOf(*outbox.Find(change))["exp"]["base"], "v1");
+    EXPECT_FALSE(outbox.IsBlocked(*outbox.Find(change)));
+    EXPECT_EQ(outbox.Writes().queued.at("level").base, "v2");
+    EXPECT_EQ(outbox.KnownVersion("exp"), change);
+    EXPECT_EQ(outbox.KnownVersion("level"), "v2");
+    EXPECT_NE(outbox.MakeBatch(), nullptr) << "the queued write leaves at once";
 }
 
 TEST(OutboxFile, KeepsChangesInOrderAndTheRecordOverAReopening) {

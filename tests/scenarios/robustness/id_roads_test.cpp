@@ -8,6 +8,7 @@
 
 #include "runtime/io/files.h"
 #include "support/holding_relay.h"
+#include "support/outbox_journey.h"
 #include "support/own_server.h"
 #include "support/player.h"
 
@@ -16,33 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kOutboxFile = "Data/Outbox.json";
-constexpr const char* kCannotWrite = "cannot write";
 constexpr const char* kIdTaken = "Another change has this id";
-constexpr double kDeliveryPatience = 120;
-// The congratulation's sample pays this.
-constexpr int kSampleDiamonds = 120;
 constexpr int kCheckInDiamonds = 100;
 // As many logins as a change is sent after before it is dropped.
 constexpr int kMaxSends = 20;
 
-Json OutboxOf(const Player& player) {
-    return Json::TryParse(TryReadFile(player.DataDir() / kOutboxFile).value_or("")).value_or(Json());
-}
-
 size_t ChangesIn(const Player& player) {
     return OutboxOf(player)["changes"].Size();
-}
-
-void WaitUntilDelivered(Player& player) {
-    player.WaitUntil([&] { return ChangesIn(player) == 0; }, "the outbox to empty", kDeliveryPatience);
-    player.Wait(1);
-}
-
-// The write fails as on a full disk: its draft cannot be made.
-void BlockWrites(Player& player, bool isBlocked) {
-    const fs::path draft = player.DataDir() / (std::string(kOutboxFile) + ".part");
-    isBlocked ? fs::create_directories(draft) : fs::remove_all(draft);
 }
 
 // A server of the test's own in the player's folder, so that Player::Store reads it, reached through a relay that can

@@ -10,10 +10,13 @@
 #include <chrono>
 #include <iostream>
 
+#include "game/app/protocol/records/session_records.h"
 #include "runtime/io/files.h"
 #include "server/store/database.h"
+#include "support/outbox_journey.h"
 #include "support/own_server.h"
 #include "support/player.h"
+#include "support/server_program.h"
 #include "support/task_list.h"
 
 namespace tarvexo {
@@ -21,27 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The congratulation's sample pays this.
-constexpr int kSampleDiamonds = 120;
-constexpr const char* kOutboxFile = "Data/Outbox.json";
 // Where other accounts' changes wait.
 constexpr const char* kOthersFile = "Data/Outbox.others.json";
-constexpr const char* kCannotWrite = "cannot write";
-constexpr double kDeliveryPatience = 120;
-
-Json OutboxOf(const Player& player, const char* file = kOutboxFile) {
-    return Json::TryParse(TryReadFile(player.DataDir() / file).value_or("")).value_or(Json());
-}
-
-void Claim(Player& player, int times = 1) {
-    for (int i = 0; i < times; ++i) {
-        player.GoHome();  // past the popups that an earlier claim brought
-        player.Open("CommonCongratulationUI");
-        player.Tap("CommonCongratulationUI/btn_get");
-        player.WaitForClosed("CommonCongratulationUI");
-        player.Wait(2);  // the fly-in
-    }
-}
 
 // A claim whose change stays on the device: the link goes with the tap, before the fly-in ends.
 void ClaimOffline(Player& player) {
@@ -53,19 +37,8 @@ void ClaimOffline(Player& player) {
     ASSERT_EQ(OutboxOf(player)["changes"].Size(), 1u);
 }
 
-void WaitUntilDelivered(Player& player) {
-    player.WaitUntil([&] { return OutboxOf(player)["changes"].Size() == 0; }, "the outbox to empty", kDeliveryPatience);
-    player.Wait(1);
-}
-
 int CreditOf(server::Store& store, const std::string& uid) {
     return store.FindByUid(uid).value().credit;
-}
-
-// The write fails as on a full disk: its draft cannot be made.
-void BlockWrites(Player& player, bool isBlocked) {
-    const fs::path draft = player.DataDir() / (std::string(kOutboxFile) + ".part");
-    isBlocked ? fs::create_directories(draft) : fs::remove_all(draft);
 }
 
 // The run ends as the file falls behind the server: killed while the disk is full, or quit and its data folder restored
@@ -86,11 +59,11 @@ TEST(OutboxRoads, AFileThatFellBehindMemoryMakesNoIdAgain) {
     const int before = player.Account().credit;
     player.AllowError(kCannotWrite);
     BlockWrites(player, true);
-    Claim(player, 2);
+    ClaimSample(player, 2);
     player.Quit();
     BlockWrites(player, false);
     player.Start();
-    Claim(player, 3);
+    ClaimSample(player, 3);
     WaitUntilDelivered(player);
     EXPECT_EQ(player.Account().credit, before + 5 * kSampleDiamonds);
 }
@@ -102,7 +75,7 @@ TEST(OutboxRoads, AWriteThatFailsIsToldOnceAndHoldsOnceTheDiskHasRoom) {
     player.AllowError(kCannotWrite);
     player.ForgetTraffic();
     BlockWrites(player, true);
-    Claim(player, 2);
+    ClaimSample(player, 2);
     const std::vector<Json> toasts = player.HostCalls("toast");
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_THAT(toasts[0].Dump(), testing::HasSubstr("Cannot save: check the free space"));
@@ -121,17 +94,17 @@ TEST(OutboxRoads, ARestoredBackupMakesNoIdAgain) {
     Player player;
     player.Start();
     const int before = player.Account().credit;
-    Claim(player);
+    ClaimSample(player);
     WaitUntilDelivered(player);
     player.Quit();
     const std::string backup = ReadFile(player.DataDir() / kOutboxFile);
     player.Start();
-    Claim(player, 2);
+    ClaimSample(player, 2);
     WaitUntilDelivered(player);
     player.Quit();
     WriteFileAtomic(player.DataDir() / kOutboxFile, backup);
     player.Start();
-    Claim(player, 2);
+    ClaimSample(player, 2);
     WaitUntilDelivered(player);
     EXPECT_EQ(player.Account().credit, before + 5 * kSampleDiamonds);
 }
@@ -155,7 +128,7 @@ TEST(OutboxRoads, AClaimThatMetAServerErrorIsPaidOnceTheDatabaseIsFree) {
         server::Database holder(database);
         holder.Script("BEGIN IMMEDIATE");
         player.ForgetTraffic();
-        Claim(player);
+        ClaimSample(player);
         Json failure;
         const auto failed = [&] {
             for (const Json& answer : player.Messages("S2C_update_credit")) {
@@ -168,7 +141,7 @@ TEST(OutboxRoads, AClaimThatMetAServerErrorIsPaidOnceTheDatabaseIsFree) {
         EXPECT_TRUE(failure["data"]["id"].IsString()) << failure.Dump();
         EXPECT_EQ(failure["data"]["retry"], true);
     }
-    Claim(player, 2);
+    ClaimSample(player, 2);
     player.Quit();
     player.Start();
     WaitUntilDelivered(player);
@@ -400,7 +373,7 @@ TEST(OutboxRoads, TwoCopiesOfOneFolderMakeNoIdTwice) {
     Player first;
     first.serverUrl = server.Url();
     first.Start();
-    Claim(first);
+    ClaimSample(first);
     WaitUntilDelivered(first);
     first.Quit();
     Player second;
@@ -412,8 +385,8 @@ TEST(OutboxRoads, TwoCopiesOfOneFolderMakeNoIdTwice) {
 
     first.Start();
     second.Start();
-    Claim(first, 2);
-    Claim(second, 2);
+    ClaimSample(first, 2);
+    ClaimSample(second, 2);
     WaitUntilDelivered(first);
     WaitUntilDelivered(second);
     ASSERT_EQ(store.Accounts().size(), 1u) << "one account";
@@ -461,9 +434,9 @@ TEST(OutboxRoads, WhatCanBeReadOfADamagedFileIsPaid) {
         player.Start();
         WaitUntilDelivered(player);
         EXPECT_EQ(player.Account().credit, before + kSampleDiamonds);
-        Claim(player);
+        ClaimSample(player);
         player.Restart();
-        Claim(player);
+        ClaimSample(player);
         WaitUntilDelivered(player);
         EXPECT_EQ(player.Account().credit, before + 3 * kSampleDiamonds) << "the next claims, in this run and the next";
         EXPECT_THAT(player.Log(), testing::HasSubstr("is damaged"));
@@ -531,7 +504,7 @@ TEST(OutboxRoads, AChangeThatTheServerKnowsUnderItsIdInAnotherEncodingIsNotPaidA
     player.Start();
     WaitUntilDelivered(player);
     EXPECT_EQ(player.Account().credit, before + kSampleDiamonds) << "1 claim shown";
-    Claim(player);
+    ClaimSample(player);
     WaitUntilDelivered(player);
     EXPECT_EQ(player.Account().credit, before + 2 * kSampleDiamonds);
 }
@@ -548,7 +521,7 @@ TEST(OutboxRoads, AClaimWaitsWhileThePlayerTriesAnotherServer) {
     other.Start();
     player.serverUrl = other.Url();
     player.Start();
-    Claim(player);
+    ClaimSample(player);
     server::Store otherStore(serverFolder / "server.db");
     const server::Account there = otherStore.Accounts().at(0);
     player.WaitUntil([&] { return CreditOf(otherStore, there.uid) == server::Account().credit + kSampleDiamonds; },
@@ -598,6 +571,193 @@ TEST(OutboxRoads, ABacklogLongerThanTheServerRemembersIsPaidOnceThoughKilledHalf
     std::cout << "a backlog of " << kBacklog << " took "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() << " s\n";
     EXPECT_EQ(player.Account().credit, account.credit + kBacklog * kSampleDiamonds);
+}
+
+// The gift-card orders that an account has made, as long as `bytes` in the record: more than one request can carry.
+Json OrderBookOf(size_t bytes) {
+    Json::Array book;
+    size_t length = 0;
+    for (int row = 1; length < bytes; ++row) {
+        Json order = Json::Object{{"iid", row},
+                                  {"id", 1},
+                                  {"time", kTestStartTime - row},
+                                  {"type", 0},
+                                  {"reward", 5},
+                                  {"status", 4},
+                                  {"videoTime", 0},
+                                  {"isOrder", true},
+                                  {"Pending", 0},
+                                  {"isSuccess", true},
+                                  {"SendindTime", 0},
+                                  {"SendOrderIndex", 0},
+                                  {"SendOrderCount", 0},
+                                  {"gift_code", fmt::format("PLAY-{:012}", row)},
+                                  {"SuccessTime", kTestStartTime - row},
+                                  {"isShow", true}};
+        length += order.Dump().size() + 1;
+        book.push_back(std::move(order));
+    }
+    return book;
+}
+
+// A task's claim counts the video on every order, so that its marks carry the order book. Grown past what one request
+// may carry, the change was refused "Request too large" with no id, waited for good and held back every later claim
+// that named the book, also after a relogin: two claims shown, none paid. The book's write can never be stored, so it
+// is given up, and the claims leave without it.
+TEST(OutboxRoads, AWriteLongerThanAnyRequestIsGivenUpAndHoldsNoClaimBack) {
+    Player player;
+    OfferTwoTasks(player);
+    Json::Object record = TasksDone();
+    record["awsOrder"] = OrderBookOf(RecordLimits::kRequestBytes + (16 << 10));
+    player.Arrange(record);
+    const server::Account account = player.Account();
+    for (int claim = 0; claim < 2; ++claim) {
+        ClaimTask(player, 0);  // a claimed task goes to the end of the list
+        player.WaitForClosed("RewardTransitionUI");
+    }
+    player.Network(false);
+    player.Wait(1);
+    player.Network(true);  // a relogin
+    const int shown = kTaskRewards[0] + kTaskRewards[1];
+    player.WaitUntil([&] { return player.Account().credit == account.credit + shown; }, "both claims paid",
+                     kDeliveryPatience);
+    WaitUntilDelivered(player);
+    player.Quit();
+    std::cout << "shown " << shown << ", paid " << player.Account().credit - account.credit << "\n";
+    EXPECT_EQ(player.Account().credit, account.credit + shown);
+}
+
+// The server takes fewer keys in one batch than the game puts in one. The day's first start clears the claimed tasks in
+// a batch that is refused whole, and the version known of each of its keys still named that batch: the task's mark,
+// based on it, was stale, the server kept its claim set without the task, and the task was offered again at the next
+// start and paid twice.
+TEST(OutboxRoads, ABatchRefusedWholeLeavesItsKeysAtTheirBases) {
+    constexpr int kReward = 11;
+    constexpr const char* kToday = "20260304";
+    const TempFolder serverFolder;
+    const fs::path database = serverFolder / "server.db";
+    OwnServer server(database);
+    server.options.giftSwitch = false;
+    server.Start();
+    server::Store store(database);
+    Player player;
+    player.giftSwitch = false;
+    player.serverUrl = server.Url();
+    // One task, done as soon as the account has an e-mail address.
+    player.tables.Edit("ZQTask", [](Json& rows) {
+        rows = Json::Parse(
+            R"([{"id": 1, "type": 1, "taskKey": "Landing_account", "value": 1, "reward": 11, "rewardPapal": 3}])");
+    });
+    player.tables.Edit("ZQLanguage", [](Json& rows) {
+        rows.AsArray().push_back(Json::Object{{"id", 100}, {"key", "Landing_account"}, {"en", "Sign in"}});
+    });
+    player.Start();
+    player.Quit();
+    server::Account account = store.Accounts().at(0);
+    store.Edit(account.id, [](server::Account& edited) { edited.email = "player@example.com"; });
+    for (const auto& [key, value] : Json::Object{{"date", "20260303"}, {"isFirstToMain", false}}) {
+        store.SetRecordValue(account.id, key, value, ArrangedVersion());
+    }
+    server.options.limits.recordKeys = 3;
+    server.Start();
+    player.Start();
+    const auto isRefusedWhole = [&] {
+        for (const Json& answer : player.Messages("S2C_preferences")) {
+            if (answer["err"].IsString() && !answer["err"].AsString().empty()) return true;
+        }
+        return false;
+    };
+    player.WaitUntil(isRefusedWhole, "the day's batch refused");
+    OpenTasks(player);
+    ClaimTask(player, 0);
+    player.WaitForClosed("RewardTransitionUI");
+    WaitUntilDelivered(player);
+    player.Quit();
+    // The rest of the day's first writes reached the server meanwhile.
+    store.SetRecordValue(account.id, "date", kToday, ArrangedVersion());
+    player.Start();
+    const int claimedAgain = ClaimWhatIsOffered(player);
+    WaitUntilDelivered(player);
+    player.Quit();
+    const int paid = CreditOf(store, account.uid) - account.credit;
+    std::cout << "shown " << kReward << ", claimed again " << claimedAgain << ", paid " << paid << "\n";
+    EXPECT_EQ(claimedAgain, 0);
+    EXPECT_EQ(paid, kReward);
+}
+
+// Where a device keeps the account that it logs in to.
+constexpr const char* kDeviceSettings = "device_settings.json";
+
+// Two devices on one account: the first claims a task, then the second's link drops and it logs in again before its
+// own claim. The login gave it the server's version of every key but the server's value only of those that it had
+// writes of, so its claim set, which lacked the first device's claim and was now based on the server's version, was
+// stored over the server's, and the first task was offered and paid again.
+TEST(OutboxRoads, ASecondDeviceThatLogsInAgainTakesTheClaimsOfTheFirst) {
+    const TempFolder serverFolder;
+    const fs::path database = serverFolder / "server.db";
+    OwnServer server(database);
+    server.options.giftSwitch = false;
+    server.Start();
+    server::Store store(database);
+    Player first;
+    Player second;
+    first.serverUrl = second.serverUrl = server.Url();
+    StartWithTasksDone(first, store);
+    const server::Account account = store.Accounts().at(0);
+    OfferTwoTasks(second);
+    fs::create_directories(second.DataDir());
+    fs::copy_file(first.DataDir() / kDeviceSettings, second.DataDir() / kDeviceSettings);
+    second.Start();
+    ASSERT_EQ(store.Accounts().size(), 1u) << "both devices on one account";
+
+    ClaimTask(first, 0);
+    first.WaitForClosed("RewardTransitionUI");
+    WaitUntilDelivered(first);
+    second.ForgetTraffic();
+    second.Network(false);
+    second.Wait(1);
+    second.Network(true);
+    second.WaitUntil([&] { return !second.Messages("S2C_reg_login").empty(); }, "the second device's relogin");
+    const int claimedOnTheSecond = ClaimWhatIsOffered(second);
+    WaitUntilDelivered(second);
+    second.Quit();
+    first.Quit();
+    first.Start();
+    const int claimedAgain = ClaimWhatIsOffered(first);
+    WaitUntilDelivered(first);
+    first.Quit();
+    const int paid = CreditOf(store, account.uid) - account.credit;
+    std::cout << "tasks shown as claimed: 2 (" << kTaskRewards[0] + kTaskRewards[1]
+              << "), claimed on the second device " << claimedOnTheSecond << ", again on the first " << claimedAgain
+              << ", paid " << paid << "\n";
+    EXPECT_EQ(claimedOnTheSecond, 1) << "only the second task";
+    EXPECT_EQ(claimedAgain, 0);
+    EXPECT_EQ(paid, kTaskRewards[0] + kTaskRewards[1]);
+}
+
+// A separate server stops while the game is open, another process raises the account's level meanwhile, and the
+// server comes back. The relogin's record carried the level, but the game took only the keys that it had writes of,
+// and a value taken from the server was announced to nobody: the open bar showed the old level.
+TEST(OutboxRoads, WhatTheServerHoldsShowsOnTheOpenScreenAfterARelogin) {
+    constexpr const char* kLevelText = "BasicInfoUI/com_Info/com_user/text_level";
+    constexpr int kLevelElsewhere = 7;
+    const TempFolder serverFolder;
+    const fs::path database = serverFolder / "server.db";
+    Player player;
+    const auto arguments = [&](int64_t now) { return std::vector<std::string>{"--now", std::to_string(now)}; };
+    ServerProgram server(database, arguments(player.now));
+    player.serverUrl = server.Url();
+    player.Start();
+    player.GoHome();
+    ASSERT_EQ(player.Text(kLevelText), "1");
+    server.Kill();
+    {
+        server::Store store(database);
+        store.SetRecordValue(store.Accounts().at(0).id, "level", kLevelElsewhere, ArrangedVersion());
+    }
+    server.Restart(arguments(player.State()["now"].AsInt64()));
+    player.WaitUntilRetrying([&] { return player.Text(kLevelText) == std::to_string(kLevelElsewhere); },
+                             "the server's level on the open bar", kDeliveryPatience);
 }
 
 }  // namespace

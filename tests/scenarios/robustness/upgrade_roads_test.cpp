@@ -7,6 +7,7 @@
 #include "server/store/database.h"
 #include "server/store/store.h"
 #include "support/old_schemas.h"
+#include "support/outbox_journey.h"
 #include "support/own_server.h"
 #include "support/player.h"
 
@@ -14,23 +15,6 @@ namespace tarvexo {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The congratulation's sample pays this.
-constexpr int kSampleDiamonds = 120;
-constexpr const char* kOutboxFile = "Data/Outbox.json";
-constexpr double kDeliveryPatience = 120;
-
-Json OutboxOf(const Player& player) {
-    return Json::TryParse(TryReadFile(player.DataDir() / kOutboxFile).value_or("")).value_or(Json());
-}
-
-void Claim(Player& player) {
-    player.GoHome();  // past the popups that an earlier claim brought
-    player.Open("CommonCongratulationUI");
-    player.Tap("CommonCongratulationUI/btn_get");
-    player.WaitForClosed("CommonCongratulationUI");
-    player.Wait(2);  // the fly-in
-}
 
 int CreditOf(const fs::path& database, const std::string& uid) {
     return server::Store(database).FindByUid(uid).value().credit;
@@ -46,7 +30,7 @@ TEST(UpgradeRoads, AClaimWaitingBelowVersion3sHighestPlaceIsPaidOnceAfterTheUpgr
     Player player;
     player.serverUrl = server.Url();
     player.Start();
-    Claim(player);
+    ClaimSample(player);
     player.WaitUntil([&] { return OutboxOf(player)["changes"].Size() == 0; }, "the first claim to be paid",
                      kDeliveryPatience);
     // The link goes with the tap, before the fly-in ends, and the change stays on the device.
@@ -89,7 +73,7 @@ TEST(UpgradeRoads, AClaimWaitingBelowVersion3sHighestPlaceIsPaidOnceAfterTheUpgr
     player.WaitUntil([&] { return OutboxOf(player)["changes"].Size() == 0; }, "the waiting claim to be answered",
                      kDeliveryPatience);
     EXPECT_EQ(CreditOf(database, uid), before + kSampleDiamonds) << "120 shown, 120 paid";
-    Claim(player);
+    ClaimSample(player);
     player.WaitUntil([&] { return OutboxOf(player)["changes"].Size() == 0; }, "the next claim", kDeliveryPatience);
     player.Quit();
     EXPECT_EQ(CreditOf(database, uid), before + 2 * kSampleDiamonds);

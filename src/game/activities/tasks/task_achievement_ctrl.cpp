@@ -1,6 +1,7 @@
 #include "game/activities/tasks/task_achievement_ctrl.h"
 
 #include "framework/core/app/module_mgr.h"
+#include "framework/core/event/preferences_dispatcher.h"
 #include "framework/core/event/red_dot.h"
 #include "game/app/constants/common_ui_config.h"
 #include "game/app/messages/ctrl_msg.h"
@@ -52,6 +53,10 @@ void TaskAchievementCtrl::AddListener() {
     Listen(ctrlDispatcher, CtrlMsg::Game_Start, {this, &TaskAchievementCtrl::LoginGame});
     Listen(ctrlDispatcher, CtrlMsg::ClaimTaskAchievement, {this, &TaskAchievementCtrl::OnClaimTask});
     Listen(ctrlDispatcher, CtrlMsg::NewDays, {this, &TaskAchievementCtrl::ResetDailyTask});
+    // A claim set taken from the server, with another device's claims in it, changes what is offered.
+    for (const char* key : {PreferencesMsg::claim_dailytasks, PreferencesMsg::claim_achievements}) {
+        Listen(PreferencesDispatcher<PreferencesObject>::Instance(), key, {this, &TaskAchievementCtrl::UpdataTaskDic});
+    }
 }
 
 void TaskAchievementCtrl::OnClaimTask(const Payload& task) {

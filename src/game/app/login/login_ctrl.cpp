@@ -146,6 +146,11 @@ void LoginCtrl::SendLoginReq() {
     WSNetMgr::Instance().ImmediateSend(request);
 }
 
+void LoginCtrl::LogInAgain() {
+    if (!AppGlobal::IsLoginSucceed || isDelayLogin || isStartingAgain || !WSNetMgr::Instance().IsConnected()) return;
+    SendLoginReq();
+}
+
 void LoginCtrl::OnLoginResp(const S2C_reg_login& reply) {
     if (reply.err == LoginError::kMustDelay) return WaitBeforeLogin(reply.data.must_delay);
 

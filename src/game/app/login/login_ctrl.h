@@ -24,6 +24,9 @@ public:
     // Whether a connection attempt started.
     bool ConnectLogin();
     bool IsReLogin() const { return isReLogin; }
+    // Logs in again on the link that is up, for the record as the server holds it now: a relogin like any other. Does
+    // nothing unless logged in.
+    void LogInAgain();
 
 private:
     void AddListener() override;

@@ -1,15 +1,14 @@
 #include "game/app/prefs/outbox.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <random>
 #include <set>
 #include <tuple>
 #include <utility>
 
 #include "framework/core/debug/log_util.h"
+#include "game/app/prefs/outbox_file.h"
 #include "game/app/protocol/records/money_records.h"
 #include "game/app/protocol/records/ws_net_msg.h"
 #include "runtime/io/files.h"
@@ -25,11 +24,7 @@ constexpr int kStreamWords = 4;  // of 32 bits: 128 in all
 constexpr size_t kStreamDigits = 8 * kStreamWords;
 constexpr size_t kMaxPlaceDigits = 18;
 constexpr const char* kOthersExtension = ".others.json";
-constexpr const char* kAsideMark = ".damaged-";
-constexpr const char* kOwnerStart = R"({"owner":")";
 constexpr const char* kMarksMember = "marks";
-// Other accounts' record writes, in either file.
-constexpr const char* kAccountsMember = "accounts";
 
 // Not the game's Random, which replays from its seed: two runs, or two installations, that share a seed must not share
 // a stream.
@@ -44,48 +39,6 @@ std::string DrawStream() {
     return stream;
 }
 
-// Throws JsonError unless `data` is what a request of that type can be sent with, so that no claim meets it later.
-void RequireRequest(const std::string& type, const Json& data) {
-    if (type == WSNetMsg::C2S_update_credit) {
-        FromJson<C2S_update_credit_data>(data);
-    } else if (type == WSNetMsg::C2S_update_spec_coin) {
-        FromJson<C2S_update_spec_coin_data>(data);
-    } else {
-        throw JsonError("not a change request: " + type);
-    }
-}
-
-// A stored change, or a JsonError when it cannot be sent as it stands. Without `fileOwner`, it must name its own.
-Outbox::Change ReadChange(const Json& stored, const std::string* fileOwner) {
-    if (!fileOwner && !stored["owner"].IsString()) throw JsonError("a change of no account");
-    Outbox::Change change{.id = stored["id"].AsString(),
-                          .type = stored["type"].AsString(),
-                          .data = stored["data"],
-                          .sends = stored["sends"].IsNull() ? 0 : stored["sends"].AsInt(),
-                          .isReserved = !stored["reserved"].IsNull() && stored["reserved"].AsBool(),
-                          .awaits = stored["awaits"].IsNull() ? "" : stored["awaits"].AsString(),
-                          // Files of earlier versions name one owner for all.
-                          .owner = stored["owner"].IsNull() ? *fileOwner : stored["owner"].AsString()};
-    if (change.id.empty() || change.type.empty() || !change.data.IsObject()) throw JsonError("not a change");
-    const Json& sentId = change.data["id"];
-    if (!sentId.IsNull() && !sentId.IsString()) throw JsonError("not a change's id");
-    RequireRequest(change.type, change.data);
-    // Earlier versions named the id once, or left a renumbered change under its first key.
-    if (sentId.IsString()) {
-        change.id = sentId.AsString();
-    } else if (!change.isReserved) {
-        change.data["id"] = change.id;
-    }
-    return change;
-}
-
-// The id that a stored change would leave with, or empty when none reads.
-std::string SentIdOf(const Json& stored) {
-    if (!stored.IsObject()) return {};
-    if (stored["data"].IsObject() && stored["data"]["id"].IsString()) return stored["data"]["id"].AsString();
-    return stored["id"].IsString() ? stored["id"].AsString() : "";
-}
-
 void MakeClosing(Outbox::Change& change) {
     change.type = WSNetMsg::C2S_update_credit;
     change.data = Json::Object{{"change", 0}, {"from", ClosedPlace::kFrom}, {"conf_pos", nullptr}, {"id", change.id}};
@@ -94,237 +47,8 @@ void MakeClosing(Outbox::Change& change) {
     change.awaits.clear();
 }
 
-// The members of the array that opens at `at`, each as its text, as far as they are whole: what a file cut short
-// still holds.
-std::vector<std::string_view> WholeMembers(std::string_view text, size_t at) {
-    std::vector<std::string_view> members;
-    int depth = 0;
-    bool inText = false;
-    size_t start = 0;
-    for (size_t i = at + 1; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inText) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inText = false;
-            }
-            continue;
-        }
-        if (c == '"') {
-            inText = true;
-        } else if (c == '{' || c == '[') {
-            if (depth++ == 0) start = i;
-        } else if (c == '}' || c == ']') {
-            if (depth == 0) break;  // the array's own end
-            if (--depth == 0) members.push_back(text.substr(start, i + 1 - start));
-        }
-    }
-    return members;
-}
-
-Json WritesJson(const Outbox::KeyWrites& writes) {
-    Json::Array kept;
-    for (const auto& [key, write] : writes) {
-        kept.push_back(Json::Object{{"key", key}, {"value", write.value}, {"base", write.base}});
-    }
-    return kept;
-}
-
-// Throws JsonError for a write of no key, or whose base is no text.
-std::pair<std::string, Outbox::KeyWrite> ReadWrite(const Json& stored) {
-    const Json& base = stored["base"];
-    if (!base.IsNull() && !base.IsString()) throw JsonError("a write's base is no text");
-    return {stored["key"].AsString(), {stored["value"], base.IsNull() ? "" : base.AsString()}};
-}
-
-Json BatchJson(const Outbox::Batch& batch) {
-    Json kept = Json::Object{{"id", batch.id}, {"writes", WritesJson(batch.writes)}};
-    if (batch.isReserved) kept["reserved"] = true;
-    return kept;
-}
-
-Outbox::Batch ReadBatch(const Json& stored) {
-    Outbox::Batch batch{.id = stored["id"].AsString(), .writes = {}};
-    if (batch.id.empty()) throw JsonError("a batch of no id");
-    for (const Json& write : stored["writes"].AsArray()) batch.writes.insert(ReadWrite(write));
-    batch.isReserved = !stored["reserved"].IsNull() && stored["reserved"].AsBool();
-    return batch;
-}
-
-Json RecordJson(const Outbox::Record& record) {
-    Json::Array batches;
-    for (const Outbox::Batch& batch : record.batches) batches.push_back(BatchJson(batch));
-    Json::Object known;
-    for (const auto& [key, version] : record.known) known[key] = version;
-    return Json::Object{{"batches", std::move(batches)}, {"queued", WritesJson(record.queued)}, {"versions", known}};
-}
-
-Outbox::Record ReadRecord(const Json& stored) {
-    Outbox::Record record;
-    if (!stored["batches"].IsNull()) {
-        for (const Json& batch : stored["batches"].AsArray()) record.batches.push_back(ReadBatch(batch));
-    }
-    if (!stored["queued"].IsNull()) {
-        for (const Json& write : stored["queued"].AsArray()) record.queued.insert(ReadWrite(write));
-    }
-    if (!stored["versions"].IsNull()) {
-        for (const auto& [key, version] : stored["versions"].AsObject()) record.known[key] = version.AsString();
-    }
-    return record;
-}
-
-// Earlier versions kept the queued keys with their values alone: they are based on no version.
-Outbox::Record ReadFormerRecord(const Json& stored) {
-    Outbox::Record record;
-    for (const auto& [key, value] : stored.AsObject()) record.queued[key] = {value, ""};
-    return record;
-}
-
 bool IsEmpty(const Outbox::Record& record) {
     return record.queued.empty() && record.batches.empty() && record.known.empty();
-}
-
-// What one of the two files holds, as far as it can be read.
-struct StoredFile {
-    std::string owner;
-    std::vector<Json> changes;
-    Outbox::Record record;
-    OrderedMap<std::string, Outbox::Record> others;  // account → its record writes
-    bool isDamaged = false;
-};
-
-// Where the value of the member `key` of the outermost object begins, as far as the text is whole.
-std::optional<size_t> MemberAt(std::string_view text, std::string_view key) {
-    int depth = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            const size_t start = i;
-            for (++i; i < text.size() && text[i] != '"'; ++i) {
-                if (text[i] == '\\') ++i;
-            }
-            if (depth != 1 || text.substr(start + 1, i - start - 1) != key) continue;
-            size_t colon = i + 1;
-            while (colon < text.size() && text[colon] == ' ') ++colon;
-            if (colon < text.size() && text[colon] == ':') return colon + 1;
-        } else if (c == '{' || c == '[') {
-            ++depth;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return std::nullopt;
-}
-
-// Each whole member of the array `key` of what is left of a damaged file, read by `read`; those that cannot be read
-// are logged.
-template <class Read>
-void Salvage(std::string_view text, std::string_view key, const fs::path& file, Read read) {
-    const std::optional<size_t> at = MemberAt(text, key);
-    if (!at || *at >= text.size() || text[*at] != '[') return;
-    for (const std::string_view member : WholeMembers(text, *at)) {
-        try {
-            const std::optional<Json> parsed = Json::TryParse(member);
-            if (!parsed) throw JsonError("not JSON");
-            read(*parsed);
-        } catch (const JsonError& error) {
-            LogUtil::LogWarningFormat("[Outbox]Unreadable entry of {0} in {1}: {2}", key, file.string(), error.what());
-        }
-    }
-}
-
-StoredFile ReadStored(const fs::path& file, const char* formerRecordsKey) {
-    StoredFile stored;
-    const std::optional<std::string> bytes = TryReadFile(file);
-    if (!bytes) {
-        std::error_code error;
-        if (fs::exists(file, error)) {
-            LogUtil::LogWarningFormat("[Outbox]Cannot read {0}", file.string());
-            stored.isDamaged = true;
-        }
-        return stored;
-    }
-    const std::optional<Json> text = Json::TryParse(*bytes);
-    if (text && text->IsObject()) {
-        const Json& whole = *text;
-        stored.owner = whole["owner"].IsString() ? whole["owner"].AsString() : "";
-        if (whole["changes"].IsArray()) {
-            stored.changes = whole["changes"].AsArray();
-        } else {
-            stored.isDamaged = !whole["changes"].IsNull();
-        }
-        // Each part of the record on its own, so that a damaged one costs only itself.
-        const auto read = [&](const char* what, const std::function<void()>& take) {
-            try {
-                take();
-            } catch (const JsonError& error) {
-                stored.isDamaged = true;
-                LogUtil::LogWarningFormat("[Outbox]Unreadable {0} in {1}: {2}", what, file.string(), error.what());
-            }
-        };
-        for (const Json& batch : whole["batches"].IsArray() ? whole["batches"].AsArray() : Json::Array{}) {
-            read("batch", [&] { stored.record.batches.push_back(ReadBatch(batch)); });
-        }
-        for (const Json& write : whole["queued"].IsArray() ? whole["queued"].AsArray() : Json::Array{}) {
-            read("queued key", [&] { stored.record.queued.insert(ReadWrite(write)); });
-        }
-        if (!whole["versions"].IsNull()) {
-            read("versions", [&] {
-                for (const auto& [key, version] : whole["versions"].AsObject()) {
-                    stored.record.known[key] = version.AsString();
-                }
-            });
-        }
-        if (whole["record"].IsObject()) {
-            for (auto& [key, write] : ReadFormerRecord(whole["record"]).queued) {
-                stored.record.queued.try_emplace(key, std::move(write));
-            }
-        } else {
-            stored.isDamaged = stored.isDamaged || !whole["record"].IsNull();
-        }
-        for (const char* key : {kAccountsMember, formerRecordsKey}) {
-            if (!whole[key].IsObject()) continue;
-            for (const auto& [account, record] : whole[key].AsObject()) {
-                if (stored.others.contains(account)) continue;
-                read("account's record", [&] {
-                    stored.others[account] = key == formerRecordsKey ? ReadFormerRecord(record) : ReadRecord(record);
-                });
-            }
-        }
-        return stored;
-    }
-    // Cut short or garbled: what is whole in it still counts.
-    stored.isDamaged = true;
-    const std::string_view rest(*bytes);
-    if (rest.starts_with(kOwnerStart)) {
-        const size_t from = std::string_view(kOwnerStart).size();
-        const size_t end = rest.find('"', from);
-        if (end != std::string_view::npos) stored.owner = std::string(rest.substr(from, end - from));
-    }
-    Salvage(rest, "changes", file, [&](const Json& change) { stored.changes.push_back(change); });
-    Salvage(rest, "batches", file, [&](const Json& batch) { stored.record.batches.push_back(ReadBatch(batch)); });
-    Salvage(rest, "queued", file, [&](const Json& write) { stored.record.queued.insert(ReadWrite(write)); });
-    return stored;
-}
-
-// The damaged file stays for a person to look at, under a name that no later damage takes.
-void SetAside(const fs::path& file) {
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    fs::path aside = fs::path(file).concat(kAsideMark + std::to_string(seconds));
-    std::error_code error;
-    for (int copy = 2; fs::exists(aside, error); ++copy) {
-        aside = fs::path(file).concat(Format("{0}{1}-{2}", kAsideMark, seconds, copy));
-    }
-    fs::rename(file, aside, error);
-    if (error) {
-        LogUtil::LogErrorFormat("[Outbox]Cannot move {0} aside: {1}", file.string(), error.message());
-        return;
-    }
-    // It may name the account, whose id is its only credential.
-    fs::permissions(aside, fs::perms::owner_read | fs::perms::owner_write, error);
-    LogUtil::LogWarningFormat("[Outbox]Moved the damaged {0} to {1}", file.string(), aside.string());
 }
 
 // By its id, the owner's first.
@@ -333,30 +57,6 @@ auto FindIn(Changes& changes, const std::string& id, const std::string& owner) {
     const auto owners = std::ranges::find_if(
         changes, [&](const Outbox::Change& change) { return change.id == id && change.owner == owner; });
     return owners != changes.end() ? owners : std::ranges::find(changes, id, &Outbox::Change::id);
-}
-
-Json::Object Stored(const Outbox::Change& change) {
-    Json::Object kept{{"id", change.id},
-                      {"type", change.type},
-                      {"data", change.data},
-                      {"sends", change.sends},
-                      {"owner", change.owner}};
-    if (change.isReserved) kept["reserved"] = true;
-    if (!change.awaits.empty()) kept["awaits"] = change.awaits;
-    return kept;
-}
-
-// False when it could not be written, which is logged once for each spell of failures.
-bool WriteStored(const fs::path& file, const Json& text, bool& failed) {
-    try {
-        // It names the account, whose id is its only credential.
-        WriteFileAtomic(file, text.Dump(), FileAccess::OwnerOnly);
-        if (std::exchange(failed, false)) LogUtil::LogFormat("[Outbox]Saved {0} again", file.string());
-        return true;
-    } catch (const FileError& error) {
-        if (!std::exchange(failed, true)) LogUtil::LogErrorFormat("[Outbox]{0}", error.what());
-        return false;
-    }
 }
 
 }  // namespace
@@ -372,6 +72,20 @@ bool Outbox::IsStreamId(std::string_view id) {
            std::ranges::all_of(place, isDigit);
 }
 
+std::size_t Outbox::WriteBytes(const std::string& key, const KeyWrite& write) {
+    // The key in the batch's values, its bases and its merged keys, each quoted and separated.
+    constexpr std::size_t kPerKeyBytes = 3 * 4;
+    return write.value.Dump().size() + 3 * key.size() + write.base.size() + kPerKeyBytes;
+}
+
+bool Outbox::IsTooLong(const std::string& key, std::size_t valueBytes, const std::string& what) {
+    if (valueBytes <= RecordLimits::kValueBytes) return false;
+    LogUtil::LogWarningFormat("[Outbox]Gave up the write of {0} in {1}: its {2} bytes pass what a request can carry",
+                              key, what, valueBytes);
+    givenUp_.insert(key);
+    return true;
+}
+
 Outbox::Outbox(fs::path file)
     : file_(std::move(file)), othersFile_(fs::path(file_).replace_extension(kOthersExtension)), stream_(DrawStream()) {
     Load();
@@ -382,8 +96,8 @@ Outbox::~Outbox() {
 }
 
 void Outbox::Load() {
-    StoredFile owners = ReadStored(file_, "others");
-    StoredFile others = ReadStored(othersFile_, "records");
+    OutboxFile::Contents owners = OutboxFile::Read(file_, "others");
+    OutboxFile::Contents others = OutboxFile::Read(othersFile_, "records");
     owner_ = owners.owner;
     TakeRecords(std::move(owners.record), std::move(owners.others), std::move(others.others));
     // The owner's file first, as it has the latest of a change that is in both. The other accounts' changes waited
@@ -422,7 +136,7 @@ std::vector<Outbox::Change> Outbox::TakeChanges(const std::vector<Json>& entries
     std::vector<Change> taken;
     for (const Json& entry : entries) {
         try {
-            Change change = ReadChange(entry, fileOwner);
+            Change change = OutboxFile::ReadChange(entry, fileOwner);
             // A kill between the writes of a switch of owner leaves a change in both files, the latest read first.
             if (!loading.seen.emplace(change.owner, change.id).second) {
                 dirty = true;
@@ -434,7 +148,8 @@ std::vector<Outbox::Change> Outbox::TakeChanges(const std::vector<Json>& entries
             LogUtil::LogWarningFormat("[Outbox]Set aside a change of {0}: {1}", file.string(), error.what());
             const Json& owner = entry.IsObject() ? entry["owner"] : Json();
             if (owner.IsString() || fileOwner) {
-                loading.setAside.emplace_back(owner.IsString() ? owner.AsString() : *fileOwner, SentIdOf(entry));
+                loading.setAside.emplace_back(owner.IsString() ? owner.AsString() : *fileOwner,
+                                              OutboxFile::SentIdOf(entry));
             }
         }
     }
@@ -458,7 +173,7 @@ std::vector<Outbox::Change> Outbox::TakeChanges(const std::vector<Json>& entries
 void Outbox::SetAsideIfDamaged(bool isDamaged, const fs::path& file, size_t kept, FileState& state) {
     if (!isDamaged) return;
     LogUtil::LogWarningFormat("[Outbox]{0} is damaged; kept {1} changes that could be used", file.string(), kept);
-    SetAside(file);
+    OutboxFile::SetAside(file);
     state.isBehind = true;
 }
 
@@ -620,10 +335,9 @@ bool Outbox::Close(const std::string& id) {
     const auto found = Locate(id);
     if (found == changes_.end()) return false;
     // Its marks are given up with it: the next write of their keys is based on what they were based on.
-    for (const auto& [key, mark] : MarksOf(*found).AsObject()) {
-        const auto known = record_.known.find(key);
-        if (known != record_.known.end() && known->second == found->id) {
-            known->second = mark["base"].IsString() ? mark["base"].AsString() : "";
+    if (IsOwners(*found)) {
+        for (const auto& [key, mark] : MarksOf(*found).AsObject()) {
+            Rebase(key, found->id, mark["base"].IsString() ? mark["base"].AsString() : "");
         }
     }
     if (!IsStreamId(found->id) || IsClosing(*found)) {
@@ -694,22 +408,120 @@ bool Outbox::IsBlocked(const Batch& batch, const WriteIds& pending) const {
 }
 
 const Outbox::Batch* Outbox::MakeBatch() {
-    Batch batch{.id = Format("{0}-r{1}", stream_, nextBatch_), .writes = {}};
     const WriteIds pending = PendingWrites();
+    const size_t before = record_.batches.size();
+    Batch batch;
+    size_t bytes = 0;
+    const auto close = [&] {
+        if (batch.writes.empty()) return;
+        ++nextBatch_;
+        record_.batches.push_back(std::exchange(batch, {}));
+        bytes = 0;
+    };
     for (auto queued = record_.queued.begin(); queued != record_.queued.end();) {
-        if (pending.contains({queued->first, queued->second.base})) {
+        const auto& [key, write] = *queued;
+        if (pending.contains({key, write.base})) {
             ++queued;
             continue;
         }
-        record_.known[queued->first] = batch.id;
+        const size_t size = WriteBytes(key, write);
+        if (IsTooLong(key, size, "the queue")) {
+            queued = record_.queued.erase(queued);
+            owners_.isBehind = true;
+            continue;
+        }
+        if (!batch.writes.empty() && (bytes + size > kBatchBytes || batch.writes.size() >= RecordLimits::kRecordKeys)) {
+            close();
+        }
+        if (batch.id.empty()) batch.id = Format("{0}-r{1}", stream_, nextBatch_);
+        bytes += size;
+        record_.known[key] = batch.id;
         batch.writes.insert(record_.queued.extract(queued++));
     }
-    if (batch.writes.empty()) return nullptr;
-    ++nextBatch_;
-    record_.batches.push_back(std::move(batch));
+    close();
+    // A write given up reaches the disk with the next write: one that a kill loses is only given up again.
+    if (record_.batches.size() == before) return nullptr;
     owners_.isBehind = true;
     Flush();
-    return &record_.batches.back();
+    return &record_.batches[before];
+}
+
+void Outbox::FitRequests() {
+    bool isChanged = false;
+    for (Batch& batch : record_.batches) {
+        size_t bytes = 0;
+        for (auto write = batch.writes.begin(); write != batch.writes.end();) {
+            const auto& [key, kept] = *write;
+            const size_t size = WriteBytes(key, kept);
+            const bool isTooLong = IsTooLong(key, size, batch.id);
+            // A reserved batch stays whole: it holds a claim's reward and marks, which are small.
+            if (!isTooLong && (batch.isReserved || bytes + size <= kBatchBytes)) {
+                bytes += size;
+                ++write;
+                continue;
+            }
+            // Past one request: it goes back to the queue, where the write made since, if any, is its latest value.
+            const std::string base = kept.base;
+            Rebase(key, batch.id, base);
+            auto node = batch.writes.extract(write++);
+            if (!isTooLong) record_.queued.insert(std::move(node));
+            isChanged = true;
+        }
+    }
+    std::erase_if(record_.batches, [](const Batch& batch) { return batch.writes.empty(); });
+    for (Change& change : changes_) {
+        if (IsOwners(change)) isChanged = FitMarks(change) || isChanged;
+    }
+    if (isChanged) Flush();
+}
+
+bool Outbox::FitMarks(Change& change) {
+    if (!MarksOf(change).IsObject() || MarksOf(change).Size() == 0) return false;
+    Json::Object& marks = change.data[kMarksMember].AsObject();
+    size_t bytes = 0;
+    std::vector<std::tuple<std::string, KeyWrite, bool>> past;
+    for (const auto& [key, mark] : marks) {
+        KeyWrite write{mark["value"], mark["base"].IsString() ? mark["base"].AsString() : ""};
+        const size_t size = WriteBytes(key, write);
+        const bool isTooLong = IsTooLong(key, size, change.id);
+        if (!isTooLong && bytes + size <= kBatchBytes) {
+            bytes += size;
+        } else {
+            past.emplace_back(key, std::move(write), isTooLong);
+        }
+    }
+    for (auto& [key, write, isTooLong] : past) {
+        // The server stores no mark of this change then: the key goes with the batches, based as the mark was.
+        Rebase(key, change.id, write.base);
+        if (!isTooLong) record_.queued.try_emplace(key, std::move(write));
+        marks.erase(key);
+        MarkUnsaved(change);
+    }
+    if (marks.empty()) change.data.AsObject().erase(kMarksMember);
+    return !past.empty();
+}
+
+void Outbox::Rebase(const std::string& key, const std::string& from, const std::string& to) {
+    if (const auto queued = record_.queued.find(key); queued != record_.queued.end() && queued->second.base == from) {
+        queued->second.base = to;
+    }
+    for (Batch& batch : record_.batches) {
+        const auto write = batch.writes.find(key);
+        if (write != batch.writes.end() && write->second.base == from) write->second.base = to;
+    }
+    for (Change& change : changes_) {
+        if (!IsOwners(change) || MarksOf(change)[key]["base"] != from) continue;
+        change.data[kMarksMember][key]["base"] = to;
+        MarkUnsaved(change);
+    }
+    if (const auto known = record_.known.find(key); known != record_.known.end() && known->second == from) {
+        if (to.empty()) {
+            record_.known.erase(known);
+        } else {
+            known->second = to;
+        }
+    }
+    owners_.isBehind = true;
 }
 
 // Unlike MakeBatch, it takes a write that an unanswered one holds back too: a batch waits for those when it is sent.
@@ -754,6 +566,7 @@ void Outbox::Mark(const std::string& id, const std::vector<std::string>& keys) {
         record_.known[key] = id;
     }
     if (marks.Size() == 0) found->data.AsObject().erase(kMarksMember);
+    FitMarks(*found);
     MarkUnsaved(*found);
     Flush();
 }
@@ -767,6 +580,23 @@ bool Outbox::RemoveBatch(const std::string& id) {
     const auto found = std::ranges::find(record_.batches, id, &Batch::id);
     if (found == record_.batches.end()) return false;
     record_.batches.erase(found);
+    owners_.isBehind = true;
+    return true;
+}
+
+void Outbox::CountBatchSend(const std::string& id) {
+    const auto found = std::ranges::find(record_.batches, id, &Batch::id);
+    if (found == record_.batches.end()) return;
+    // With the next write: a count that a kill loses only lets the batch leave after one login more.
+    ++found->sends;
+}
+
+bool Outbox::GiveUpBatch(const std::string& id) {
+    const auto found = std::ranges::find(record_.batches, id, &Batch::id);
+    if (found == record_.batches.end()) return false;
+    const KeyWrites writes = std::move(found->writes);
+    record_.batches.erase(found);
+    for (const auto& [key, write] : writes) Rebase(key, id, write.base);
     owners_.isBehind = true;
     return true;
 }
@@ -804,6 +634,20 @@ std::optional<Json> Outbox::TakeKeyState(const std::string& key, const std::stri
     return value ? std::optional(*value) : std::nullopt;
 }
 
+bool Outbox::TakeWithheld(const std::string& key, const std::string& id, const std::string& version) {
+    const std::string before = KnownVersion(key);
+    TakeKeyState(key, id, version, nullptr);
+    // A pending write continues the server's version, or the device has that version's value already.
+    if (KnownVersion(key) != version || before == version) return false;
+    // Until the value is read, a write of the key is based on what the device last saw, and the server keeps its own.
+    if (before.empty()) {
+        record_.known.erase(key);
+    } else {
+        record_.known[key] = before;
+    }
+    return true;
+}
+
 Json::Object Outbox::Reconcile(const Json& record, const std::map<std::string, std::string>& versions) {
     struct Pending {
         std::string id;  // empty for the queued write
@@ -823,7 +667,8 @@ Json::Object Outbox::Reconcile(const Json& record, const std::map<std::string, s
     for (const auto& [key, version] : versions) {
         if (!version.empty()) record_.known[key] = version;
     }
-    Json::Object shown;
+    // What another device stored shows too.
+    Json::Object shown = record.IsObject() ? record.AsObject() : Json::Object{};
     for (const std::string& key : keys) {
         std::vector<Pending> pending;
         for (const Change& change : changes_) {
@@ -894,13 +739,13 @@ void Outbox::Write() {
 bool Outbox::WriteOwners() {
     Json::Array changes;
     for (const Change& change : changes_) {
-        if (IsOwners(change)) changes.push_back(Stored(change));
+        if (IsOwners(change)) changes.push_back(OutboxFile::ChangeJson(change));
     }
     // The owner first, so that a file cut short still names it.
     Json text = Json::Object{{"owner", owner_}, {"changes", std::move(changes)}};
-    Json record = RecordJson(record_);
+    Json record = OutboxFile::RecordJson(record_);
     for (auto& [key, part] : record.AsObject()) text[key] = std::move(part);
-    if (!WriteStored(file_, text, owners_.hasFailed)) return false;
+    if (!OutboxFile::Write(file_, text, owners_.hasFailed)) return false;
     owners_.isBehind = false;
     return true;
 }
@@ -908,18 +753,18 @@ bool Outbox::WriteOwners() {
 bool Outbox::WriteOthers() {
     Json::Array changes;
     for (const Change& change : changes_) {
-        if (!IsOwners(change) || !isOwnersOnDisk_) changes.push_back(Stored(change));
+        if (!IsOwners(change) || !isOwnersOnDisk_) changes.push_back(OutboxFile::ChangeJson(change));
     }
     Json::Object records;
-    for (const auto& [account, record] : othersRecords_) records[account] = RecordJson(record);
-    if (!isOwnersOnDisk_ && !IsEmpty(record_)) records[owner_] = RecordJson(record_);
+    for (const auto& [account, record] : othersRecords_) records[account] = OutboxFile::RecordJson(record);
+    if (!isOwnersOnDisk_ && !IsEmpty(record_)) records[owner_] = OutboxFile::RecordJson(record_);
     std::error_code error;
     if (changes.empty() && records.empty() && !fs::exists(othersFile_, error)) {
         others_.isBehind = false;
         return true;
     }
-    const Json text = Json::Object{{"changes", std::move(changes)}, {kAccountsMember, std::move(records)}};
-    if (!WriteStored(othersFile_, text, others_.hasFailed)) return false;
+    const Json text = Json::Object{{"changes", std::move(changes)}, {OutboxFile::kAccountsMember, std::move(records)}};
+    if (!OutboxFile::Write(othersFile_, text, others_.hasFailed)) return false;
     others_.isBehind = false;
     return true;
 }

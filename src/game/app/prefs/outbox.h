@@ -42,6 +42,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/app/protocol/records/session_records.h"
 #include "runtime/io/json.h"
 
 namespace tarvexo {
@@ -67,6 +68,7 @@ public:
         std::string id;
         KeyWrites writes;
         bool isReserved = false;  // kept, but not to be sent until unreserved, as a reserved change is
+        int sends = 0;            // how many logins it has been sent after
     };
     // What an account has of the record that the server has not answered, and the version known of each key.
     struct Record {
@@ -81,6 +83,12 @@ public:
     static constexpr std::size_t kOtherAccountsRecordsKept = 8;
     // Of the closings that a bound left for other accounts, this many are kept besides those changes.
     static constexpr std::size_t kOtherAccountsClosingsKept = 1000;
+    // What the writes of one batch, or a change's marks, may fill of a request: the server's bound less room for the
+    // envelope, the id and the change's own data.
+    static constexpr std::size_t kBatchBytes = RecordLimits::kRequestBytes - (4 << 10);
+
+    // What a write of `key` adds to a request: its value, and the key with its base in the batch's lists.
+    static std::size_t WriteBytes(const std::string& key, const KeyWrite& write);
 
     // Whether `id` has the form of the ids that this version makes, `<stream>-<place>`, rather than one of a caller's
     // making or of an earlier version.
@@ -135,13 +143,21 @@ public:
     std::string KnownVersion(const std::string& key) const;
     // A write of `key`: it joins the one queued, or is queued on the known version.
     void Queue(const std::string& key, Json value);
-    // The queued keys that no unanswered write holds back leave the queue in a batch of the next id. Null when none.
+    // The queued keys that no unanswered write holds back leave the queue in batches of the next ids, each within one
+    // request (kBatchBytes, RecordLimits::kRecordKeys). A value longer than any request can carry
+    // (RecordLimits::kValueBytes) can never be stored: its write is given up, and its key is in TakeGivenUp. The first
+    // batch made; null when none.
     const Batch* MakeBatch();
     // The queued writes of `keys` leave the queue in a reserved batch of the next id, which waits for UnreserveBatch
     // as a reserved change waits for Unreserve. Null when none of them is queued.
     const Batch* ReserveBatch(const std::vector<std::string>& keys);
     // False when no reserved batch has the id.
     bool UnreserveBatch(const std::string& id);
+    // Makes each of the owner's batches, and each change's marks, fit one request, as MakeBatch does: what a file of an
+    // earlier run left past the bound goes back to the queue, or is given up.
+    void FitRequests();
+    // The keys whose writes were given up since last asked, as they could never be stored: the server's value stands.
+    std::set<std::string> TakeGivenUp() { return std::exchange(givenUp_, {}); }
     // The queued writes of `keys` become marks of the owner's change `id`, which has not left yet.
     void Mark(const std::string& id, const std::vector<std::string>& keys);
     // The writes that the change carries as its marks, {key: RecordWrite}; empty when none.
@@ -155,14 +171,22 @@ public:
     bool IsBlocked(const Change& change) const { return IsBlocked(change, PendingWrites()); }
     const Batch* FindBatch(const std::string& id) const;
     bool RemoveBatch(const std::string& id);
+    void CountBatchSend(const std::string& id);
+    // The batch will never be stored (refused whole, or unanswered after too many logins): it goes, and each later
+    // write of its keys, and the version known of each, is based on what it was based on.
+    bool GiveUpBatch(const std::string& id);
     // What the server holds of `key` after the write `id`, which has left the outbox: its version, and its value where
     // that is not the write's. The server's value, to show, when the device has no write that continues it; the
     // pending writes of that key are stale then and go, but for a change's marks, which the server refuses.
     std::optional<Json> TakeKeyState(const std::string& key, const std::string& id, const std::string& version,
                                      const Json* value);
+    // As TakeKeyState, for a key whose value the server holds but withheld: the pending writes of that key that do not
+    // continue the server's version go, and the version known stays as it was, so that no write is based on a value
+    // that the device has not seen. True when the value is still to be read, at a login.
+    bool TakeWithheld(const std::string& key, const std::string& id, const std::string& version);
     // At a login: the server's `record` and `versions`. Of each key with pending writes, those that continue the
-    // server's version stay and the rest go (stored, or stale); the value to show of each such key is the latest that
-    // stays, or else the server's.
+    // server's version stay and the rest go (stored, or stale). The values to show: of each key with writes that stay,
+    // the latest of them; of every other key that the server holds, the server's.
     Json::Object Reconcile(const Json& record, const std::map<std::string, std::string>& versions);
 
     // Until Release, changes stay in memory; Release writes them all at once.
@@ -201,6 +225,14 @@ private:
     std::vector<Change>::iterator Locate(const std::string& id);
     std::string NextId() { return stream_ + "-" + std::to_string(nextPlace_++); }
     void DropWrites(const std::string& key, const std::set<std::string>& keptIds, bool keepsQueued);
+    // The write `from` of `key` will never be stored under that id: the writes of the key based on it, and the version
+    // known, are based on `to` instead.
+    void Rebase(const std::string& key, const std::string& from, const std::string& to);
+    // Gives up the marks of an owner's change that no request could carry, and leaves in the queue those past what one
+    // request may carry with the change. True when it changed them.
+    bool FitMarks(Change& change);
+    // Whether a write can never be stored, which is logged and noted in givenUp_.
+    bool IsTooLong(const std::string& key, std::size_t valueBytes, const std::string& what);
     void DropOtherAccountsPastBounds();
     // What was read of a change that is set aside: its place, if its id reads, is closed on its account.
     void CloseSetAside(const std::vector<std::pair<std::string, std::string>>& setAside,
@@ -223,6 +255,7 @@ private:
     FileState owners_;
     FileState others_;
     bool isHeld_ = false;
+    std::set<std::string> givenUp_;
     // Whether the owner's file holds all of the owner's changes; until it does, the other file keeps them too.
     bool isOwnersOnDisk_ = true;
 };

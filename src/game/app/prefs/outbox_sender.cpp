@@ -121,6 +121,14 @@ void OutboxSender::SendRecord() {
     Send();
 }
 
+bool OutboxSender::TakeReadDue() {
+    for (const std::string& key : outbox.TakeGivenUp()) {
+        // Once a run for each key: its later writes, as long, would only ask again for what the server holds.
+        if (givenUpKeys.insert(key).second) isReadDue = true;
+    }
+    return std::exchange(isReadDue, false);
+}
+
 Json::Object OutboxSender::Reconcile(const Json& record, const std::map<std::string, std::string>& versions) {
     return outbox.Reconcile(record, versions);
 }
@@ -135,6 +143,13 @@ void OutboxSender::OnLoggedIn() {
                                   change.sends);
         if (outbox.Close(change.id)) LogUtil::LogFormat("[OutboxSender]Closing the place of {0}", change.id);
     }
+    for (const Outbox::Batch& batch : std::vector(outbox.Writes().batches)) {
+        if (batch.sends < kMaxSends) continue;
+        LogUtil::LogWarningFormat("[OutboxSender]Gave up record batch {0}: no answer after {1} logins", batch.id,
+                                  batch.sends);
+        outbox.GiveUpBatch(batch.id);
+    }
+    outbox.FitRequests();
     Send();
 }
 
@@ -147,7 +162,7 @@ void OutboxSender::Send() {
         if (batch.isReserved || !isDue(batch.id) || outbox.IsBlocked(batch, pending)) continue;
         if (!SendBatch(batch)) return;
         retryDue.erase(batch.id);
-        sentSinceLogin.insert(batch.id);
+        if (sentSinceLogin.insert(batch.id).second) outbox.CountBatchSend(batch.id);
     }
     for (const Outbox::Change& change : std::vector(outbox.Changes())) {
         if (change.isReserved || !outbox.IsOwners(change)) continue;
@@ -191,6 +206,13 @@ Json::Object OutboxSender::TakeKeyStates(const Json& states, const std::string& 
             LogUtil::LogWarningFormat("[OutboxSender]The server refused the record key {0} of {1}: {2}", key, id,
                                       state["refused"].AsString());
         }
+        if (state["withheld"] == true) {
+            if (outbox.TakeWithheld(key, id, state["version"].AsString())) {
+                LogUtil::LogFormat("[OutboxSender]The server holds {0} newer than {1}, to be read at a login", key, id);
+                isReadDue = true;
+            }
+            continue;
+        }
         const Json* value = state.Find("value");
         if (std::optional<Json> server = outbox.TakeKeyState(key, id, state["version"].AsString(), value)) {
             LogUtil::LogFormat("[OutboxSender]The server holds {0} newer than {1}", key, id);
@@ -206,7 +228,13 @@ Json::Object OutboxSender::TakeRecordAnswer(const BaseS2CJsonProto& answer) {
     const auto& [data, id] = *named;
     // Nothing was stored or noted: it counts as no answer.
     if (TakeRetry(answer, id)) return {};
-    if (answer.HasError()) LogUtil::LogWarningFormat("[OutboxSender]Record batch {0} refused: {1}", id, answer.err);
+    if (answer.HasError()) {
+        // Refused whole: nothing of it was stored, and the next writes of its keys are based on what it was based on.
+        LogUtil::LogWarningFormat("[OutboxSender]Record batch {0} refused: {1}", id, answer.err);
+        outbox.GiveUpBatch(id);
+        Send();
+        return {};
+    }
     outbox.RemoveBatch(id);
     Json::Object shown = TakeKeyStates(data["keys"], id);
     Send();

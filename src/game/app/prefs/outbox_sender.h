@@ -17,6 +17,11 @@
 // An answer to a change that carried marks, and the answer to a record batch (S2C_preferences, which alone vouches for
 // it), say what the server holds of each key written; a batch that the server could not take for the moment is sent
 // again as a change is. No write leaves while an earlier write of one of its keys is unanswered (Outbox::IsBlocked).
+//
+// A batch lives as a change does: kept, sent, due again after a login or a retry, answered or given up. One that the
+// server refused whole, or that no login brought an answer to in kMaxSends, is given up, and the later writes of its
+// keys are based on what it was based on, so that none waits behind it for good. A value that the server withheld, or
+// one too long to be stored, is read at a login (TakeReadDue).
 #pragma once
 
 #include <map>
@@ -81,6 +86,9 @@ public:
     void Queue(const std::string& key, Json value) { outbox.Queue(key, std::move(value)); }
     // Puts the queued keys that may leave in a batch, and sends it, when a request can leave now.
     void SendRecord();
+    // Whether the server holds record values that only a login can bring: withheld from an answer, or of a key whose
+    // write was given up as too long (once a run for each such key). True once for each time it comes.
+    bool TakeReadDue();
     // See Outbox::Reconcile.
     Json::Object Reconcile(const Json& record, const std::map<std::string, std::string>& versions);
 
@@ -129,6 +137,8 @@ private:
     std::set<std::string> sentSinceLogin;
     std::set<std::string> retrying;
     std::set<std::string> retryDue;
+    bool isReadDue = false;
+    std::set<std::string> givenUpKeys;
     // Of the claims being made, and what they hold back.
     int claimDepth = 0;
     std::string claimsChange;               // the first change that the claim posted

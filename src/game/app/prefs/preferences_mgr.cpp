@@ -10,6 +10,7 @@
 #include "framework/core/timer/timer_util.h"
 #include "framework/net/ws_net_dispatcher.h"
 #include "framework/res/path_util.h"
+#include "game/app/login/login_ctrl.h"
 #include "game/app/login/login_model.h"
 #include "game/app/messages/ctrl_msg.h"
 #include "game/app/messages/model_msg.h"
@@ -108,6 +109,7 @@ void PreferencesMgr::InitPreferences() {
     // A relogin shows what the server stored of the writes whose answers a dying link lost.
     const auto reconcile = [this, uid = login.uid](const S2C_reg_login& reply) {
         if (reply.HasError() || reply.data.uid != uid) return;
+        isReadAsked = false;
         KeepQueuedKeys();
         ShowServerValues(sender->Reconcile(reply.data.preferences, reply.data.versions.value_or(VersionMap{})));
     };
@@ -120,34 +122,73 @@ void PreferencesMgr::OnLoggedIn() {
     if (!isRecordTaken) return;
     sender->OnLoggedIn();
     OnAutoDelaySave();
+    ReadIfDue();
 }
 
 void PreferencesMgr::TakeAnswer(const BaseS2CJsonProto& message) {
     ShowServerValues(sender->TakeAnswer(message));
+    ReadIfDue();
 }
 
 void PreferencesMgr::TakeRecordAnswer(const BaseS2CJsonProto& message) {
     ShowServerValues(sender->TakeRecordAnswer(message));
+    ReadIfDue();
 }
 
-// Rare: only a stale copy, or another device, meets a key that the server holds newer.
+// One login at a time: its reply brings every value that the server holds, and the next is asked only for what comes
+// after it.
+void PreferencesMgr::ReadIfDue() {
+    if (!sender->TakeReadDue() || std::exchange(isReadAsked, true)) return;
+    LogUtil::Log("[PreferencesMgr]Logging in again to read what the server holds");
+    LoginCtrl::Instance().LogInAgain();
+}
+
+// Rare: only a stale copy, or another device, meets a key that the server holds newer. Each key taken is announced as a
+// write of it is, so that an open screen shows what the server holds.
 void PreferencesMgr::ShowServerValues(const Json::Object& values) {
     Json record = Json::Object{};
-    bool isChanged = false;
+    std::vector<std::string_view> changed;
     for (const auto& [key, value] : values) {
-        if (!IsKey(key) || preferences.Field(key) == value) continue;
+        const auto known = std::ranges::find(kKeys, key);
+        if (known == std::end(kKeys) || preferences.Field(key) == value) continue;
         record[key] = value;
-        isChanged = true;
+        changed.push_back(*known);
     }
-    if (!isChanged) return;
+    if (changed.empty()) return;
     for (const char* key : kKeys) {
         if (!record.Contains(key)) record[key] = preferences.Field(key);
     }
+    Preferences before;
     try {
-        preferences = Preferences::Read(record);
+        before = std::exchange(preferences, Preferences::Read(record));
     } catch (const std::exception& error) {
         LogUtil::LogWarningFormat("[PreferencesMgr]The server's record keys unreadable: {0}", error.what());
+        return;
     }
+    for (const std::string_view key : changed) Announce(key, before);
+}
+
+void PreferencesMgr::Announce(std::string_view key, const Preferences& before) {
+#define TARVEXO_VALUE(Type, field, Name, initial)                                                  \
+    if (key == PreferencesMsg::field) {                                                            \
+        PlainOf<Type> old = Plain(before.field);                                                   \
+        return PreferencesDispatcher<PlainOf<Type>>::Instance().Change(PreferencesMsg::field, old, \
+                                                                       Plain(preferences.field));  \
+    }
+#define TARVEXO_COLLECTION(Type, field, Name)                                                        \
+    if (key == PreferencesMsg::field) {                                                              \
+        return PreferencesDispatcher<PreferencesObject>::Instance().Dispatch(PreferencesMsg::field); \
+    }
+#define TARVEXO_BIG_NUMBER(field, Name)                                                             \
+    if (key == PreferencesMsg::field) {                                                             \
+        BigInteger old(before.field);                                                               \
+        return PreferencesDispatcher<BigInteger>::Instance().Change(PreferencesMsg::field, old,     \
+                                                                    BigInteger(preferences.field)); \
+    }
+    TARVEXO_PLAYER_RECORD_FIELDS(TARVEXO_VALUE, TARVEXO_COLLECTION, TARVEXO_BIG_NUMBER)
+#undef TARVEXO_VALUE
+#undef TARVEXO_COLLECTION
+#undef TARVEXO_BIG_NUMBER
 }
 
 bool PreferencesMgr::Post(const char* type, Json data, bool isSpend) {
@@ -282,6 +323,7 @@ void PreferencesMgr::OnAutoDelaySave() {
         if (IsKey(key)) sender->Queue(key, preferences.Field(key));
     }
     sender->SendRecord();
+    ReadIfDue();
 }
 
 Json PreferencesMgr::GetConfigPos(const BaseVO& vo, const std::string& fieldName) {

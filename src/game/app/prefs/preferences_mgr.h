@@ -183,8 +183,11 @@ private:
     void OnAutoDelaySave();
     // Writes the keys written since with their values to the outbox.
     void KeepQueuedKeys();
-    // The record keys whose value is now the server's.
+    // The record keys whose value is now the server's, each announced as a write is.
     void ShowServerValues(const Json::Object& values);
+    void Announce(std::string_view key, const Preferences& before);
+    // Logs in again when the server holds values that only a login brings (OutboxSender::TakeReadDue).
+    void ReadIfDue();
     void TakeRecordAnswer(const BaseS2CJsonProto& message);
     bool Post(const char* type, Json data, bool isSpend);
     void OnLoggedIn();
@@ -208,6 +211,8 @@ private:
     bool isRecordTaken = false;
     // A batch that fell due during a Claim.
     bool isBatchDue = false;
+    // A login to read the server's values is asked and not yet answered.
+    bool isReadAsked = false;
 };
 
 }  // namespace tarvexo
