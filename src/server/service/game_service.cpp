@@ -161,6 +161,7 @@ std::vector<Delivery> GameService::Run(SessionId from, const Route& route, const
     Session& session = sessions_.at(from);
     if (session.account == 0 && route.access != Access::Anyone) throw Refusal::ForNow(Answer::kNotLoggedIn);
 
+    if (route.readsRankings) store_.AwaitRankings();
     Request request(store_, settings_, allowances_, session, route.replyName, clock_());
     store_.Transaction([&] {
         if (session.account != 0) request.player = store_.GetAccount(session.account);

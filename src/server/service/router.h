@@ -18,6 +18,8 @@ struct Route {
     std::string replyName;
     Access access;
     std::function<void(Request&, const Json& data)> handle;
+    // Waits for the rankings before its transaction begins (see Store::AwaitRankings).
+    bool readsRankings = false;
 };
 
 class Router {
@@ -35,6 +37,9 @@ public:
     void Accept(const std::string& name, Handler handler, Access access = Access::LoggedIn) {
         routes_.emplace(name, Route{WSNetMsg::S2C_except, access, Decoding(handler)});
     }
+
+    // Marks a message routed already as one that reads the rankings.
+    void ReadsRankings(const std::string& name) { routes_.at(name).readsRankings = true; }
 
     // Null for an unknown name.
     const Route* Find(const std::string& name) const {

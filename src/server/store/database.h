@@ -71,11 +71,17 @@ public:
 
     explicit Database(const std::filesystem::path& file, std::chrono::milliseconds busyWait = kBusyWait);
 
+    // Throws when the file is damaged. It reads every page: some 0.6 s at a million accounts.
+    void CheckIntegrity();
+
     // Several statements without parameters.
     void Script(const char* sql);
 
     // Commits when `work` returns and rolls back when it throws. Inside another transaction it just runs `work`.
     void Transaction(const std::function<void()>& work);
+    // Runs `work`, which only reads, on the database as it stands at its first read. With the write-ahead log it holds
+    // no other connection's write back, however long it takes.
+    void Snapshot(const std::function<void()>& work);
 
     template <class... Args>
     void Run(const std::string& sql, const Args&... args) {

@@ -52,9 +52,14 @@ const std::filesystem::path& CreatePrivately(const std::filesystem::path& file) 
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& file, std::optional<std::chrono::milliseconds> busyWait)
-    : database_(std::make_unique<Database>(CreatePrivately(file), busyWait.value_or(Database::kBusyWait))) {
+Store::Store(const std::filesystem::path& file, std::optional<std::chrono::milliseconds> busyWait,
+             RankingsRead rankingsRead)
+    : file_(file),
+      database_(std::make_unique<Database>(CreatePrivately(file), busyWait.value_or(Database::kBusyWait))) {
     EnsureSchema(*database_);
+    // The check reads every page too: the two take about as long, side by side.
+    if (rankingsRead == RankingsRead::AtOnce) PrepareRankings();
+    database_->CheckIntegrity();
 }
 
 Store::~Store() = default;
@@ -573,15 +578,28 @@ void Store::Save(RaffleEntry& entry) {
     database_->Save("raffleEntries", entry);
 }
 
+void Store::AwaitRankings() {
+    if (inTransaction_) return;
+    rankings_.Await();
+    if (rankings_.IsBuilt()) rankings_.Follow(*database_);
+    if (rankings_.IsBuilt()) return;
+    PrepareRankings();
+    rankings_.Await();
+}
+
 const RankIndex& Store::RankingOf(RankBy measure) {
-    // Another connection's changes; this transaction's own are followed once it is committed.
+    rankings_.Await();
+    // Another connection's changes, and this store's own since the reading began; this transaction's own are followed
+    // once it is committed.
     if (rankings_.IsBuilt() && changedScores_.empty()) rankings_.Follow(*database_);
     if (!rankings_.IsBuilt()) rankings_.Build(*database_);
     return rankings_.Of(measure);
 }
 
 void Store::PrepareRankings() {
-    if (!rankings_.IsBuilt()) rankings_.Build(*database_);
+    if (rankings_.IsBuilt()) return;
+    if (file_ == kInMemory) return rankings_.Build(*database_);
+    rankings_.BuildInBackground(file_, database_->Value<AccountId>("SELECT max(id) FROM accounts"));
 }
 
 RankingPage Store::Ranking(RankBy measure, std::size_t length, AccountId player) {
