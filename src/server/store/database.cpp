@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace tarvexo::server {
 Statement::~Statement() {
@@ -61,6 +64,51 @@ void Statement::Check(int result) const {
                              " in " + sqlite3_sql(prepared_));
 }
 
+class Database::Checkpointer {
+public:
+    explicit Checkpointer(const std::string& file) : thread_([this, file] { Run(file); }) {}
+    ~Checkpointer() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+    void Wake() {
+        {
+            const std::scoped_lock lock(mutex_);
+            due_ = true;
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void Run(const std::string& file) {
+        sqlite3* opened = nullptr;
+        sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        const std::unique_ptr<sqlite3, Closer> connection(opened);
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [&] { return due_ || stop_; });
+            if (stop_) return;
+            due_ = false;
+            lock.unlock();
+            // Passive: it copies what no reader still needs and waits for nobody. What it cannot copy yet waits for
+            // the next commit's call.
+            if (connection)
+                sqlite3_wal_checkpoint_v2(connection.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool due_ = false;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
 void Database::Closer::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
 }
@@ -86,6 +134,21 @@ Database::Database(const std::filesystem::path& file, std::chrono::milliseconds 
     // With a write-ahead log, NORMAL hands every commit to the operating system at once: it outlives the process,
     // however that ends, and a power cut can cost the last commits but never the file.
     Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+}
+
+Database::~Database() = default;
+
+void Database::CheckpointInBackground() {
+    if (checkpointer_) return;
+    checkpointer_ = std::make_unique<Checkpointer>(name_);
+    // Replaces the checkpoint that the commit itself would make.
+    sqlite3_wal_hook(
+        connection_.get(),
+        [](void* checkpointer, sqlite3*, const char*, int pages) {
+            if (pages >= kCheckpointPages) static_cast<Checkpointer*>(checkpointer)->Wake();
+            return SQLITE_OK;
+        },
+        checkpointer_.get());
 }
 
 void Database::CheckIntegrity() {

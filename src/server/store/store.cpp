@@ -60,6 +60,7 @@ Store::Store(const std::filesystem::path& file, std::optional<std::chrono::milli
     // The check reads every page too: the two take about as long, side by side.
     if (rankingsRead == RankingsRead::AtOnce) PrepareRankings();
     database_->CheckIntegrity();
+    if (file != kInMemory) database_->CheckpointInBackground();
 }
 
 Store::~Store() = default;
@@ -85,9 +86,14 @@ void Store::Rerank(AccountId id, std::optional<RankBy> measure) {
 }
 
 void Store::RerankChanged() {
-    // The table of changes names each of them, beside any that another connection committed.
+    // The table of changes names each of them, beside any that another connection committed. A ranking follows it
+    // before it answers, so this store's own changes are followed here only now and then, that the table may never
+    // drop a change of theirs unseen.
     if (changedScores_.empty()) return;
+    unfollowed_ += std::ssize(changedScores_);
     changedScores_.clear();
+    if (unfollowed_ < kFollowedEvery) return;
+    unfollowed_ = 0;
     rankings_.Follow(*database_);
 }
 
@@ -591,7 +597,10 @@ const RankIndex& Store::RankingOf(RankBy measure) {
     rankings_.Await();
     // Another connection's changes, and this store's own since the reading began; this transaction's own are followed
     // once it is committed.
-    if (rankings_.IsBuilt() && changedScores_.empty()) rankings_.Follow(*database_);
+    if (rankings_.IsBuilt() && changedScores_.empty()) {
+        rankings_.Follow(*database_);
+        unfollowed_ = 0;
+    }
     if (!rankings_.IsBuilt()) rankings_.Build(*database_);
     return rankings_.Of(measure);
 }

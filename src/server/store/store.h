@@ -192,6 +192,10 @@ private:
     bool inTransaction_ = false;
     // The scores that this transaction changed, to be followed once it is committed.
     std::vector<std::pair<AccountId, std::optional<RankBy>>> changedScores_;
+    // This store's committed changes of scores that the rankings have yet to follow, which they do before a ranking
+    // is read, or once there are kFollowedEvery: far fewer than the table keeps.
+    static constexpr std::int64_t kFollowedEvery = 1000;
+    std::int64_t unfollowed_ = 0;
     Rankings rankings_;
 };
 
