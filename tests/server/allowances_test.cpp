@@ -32,10 +32,10 @@ TEST(AllowancesTest, ACountHoldsForItsWindowWhateverOtherAddressesAndKindsDo) {
 
 // The question that logins and answers ask alike: may this account, from this address, read so much now?
 TEST(AllowancesTest, EachAccountOfAnAddressReadsItsFairPartOnceTheAddressHasReadItsBound) {
-    const Allowances::ReadBounds bounds{.perAccount = 40, .perAddress = 60};
+    const Allowances::ReadLimits limits{.perAccount = 40, .perAddress = 60};
     Allowances allowances;
     const auto read = [&](const char* account, const char* address, std::int64_t bytes, std::int64_t minute = 1) {
-        return allowances.TakeRead(account, address, minute, bytes, bounds);
+        return allowances.MayRead(account, address, minute, bytes, limits);
     };
     EXPECT_TRUE(read("a", "home", 30));
     EXPECT_TRUE(read("a", "home", 30)) << "the read that reaches a bound is still granted";

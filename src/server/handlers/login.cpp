@@ -66,11 +66,11 @@ void RequireRecordReadAllowed(Request& request) {
     const auto bytes = static_cast<std::int64_t>(request.store.RecordBytes(request.player.id));
     if (bytes == 0) return;
     const ServerLimits& limits = request.settings.limits;
-    const Allowances::ReadBounds bounds{
+    const Allowances::ReadLimits readLimits{
         .perAccount = static_cast<std::int64_t>(limits.loginRecordBytesPerMinute),
         .perAddress = static_cast<std::int64_t>(limits.loginRecordBytesPerAddressAndMinute)};
-    if (!request.allowances.TakeRead(std::to_string(request.player.id), request.session.peer, request.now / kMinute,
-                                     bytes, bounds)) {
+    if (!request.allowances.MayRead(std::to_string(request.player.id), request.session.peer, request.now / kMinute,
+                                    bytes, readLimits)) {
         throw ComeBackAfter(request, kMinute);
     }
 }

@@ -13,16 +13,16 @@ bool Allowances::Take(const std::string& kind, const std::string& peer, std::int
     return true;
 }
 
-bool Allowances::TakeRead(const std::string& account, const std::string& address, std::int64_t window,
-                          std::int64_t bytes, const ReadBounds& bounds) {
+bool Allowances::MayRead(const std::string& account, const std::string& peer, std::int64_t minute, std::int64_t bytes,
+                         const ReadLimits& limits) {
     if (!enforced_) return true;
-    if (reads_.window != window) reads_ = {.window = window};
+    if (reads_.window != minute) reads_ = {.window = minute};
     std::int64_t& byAccount = reads_.accounts[account];
-    AddressReads& byAddress = reads_.addresses[address];
+    AddressReads& byAddress = reads_.addresses[peer];
     std::int64_t& fromHere = byAddress.accounts[account];
-    if (byAccount >= bounds.perAccount) return false;
-    const auto fairPart = bounds.perAddress / static_cast<std::int64_t>(byAddress.accounts.size());
-    if (byAddress.total >= bounds.perAddress && fromHere + bytes > fairPart) return false;
+    if (byAccount >= limits.perAccount) return false;
+    const auto fairPart = limits.perAddress / static_cast<std::int64_t>(byAddress.accounts.size());
+    if (byAddress.total >= limits.perAddress && fromHere + bytes > fairPart) return false;
     byAccount += bytes;
     byAddress.total += bytes;
     fromHere += bytes;
