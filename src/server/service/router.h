@@ -18,8 +18,9 @@ struct Route {
     std::string replyName;
     Access access;
     std::function<void(Request&, const Json& data)> handle;
-    // Waits for the rankings before its transaction begins (see Store::AwaitRankings).
-    bool readsRankings = false;
+    // A ranking: it waits for the rankings before its transaction begins (Store::AwaitRankings), and writes nothing, so
+    // its transaction only reads, and holds no other connection's write back.
+    bool isRanking = false;
 };
 
 class Router {
@@ -38,8 +39,8 @@ public:
         routes_.emplace(name, Route{WSNetMsg::S2C_except, access, Decoding(handler)});
     }
 
-    // Marks a message routed already as one that reads the rankings.
-    void ReadsRankings(const std::string& name) { routes_.at(name).readsRankings = true; }
+    // Marks a message routed already as a ranking (Route::isRanking).
+    void MarkRanking(const std::string& name) { routes_.at(name).isRanking = true; }
 
     // Null for an unknown name.
     const Route* Find(const std::string& name) const {

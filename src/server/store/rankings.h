@@ -27,7 +27,7 @@ public:
     Rankings(const Rankings&) = delete;
     Rankings& operator=(const Rankings&) = delete;
 
-    // Reads every measure whole, as one transaction sees them: about 1 s at a million accounts.
+    // Reads every measure whole here, each as one read transaction sees it: about 1.5 s at a million accounts.
     void Build(Database& database);
     // Starts reading every measure whole from `file`, in parts of its accounts by id (`highest` the largest id now),
     // each on a thread and a connection of its own, in a read transaction: with the write-ahead log that holds no

@@ -79,6 +79,11 @@ void Store::Transaction(const std::function<void()>& work) {
     RerankChanged();
 }
 
+void Store::Snapshot(const std::function<void()>& work) {
+    if (inTransaction_) return work();
+    database_->Snapshot(work);
+}
+
 void Store::Rerank(AccountId id, std::optional<RankBy> measure) {
     if (!rankings_.IsBuilt()) return;
     changedScores_.emplace_back(id, measure);

@@ -45,6 +45,9 @@ public:
 
     // All of `work` is committed, or none of it when it throws.
     void Transaction(const std::function<void()>& work);
+    // Runs `work`, which only reads, on the database as it stands at its first read, holding no other connection's
+    // write back. Inside a transaction it just runs `work`.
+    void Snapshot(const std::function<void()>& work);
 
     // Accounts, oldest first. Get and Edit throw for an id that does not exist.
     std::vector<Account> Accounts();
@@ -171,7 +174,7 @@ public:
     // the same however many accounts there are, once the rankings are read: by PrepareRankings or else the first call,
     // which waits for a reading that PrepareRankings began.
     RankingPage Ranking(RankBy measure, std::size_t length, AccountId player);
-    // Begins reading every ranking whole in the background, about 0.5 s at a million accounts, from a snapshot of the
+    // Begins reading every ranking whole in the background, about 0.5 s at a million accounts, from snapshots of the
     // file that holds no writer back, while the store serves all else. An in-memory store reads them here.
     void PrepareRankings();
     // Waits, outside any transaction, until the rankings are read and have followed every change: before a request's
