@@ -35,10 +35,10 @@ int Run(std::chrono::seconds play) {
     Print(fmt::format("beside {} hostile links", load.HostileLinks()).c_str(), *beside);
     fmt::print(
         "  (target: 99th percentile under {:.0f} ms); meanwhile the account with orders made {} rounds, the "
-        "redeeming links had {} gift and {} cash redeems answered, and the shared account logged in {} times and was "
-        "refused {}\n",
+        "redeeming links had {} gift and {} cash redeems answered, the shared account logged in {} times and was "
+        "refused {}, and the account with the largest record was sent it {} times in {} minutes of the clock\n",
         kTargetMs, load.OrderRounds(), load.GiftRedeems(), load.CashRedeems(), load.Sharers().size(),
-        load.SharerRefusals());
+        load.SharerRefusals(), load.HugeRecordLogins(), load.MinutesSpanned());
     return 0;
 }
 

@@ -51,14 +51,13 @@ public:
           // First, so that an unusable address, certificate or key leaves no database file behind.
           listener(ListenerOptions(options), Handlers()),
           bundle(Bundle::Load(options, *options.cipher)),
-          store(options.databaseFile, options.busyWait),
+          store(options.databaseFile, options.busyWait, RankingsRead::AtOnce),
           pages(Pages::FeedbackFileFor(options.databaseFile), options.clock, options.feedbackKey),
           service(store,
                   {Tables::FromBundle(bundle.tables), bundle.version, options.giftSwitch, options.login, *options.seed,
                    options.limits},
                   options.clock, options.onError) {
         bundle.tables = {};  // the service has taken what it needs
-        store.PrepareRankings();
         listener.Start();
     }
 

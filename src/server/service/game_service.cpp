@@ -161,13 +161,15 @@ std::vector<Delivery> GameService::Run(SessionId from, const Route& route, const
     Session& session = sessions_.at(from);
     if (session.account == 0 && route.access != Access::Anyone) throw Refusal::ForNow(Answer::kNotLoggedIn);
 
+    if (route.isRanking) store_.AwaitRankings();
     Request request(store_, settings_, allowances_, session, route.replyName, clock_());
-    store_.Transaction([&] {
+    const auto work = [&] {
         if (session.account != 0) request.player = store_.GetAccount(session.account);
         const Account before = request.player;
         route.handle(request, data);
         if (request.player != before) store_.Save(request.player);
-    });
+    };
+    route.isRanking ? store_.Snapshot(work) : store_.Transaction(work);
     for (const std::string& fault : request.faults) onError_(route.replyName + ": " + fault);
     const AccountId before = session.account;
     session = std::move(request.session);

@@ -202,6 +202,8 @@ CREATE TRIGGER invitations_changed_ranked AFTER UPDATE OF host, collected ON inv
 }  // namespace
 
 void EnsureSchema(Database& database) {
+    // Read first without the write lock, so that opening a current database holds no other connection's write.
+    if (database.Value<int>("PRAGMA user_version") == kVersion) return;
     database.Transaction([&] {
         const int version = database.Value<int>("PRAGMA user_version");
         if (version > kVersion) throw std::runtime_error("the database was written by a later version of the server");

@@ -52,9 +52,15 @@ const std::filesystem::path& CreatePrivately(const std::filesystem::path& file) 
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& file, std::optional<std::chrono::milliseconds> busyWait)
-    : database_(std::make_unique<Database>(CreatePrivately(file), busyWait.value_or(Database::kBusyWait))) {
+Store::Store(const std::filesystem::path& file, std::optional<std::chrono::milliseconds> busyWait,
+             RankingsRead rankingsRead)
+    : file_(file),
+      database_(std::make_unique<Database>(CreatePrivately(file), busyWait.value_or(Database::kBusyWait))) {
     EnsureSchema(*database_);
+    // The check reads every page too: the two take about as long, side by side.
+    if (rankingsRead == RankingsRead::AtOnce) PrepareRankings();
+    database_->CheckIntegrity();
+    if (file != kInMemory) database_->CheckpointInBackground();
 }
 
 Store::~Store() = default;
@@ -73,6 +79,11 @@ void Store::Transaction(const std::function<void()>& work) {
     RerankChanged();
 }
 
+void Store::Snapshot(const std::function<void()>& work) {
+    if (inTransaction_) return work();
+    database_->Snapshot(work);
+}
+
 void Store::Rerank(AccountId id, std::optional<RankBy> measure) {
     if (!rankings_.IsBuilt()) return;
     changedScores_.emplace_back(id, measure);
@@ -80,9 +91,14 @@ void Store::Rerank(AccountId id, std::optional<RankBy> measure) {
 }
 
 void Store::RerankChanged() {
-    // The table of changes names each of them, beside any that another connection committed.
+    // The table of changes names each of them, beside any that another connection committed. A ranking follows it
+    // before it answers, so this store's own changes are followed here only now and then, that the table may never
+    // drop a change of theirs unseen.
     if (changedScores_.empty()) return;
+    unfollowed_ += std::ssize(changedScores_);
     changedScores_.clear();
+    if (unfollowed_ < kFollowedEvery) return;
+    unfollowed_ = 0;
     rankings_.Follow(*database_);
 }
 
@@ -573,15 +589,31 @@ void Store::Save(RaffleEntry& entry) {
     database_->Save("raffleEntries", entry);
 }
 
+void Store::AwaitRankings() {
+    if (inTransaction_) return;
+    rankings_.Await();
+    if (rankings_.IsBuilt()) rankings_.Follow(*database_);
+    if (rankings_.IsBuilt()) return;
+    PrepareRankings();
+    rankings_.Await();
+}
+
 const RankIndex& Store::RankingOf(RankBy measure) {
-    // Another connection's changes; this transaction's own are followed once it is committed.
-    if (rankings_.IsBuilt() && changedScores_.empty()) rankings_.Follow(*database_);
+    rankings_.Await();
+    // Another connection's changes, and this store's own since the reading began; this transaction's own are followed
+    // once it is committed.
+    if (rankings_.IsBuilt() && changedScores_.empty()) {
+        rankings_.Follow(*database_);
+        unfollowed_ = 0;
+    }
     if (!rankings_.IsBuilt()) rankings_.Build(*database_);
     return rankings_.Of(measure);
 }
 
 void Store::PrepareRankings() {
-    if (!rankings_.IsBuilt()) rankings_.Build(*database_);
+    if (rankings_.IsBuilt()) return;
+    if (file_ == kInMemory) return rankings_.Build(*database_);
+    rankings_.BuildInBackground(file_, database_->Value<AccountId>("SELECT max(id) FROM accounts"));
 }
 
 RankingPage Store::Ranking(RankBy measure, std::size_t length, AccountId player) {

@@ -27,15 +27,27 @@ struct RankingPage {
     int ownPlace = 0;
 };
 
+// When a store reads its rankings whole.
+enum class RankingsRead {
+    OnFirstRanking,
+    // Begun in the background as the store opens, as PrepareRankings does.
+    AtOnce,
+};
+
 class Store {
 public:
-    // Creates the file, readable by its owner alone, when it is missing. Throws std::runtime_error if it is unusable.
-    // `busyWait`: how long an operation waits for another connection's write before it throws; empty for the usual.
-    explicit Store(const std::filesystem::path& file, std::optional<std::chrono::milliseconds> busyWait = {});
+    // Creates the file, readable by its owner alone, when it is missing. Throws std::runtime_error if it is unusable
+    // or damaged. `busyWait`: how long an operation waits for another connection's write before it throws; empty for
+    // the usual.
+    explicit Store(const std::filesystem::path& file, std::optional<std::chrono::milliseconds> busyWait = {},
+                   RankingsRead rankingsRead = RankingsRead::OnFirstRanking);
     ~Store();
 
     // All of `work` is committed, or none of it when it throws.
     void Transaction(const std::function<void()>& work);
+    // Runs `work`, which only reads, on the database as it stands at its first read, holding no other connection's
+    // write back. Inside a transaction it just runs `work`.
+    void Snapshot(const std::function<void()>& work);
 
     // Accounts, oldest first. Get and Edit throw for an id that does not exist.
     std::vector<Account> Accounts();
@@ -159,10 +171,15 @@ public:
     void Save(RaffleEntry& entry);
 
     // The first `length` players, best first, the older account winning a tie, and the place of `player`. Each costs
-    // the same however many accounts there are, once the rankings are read: by PrepareRankings or else the first call.
+    // the same however many accounts there are, once the rankings are read: by PrepareRankings or else the first call,
+    // which waits for a reading that PrepareRankings began.
     RankingPage Ranking(RankBy measure, std::size_t length, AccountId player);
-    // Reads every ranking whole, about 2.5 s at a million accounts, so that no request waits for it.
+    // Begins reading every ranking whole in the background, about 0.5 s at a million accounts, from snapshots of the
+    // file that holds no writer back, while the store serves all else. An in-memory store reads them here.
     void PrepareRankings();
+    // Waits, outside any transaction, until the rankings are read and have followed every change: before a request's
+    // transaction, which would hold every other connection's write meanwhile.
+    void AwaitRankings();
 
 private:
     void KeepLatest(const std::string& table, AccountId id, int count);
@@ -173,10 +190,15 @@ private:
     void RerankChanged();
     const RankIndex& RankingOf(RankBy measure);
 
+    std::filesystem::path file_;
     std::unique_ptr<Database> database_;
     bool inTransaction_ = false;
     // The scores that this transaction changed, to be followed once it is committed.
     std::vector<std::pair<AccountId, std::optional<RankBy>>> changedScores_;
+    // This store's committed changes of scores that the rankings have yet to follow, which they do before a ranking
+    // is read, or once there are kFollowedEvery: far fewer than the table keeps.
+    static constexpr std::int64_t kFollowedEvery = 1000;
+    std::int64_t unfollowed_ = 0;
     Rankings rankings_;
 };
 
