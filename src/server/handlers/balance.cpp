@@ -71,7 +71,7 @@ bool ApplyOnce(Request& request, const std::optional<std::string>& id, const Mar
         MarkStates states;
         for (const auto& [key, mark] : *marks) {
             if (seen == Store::Seen::New) {
-                writer.Write(key, mark.value, mark.base);
+                writer.Write(key, mark.value, mark.base, mark.merge.value_or(false));
             } else {
                 states[key] = RecordStateOf(request.store.FindRecordKey(request.player.id, key), *id);
             }

@@ -59,11 +59,14 @@ bool SendChange(const Outbox::Change& change, const std::map<std::string, std::i
 bool SendBatch(const Outbox::Batch& batch) {
     C2S_preferences request;
     Json::Object bases;
+    Json::Array merge;
     for (const auto& [key, write] : batch.writes) {
         request.data[key] = write.value;
         bases[key] = write.base;
+        if (Outbox::MergesWrites(key)) merge.push_back(key);
     }
     request.data[RecordBatch::kMember] = Json::Object{{"id", batch.id}, {"bases", std::move(bases)}};
+    if (!merge.empty()) request.data[RecordBatch::kMember]["merge"] = std::move(merge);
     return request.Send();
 }
 
