@@ -143,7 +143,8 @@ TEST_F(PreferenceStore, OnlyTheServerSetsABalance) {
     EXPECT_EQ(
         sent,
         Json::Parse(
-            R"({"change":25,"from":"AppCommon_2_staticValue","conf_pos":["AppCommon",2,"staticValue"],"marks":null})"));
+            R"({"change":25,"from":"AppCommon_2_staticValue","conf_pos":["AppCommon",2,"staticValue"],"floor":1})"))
+        << "the lowest place held, its own";
     EXPECT_EQ(Prefs().credit, before);
     Wait(0.1);
     EXPECT_EQ(Prefs().credit, before + 25);
