@@ -304,28 +304,29 @@ struct Settling {
 
 // Moves the stream's mark over noted places just above it, and over every place up to `closed`, which the device will
 // never send, passing at most kSettledPerChange noted places; it reads them in the order of the index, and forgets
-// those of them that were applied.
-Settling Settle(Database& database, AccountId id, const std::string& stream, std::int64_t settled,
-                std::int64_t closed) {
+// those of them that were applied. `noted`: the places just noted above the mark, which the stream's row counts too.
+Settling Settle(Database& database, AccountId id, const std::string& stream, std::int64_t settled, std::int64_t closed,
+                std::int64_t noted) {
     Settling settling{.mark = settled};
     std::int64_t passed = 0;
     bool isCut = false;
-    for (const NotedPlace& noted : database.Select<NotedPlace>(
+    for (const NotedPlace& row : database.Select<NotedPlace>(
              "FROM appliedChanges WHERE account = ? AND stream = ? AND place > ? ORDER BY place LIMIT ?", id, stream,
              settled, kSettledPerChange + 1)) {
-        if (noted.place > std::max(settling.mark, closed) + 1) break;
+        if (row.place > std::max(settling.mark, closed) + 1) break;
         if (passed == kSettledPerChange) {
-            isCut = noted.place <= closed;
+            isCut = row.place <= closed;
             break;
         }
-        settling.mark = noted.place;
+        settling.mark = row.place;
         ++passed;
     }
     // Every noted place up to `closed` was passed, unless the walk was cut short before one of them.
     if (!isCut) settling.mark = std::max(settling.mark, closed);
+    if (settling.mark == settled && noted == 0) return settling;
+    database.Run("UPDATE changeStreams SET settled = ?, above = above + ? WHERE account = ? AND stream = ?",
+                 settling.mark, noted - passed, id, stream);
     if (settling.mark == settled) return settling;
-    database.Run("UPDATE changeStreams SET settled = ?, above = above - ? WHERE account = ? AND stream = ?",
-                 settling.mark, passed, id, stream);
     database.Run(
         "DELETE FROM appliedChanges WHERE account = ? AND stream = ? AND place > ? AND place <= ? AND refusal IS NULL",
         id, stream, settled, settling.mark);
@@ -345,7 +346,8 @@ StreamStanding StandingIn(Database& database, AccountId id, const std::optional<
                           std::optional<std::int64_t> floor) {
     if (!streamPlace) return {};
     const std::int64_t place = streamPlace->place;
-    const std::optional<StreamRow> row = database.SelectOne<StreamRow>("FROM changeStreams WHERE account = ? AND stream = ?", id, streamPlace->stream);
+    const std::optional<StreamRow> row =
+        database.SelectOne<StreamRow>("FROM changeStreams WHERE account = ? AND stream = ?", id, streamPlace->stream);
     StreamStanding standing{.settled = row ? std::optional(row->settled) : std::nullopt,
                             .closed = std::clamp<std::int64_t>(floor.value_or(0), 1, place) - 1};
     const StreamRow stream = row.value_or(StreamRow{});
@@ -406,14 +408,15 @@ void Note(Database& database, AccountId id, const std::string& change, const std
     ChangeCounts counts = CountsOf(database, id);
     if (streamPlace) {
         ++counts.streamRows;
-        if (standing.settled) {
-            database.Run("UPDATE changeStreams SET above = above + 1 WHERE account = ? AND stream = ?", id, *stream);
-        } else {
-            database.Run("INSERT INTO changeStreams (account, stream, settled, above) VALUES (?, ?, 0, 1)", id, *stream);
+        if (!standing.settled) {
+            database.Run("INSERT INTO changeStreams (account, stream, settled, above) VALUES (?, ?, 0, 1)", id,
+                         *stream);
             ++counts.streams;
         }
         // A mark that has yet to pass a long run moves on with each place, wherever it lies.
-        counts.streamRows -= Settle(database, id, *stream, standing.settled.value_or(0), standing.closed).forgotten;
+        counts.streamRows -=
+            Settle(database, id, *stream, standing.settled.value_or(0), standing.closed, standing.settled ? 1 : 0)
+                .forgotten;
     } else {
         ++counts.otherRows;
     }
@@ -423,8 +426,8 @@ void Note(Database& database, AccountId id, const std::string& change, const std
 
 }  // namespace
 
-Store::Seen Store::MarkApplied(AccountId id, const std::string& change, const std::string& fingerprint,
-                               Timestamp time, std::optional<std::int64_t> floor) {
+Store::Seen Store::MarkApplied(AccountId id, const std::string& change, const std::string& fingerprint, Timestamp time,
+                               std::optional<std::int64_t> floor) {
     const std::optional<StreamPlace> streamPlace = StreamPlaceOf(change);
     Seen seen = Seen::New;
     Transaction([&] {
