@@ -782,7 +782,11 @@ std::optional<Json> Outbox::TakeKeyState(const std::string& key, const std::stri
                                          const Json* value) {
     // Like an answer's removal, what this changes reaches the disk with the next write: a kill that loses it only
     // sends writes again that the server has stored, or refuses.
-    if (version == id) return value && MergesWrites(key) ? std::optional(TakeMergedClaims(key, *value)) : std::nullopt;
+    // An answer gives a value of null where it gives none.
+    if (version == id) {
+        const bool isMerged = value && !value->IsNull() && MergesWrites(key);
+        return isMerged ? std::optional(TakeMergedClaims(key, *value)) : std::nullopt;
+    }
     // Stored in place of this write, or in its way: a write based on the server's version still stands.
     const auto continues = [&] {
         if (const auto queued = record_.queued.find(key); queued != record_.queued.end()) {
