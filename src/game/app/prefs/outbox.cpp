@@ -819,9 +819,8 @@ Json Outbox::TakeMergedClaims(const std::string& key, const Json& merged) {
         if (const auto write = batch.writes.find(key); write != batch.writes.end()) take(write->second.value);
     }
     for (Change& change : changes_) {
-        Json& marks = change.data[kMarksMember];
-        if (!IsOwners(change) || !marks.IsObject() || !marks.Contains(key)) continue;
-        take(marks[key]["value"]);
+        if (!IsOwners(change) || !MarksOf(change).Contains(key)) continue;
+        take(change.data[kMarksMember][key]["value"]);
         MarkUnsaved(change);
     }
     owners_.isBehind = true;
