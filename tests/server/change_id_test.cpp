@@ -172,8 +172,9 @@ TEST_F(ChangeIdTest, AFloorKeepsRefusalsAndIsNotedWithARefusedChange) {
     SetCredit(5);
     const std::string far = Id(10 * Store::kPlacesAhead);
     const auto spend = [&] {
-        return Send(player, "update_credit", R"({"change":-10,"from":"t","id":")" + far + R"(","floor":)" +
-                                                 std::to_string(10 * Store::kPlacesAhead) + "}");
+        return Send(player, "update_credit",
+                    R"({"change":-10,"from":"t","id":")" + far + R"(","floor":)" +
+                        std::to_string(10 * Store::kPlacesAhead) + "}");
     };
     const Messages refused = spend();
     ASSERT_EQ(NamesOf(refused), Names{"update_credit!"});
