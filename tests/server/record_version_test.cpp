@@ -97,11 +97,9 @@ TEST_F(RecordVersionTest, AClaimSetOnAStaleBaseIsStoredAsTheUnionOfBoth) {
         Json stored;
         bool answersValue;
     } cases[] = {
-        {"a stale base: the union, a level down too", "x-r9", held,
-         Json::Parse(R"({"day1":{"t2":{"n":2}}})"),
+        {"a stale base: the union, a level down too", "x-r9", held, Json::Parse(R"({"day1":{"t2":{"n":2}}})"),
          Json::Parse(R"({"day1":{"t2":{"n":2},"t1":{"n":1}},"day0":{"t0":{"n":0}}})"), true},
-        {"a stale base: the write's own members win", "", held,
-         Json::Parse(R"({"day1":{"t1":{"n":7}},"day0":5})"),
+        {"a stale base: the write's own members win", "", held, Json::Parse(R"({"day1":{"t1":{"n":7}},"day0":5})"),
          Json::Parse(R"({"day1":{"t1":{"n":7}},"day0":5})"), true},
         {"the current base: replaced", "a-r1", held, Json::Parse(R"({"day2":{}})"), Json::Parse(R"({"day2":{}})"),
          false},
@@ -127,7 +125,8 @@ TEST_F(RecordVersionTest, AClaimSetOnAStaleBaseIsStoredAsTheUnionOfBoth) {
                 state = answer[0].data["marks"][k];
             } else {
                 Json keys = Json::Object{{k, c.write}};
-                keys["$batch"] = Json::Object{{"id", id}, {"bases", Json::Object{{k, c.base}}}, {"merge", Json::Array{k}}};
+                keys["$batch"] =
+                    Json::Object{{"id", id}, {"bases", Json::Object{{k, c.base}}}, {"merge", Json::Array{k}}};
                 const Messages answer = Send(player, "preferences", keys.Dump());
                 ASSERT_EQ(NamesOf(answer), Names{"preferences"});
                 state = answer[0].data["keys"][k];
