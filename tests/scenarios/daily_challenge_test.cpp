@@ -162,6 +162,33 @@ TEST_F(DailyChallengeJourney, LastMonthsPaysLessAndItsCupWinsTheCrown) {
     EXPECT_EQ(player.Text("DailyChallengeUI/text_reward"), "70") << "today stands in for a day of another month";
 }
 
+// The crown spends the cups as its congratulation shows it: a kill there pays it at the next start, once.
+TEST_F(DailyChallengeJourney, TheCrownShownBeforeAKillIsPaidOnceAtTheNextStart) {
+    const auto crownsPaid = [this] {
+        int count = 0;
+        for (const server::CreditChange& change : player.Store().CreditChanges(player.Account().id)) {
+            if (!change.source.ends_with("_Value")) continue;
+            EXPECT_EQ(change.change, 400);
+            ++count;
+        }
+        return count;
+    };
+    player.Arrange({{"daily_challenge_cups", 1}});
+    OpenCalendar();
+    Win();
+    Accept("70");
+    player.WaitUntil([&] { return player.Shows("400 Diamonds"); }, "the crown");
+    player.Kill();
+    EXPECT_EQ(crownsPaid(), 0);
+
+    player.Start();
+    player.WaitUntil([&] { return crownsPaid() > 0; }, "the crown's payment", 60);
+    player.Restart();
+    player.Wait(5);
+    EXPECT_EQ(crownsPaid(), 1);
+    EXPECT_EQ(player.Record("daily_challenge_cups"), 0);
+}
+
 TEST_F(DailyChallengeJourney, AVideoReplacesTheSelectedChallenge) {
     const Json stored = Json::Parse(R"({"20260304": {"id": 1, "desc": "Old {0}", "param": 99, "coefficient": 1}})");
     player.Arrange({{"daily_challenge", stored}});

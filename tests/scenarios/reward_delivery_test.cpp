@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "runtime/io/files.h"
+#include "support/board_bot.h"
+#include "support/board_picture.h"
 #include "support/player.h"
 #include "support/task_list.h"
 
@@ -162,6 +164,43 @@ const Road kRoads[] = {
              cut();
          }},
     {.name = "TreasureGift", .claim = PopupWithVideo("TreasureGiftUI", "btn_free")},
+    {.name = "BoardDiamonds",
+     .claim =
+         [](Player& player, const std::function<void()>& cut) {
+             // One move completes the row that holds the diamond cell.
+             player.Arrange(SavedGameRecord({"cc....a.", "aaaabbm."}));
+             BoardBot bot{player};
+             ASSERT_TRUE(bot.WaitForTurn());
+             bot.Slide(6, 1, 1);
+             cut();
+         }},
+    {.name = "LevelDiamonds",
+     .prepare =
+         [](Player& player) {
+             player.tables.Edit("Level", [](Json& rows) {
+                 rows[0]["passCondition"] = 1;
+                 rows[1]["diamondValue"] = 17;
+             });
+         },
+     .claim =
+         [](Player& player, const std::function<void()>& cut) {
+             // One move clears a row, which passes the first level.
+             player.Arrange(SavedGameRecord({"d.aa....", "bbbc..cc"}));
+             BoardBot bot{player};
+             ASSERT_TRUE(bot.WaitForTurn());
+             bot.Slide(2, 1, 2);
+             cut();
+         }},
+    {.name = "GiftBoxDiamonds",
+     .claim =
+         [](Player& player, const std::function<void()>& cut) {
+             // The treasure, turned down, leaves its diamonds in the battle screen's gift box for a video.
+             player.StartGame();
+             player.Open("TreasureGiftUI");
+             player.Tap("TreasureGiftUI/btn_close");
+             player.Tap("BattleUI/com_giftreward");
+             cut();
+         }},
 };
 
 enum class Fault { kNone, kLinkDrop, kKill };
@@ -229,7 +268,9 @@ TEST_P(AFlyInRoad, PaysOnceWhenTheGameIsKilledDuringTheFlyIn) {
 std::vector<Road> FlyInRoads() {
     std::vector<Road> roads;
     for (const Road& road : kRoads) {
-        for (const char* name : {"TaskDiamonds", "TaskCashCard", "SignIn", "OpeningLoginBonus", "LevelUpReceive"}) {
+        for (const char* name : {"TaskDiamonds", "TaskCashCard", "SignIn", "OpeningLoginBonus", "LevelUpReceive",
+                                 "Diamonds", "BigDiamonds", "PiggyBank", "OfflineIncome", "TreasureGift",
+                                 "BoardDiamonds", "LevelDiamonds", "GiftBoxDiamonds"}) {
             if (road.name == name) roads.push_back(road);
         }
     }
@@ -272,6 +313,67 @@ TEST_P(AnEndedGame, KeepsAClaimAndItsRecordInTheOutboxAndPaysThemOnceAtTheNextSt
 }
 
 INSTANTIATE_TEST_SUITE_P(RewardDelivery, AnEndedGame, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Killed" : "Quit"; });
+
+// A gift box that runs out pays its diamonds into the piggy bank by a fly-in: a kill during it pays them at the next
+// start, once.
+TEST(AGiftBoxThatRunsOut, PaysIntoTheBankOnceWhenTheGameIsKilledDuringItsFlyIn) {
+    Player player;
+    player.tables.SetCommon("comboDiamond", 40);
+    player.Arrange({{"bankDiamond", 30}});
+    player.StartGame();
+    player.Open("TreasureGiftUI");
+    player.Tap("TreasureGiftUI/btn_close");
+    player.WaitUntil([&] { return player.CanTap("BattleUI/com_giftreward"); }, "the gift box");
+    player.WaitFor("RewardTransitionUI");  // when it runs out
+    player.Kill();
+    EXPECT_EQ(player.Record("bankDiamond"), 30) << "killed before the fly-in ended";
+
+    player.Start();
+    player.WaitUntil([&] { return player.Record("bankDiamond") != 30; }, "the bank's payment", 60);
+    EXPECT_EQ(player.Record("bankDiamond"), 70);
+    player.Restart();
+    player.Wait(8);
+    EXPECT_EQ(player.Record("bankDiamond"), 70) << "and never again";
+}
+
+// The phone prize's fragments are shown by the popup and counted by a fly-in after its video: a game quit or killed as
+// the fly-in starts pays them at the next start, once.
+class APhonePrize : public testing::TestWithParam<bool> {};
+
+TEST_P(APhonePrize, ShownByTheFlyInIsPaidOnceWhenTheGameEndsBeforeItLands) {
+    const bool isKilled = GetParam();
+    const auto fragments = [](Player& player) {
+        const Json stored = player.Record("iphoneValue");
+        return stored == Json() ? 0 : stored.AsDouble();
+    };
+    const auto waitUntilWritten = [](Player& player) {
+        player.WaitUntil(
+            [&] {
+                const Json outbox = Outbox(player);
+                return outbox["changes"].Size() == 0 && outbox["batches"].Size() == 0 && outbox["queued"].Size() == 0;
+            },
+            "the outbox to empty", 60);
+    };
+    Player player;
+    player.giftSwitch = true;
+    player.Start();
+    player.Open("IphoneUI");  // 2.5 fragments
+    EXPECT_EQ(player.Text("IphoneUI/text_pp"), "+2.50");
+    player.Tap("IphoneUI/btn_collect");
+    player.WaitFor("RewardTransitionUI");
+    isKilled ? player.Kill() : player.Quit();
+    EXPECT_EQ(fragments(player), 0) << "ended before the fly-in landed";
+
+    player.Start();
+    waitUntilWritten(player);
+    EXPECT_EQ(fragments(player), 2.5);
+    player.Restart();
+    waitUntilWritten(player);
+    EXPECT_EQ(fragments(player), 2.5) << "and never again";
+}
+
+INSTANTIATE_TEST_SUITE_P(RewardDelivery, APhonePrize, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Killed" : "Quit"; });
 
 }  // namespace

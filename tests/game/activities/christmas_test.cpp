@@ -78,6 +78,19 @@ TEST_F(ChristmasRules, FragmentsArriveAfterThePageHasClosedAndAreAnnouncedButNot
     EXPECT_EQ(Prefs().IphoneValue(), 8);
 }
 
+// Kept as the banner shows them, they are counted on the bar by the fly-in, and not before.
+TEST_F(ChristmasRules, FragmentsAreKeptAtTheBannerAndCountedOnTheBarByTheFlyIn) {
+    const std::string counter = "BasicInfoUI/com_Info/text_iphone";
+    Open("ChristmasActivityUI");
+    Ctrl().GetPhoneReward(3, false);
+    Wait(0.5);
+    EXPECT_EQ(Prefs().IphoneValue(), 3);
+    EXPECT_EQ(Text(counter), "0.00");
+    Wait(4);
+    EXPECT_EQ(Text(counter), "3.00");
+    EXPECT_EQ(Text("ChristmasActivityUI/activityLIst/0/jinduValue"), "3/100");
+}
+
 TEST_F(ChristmasRules, TheLastRewardCompletesThePhoneAndLaterOnesAddNothing) {
     MessageLog banners(UICtrlDispatcher::Instance(), {UICtrlMsg::NewTipsUI_Open});
     Prefs().SetIphoneValue(98.5f);

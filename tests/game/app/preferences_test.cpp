@@ -144,7 +144,7 @@ TEST_F(PreferenceStore, OnlyTheServerSetsABalance) {
         sent,
         Json::Parse(
             R"({"change":25,"from":"AppCommon_2_staticValue","conf_pos":["AppCommon",2,"staticValue"],"floor":1})"))
-        << "the lowest place held, its own";
+        << "a change without marks has no such member, and leaves with the lowest place held, its own";
     EXPECT_EQ(Prefs().credit, before);
     Wait(0.1);
     EXPECT_EQ(Prefs().credit, before + 25);
@@ -220,6 +220,28 @@ TEST_F(PreferenceStore, AClaimsKeysAreTheMarksOfItsChange) {
     EXPECT_TRUE(Batches()[0].Contains("exp"));
     EXPECT_FALSE(Batches()[0].Contains("level")) << "only in the change";
     EXPECT_FALSE(Batches()[0].Contains("claim_dailytasks"));
+}
+
+// Its reward and its marks leave whole, at the release; a later write of a key waits behind them.
+TEST_F(PreferenceStore, AClaimWhoseRewardIsRecordKeysKeepsThemReservedWithItsMarks) {
+    ReservedChanges ticket;
+    {
+        const PreferencesMgr::Claim claim(ticket);
+        Prefs().SetChristmasIsSign(true);
+        Prefs().SetIphoneValue(2);
+    }
+    Prefs().SetExp(Prefs().Exp() + 1);
+    Prefs().SetIphoneValue(3);
+    Wait(6);
+    EXPECT_THAT(Batches(), ElementsAre(Json::Object{{"exp", Prefs().Exp()}}));
+    EXPECT_EQ(Prefs().PendingChanges().Writes().batches.at(0).isReserved, true);
+
+    Prefs().Release(ticket);
+    Wait(6);
+    EXPECT_THAT(Batches(), ElementsAre(Json::Object{{"exp", Prefs().Exp()}},
+                                       Json::Parse(R"({"christmasIsSign":true,"iphoneValue":2})"),
+                                       Json::Object{{"iphoneValue", 3}}));
+    EXPECT_THAT(Prefs().PendingChanges().Writes().batches, IsEmpty());
 }
 
 class OutboxAtStart : public AppFixture {};

@@ -268,7 +268,7 @@ TEST_F(RewardPopups, TheGiftCardSourceDecidesTheAmountAndTheVideo) {
     }
 }
 
-TEST_F(RewardPopups, PhoneFragmentsArriveOnceWhenTheyHaveFlownIn) {
+TEST_F(RewardPopups, PhoneFragmentsAreKeptAsTheyFlyInAndArriveOnce) {
     AllowError("IphoneValue = 0");
     Start();
     SendToScreens(UICtrlMsg::IphoneUI_Open, 0.0f);
@@ -277,7 +277,9 @@ TEST_F(RewardPopups, PhoneFragmentsArriveOnceWhenTheyHaveFlownIn) {
     SendToScreens(UICtrlMsg::IphoneUI_Open, 2.5f);
     Tap("IphoneUI/btn_collect");
     WaitUntil([] { return Prefs().AllVideo() == 1; }, "the video's end");
-    EXPECT_EQ(Prefs().IphoneValue(), 0);
+    // Kept as the fly-in starts, and counted on the top bar by the fly-in, not before.
+    EXPECT_EQ(Prefs().IphoneValue(), 2.5f);
+    EXPECT_EQ(Text("BasicInfoUI/com_Info/text_iphone"), "0.00");
     Collect<IphoneUICtrl>();
     WaitForClosed("IphoneUI");
     Wait(4);

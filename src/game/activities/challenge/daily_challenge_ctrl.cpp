@@ -1,5 +1,6 @@
 #include "game/activities/challenge/daily_challenge_ctrl.h"
 
+#include <memory>
 #include <utility>
 
 #include "framework/core/app/module_mgr.h"
@@ -186,8 +187,16 @@ void DailyChallengeUICtrl::OnUIClose() {
 void DailyChallengeUICtrl::OnRefreshBigPrize() {
     if (CurCup() < DailyChallengeModel::MaxCup()) return;
     const CommonVO& crown = CommonVOModel::Instance().RequireVO("crownRewardDiamonds");
-    TarvexGlobal::Instance().CongratulationToRewardAniFlow(static_cast<int>(crown.value), crown, "Value",
-                                                           {this, [this] { SetCurCup(0); }});
+    const auto diamonds = static_cast<int>(crown.value);
+    std::shared_ptr<ReservedChanges> reserved;
+    {
+        // The cups are spent on the same write as the reserved crown, which leaves when its fly-in ends.
+        const PreferencesMgr::Claim written;
+        SetCurCup(0);
+        reserved = CommonGlobal::ReserveCredit(diamonds, crown, "Value");
+    }
+    TarvexGlobal::Instance().CongratulationToRewardAniFlow(diamonds, crown, "Value", {this, [] {}},
+                                                           std::move(reserved));
 }
 
 void DailyChallengeUICtrl::RefreshCurCup() {

@@ -1,6 +1,7 @@
 #include "game/activities/christmas/christmas_ctrl.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -20,6 +21,7 @@
 #include "game/puzzle/world/battle_data.h"
 #include "game/reward/cashcard/gp_card_ctrl.h"
 #include "game/reward/overlay/pp_tips.h"
+#include "game/screens/top_bar/top_bar.h"
 #include "game/screens/top_bar/top_bar_page.h"
 
 namespace tarvexo {
@@ -117,15 +119,16 @@ void ChristmasActivityUICtrl::ChristamasSign() {
 void ChristmasActivityUICtrl::OnSignVideo(bool watched) {
     if (!watched || !CanSign()) return;
     CommonGlobal::Instance().VideoAdd();
-    GetPhoneReward(Model().GetSignReward(), false);
-
-    const int today = Prefs().CurchristmasSignDay();
-    if (ChristmasSigns* day = EntryAt(Prefs().ChristmasSignsList(), today)) {
-        day->isFinish = true;
-        Prefs().SaveChristmasSignsList();
-    }
-    Prefs().SetCurchristmasSignDay(today + 1);
-    Prefs().SetChristmasIsSign(true);
+    const auto markSigned = [] {
+        const int today = Prefs().CurchristmasSignDay();
+        if (ChristmasSigns* day = EntryAt(Prefs().ChristmasSignsList(), today)) {
+            day->isFinish = true;
+            Prefs().SaveChristmasSignsList();
+        }
+        Prefs().SetCurchristmasSignDay(today + 1);
+        Prefs().SetChristmasIsSign(true);
+    };
+    GetPhoneReward(Model().GetSignReward(), false, markSigned);
     if (IsOpen()) Ui()->UpdateSignState();
 }
 
@@ -180,9 +183,10 @@ void ChristmasActivityUICtrl::CollectReward(int index) {
     const auto claim = [this, index](bool watched) {
         if (!watched || CheckTaskState(index) == ChristmasTaskState::kClaimed) return;
         GpCardCtrl::Instance().VideoTime();
-        GetPhoneReward(Model().GetTaskReward(index), false);
-        FinishGetReward(index);
-        UpdateTaskState();
+        GetPhoneReward(Model().GetTaskReward(index), false, [this, index] {
+            FinishGetReward(index);
+            UpdateTaskState();
+        });
     };
     ChannelMgr::Instance().ShowVideoAd({this, claim}, "christmas_mission");
 }
@@ -206,14 +210,32 @@ void ChristmasActivityUICtrl::UpdateTaskState() {
     if (IsOpen()) Ui()->UpdateTask();
 }
 
-void ChristmasActivityUICtrl::GetPhoneReward(float reward, bool isSpinReward) {
+// The fragments are written with the claim's marks, and kept with them in one reserved write, before the banner shows
+// them; the end of the fly-in lets them leave, and a run that ends before it pays them at the next start. The top bar
+// keeps its count until the fly-in counts it up.
+void ChristmasActivityUICtrl::GetPhoneReward(float reward, bool isSpinReward,
+                                             const std::function<void()>& markClaimed) {
+    const float before = Prefs().IphoneValue();
     // The banner shows the amount even when it would take the fragments past the event's cap and is not paid.
+    const bool isPaid = before + reward <= ChristmasSpinConstVOStatic::christmasPuzzleRange.at(1);
+    auto reserved = std::make_shared<ReservedChanges>();
+    {
+        const PreferencesMgr::Claim claim(*reserved);
+        if (markClaimed) markClaimed();
+        if (isPaid) {
+            ModuleMgr::UICtrl<BasicInfoUICtrl>().HoldPhoneCount();
+            CreditFragments(reward, isSpinReward);
+        }
+    }
     ShowBanner(kFragmentKind, reward);
-    if (Prefs().IphoneValue() + reward > ChristmasSpinConstVOStatic::christmasPuzzleRange.at(1)) return;
-    const Action credit{this, [this, reward, isSpinReward] { CreditFragments(reward, isSpinReward); }};
-    const auto flyIn = [reward, credit] {
-        const float held = Prefs().IphoneValue();
-        CommonGlobal::Instance().ShowRewardAni(RewardType::iphone, held, EventModel::FragmentsAfter(reward), credit);
+    if (!isPaid) return Prefs().Release(*reserved);
+    const Action landed{this, [this, reserved] {
+                            Prefs().Release(*reserved);
+                            if (IsOpen()) Ui()->UpdatePhoneValue();
+                        }};
+    const auto flyIn = [before, after = Prefs().IphoneValue(), landed] {
+        CommonGlobal::Instance().ShowRewardAni(RewardType::iphone, before, after, landed);
+        ModuleMgr::UICtrl<BasicInfoUICtrl>().EndPhoneCountHold();
     };
     TimerUtil::GlobalSimpleTimer().AddTimer(kFlyInDelay, {this, flyIn});
 }
@@ -221,7 +243,6 @@ void ChristmasActivityUICtrl::GetPhoneReward(float reward, bool isSpinReward) {
 void ChristmasActivityUICtrl::CreditFragments(float reward, bool isSpinReward) {
     Prefs().SetIphoneValue(EventModel::FragmentsAfter(reward));
     if (isSpinReward) Prefs().SetChristmasSpinPhoneValue(Prefs().ChristmasSpinPhoneValue() + reward);
-    if (IsOpen()) Ui()->UpdatePhoneValue();
 }
 
 void ChristmasActivityUICtrl::GetSpinReward(float dayReward) {

@@ -2,6 +2,8 @@
 // been used up or watched is credited, whether or not the screen is still open.
 #pragma once
 
+#include <functional>
+
 #include "framework/ui/screen/screen_ctrl.h"
 
 namespace tarvexo {
@@ -35,8 +37,9 @@ public:
     void CollectReward(int index);
     void UpdateTaskState();
 
-    // Each announces the amount, flies it to the top bar a second later, and then credits it.
-    void GetPhoneReward(float reward, bool isSpinReward);
+    // Each announces the amount, flies it to the top bar a second later, and then credits it. The fragments are kept
+    // from the banner on, with what `markClaimed` writes: the claim that they pay.
+    void GetPhoneReward(float reward, bool isSpinReward, const std::function<void()>& markClaimed = {});
     void GetSpinReward(float dayReward);
 
 private:

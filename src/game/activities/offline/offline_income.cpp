@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "framework/core/app/module_mgr.h"
@@ -89,18 +90,27 @@ void OfflineUICtrl::WatchVideo() {
     ShowBonusVideo("OFFLINE_GIFT", {this, &OfflineUICtrl::FlyIn});
 }
 
+// The income is kept in a reserved write before the fly-in shows it; its end lets it leave, and a run that ends before
+// it pays it at the next start.
 void OfflineUICtrl::FlyIn() {
     isPaying_ = true;
     AudioMgr::Instance().PlayDynamicEffect("GetDiamond");
     CommonGlobal& common = CommonGlobal::Instance();
-    common.ShowRewardAni(RewardType::diamond, common.Diamonds(), common.Diamonds() + Income().offline,
-                         {this, &OfflineUICtrl::Credit});
+    const double balance = common.Diamonds();
+    const int income = std::exchange(Income().offline, 0);
+    auto reserved = std::make_shared<ReservedChanges>();
+    {
+        const PreferencesMgr::Reserving reserving(*reserved);
+        TarvexGlobal::Instance().RaiseDiamondForAlone(income, *Income().find, "number");
+    }
+    common.ShowRewardAni(RewardType::diamond, balance, balance + income,
+                         {this, [this, reserved] { Credit(*reserved); }});
     ChannelMgr::Instance().SendStatisticEvent("offline_ad_click_suc");
 }
 
-void OfflineUICtrl::Credit() {
+void OfflineUICtrl::Credit(ReservedChanges& reserved) {
     isPaying_ = false;
-    TarvexGlobal::Instance().RaiseDiamondForAlone(std::exchange(Income().offline, 0), *Income().find, "number");
+    PreferencesMgr::Instance().Release(reserved);
     OnCloseEvent();
 }
 

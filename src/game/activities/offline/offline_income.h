@@ -8,6 +8,7 @@
 namespace tarvexo {
 
 class OfflineUI;
+class ReservedChanges;
 struct OfflineIncomeVO;
 
 class OfflineModel final : public BaseModel {
@@ -33,7 +34,7 @@ private:
     void AddListener() override;
     void OnStartUpTurn();
     void FlyIn();
-    void Credit();
+    void Credit(ReservedChanges& reserved);
     void OnCloseEvent();
 
     bool isPaying_ = false;  // the fly-in is under way

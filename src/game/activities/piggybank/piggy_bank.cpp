@@ -1,5 +1,7 @@
 #include "game/activities/piggybank/piggy_bank.h"
 
+#include <memory>
+
 #include "framework/core/app/module_mgr.h"
 #include "framework/core/timer/timer_util.h"
 #include "framework/platform/audio/audio_mgr.h"
@@ -128,10 +130,21 @@ void PiggyBankUICtrl::OnReceiveDiamond() {
     if (Model().diamond >= Model().getDiamond) ShowBonusVideo("PIGGY_BANK", {this, &PiggyBankUICtrl::Withdraw});
 }
 
+// The day's withdrawal, the credit and what leaves the bank are kept in one write, the credit reserved, before the
+// fly-in shows them; its end lets the credit leave, and a run that ends before it pays it at the next start.
 void PiggyBankUICtrl::Withdraw() {
     PreferencesMgr& prefs = PreferencesMgr::Instance();
     if (prefs.PiggyBankGetDiamondCount() >= kWithdrawalsPerDay) return;
-    prefs.SetPiggyBankGetDiamondCount(prefs.PiggyBankGetDiamondCount() + 1);
+    CommonGlobal& common = CommonGlobal::Instance();
+    const PiggyBankNewVO& level = *Model().piggyBankVO;
+    const double balance = common.Diamonds();
+    auto reserved = std::make_shared<ReservedChanges>();
+    {
+        const PreferencesMgr::Claim claim;
+        prefs.SetPiggyBankGetDiamondCount(prefs.PiggyBankGetDiamondCount() + 1);
+        const PreferencesMgr::Reserving reserving(*reserved);
+        Credit(level);
+    }
     ChannelMgr::Instance().SendStatisticEvent("piggy_get_ad_main_click_suc");
 
     ++mainUICount;
@@ -140,21 +153,19 @@ void PiggyBankUICtrl::Withdraw() {
         if (mainUICount >= static_cast<int>(CommonVOModel::Value("piggyBankClick"))) StartCoolDown();
     }
     AudioMgr::Instance().PlayDynamicEffect("GetDiamond");
-    CommonGlobal& common = CommonGlobal::Instance();
-    const PiggyBankNewVO& level = *Model().piggyBankVO;
-    common.ShowRewardAni(RewardType::diamond, common.Diamonds(), common.Diamonds() + level.receivingValue,
-                         {this, [this, &level] { Credit(level); }});
+    const auto landed = [this, reserved] {
+        PreferencesMgr::Instance().Release(*reserved);
+        OnBankLevelUpDisplay();
+        uiCtrlDispatcher->Dispatch(UICtrlMsg_Logic::BattleUI_RefreshBankDiamond);
+    };
+    common.ShowRewardAni(RewardType::diamond, balance, balance + level.receivingValue, {this, landed});
 }
 
 void PiggyBankUICtrl::Credit(const PiggyBankNewVO& level) {
     PreferencesMgr& prefs = PreferencesMgr::Instance();
-    {
-        const PreferencesMgr::Claim claim;  // the diamonds leave the bank only together with the credit
-        TarvexGlobal::Instance().RaiseDiamondForAlone(level.receivingValue, level, "receivingValue");
-        prefs.SetBankDiamond(prefs.BankDiamond() - level.receivingValue);
-    }
-    OnBankLevelUpDisplay();
-    uiCtrlDispatcher->Dispatch(UICtrlMsg_Logic::BattleUI_RefreshBankDiamond);
+    const PreferencesMgr::Claim claim;  // the diamonds leave the bank only together with the credit
+    TarvexGlobal::Instance().RaiseDiamondForAlone(level.receivingValue, level, "receivingValue");
+    prefs.SetBankDiamond(prefs.BankDiamond() - level.receivingValue);
 }
 
 void PiggyBankUICtrl::StartCoolDown() {

@@ -1,6 +1,7 @@
 #include "game/activities/treasure/treasure_gift.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "framework/core/app/module_mgr.h"
@@ -8,6 +9,7 @@
 #include "game/activities/bonus_video.h"
 #include "game/app/messages/game_play_msg.h"
 #include "game/app/messages/ui_ctrl_msg.h"
+#include "game/app/prefs/preferences_mgr.h"
 #include "game/app/session/common_global.h"
 #include "game/app/tables/board_tables.h"
 #include "game/app/tables/common_tables.h"
@@ -87,11 +89,18 @@ void TreasureGiftUICtrl::FlyProp(glm::vec3 shownAt) {
 }
 
 // Counts on from the figure of the battle screen's counter, which may be ahead of the balance while board diamonds fly.
+// The credit is kept in a reserved write before the fly-in shows it; its end lets it leave, and a run that ends before
+// it pays it at the next start.
 void TreasureGiftUICtrl::FlyDiamonds() {
     const BattleDataMgr& battle = BattleDataMgr::Instance();
     const int diamonds = battle.giftCount;
-    const auto credit = [this, diamonds, row = battle.treasureBlockVO] {
-        if (row) CreditInSteps(diamonds, row->diamindNum, *row, "diamindNum");
+    auto reserved = std::make_shared<ReservedChanges>();
+    if (const TreasureBlockNewVO* row = battle.treasureBlockVO) {
+        const PreferencesMgr::Reserving reserving(*reserved);
+        CreditInSteps(diamonds, row->diamindNum, *row, "diamindNum");
+    }
+    const auto credit = [this, reserved] {
+        PreferencesMgr::Instance().Release(*reserved);
         ctrlDispatcher->Dispatch(GamePlayMsg::CheckGiftTimeDown, false);
     };
     const int before = std::exchange(BoardDiamonds::UIDiamonds, BoardDiamonds::UIDiamonds + diamonds);

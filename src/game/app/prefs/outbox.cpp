@@ -140,13 +140,16 @@ std::pair<std::string, Outbox::KeyWrite> ReadWrite(const Json& stored) {
 }
 
 Json BatchJson(const Outbox::Batch& batch) {
-    return Json::Object{{"id", batch.id}, {"writes", WritesJson(batch.writes)}};
+    Json kept = Json::Object{{"id", batch.id}, {"writes", WritesJson(batch.writes)}};
+    if (batch.isReserved) kept["reserved"] = true;
+    return kept;
 }
 
 Outbox::Batch ReadBatch(const Json& stored) {
     Outbox::Batch batch{.id = stored["id"].AsString(), .writes = {}};
     if (batch.id.empty()) throw JsonError("a batch of no id");
     for (const Json& write : stored["writes"].AsArray()) batch.writes.insert(ReadWrite(write));
+    batch.isReserved = !stored["reserved"].IsNull() && stored["reserved"].AsBool();
     return batch;
 }
 
@@ -733,6 +736,32 @@ const Outbox::Batch* Outbox::MakeBatch() {
     owners_.isBehind = true;
     Flush();
     return &record_.batches.back();
+}
+
+// Unlike MakeBatch, it takes a write that an unanswered one holds back too: a batch waits for those when it is sent.
+const Outbox::Batch* Outbox::ReserveBatch(const std::vector<std::string>& keys) {
+    Batch batch{.id = Format("{0}-r{1}", stream_, nextBatch_), .writes = {}, .isReserved = true};
+    for (const std::string& key : keys) {
+        const auto queued = record_.queued.find(key);
+        if (queued == record_.queued.end()) continue;
+        record_.known[key] = batch.id;
+        batch.writes.insert(record_.queued.extract(queued));
+    }
+    if (batch.writes.empty()) return nullptr;
+    ++nextBatch_;
+    record_.batches.push_back(std::move(batch));
+    owners_.isBehind = true;
+    Flush();
+    return &record_.batches.back();
+}
+
+bool Outbox::UnreserveBatch(const std::string& id) {
+    const auto found = std::ranges::find(record_.batches, id, &Batch::id);
+    if (found == record_.batches.end() || !found->isReserved) return false;
+    found->isReserved = false;
+    owners_.isBehind = true;
+    Flush();
+    return true;
 }
 
 void Outbox::Mark(const std::string& id, const std::vector<std::string>& keys) {

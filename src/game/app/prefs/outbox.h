@@ -66,6 +66,7 @@ public:
     struct Batch {
         std::string id;
         KeyWrites writes;
+        bool isReserved = false;  // kept, but not to be sent until unreserved, as a reserved change is
     };
     // What an account has of the record that the server has not answered, and the version known of each key.
     struct Record {
@@ -139,6 +140,11 @@ public:
     void Queue(const std::string& key, Json value);
     // The queued keys that no unanswered write holds back leave the queue in a batch of the next id. Null when none.
     const Batch* MakeBatch();
+    // The queued writes of `keys` leave the queue in a reserved batch of the next id, which waits for UnreserveBatch
+    // as a reserved change waits for Unreserve. Null when none of them is queued.
+    const Batch* ReserveBatch(const std::vector<std::string>& keys);
+    // False when no reserved batch has the id.
+    bool UnreserveBatch(const std::string& id);
     // The queued writes of `keys` become marks of the owner's change `id`, which has not left yet.
     void Mark(const std::string& id, const std::vector<std::string>& keys);
     // The writes that the change carries as its marks, {key: RecordWrite}; empty when none.

@@ -133,6 +133,11 @@ void OutboxSender::Open() {
         LogUtil::LogFormat("[OutboxSender]Released {0} {1}, reserved by an earlier run", change.type, change.id);
         outbox.Unreserve(change.id, change.type);
     }
+    for (const Outbox::Batch& batch : std::vector(outbox.Writes().batches)) {
+        if (!batch.isReserved) continue;
+        LogUtil::LogFormat("[OutboxSender]Released record batch {0}, reserved by an earlier run", batch.id);
+        outbox.UnreserveBatch(batch.id);
+    }
 }
 
 void OutboxSender::SetOwner(const std::string& uid) {
@@ -169,7 +174,7 @@ void OutboxSender::Send() {
     const Outbox::WriteIds pending = outbox.PendingWrites();
     const auto floors = FloorsOf(outbox);
     for (const Outbox::Batch& batch : std::vector(outbox.Writes().batches)) {
-        if (!isDue(batch.id) || outbox.IsBlocked(batch, pending)) continue;
+        if (batch.isReserved || !isDue(batch.id) || outbox.IsBlocked(batch, pending)) continue;
         if (!SendBatch(batch)) return;
         retryDue.erase(batch.id);
         sentSinceLogin.insert(batch.id);
@@ -309,15 +314,23 @@ bool OutboxSender::Post(const char* type, Json data, bool isSpend) {
     return true;
 }
 
-void OutboxSender::BeginClaim() {
+void OutboxSender::BeginClaim(ReservedChanges* keptInto) {
     if (claimDepth++ == 0) outbox.Hold();
+    if (!claimsKeys) claimsKeys = keptInto;
 }
 
 bool OutboxSender::EndClaim(const std::vector<std::string>& keysWritten) {
     if (--claimDepth > 0) return false;
+    ReservedChanges* const keptInto = std::exchange(claimsKeys, nullptr);
     // Whatever becomes of the record's batches, the server holds the claim's marks exactly when it has applied it.
     if (const std::string change = std::exchange(claimsChange, {}); !change.empty() && !keysWritten.empty()) {
         outbox.Mark(change, keysWritten);
+    } else if (keptInto && change.empty()) {
+        // Its keys are its reward and their marks: they leave together, at the release, as one batch.
+        if (const Outbox::Batch* batch = outbox.ReserveBatch(keysWritten)) {
+            keptInto->ids.push_back(batch->id);
+            heldBack.push_back(Format("record batch {0}, reserved", batch->id));
+        }
     }
     outbox.Release();
     TellIfUnsaved();
@@ -337,6 +350,7 @@ ReservedChanges* OutboxSender::Releasing(ReservedChanges* ticket) {
 
 void OutboxSender::Release(ReservedChanges& ticket) {
     for (const std::string& id : std::exchange(ticket.ids, {})) {
+        if (outbox.UnreserveBatch(id)) LogUtil::LogFormat("[OutboxSender]Released record batch {0}", id);
         const Outbox::Change* found = outbox.Find(id);
         if (!found) continue;
         const std::string type = found->type;

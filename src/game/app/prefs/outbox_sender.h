@@ -91,8 +91,8 @@ public:
     Json::Object TakeRecordAnswer(const BaseS2CJsonProto& answer);
 
     // A claim: see PreferencesMgr::Claim. EndClaim is true when the outermost one ended; the record keys written in it
-    // become the marks of the first change that it posted, if any.
-    void BeginClaim();
+    // become the marks of the first change that it posted, if any, or else, with `keptInto`, a reserved batch.
+    void BeginClaim(ReservedChanges* keptInto = nullptr);
     bool EndClaim(const std::vector<std::string>& keysWritten);
     bool IsInClaim() const { return claimDepth > 0; }
 
@@ -131,8 +131,9 @@ private:
     std::set<std::string> retryDue;
     // Of the claims being made, and what they hold back.
     int claimDepth = 0;
-    std::string claimsChange;           // the first change that the claim posted
-    std::vector<std::string> heldBack;  // the changes taken, as logged once they are written
+    std::string claimsChange;               // the first change that the claim posted
+    ReservedChanges* claimsKeys = nullptr;  // where a claim that posts no change reserves its record keys
+    std::vector<std::string> heldBack;      // the changes taken, as logged once they are written
     Reservation reservation;
     ReservedChanges* releasing = nullptr;
 };

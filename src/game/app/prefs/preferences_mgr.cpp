@@ -158,6 +158,10 @@ PreferencesMgr::Claim::Claim() {
     Instance().sender->BeginClaim();
 }
 
+PreferencesMgr::Claim::Claim(ReservedChanges& keptInto) {
+    Instance().sender->BeginClaim(&keptInto);
+}
+
 PreferencesMgr::Claim::~Claim() {
     PreferencesMgr& prefs = Instance();
     prefs.KeepQueuedKeys();

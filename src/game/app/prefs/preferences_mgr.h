@@ -98,9 +98,20 @@ public:
     // of the first change that it posted (reserved or not), which the server stores in the transaction that applies
     // the change: so the server holds a claim's marks exactly when it has paid it, and a reward once taken is never
     // offered again. A claim that posts no change sends its keys in a batch.
+    //
+    // A claim whose reward is record keys of its own, such as fragments, shown at once and counted by a fly-in, keeps
+    // them reserved with its marks: the keys written while it lives, reward and marks alike, are one reserved write in
+    // the outbox from its end on, which leaves whole at Release of `keptInto`, or at the next start when this run ends
+    // before. So the server never holds the marks without the reward. A claim that posts a change carries them as its
+    // marks instead.
+    //
+    //     { const PreferencesMgr::Claim claim(ticket); MarkClaimed(); prefs.SetIphoneValue(after); }
+    //     ... fly-in ...
+    //     prefs.Release(ticket);
     class Claim {
     public:
         Claim();
+        explicit Claim(ReservedChanges& keptInto);
         ~Claim();
         Claim(const Claim&) = delete;
         Claim& operator=(const Claim&) = delete;
@@ -140,7 +151,8 @@ public:
         ReservedChanges* outer;
     };
     void Release(ReservedChanges& ticket);
-    // Gives the reservations up; one under a place of a stream leaves as that place's closing (Outbox::Close).
+    // Gives the reserved changes up; one under a place of a stream leaves as that place's closing (Outbox::Close). A
+    // claim's reserved keys are not given up: they leave at the next start.
     void Drop(ReservedChanges& ticket);
     // The server has marked the claim: the changes no longer await anything, and are released at the next start if
     // this run ends before they are.

@@ -1,6 +1,7 @@
 #include "game/puzzle/battle/battle_ctrl.h"
 
 #include <functional>
+#include <memory>
 
 #include "framework/core/app/module_mgr.h"
 #include "framework/core/timer/timer_util.h"
@@ -251,13 +252,17 @@ void BattleUICtrl::On_S2C_update_spec_coin(const S2C_update_spec_coin& message) 
     if (!message.HasError() && message.data.type == SpecCoinType::kCashCard) RefreshPP(message.data.spec_coin);
 }
 
+// The credit is kept in a reserved write before the fly-in shows it; its end lets it leave, and a run that ends before
+// it pays it at the next start.
 void BattleUICtrl::GetLevelUpDiamond() {
     const LevelVO& level = BattleDataMgr::Instance().CurLevelVO();
     if (level.diamondValue == 0) return;
-    const auto pay = [&level] {
+    auto reserved = std::make_shared<ReservedChanges>();
+    {
+        const PreferencesMgr::Reserving reserving(*reserved);
         TarvexGlobal::Instance().RaiseDiamondForAlone(level.diamondValue, level, "diamondValue");
-    };
-    CounterFlyIn::Diamonds(level.diamondValue, {this, pay});
+    }
+    CounterFlyIn::Diamonds(level.diamondValue, {this, [reserved] { PreferencesMgr::Instance().Release(*reserved); }});
 }
 
 void BattleUICtrl::RefreshPopLevel() {

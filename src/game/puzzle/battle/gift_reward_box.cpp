@@ -1,5 +1,6 @@
 #include "game/puzzle/battle/gift_reward_box.h"
 
+#include <memory>
 #include <utility>
 
 #include "framework/core/app/module_mgr.h"
@@ -132,10 +133,22 @@ void GiftRewardBox::Expire() {
     view_->ui->com_giftreward->SetVisible(false);
     if (IsDiamonds(rewardata)) {
         const BattleDataMgr& anchors = BattleDataMgr::Instance();
-        const int banked = PreferencesMgr::Instance().BankDiamond();
-        TarvexGlobal::Instance().ShowRewardAni(
-            RewardType::diamond, banked, banked + GiftCount(), anchors.bankDiamondPos, anchors.bankText,
-            anchors.bankObject, "DiamondToBank", {this, [this, count = GiftCount()] { PayIntoBank(count); }});
+        PreferencesMgr& prefs = PreferencesMgr::Instance();
+        const int banked = prefs.BankDiamond();
+        const int count = GiftCount();
+        // The bank's new sum is kept in a reserved write before the fly-in shows it; its end lets it leave, and a run
+        // that ends before it pays it at the next start.
+        auto reserved = std::make_shared<ReservedChanges>();
+        {
+            const PreferencesMgr::Claim claim(*reserved);
+            prefs.SetBankDiamond(banked + count);
+        }
+        TarvexGlobal::Instance().ShowRewardAni(RewardType::diamond, banked, banked + count, anchors.bankDiamondPos,
+                                               anchors.bankText, anchors.bankObject, "DiamondToBank",
+                                               {this, [this, count, reserved] {
+                                                    PreferencesMgr::Instance().Release(*reserved);
+                                                    PayIntoBank(count);
+                                                }});
         view_->RefreshBank();
     } else {
         isCanClose = true;
@@ -144,9 +157,7 @@ void GiftRewardBox::Expire() {
 }
 
 void GiftRewardBox::PayIntoBank(int diamonds) {
-    PreferencesMgr& prefs = PreferencesMgr::Instance();
     ModuleMgr::Model<BattleModel>().bankDiamond += diamonds;
-    prefs.SetBankDiamond(prefs.BankDiamond() + diamonds);
     isCanClose = true;
     // The bank has no counter on this screen, so the fly-in has counted on the player's own.
     if (view_) view_->RefreshDiamond();
@@ -174,7 +185,16 @@ void GiftRewardBox::OnVideoEnd(bool watched) {
 
 void GiftRewardBox::PayCollectedGift() {
     const int count = GiftCount();
-    if (IsDiamonds(rewardata)) return CounterFlyIn::Diamonds(count, {this, [count] { PayDiamondGift(count); }});
+    if (IsDiamonds(rewardata)) {
+        // Kept in a reserved write before the fly-in shows them; its end lets them leave, and a run that ends before it
+        // pays them at the next start.
+        auto reserved = std::make_shared<ReservedChanges>();
+        {
+            const PreferencesMgr::Reserving reserving(*reserved);
+            PayDiamondGift(count);
+        }
+        return CounterFlyIn::Diamonds(count, {this, [reserved] { PreferencesMgr::Instance().Release(*reserved); }});
+    }
     const GivePorpType kind = PropKindOf(rewardata);
     if (view_) view_->ui->gld_reward->SetPosition(giftPos);
     FlyIcon(rewardata, view_ ? view_->Prop(kind).Position() : giftPos,

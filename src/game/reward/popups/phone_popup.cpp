@@ -1,5 +1,8 @@
 #include "game/reward/popups/phone_popup.h"
 
+#include <memory>
+
+#include "framework/core/app/module_mgr.h"
 #include "framework/core/debug/log_util.h"
 #include "framework/platform/channel/channel_mgr.h"
 #include "game/app/messages/ui_ctrl_msg.h"
@@ -7,6 +10,7 @@
 #include "game/app/session/common_global.h"
 #include "game/reward/cashcard/gp_card_ctrl.h"
 #include "game/reward/popups/reward_popup_view.h"
+#include "game/screens/top_bar/top_bar.h"
 #include "game/screens/top_bar/top_bar_page.h"
 
 namespace tarvexo {
@@ -40,17 +44,26 @@ void IphoneUICtrl::OnVideoEnded(bool isWatched) {
     if (isWatched) GpCardCtrl::Instance().VideoTime();
 }
 
+// The fragments are kept, in a reserved write, before the fly-in shows them; its end lets them leave, and a run that
+// ends before it pays them at the next start. The top bar keeps its count until the fly-in counts it up.
 bool IphoneUICtrl::Pay(const OfferPtr& offer) {
-    const auto onLanded = [this, offer] {
-        PreferencesMgr& prefs = PreferencesMgr::Instance();
-        prefs.SetIphoneValue(prefs.IphoneValue() + offer->amount);
+    PreferencesMgr& prefs = PreferencesMgr::Instance();
+    BasicInfoUICtrl& topBar = ModuleMgr::UICtrl<BasicInfoUICtrl>();
+    const float before = prefs.IphoneValue();
+    auto reserved = std::make_shared<ReservedChanges>();
+    {
+        const PreferencesMgr::Claim claim(*reserved);
+        topBar.HoldPhoneCount();
+        prefs.SetIphoneValue(before + offer->amount);
+    }
+    const auto onLanded = [this, offer, reserved] {
+        PreferencesMgr::Instance().Release(*reserved);
         // A popup that closed earlier cannot turn the top bar back.
         IsShowing(offer) ? CloseUI() : ctrlDispatcher->Dispatch(UICtrlMsg::ChangeBasicInfo, TopBarPage::kMoney);
     };
-    const float before = PreferencesMgr::Instance().IphoneValue();
-    const float after = before + offer->amount;
     ctrlDispatcher->Dispatch(UICtrlMsg::ChangeBasicInfo, TopBarPage::kPhone);
-    CommonGlobal::Instance().ShowRewardAni(RewardType::iphone, before, after, {this, onLanded});
+    CommonGlobal::Instance().ShowRewardAni(RewardType::iphone, before, prefs.IphoneValue(), {this, onLanded});
+    topBar.EndPhoneCountHold();
     return true;
 }
 

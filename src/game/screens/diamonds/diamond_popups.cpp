@@ -1,5 +1,6 @@
 #include "game/screens/diamonds/diamond_popups.h"
 
+#include <memory>
 #include <vector>
 
 #include "framework/core/util/device_const.h"
@@ -106,10 +107,17 @@ void DiamondPopupCtrl<View>::OnVideoEnded(bool isWatched) {
     if (isWatched) GpCardCtrl::Instance().VideoTime();
 }
 
+// The credit, and the counts that are its marks, are kept in a reserved write before the fly-in shows them; its end
+// lets them leave, and a run that ends before it pays them at the next start.
 template <class View>
 bool DiamondPopupCtrl<View>::Pay(const std::shared_ptr<RewardOffer>& offer) {
-    const auto onLanded = [this, offer] {
+    auto reserved = std::make_shared<ReservedChanges>();
+    {
+        const PreferencesMgr::Reserving reserving(*reserved);
         Credit(DiamondsOf(*offer), offer->source);
+    }
+    const auto onLanded = [this, offer, reserved] {
+        PreferencesMgr::Instance().Release(*reserved);
         this->CloseIfShowing(offer);
     };
     const double balance = CommonGlobal::Instance().Diamonds();

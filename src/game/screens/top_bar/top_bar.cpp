@@ -75,7 +75,12 @@ void BasicInfoUICtrl::RefreshPP() {
 }
 
 void BasicInfoUICtrl::RefreshPhoneInfo() {
-    if (CanRewriteBalances()) Ui()->SetPhoneText();
+    if (phoneCountHolds == 0 && CanRewriteBalances()) Ui()->SetPhoneText();
+}
+
+void BasicInfoUICtrl::EndPhoneCountHold() {
+    if (phoneCountHolds > 0) --phoneCountHolds;
+    RefreshPhoneInfo();
 }
 
 void BasicInfoUICtrl::RefreshLevelInfo() {

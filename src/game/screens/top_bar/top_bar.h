@@ -16,6 +16,10 @@ public:
 
     // Rewrites the cash-card value, for whoever has just changed the held balance.
     void RefreshPP();
+    // For fragments that are written before the fly-in that counts them: from the hold until its end, which comes once
+    // the fly-in has started, the counter keeps what it shows.
+    void HoldPhoneCount() { ++phoneCountHolds; }
+    void EndPhoneCountHold();
 
     void OnDiamondClick();
     void OnRedeemTitleClick();
@@ -36,6 +40,8 @@ private:
     void OnGiftSwitchChange();
     void OpenPP();
     void On_S2C_update_spec_coin(const S2C_update_spec_coin& message);
+
+    int phoneCountHolds = 0;
 };
 
 }  // namespace tarvexo
