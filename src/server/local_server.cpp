@@ -113,7 +113,11 @@ private:
             .onText =
                 [this](ConnectionId id, std::string text) {
                     Send(service.HandleText(id, text));
-                    if (service.IsLoggedIn(id)) listener.Admit(id);
+                    if (service.IsLoggedIn(id)) {
+                        listener.Admit(id);
+                        // A player's own reconnects after dropped links then never meet the bound of new links.
+                        listener.Vouch(id);
+                    }
                     CloseSuperseded();
                 },
             .onBinary = [this](ConnectionId id, std::string) { Send(service.HandleBinary(id)); },

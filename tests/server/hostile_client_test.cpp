@@ -243,6 +243,24 @@ TEST_F(HostileClientTest, AnAddressOpensFewLinksASecond) {
     EXPECT_TRUE(LogsInSoon([&]() -> RawWebLink& { return Open("127.0.0.2"); })) << "in a later second";
 }
 
+// A player whose link drops reconnects at once, as often as it drops: each link that logs in counts no more among its
+// address's new links, while links that do not log in still meet the bound.
+TEST_F(HostileClientTest, ALinkThatLogsInLeavesTheCountOfNewLinks) {
+    constexpr int kReconnects = 12;
+    options.limits.connectionsPerSecond = 4;
+    options.limits.linksBeforeLogin = 64;
+    options.limits.newAccountsPerHour = 100;
+    for (int i = 0; i < kReconnects; ++i) {
+        RawWebLink& link = Open("127.0.0.2");
+        ASSERT_TRUE(link.Upgrade() && link.LogIn()) << "link " << i;
+    }
+    int upgraded = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kReconnects; ++i) upgraded += Open("127.0.0.2").Upgrade();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_LE(upgraded, 4 * (static_cast<int>(seconds.count()) + 2)) << "links that never log in";
+}
+
 // Many links from one address, each holding a little, are cut before one honest link with a large message.
 TEST_F(HostileClientTest, TheAddressThatHoldsTheMostInputLosesItsLinks) {
     options.limits.newAccountsPerHour = 100;

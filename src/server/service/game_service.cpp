@@ -129,7 +129,8 @@ std::vector<Delivery> GameService::HandleText(SessionId from, std::string_view t
         try {
             // Noted only now that the request's own work has been rolled back. Unnoted, the refusal would not hold.
             if (refusal.change) {
-                store_.MarkRefused(sessions_.at(from).account, *refusal.change, refusal.what(), clock_());
+                store_.MarkRefused(sessions_.at(from).account, *refusal.change, refusal.what(), clock_(),
+                                   refusal.floor);
             }
             // Read as they stand after the rollback; an answer to be sent again carries none.
             if (!refusal.isForNow && data.Contains(Answer::kMarksKey) && IsBalanceChange(name)) {

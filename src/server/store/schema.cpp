@@ -8,7 +8,7 @@
 namespace tarvexo::server {
 namespace {
 
-constexpr int kVersion = 5;
+constexpr int kVersion = 6;
 
 // Columns are named like the fields of the row structs.
 constexpr const char* kTables = R"sql(
@@ -199,6 +199,14 @@ CREATE TRIGGER invitations_changed_ranked AFTER UPDATE OF host, collected ON inv
     INSERT INTO rankChanges (account, measure) SELECT old.host, 2 UNION SELECT new.host, 2; END;
 )sql";
 
+// Added in version 6: how many places of each stream are noted above its mark, by which its window widens.
+constexpr const char* kPlacesAbove = R"sql(
+ALTER TABLE changeStreams ADD COLUMN above INTEGER NOT NULL DEFAULT 0;
+UPDATE changeStreams SET above = (
+    SELECT count(*) FROM appliedChanges a WHERE a.account = changeStreams.account AND a.stream = changeStreams.stream
+        AND a.place > changeStreams.settled);
+)sql";
+
 }  // namespace
 
 void EnsureSchema(Database& database) {
@@ -215,6 +223,7 @@ void EnsureSchema(Database& database) {
         if (version < 5) database.Script(kRecordVersions);
         if (version < 5) database.Script(kChangeBookkeeping);
         if (version < 5) database.Script(kRankChanges);
+        if (version < 6) database.Script(kPlacesAbove);
         database.Run("PRAGMA user_version = " + std::to_string(kVersion));
     });
 }

@@ -9,6 +9,7 @@
 
 #include "framework/core/debug/log_util.h"
 #include "game/app/prefs/outbox_file.h"
+#include "game/app/prefs/preferences.h"
 #include "game/app/protocol/records/money_records.h"
 #include "game/app/protocol/records/ws_net_msg.h"
 #include "runtime/io/files.h"
@@ -84,6 +85,31 @@ bool Outbox::IsTooLong(const std::string& key, std::size_t valueBytes, const std
                               key, what, valueBytes);
     givenUp_.insert(key);
     return true;
+}
+
+namespace {
+
+// `own` with each member of `other` that it lacks, one level down too: claims are only ever added.
+Json WithClaimsOf(const Json& other, Json own) {
+    if (!other.IsObject() || !own.IsObject()) return own;
+    for (const auto& [name, member] : other.AsObject()) {
+        const Json* found = own.Find(name);
+        if (!found) {
+            own[name] = member;
+        } else if (found->IsObject() && member.IsObject()) {
+            Json& inner = own[name];
+            for (const auto& [innerName, innerMember] : member.AsObject()) {
+                if (!inner.Contains(innerName)) inner[innerName] = innerMember;
+            }
+        }
+    }
+    return own;
+}
+
+}  // namespace
+
+bool Outbox::MergesWrites(std::string_view key) {
+    return key == PreferencesMsg::claim_dailytasks || key == PreferencesMsg::claim_achievements;
 }
 
 Outbox::Outbox(fs::path file)
@@ -562,6 +588,7 @@ void Outbox::Mark(const std::string& id, const std::vector<std::string>& keys) {
         // A reserved change marked again at its release keeps the base of its first mark.
         const std::string base = mark["base"].IsString() ? mark["base"].AsString() : queued->second.base;
         mark = Json::Object{{"value", std::move(queued->second.value)}, {"base", base}};
+        if (MergesWrites(key)) mark["merge"] = true;
         record_.queued.erase(queued);
         record_.known[key] = id;
     }
@@ -614,7 +641,11 @@ std::optional<Json> Outbox::TakeKeyState(const std::string& key, const std::stri
                                          const Json* value) {
     // Like an answer's removal, what this changes reaches the disk with the next write: a kill that loses it only
     // sends writes again that the server has stored, or refuses.
-    if (version == id) return std::nullopt;
+    // An answer gives a value of null where it gives none.
+    if (version == id) {
+        const bool isMerged = value && !value->IsNull() && MergesWrites(key);
+        return isMerged ? std::optional(TakeMergedClaims(key, *value)) : std::nullopt;
+    }
     // Stored in place of this write, or in its way: a write based on the server's version still stands.
     const auto continues = [&] {
         if (const auto queued = record_.queued.find(key); queued != record_.queued.end()) {
@@ -646,6 +677,28 @@ bool Outbox::TakeWithheld(const std::string& key, const std::string& id, const s
         record_.known[key] = before;
     }
     return true;
+}
+
+// The server stored this write's claims with those that it held: each later write of the key holds them too, so that
+// it drops none when it replaces the set, and what is shown is the union of all.
+Json Outbox::TakeMergedClaims(const std::string& key, const Json& merged) {
+    Json shown = merged;
+    const auto take = [&](Json& write) {
+        write = WithClaimsOf(merged, std::move(write));
+        shown = WithClaimsOf(shown, write);
+    };
+    if (const auto queued = record_.queued.find(key); queued != record_.queued.end()) take(queued->second.value);
+    for (Batch& batch : record_.batches) {
+        if (const auto write = batch.writes.find(key); write != batch.writes.end()) take(write->second.value);
+    }
+    for (Change& change : changes_) {
+        if (!IsOwners(change) || !MarksOf(change).Contains(key)) continue;
+        take(change.data[kMarksMember][key]["value"]);
+        MarkUnsaved(change);
+    }
+    owners_.isBehind = true;
+    Flush();
+    return shown;
 }
 
 Json::Object Outbox::Reconcile(const Json& record, const std::map<std::string, std::string>& versions) {
