@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <time.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +19,7 @@
 #include <random>
 #include <thread>
 
+#include "runtime/io/command_line.h"
 #include "runtime/io/files.h"
 #include "runtime/io/json.h"
 #include "runtime/io/network.h"
@@ -471,20 +473,23 @@ int Run(int playerCount, std::chrono::seconds duration) {
 
 int main(int argc, char** argv) {
     using namespace tarvexo;
-    if (argc == 2 && std::string_view(argv[1]) == "logins") {
-        MeasureLogins();
-        return 0;
-    }
-    const int players = argc > 1 ? ParseInt(argv[1]).value_or(0) : kDefaultPlayers;
-    const int seconds = argc > 2 ? ParseInt(argv[2]).value_or(0) : kDefaultSeconds;
-    if (argc > 3 || players < 1 || seconds < 1) {
-        fmt::print(stderr, "usage: server_bench [PLAYERS [SECONDS]]\n");
-        return 2;
-    }
-    // Both ends of every link are in this process.
-    rlimit descriptors{};
-    getrlimit(RLIMIT_NOFILE, &descriptors);
-    descriptors.rlim_cur = descriptors.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &descriptors);
-    return Run(players, std::chrono::seconds(seconds));
+    CLI::App command("Loopback players' reply times, then a million accounts' start, ranking and login costs.",
+                     "server_bench");
+    int players = kDefaultPlayers;
+    int seconds = kDefaultSeconds;
+    command.add_option("PLAYERS", players, "How many players")->capture_default_str()->check(CLI::PositiveNumber);
+    command.add_option("SECONDS", seconds, "How long they play")->capture_default_str()->check(CLI::PositiveNumber);
+    const CLI::App* logins = command.add_subcommand("logins", "The logins' costs alone");
+    return RunCommandLine(command, argc, argv, [&] {
+        if (logins->parsed()) {
+            MeasureLogins();
+            return 0;
+        }
+        // Both ends of every link are in this process.
+        rlimit descriptors{};
+        getrlimit(RLIMIT_NOFILE, &descriptors);
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+        return Run(players, std::chrono::seconds(seconds));
+    });
 }
