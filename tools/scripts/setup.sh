@@ -9,6 +9,8 @@ BUILD_PACKAGES=(
 )
 # What the game needs besides its build: the desktop's page opener.
 RUN_PACKAGES=(xdg-utils)
+# What plays it where there is no display: xvfb-run.
+VIRTUAL_DISPLAY_PACKAGE=xvfb
 
 install_packages() {
     local missing=() package as_root=()
@@ -16,6 +18,11 @@ install_packages() {
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
+    if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+        echo "These Debian packages are missing: ${missing[*]}" >&2
+        echo "Install them as root, then run this again: apt-get update && apt-get install ${missing[*]}" >&2
+        return 1
+    fi
     echo "Installing: ${missing[*]}" >&2
     ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
