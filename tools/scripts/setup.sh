@@ -2,7 +2,7 @@
 
 BUILD_PACKAGES=(
     g++ cmake ninja-build pkg-config ccache mold ca-certificates
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-lato fonts-droid-fallback
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libx11-dev libfontconfig-dev fonts-lato fonts-droid-fallback
     nlohmann-json3-dev libboost1.81-dev libpugixml-dev libssl-dev libcurl4-openssl-dev libzip-dev zlib1g-dev
     libtheora-dev libogg-dev libsqlite3-dev libfmt-dev libglm-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -11,6 +11,8 @@ BUILD_PACKAGES=(
 RUN_PACKAGES=(xdg-utils)
 # What plays it where there is no display: xvfb-run.
 VIRTUAL_DISPLAY_PACKAGE=xvfb
+# What the tests of the real window need besides the build: a display of their own, and a hand from outside.
+TEST_PACKAGES=("$VIRTUAL_DISPLAY_PACKAGE" xdotool)
 
 install_packages() {
     local missing=() package as_root=()
