@@ -9,10 +9,10 @@ BUILD_PACKAGES=(
 )
 # What the game needs besides its build: the desktop's page opener.
 RUN_PACKAGES=(xdg-utils)
-# What plays it where there is no display: xvfb-run.
-VIRTUAL_DISPLAY_PACKAGE=xvfb
+# What plays it where there is no display: xvfb-run, which needs xauth too.
+VIRTUAL_DISPLAY_PACKAGES=(xvfb xauth)
 # What the tests of the real window need besides the build: a display of their own, and a hand from outside.
-TEST_PACKAGES=("$VIRTUAL_DISPLAY_PACKAGE" xdotool)
+TEST_PACKAGES=(xvfb xdotool)
 
 install_packages() {
     local missing=() package as_root=()
