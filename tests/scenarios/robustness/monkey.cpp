@@ -97,12 +97,11 @@ void Monkey::ExpectNoRefusal() {
             redeemSignedIn_[redeem->answer] = hasSignedIn_;
         }
         if (type.starts_with("C2S_")) hasSignedIn_ = type == kSignInDetails;
+        const auto answered = std::ranges::find(kRedeems, type, &Redeem::answer);
+        const bool answersSignIn = answered != std::end(kRedeems) && std::exchange(redeemSignedIn_[type], false);
         const bool isRefusal = !message["err"].IsNull() && message["err"] != "";
         if (!isRefusal || type == "S2C_invited") continue;
-        const auto answered = std::ranges::find(kRedeems, type, &Redeem::answer);
-        if (answered != std::end(kRedeems) && std::exchange(redeemSignedIn_[type], false) &&
-            message["err"] == answered->balanceRefusal)
-            continue;
+        if (answersSignIn && message["err"] == answered->balanceRefusal) continue;
         throw std::runtime_error("refused: " + message.Dump());
     }
 }
