@@ -24,6 +24,9 @@ TEST(TheWindow, DestroyedFromOutsideEndsTheGameAsACloseDoes) {
     const auto number = display.ReadLine();
     ASSERT_TRUE(number.has_value()) << ReadFile(folder / "display.log");
     setenv("DISPLAY", (":" + *number).c_str(), 1);
+    // The display's libraries may hold memory to the end of the process, which a sanitized build reports as a leak and
+    // ends with its own code; what this checks is how the game ends.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 0);
 
     ChildProcess game("tarvexo", {"--data-dir", (folder / "data").string()}, folder / "game.log");
     ChildProcess search(kWindowTool, {"search", "--sync", "--name", "^Tarvexo"}, folder / "search.log");
