@@ -11,7 +11,7 @@ namespace tarvexo {
 namespace {
 
 // Each share is a test of its own, so that none is slow.
-constexpr int kShares = 8;
+constexpr int kShares = 16;
 constexpr double kTimeToOpen = 1.5;
 
 // These wait by design, for the end of loading, a newer version, or whoever opened them.
