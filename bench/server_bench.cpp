@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <time.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -22,6 +23,7 @@
 #include <random>
 #include <thread>
 
+#include "runtime/io/command_line.h"
 #include "runtime/io/files.h"
 #include "runtime/io/json.h"
 #include "runtime/io/network.h"
@@ -543,21 +545,26 @@ int Run(int playerCount, std::chrono::seconds duration) {
 
 int main(int argc, char** argv) {
     using namespace tarvexo;
-    if (argc == 2 && std::string_view(argv[1]) == "logins") {
-        MeasureLogins();
-        return 0;
-    }
-    if (argc == 2 && std::string_view(argv[1]) == "start") return MeasureRanking();
-    const int players = argc > 1 ? ParseInt(argv[1]).value_or(0) : kDefaultPlayers;
-    const int seconds = argc > 2 ? ParseInt(argv[2]).value_or(0) : kDefaultSeconds;
-    if (argc > 3 || players < 1 || seconds < 1) {
-        fmt::print(stderr, "usage: server_bench [PLAYERS [SECONDS]]\n");
-        return 2;
-    }
-    // Both ends of every link are in this process.
-    rlimit descriptors{};
-    getrlimit(RLIMIT_NOFILE, &descriptors);
-    descriptors.rlim_cur = descriptors.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &descriptors);
-    return Run(players, std::chrono::seconds(seconds));
+    CLI::App command("Loopback players' reply times, then a million accounts' start, ranking and login costs.",
+                     "server_bench");
+    int players = kDefaultPlayers;
+    int seconds = kDefaultSeconds;
+    command.add_option("PLAYERS", players, "How many players")->capture_default_str()->check(CLI::PositiveNumber);
+    command.add_option("SECONDS", seconds, "How long they play")->capture_default_str()->check(CLI::PositiveNumber);
+    const CLI::App* logins = command.add_subcommand("logins", "The logins' costs alone");
+    const CLI::App* start =
+        command.add_subcommand("start", "The start, the first ranking and another process's waits alone");
+    return RunCommandLine(command, argc, argv, [&] {
+        if (logins->parsed()) {
+            MeasureLogins();
+            return 0;
+        }
+        if (start->parsed()) return MeasureRanking();
+        // Both ends of every link are in this process.
+        rlimit descriptors{};
+        getrlimit(RLIMIT_NOFILE, &descriptors);
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+        return Run(players, std::chrono::seconds(seconds));
+    });
 }

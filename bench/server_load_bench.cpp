@@ -3,9 +3,11 @@
 //
 //     server_load_bench [SECONDS]
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <chrono>
 
+#include "runtime/io/command_line.h"
 #include "runtime/io/files.h"
 #include "runtime/io/text.h"
 #include "support/hostile_load.h"
@@ -47,15 +49,11 @@ int Run(std::chrono::seconds play) {
 
 int main(int argc, char** argv) {
     using namespace tarvexo;
-    const int seconds = argc > 1 ? ParseInt(argv[1]).value_or(0) : kDefaultSeconds;
-    if (argc > 2 || seconds < 1) {
-        fmt::print(stderr, "usage: server_load_bench [SECONDS]\n");
-        return 2;
-    }
-    try {
-        return Run(std::chrono::seconds(seconds));
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    CLI::App command("An honest player's reply times beside the links of every attack at once, and alone.",
+                     "server_load_bench");
+    int seconds = kDefaultSeconds;
+    command.add_option("SECONDS", seconds, "How long each part plays")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    return RunCommandLine(command, argc, argv, [&] { return Run(std::chrono::seconds(seconds)); });
 }

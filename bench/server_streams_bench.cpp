@@ -5,6 +5,7 @@
 //
 //     server_streams_bench [rows|bound|passing|refusals|floors|streams]
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <ctime>
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/io/command_line.h"
 #include "runtime/io/files.h"
 #include "server/store/database.h"
 #include "server/store/store.h"
@@ -219,14 +221,16 @@ int main(int argc, char** argv) {
                                                                  {"refusals", &Refusals},
                                                                  {"floors", &Floors},
                                                                  {"streams", &Streams}};
-    const std::string only = argc > 1 ? argv[1] : "";
-    if (argc > 2 || (!only.empty() && std::ranges::none_of(measures, [&](const auto& m) { return m.first == only; }))) {
-        fmt::print(stderr, "usage: server_streams_bench [rows|bound|passing|refusals|floors|streams]\n");
-        return 2;
-    }
-    Bench bench;
-    for (const auto& [name, measure] : measures) {
-        if (only.empty() || name == only) measure(bench);
-    }
-    return 0;
+    CLI::App command("What a balance change costs the server's store at a bound of the account's change streams.",
+                     "server_streams_bench");
+    std::string only;
+    command.add_option("MEASURE", only, "rows, bound, passing, refusals, floors or streams (default: every one)")
+        ->check(CLI::IsMember({"rows", "bound", "passing", "refusals", "floors", "streams"}));
+    return RunCommandLine(command, argc, argv, [&] {
+        Bench bench;
+        for (const auto& [name, measure] : measures) {
+            if (only.empty() || name == only) measure(bench);
+        }
+        return 0;
+    });
 }

@@ -19,7 +19,7 @@ TEST_F(SessionTest, TheRecordComesBackWithItsTypesAndEachKeyIsReplacedWhole) {
     EXPECT_EQ(LogIn(other.uid).login["preferences"].Size(), 0u);
 }
 
-TEST_F(SessionTest, ARecordIsBoundedInKeysAndBytesAndALargeOneIsReadInLinearTime) {
+TEST_F(SessionTest, ARecordIsBoundedInKeysAndBytesAndOneWrittenBeforeTheBoundsIsStillReadWhole) {
     const Player player = Start();
     const ServerLimits limits;
     const auto keys = [](std::size_t from, std::size_t count) {
@@ -45,7 +45,8 @@ TEST_F(SessionTest, ARecordIsBoundedInKeysAndBytesAndALargeOneIsReadInLinearTime
     }
     ExpectRefused(writer.session, "preferences", R"({"c":")" + large + R"("})");
 
-    // A record written before these bounds, far beyond them: its login costs no more than reading it.
+    // A record written before these bounds, far beyond them, still comes back whole at a login, in a few seconds at
+    // most.
     constexpr int kOldKeys = 50'000;
     store->Transaction([&] {
         for (int i = 0; i < kOldKeys; ++i) store->SetRecordValue(player.id, "old" + std::to_string(i), Json(i));
