@@ -3,6 +3,7 @@
 //
 //     outbox_bench [WRITES]
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "game/app/prefs/outbox.h"
+#include "runtime/io/command_line.h"
 #include "runtime/io/files.h"
 
 namespace tarvexo {
@@ -65,5 +67,9 @@ int Run(int writes) {
 }  // namespace tarvexo
 
 int main(int argc, char** argv) {
-    return tarvexo::Run(argc > 1 ? std::stoi(argv[1]) : tarvexo::kDefaultWrites);
+    using namespace tarvexo;
+    CLI::App command("How long one write of the outbox at its bounds holds up the frame.", "outbox_bench");
+    int writes = kDefaultWrites;
+    command.add_option("WRITES", writes, "How many writes to time")->capture_default_str()->check(CLI::PositiveNumber);
+    return RunCommandLine(command, argc, argv, [&] { return Run(writes); });
 }

@@ -3,11 +3,13 @@
 // plays to lose and declines the revive. Each seed is a new player, with the start-up popups off.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <map>
 #include <set>
 
+#include "runtime/io/command_line.h"
 #include "support/board_bot.h"
 #include "support/player.h"
 
@@ -169,15 +171,17 @@ void Measure(bool giftSwitch) {
 }  // namespace
 }  // namespace tarvexo
 
-int main(int argc, char** argv) try {
-    const std::string which = argc == 2 ? argv[1] : "both";
-    if (which != "on" && which != "off" && which != "both") {
-        fmt::print(stderr, "usage: pacing_bench [on|off|both]\n");
-        return 2;
-    }
-    if (which != "off") tarvexo::Measure(true);
-    if (which != "on") tarvexo::Measure(false);
-} catch (const std::exception& error) {
-    fmt::print(stderr, "pacing_bench: {}\n", error.what());
-    return 1;
+int main(int argc, char** argv) {
+    using namespace tarvexo;
+    CLI::App command("How many popups a new player meets in a first game, with the pacing on, off or both.",
+                     "pacing_bench");
+    std::string which = "both";
+    command.add_option("PACING", which, "on, off or both")
+        ->capture_default_str()
+        ->check(CLI::IsMember({"on", "off", "both"}));
+    return RunCommandLine(command, argc, argv, [&] {
+        if (which != "off") Measure(true);
+        if (which != "on") Measure(false);
+        return 0;
+    });
 }

@@ -2,6 +2,7 @@
 // alone, and the memory over many games.
 #include <SDL.h>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <map>
@@ -10,6 +11,7 @@
 #include "process_usage.h"
 #include "runtime/engine/draw/renderer.h"
 #include "runtime/engine/time.h"
+#include "runtime/io/command_line.h"
 #include "stopwatch.h"
 #include "support/board_bot.h"
 
@@ -142,20 +144,21 @@ private:
 }  // namespace
 }  // namespace tarvexo
 
-int main(int argc, char** argv) try {
+int main(int argc, char** argv) {
     using namespace tarvexo;
     const std::map<std::string, void (Bench::*)()> measures = {
         {"frames", &Bench::MeasureFrames}, {"logic", &Bench::MeasureLogic}, {"memory", &Bench::MeasureMemory}};
-    const auto measure = measures.find(argc == 2 ? argv[1] : "");
-    if (measure == measures.end()) {
-        fmt::print(stderr, "usage: play_bench frames|logic|memory\n");
-        return 2;
-    }
-    Log::SetEcho(Log::Echo::Nothing);
-    Bench bench;
-    (bench.*measure->second)();
-    Engine::Instance().frameEnded.Clear();
-} catch (const std::exception& error) {
-    fmt::print(stderr, "play_bench: {}\n", error.what());
-    return 1;
+    CLI::App command("The bot plays the real game: the cost of a frame, the speed of the logic, or the memory.",
+                     "play_bench");
+    std::string measure;
+    command.add_option("MEASURE", measure, "frames, logic or memory")
+        ->required()
+        ->check(CLI::IsMember({"frames", "logic", "memory"}));
+    return RunCommandLine(command, argc, argv, [&] {
+        Log::SetEcho(Log::Echo::Nothing);
+        Bench bench;
+        (bench.*measures.at(measure))();
+        Engine::Instance().frameEnded.Clear();
+        return 0;
+    });
 }

@@ -3,14 +3,19 @@
 //
 //     server_bench [PLAYERS [SECONDS]]
 //     server_bench logins      (the logins' costs alone)
+//     server_bench start       (the start among a million accounts alone)
 //
-// Then, among a million accounts, how long the server takes to start and a ranking to answer, beside another player;
-// and what a login costs the server's thread with a record at the record's bounds and with one the size of the game's.
+// Then, among a million accounts, how long the server takes to start and a ranking to answer, beside another player,
+// and how long another process's writes wait meanwhile; and what a login costs the server's thread with a record at
+// the record's bounds and with one the size of the game's. The million accounts are made once, into
+// million-accounts.db beside the folder of this program, and copied for each run.
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <time.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <memory>
@@ -18,6 +23,7 @@
 #include <random>
 #include <thread>
 
+#include "runtime/io/command_line.h"
 #include "runtime/io/files.h"
 #include "runtime/io/json.h"
 #include "runtime/io/network.h"
@@ -138,6 +144,7 @@ void Play(std::deque<Player>& players, std::chrono::seconds duration) {
 
 // Written straight into the file, which is many times quicker than a million logins.
 void FillAccounts(const std::filesystem::path& file, int count) {
+    std::filesystem::remove(file);
     { server::Store create(file); }
     server::Database database(file);
     database.Run("PRAGMA cache_size = -1000000");  // a kilobyte each: the transaction stays in memory
@@ -152,6 +159,63 @@ void FillAccounts(const std::filesystem::path& file, int count) {
         }
     });
 }
+
+// A copy at `file` of a database of kRankedAccounts accounts, which is made once and kept beside this program's folder,
+// since making it takes far longer than a run. Returns the seconds that this took.
+double MillionAccounts(const std::filesystem::path& file) {
+    const Clock::time_point start = Clock::now();
+    const std::filesystem::path kept =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "million-accounts.db";
+    if (!std::filesystem::exists(kept)) {
+        const std::filesystem::path making = kept.string() + ".making";
+        FillAccounts(making, kRankedAccounts);
+        std::filesystem::rename(making, kept);
+    }
+    std::filesystem::copy_file(kept, file);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Another process writing to the database, a short transaction every few milliseconds, as an operator's tool or a
+// second server would, each of which notes how long it waited. It leaves the log's checkpoints to the server, so that
+// what it notes is its wait for the server's transactions, not its own copying to the file.
+class OtherWriter {
+public:
+    explicit OtherWriter(const std::filesystem::path& file)
+        : thread_([this, file] {
+              constexpr auto kPause = 5ms;
+              server::Database other(file);
+              other.Script("PRAGMA wal_autocheckpoint = 0");
+              std::mt19937 random(2);
+              while (!stop_) {
+                  const Clock::time_point start = Clock::now();
+                  other.Run("UPDATE accounts SET credit = ? WHERE id = ?", static_cast<int>(random() % 100'000),
+                            1 + static_cast<int>(random() % kRankedAccounts));
+                  const double waited = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                  longestMs_ = std::max(longestMs_.load(), waited);
+                  ++writes_;
+                  std::this_thread::sleep_for(kPause);
+              }
+          }) {}
+    ~OtherWriter() { Stop(); }
+
+    void Stop() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    double LongestMs() const { return longestMs_; }
+    int Writes() const { return writes_; }
+    // Forgets the writes so far.
+    void Restart() {
+        longestMs_ = 0;
+        writes_ = 0;
+    }
+
+private:
+    std::atomic<bool> stop_ = false;
+    std::atomic<double> longestMs_ = 0;
+    std::atomic<int> writes_ = 0;
+    std::thread thread_;
+};
 
 // 127.1.0.1, 127.1.0.2, ...: all of 127.0.0.0/8 reaches this machine.
 std::string PlayerAddress(int player) {
@@ -230,9 +294,12 @@ int MeasureRanking() {
     constexpr auto kHeartbeatStep = 10ms;
     constexpr auto kHeartbeatsFor = 2s;
     const TempFolder folder;
-    const Clock::time_point filling = Clock::now();
-    FillAccounts(folder / "server.db", kRankedAccounts);
-    const double fillSeconds = std::chrono::duration<double>(Clock::now() - filling).count();
+    const double fillSeconds = MillionAccounts(folder / "server.db");
+    OtherWriter writer(folder / "server.db");
+    constexpr auto kWritesAlone = 1s;
+    PollUntil(Clock::now() + kWritesAlone, [] { return false; });
+    const double aloneMs = writer.LongestMs();
+    writer.Restart();
     const Clock::time_point starting = Clock::now();
     const server::LocalServer server({.databaseFile = folder / "server.db"});
     const double startSeconds = std::chrono::duration<double>(Clock::now() - starting).count();
@@ -270,13 +337,20 @@ int MeasureRanking() {
         }
         std::this_thread::sleep_for(kPollStep);
     }
+    writer.Stop();
     if (std::ssize(ranked.replyMs) != kRankingRequests + 1 || beating.replyMs.empty()) return 1;
     std::vector<double>& replyMs = ranked.replyMs;
     const double firstMs = replyMs.front();
     replyMs.erase(replyMs.begin());
-    fmt::print("a million accounts (made in {:.1f} s): the server started in {:.2f} s\n", fillSeconds, startSeconds);
-    fmt::print("ranking among {} accounts: the first reply {:.0f} ms, then median {:.2f} ms, worst {:.2f} ms\n",
-               kRankedAccounts + 2, firstMs, Median(replyMs), std::ranges::max(replyMs));
+    fmt::print("a million accounts (copied in {:.1f} s): the server started in {:.2f} s (target 1)\n", fillSeconds,
+               startSeconds);
+    fmt::print(
+        "another process's {} writes from the start on: the longest took {:.1f} ms (target 100; {:.1f} ms "
+        "before the server started)\n",
+        writer.Writes(), writer.LongestMs(), aloneMs);
+    fmt::print(
+        "ranking among {} accounts: the first reply {:.0f} ms (target 100), then median {:.2f} ms, worst {:.2f} ms\n",
+        kRankedAccounts + 2, firstMs, Median(replyMs), std::ranges::max(replyMs));
     fmt::print("beside it, {} heartbeats: median {:.2f} ms, 99th percentile {:.2f} ms, worst {:.2f} ms\n",
                beating.replyMs.size(), Percentile(beating.replyMs, 50), Percentile(beating.replyMs, 99),
                std::ranges::max(beating.replyMs));
@@ -471,20 +545,26 @@ int Run(int playerCount, std::chrono::seconds duration) {
 
 int main(int argc, char** argv) {
     using namespace tarvexo;
-    if (argc == 2 && std::string_view(argv[1]) == "logins") {
-        MeasureLogins();
-        return 0;
-    }
-    const int players = argc > 1 ? ParseInt(argv[1]).value_or(0) : kDefaultPlayers;
-    const int seconds = argc > 2 ? ParseInt(argv[2]).value_or(0) : kDefaultSeconds;
-    if (argc > 3 || players < 1 || seconds < 1) {
-        fmt::print(stderr, "usage: server_bench [PLAYERS [SECONDS]]\n");
-        return 2;
-    }
-    // Both ends of every link are in this process.
-    rlimit descriptors{};
-    getrlimit(RLIMIT_NOFILE, &descriptors);
-    descriptors.rlim_cur = descriptors.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &descriptors);
-    return Run(players, std::chrono::seconds(seconds));
+    CLI::App command("Loopback players' reply times, then a million accounts' start, ranking and login costs.",
+                     "server_bench");
+    int players = kDefaultPlayers;
+    int seconds = kDefaultSeconds;
+    command.add_option("PLAYERS", players, "How many players")->capture_default_str()->check(CLI::PositiveNumber);
+    command.add_option("SECONDS", seconds, "How long they play")->capture_default_str()->check(CLI::PositiveNumber);
+    const CLI::App* logins = command.add_subcommand("logins", "The logins' costs alone");
+    const CLI::App* start =
+        command.add_subcommand("start", "The start, the first ranking and another process's waits alone");
+    return RunCommandLine(command, argc, argv, [&] {
+        if (logins->parsed()) {
+            MeasureLogins();
+            return 0;
+        }
+        if (start->parsed()) return MeasureRanking();
+        // Both ends of every link are in this process.
+        rlimit descriptors{};
+        getrlimit(RLIMIT_NOFILE, &descriptors);
+        descriptors.rlim_cur = descriptors.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+        return Run(players, std::chrono::seconds(seconds));
+    });
 }

@@ -3,9 +3,11 @@
 //
 //     server_load_bench [SECONDS]
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <chrono>
 
+#include "runtime/io/command_line.h"
 #include "runtime/io/files.h"
 #include "runtime/io/text.h"
 #include "support/hostile_load.h"
@@ -35,10 +37,10 @@ int Run(std::chrono::seconds play) {
     Print(fmt::format("beside {} hostile links", load.HostileLinks()).c_str(), *beside);
     fmt::print(
         "  (target: 99th percentile under {:.0f} ms); meanwhile the account with orders made {} rounds, the "
-        "redeeming links had {} gift and {} cash redeems answered, and the shared account logged in {} times and was "
-        "refused {}\n",
+        "redeeming links had {} gift and {} cash redeems answered, the shared account logged in {} times and was "
+        "refused {}, and the account with the largest record was sent it {} times in {} minutes of the clock\n",
         kTargetMs, load.OrderRounds(), load.GiftRedeems(), load.CashRedeems(), load.Sharers().size(),
-        load.SharerRefusals());
+        load.SharerRefusals(), load.HugeRecordLogins(), load.MinutesSpanned());
     return 0;
 }
 
@@ -47,15 +49,11 @@ int Run(std::chrono::seconds play) {
 
 int main(int argc, char** argv) {
     using namespace tarvexo;
-    const int seconds = argc > 1 ? ParseInt(argv[1]).value_or(0) : kDefaultSeconds;
-    if (argc > 2 || seconds < 1) {
-        fmt::print(stderr, "usage: server_load_bench [SECONDS]\n");
-        return 2;
-    }
-    try {
-        return Run(std::chrono::seconds(seconds));
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    CLI::App command("An honest player's reply times beside the links of every attack at once, and alone.",
+                     "server_load_bench");
+    int seconds = kDefaultSeconds;
+    command.add_option("SECONDS", seconds, "How long each part plays")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    return RunCommandLine(command, argc, argv, [&] { return Run(std::chrono::seconds(seconds)); });
 }

@@ -3,18 +3,21 @@
 // balance it changes, the commit), each change in a transaction of its own as a request has it. The worst include the
 // checkpoints of the database's log that a commit now and then runs, whatever the change.
 //
-//     server_streams_bench [rows|bound|passing|refusals|streams]
+//     server_streams_bench [rows|bound|passing|refusals|floors|streams]
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <ctime>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "runtime/io/command_line.h"
 #include "runtime/io/files.h"
 #include "server/store/database.h"
 #include "server/store/store.h"
@@ -55,9 +58,9 @@ public:
     }
 
     // As the handler has it: the id is noted and the balance changed in one transaction.
-    void Apply(AccountId id, const std::string& change) {
+    void Apply(AccountId id, const std::string& change, std::optional<std::int64_t> floor = std::nullopt) {
         store_.Transaction([&] {
-            if (store_.MarkApplied(id, change, "f", 0) != Store::Seen::New) return;
+            if (store_.MarkApplied(id, change, "f", 0, floor) != Store::Seen::New) return;
             store_.Edit(id, [](server::Account& account) { account.credit += 1; });
         });
     }
@@ -185,6 +188,19 @@ void Refusals(Bench& bench) {
         [&](int i) { bench.Apply(other, Id(2 * kBound + i, 1)); }, [&](int i) { bench.Refuse(refused, Id(2, 1 + i)); });
 }
 
+void Floors(Bench& bench) {
+    // One stream holds the bound of rows above a place that never came; then each change names a floor above them all,
+    // which closes that place, and the mark passes the rows a part with each change.
+    const AccountId id = bench.NewAccount();
+    bench.Fill([&] {
+        for (int place = 2; place <= kBound + 1; ++place) bench.Apply(id, Id(1, place));
+    });
+    Bench::Measure(fmt::format("a floor above {} rows held over a gap", bench.Rows(id)), kMeasured, [&](int i) {
+        const int place = kBound + 2 + i;
+        bench.Apply(id, Id(1, place), place);
+    });
+}
+
 void Streams(Bench& bench) {
     const AccountId id = bench.NewAccount();
     bench.Fill([&] {
@@ -203,15 +219,18 @@ int main(int argc, char** argv) {
                                                                  {"bound", &PastTheBoundOfRows},
                                                                  {"passing", &MarkPassingManyRows},
                                                                  {"refusals", &Refusals},
+                                                                 {"floors", &Floors},
                                                                  {"streams", &Streams}};
-    const std::string only = argc > 1 ? argv[1] : "";
-    if (argc > 2 || (!only.empty() && std::ranges::none_of(measures, [&](const auto& m) { return m.first == only; }))) {
-        fmt::print(stderr, "usage: server_streams_bench [rows|bound|passing|refusals|streams]\n");
-        return 2;
-    }
-    Bench bench;
-    for (const auto& [name, measure] : measures) {
-        if (only.empty() || name == only) measure(bench);
-    }
-    return 0;
+    CLI::App command("What a balance change costs the server's store at a bound of the account's change streams.",
+                     "server_streams_bench");
+    std::string only;
+    command.add_option("MEASURE", only, "rows, bound, passing, refusals, floors or streams (default: every one)")
+        ->check(CLI::IsMember({"rows", "bound", "passing", "refusals", "floors", "streams"}));
+    return RunCommandLine(command, argc, argv, [&] {
+        Bench bench;
+        for (const auto& [name, measure] : measures) {
+            if (only.empty() || name == only) measure(bench);
+        }
+        return 0;
+    });
 }

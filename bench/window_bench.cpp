@@ -1,11 +1,13 @@
 // The game in a real window, on an empty data folder. Prints the milliseconds to its first picture and to the end of
 // loading; then, after resting for the seconds given, the share of a core that it used meanwhile and its peak memory.
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include "framework/ui/ui_mgr.h"
 #include "launcher/game_program.h"
 #include "process_usage.h"
 #include "runtime/engine/log.h"
+#include "runtime/io/command_line.h"
 #include "runtime/io/text.h"
 #include "stopwatch.h"
 
@@ -51,9 +53,16 @@ int main(int argc, char** argv) {
     using namespace tarvexo;
     Log::SetEcho(Log::Echo::Problems);
     const TempFolder folder;
-    Watcher watcher(argc > 1 ? ParseDouble(argv[1]).value_or(0) : 0);
-    GameProgram game({.dataDir = folder.Path()});
-    Engine::Instance().frameEnded.Add({&watcher, &Watcher::OnFrameEnded});
-    game.Run();
-    fmt::print("\n");
+    CLI::App command("The game in a real window: its first picture, the end of loading, then its rest.",
+                     "window_bench");
+    double rest = 0;
+    command.add_option("SECONDS", rest, "How long it rests before its use is read")->check(CLI::NonNegativeNumber);
+    return RunCommandLine(command, argc, argv, [&] {
+        Watcher watcher(rest);
+        GameProgram game({.dataDir = folder.Path()});
+        Engine::Instance().frameEnded.Add({&watcher, &Watcher::OnFrameEnded});
+        game.Run();
+        fmt::print("\n");
+        return 0;
+    });
 }

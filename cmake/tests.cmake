@@ -56,5 +56,6 @@ tarvexo_tests(host_tests FOLDERS host USES tarvexo_host hosted_app_fixture engin
 tarvexo_tests(server_tests FOLDERS server USES tarvexo_server hostile_load RUNS tarvexo_assets tarvexo-server)
 tarvexo_tests(game_tests FOLDERS game launcher USES tarvexo_driver hosted_app_fixture engine_fixture player RUNS tarvexo_assets)
 tarvexo_tests(tools_tests FOLDERS tools USES tarvexo_table_tools tarvexo_synth_tools
-              RUNS tarvexo-pack tarvexo-synth tarvexo-binder)
+              RUNS tarvexo-pack tarvexo-synth tarvexo-binder tarvexo tarvexo-server tarvexo-drive tarvexo-preview
+                   benchmarks)
 tarvexo_tests(scenario_tests FOLDERS scenarios USES tarvexo_server player own_server RUNS tarvexo tarvexo-drive tarvexo-server)

@@ -51,14 +51,13 @@ public:
           // First, so that an unusable address, certificate or key leaves no database file behind.
           listener(ListenerOptions(options), Handlers()),
           bundle(Bundle::Load(options, *options.cipher)),
-          store(options.databaseFile, options.busyWait),
+          store(options.databaseFile, options.busyWait, RankingsRead::AtOnce),
           pages(Pages::FeedbackFileFor(options.databaseFile), options.clock, options.feedbackKey),
           service(store,
                   {Tables::FromBundle(bundle.tables), bundle.version, options.giftSwitch, options.login, *options.seed,
                    options.limits},
                   options.clock, options.onError) {
         bundle.tables = {};  // the service has taken what it needs
-        store.PrepareRankings();
         listener.Start();
     }
 
@@ -114,7 +113,11 @@ private:
             .onText =
                 [this](ConnectionId id, std::string text) {
                     Send(service.HandleText(id, text));
-                    if (service.IsLoggedIn(id)) listener.Admit(id);
+                    if (service.IsLoggedIn(id)) {
+                        listener.Admit(id);
+                        // A player's own reconnects after dropped links then never meet the bound of new links.
+                        listener.Vouch(id);
+                    }
                     CloseSuperseded();
                 },
             .onBinary = [this](ConnectionId id, std::string) { Send(service.HandleBinary(id)); },

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <iostream>
 
+#include "runtime/io/command_line.h"
 #include "server/local_server.h"
 #include "server/service/bundle.h"
 
@@ -13,8 +14,6 @@ namespace tarvexo::server {
 namespace {
 
 constexpr const char* kProgram = "tarvexo-server";
-constexpr int kFailure = 1;
-constexpr int kBadUsage = 2;
 constexpr std::uint16_t kDefaultPort = 8006;
 
 // Lets a word from `choices`, and nothing else, set `value`.
@@ -99,19 +98,10 @@ int Run(int argc, char** argv) {
     CLI::App app("The Tarvexo game server. It keeps play money only; nothing is paid out.", kProgram);
     ServerOptions options{.port = kDefaultPort};
     AddOptions(app, options);
-    try {
-        app.parse(argc, argv);
+    return RunCommandLine(app, argc, argv, [&options] {
         Serve(std::move(options));
         return 0;
-    } catch (const CLI::Success& help) {
-        return app.exit(help);
-    } catch (const CLI::ParseError& error) {
-        std::cerr << kProgram << ": " << error.what() << '\n';
-        return kBadUsage;
-    } catch (const std::exception& error) {
-        std::cerr << kProgram << ": " << error.what() << '\n';
-        return kFailure;
-    }
+    });
 }
 
 }  // namespace

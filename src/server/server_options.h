@@ -44,7 +44,8 @@ struct ServerLimits {
     std::chrono::seconds messageDeadline{10};
     // Links from one address (an IPv6 /64) that have not logged in yet.
     std::size_t linksBeforeLogin = 16;
-    // New links from one address in a second. Each may cost a TLS handshake, some 5 ms of the server's one thread.
+    // New links from one address in a second, those that log in within it not counted. Each may cost a TLS
+    // handshake, some 5 ms of the server's one thread.
     std::size_t connectionsPerSecond = 20;
     // The largest frame before login, which a login request fits many times over.
     std::size_t frameBytesBeforeLogin = 16 << 10;

@@ -4,6 +4,7 @@
 
 #include "runtime/io/asset_paths.h"
 #include "runtime/io/files.h"
+#include "runtime/io/web_socket.h"
 #include "server/local_server.h"
 #include "server/store/store.h"
 #include "support/child_process.h"
@@ -165,6 +166,9 @@ TEST_F(SeparateServer, AConnectThatFailsIsMadeOnceAndTheDialogComesEightSecondsA
     EXPECT_FALSE(player.IsOpen("ReconnectUI"));
     player.WaitFor("ReconnectUI", 2);
 
+    EXPECT_THAT(player.Log(), HasSubstr("Cannot connect to " + player.serverUrl));
+    EXPECT_THAT(player.Log(), HasSubstr(": Connection refused\n"));
+
     Serve();
     player.Wait(30);
     EXPECT_TRUE(player.Messages("C2S_reg_login").empty());
@@ -217,6 +221,8 @@ TEST_F(SeparateServer, ACertificateMustBeTrusted) {
     player.Launch();
     player.WaitFor("ReconnectUI");
     EXPECT_TRUE(player.Messages("C2S_reg_login").empty());
+    // The dialog is the same as for a server that is away; the log tells them apart.
+    EXPECT_THAT(player.Log(), HasSubstr(std::string(WebSocket::kUntrustedCertificate) + ": self-signed certificate"));
 
     player.moreArguments = {"--ca-file", certificate.CertificateFile()};
     player.Restart();

@@ -30,6 +30,10 @@ protected:
         return store->MarkApplied(player.id, id, fingerprint, now);
     }
 
+    Store::Seen MarkAbove(std::int64_t floor, const std::string& id) {
+        return store->MarkApplied(player.id, id, "f", now, floor);
+    }
+
     Messages Close(const std::string& id) {
         return Send(player, "update_credit",
                     R"({"change":0,"from":")" + std::string(ClosedPlace::kFrom) + R"(","id":")" + id + R"("})");
@@ -87,18 +91,20 @@ TEST_F(ChangeIdTest, AStreamSettlesOverItsPlacesInWhateverOrderTheyCome) {
     }
 }
 
-// An honest device's backlog is a few dozen places: one far beyond the mark is refused, noting nothing, so that no
-// stream holds more than a window of places above its mark.
+// A place far beyond what its stream has noted is refused, noting nothing: each place noted above the mark widens the
+// window by one, so a stream holds no more than a window of gaps above its mark.
 TEST_F(ChangeIdTest, APlaceIsTakenOnlyWithinAWindowAboveItsStreamsMark) {
     constexpr int kAhead = Store::kPlacesAhead;
-    EXPECT_EQ(Mark(Id(kAhead)), New) << "a new stream's mark is 0";
-    EXPECT_EQ(Mark(Id(kAhead + 1)), TooFar);
-    store->MarkRefused(player.id, Id(kAhead + 2), "Not enough diamonds", now);
-    EXPECT_EQ(store->RefusalOf(player.id, Id(kAhead + 2)), std::nullopt);
-    EXPECT_EQ(store->AppliedChangeCount(player.id), 1);
+    EXPECT_EQ(Mark(Id(kAhead + 1)), TooFar) << "a new stream's mark is 0";
+    store->MarkRefused(player.id, Id(kAhead + 1), "Not enough diamonds", now);
+    EXPECT_EQ(store->RefusalOf(player.id, Id(kAhead + 1)), std::nullopt);
+    EXPECT_EQ(store->AppliedChangeCount(player.id), 0);
+    EXPECT_EQ(Mark(Id(kAhead)), New);
+    EXPECT_EQ(Mark(Id(kAhead + 1)), New) << "widened by the place noted";
+    EXPECT_EQ(Mark(Id(kAhead + 3)), TooFar);
     EXPECT_EQ(Mark(Id(1)), New);
-    EXPECT_EQ(Mark(Id(kAhead + 1)), New) << "the window moved with the mark";
-    EXPECT_EQ(Mark(Id(kAhead + 2)), TooFar);
+    EXPECT_EQ(Mark(Id(kAhead + 3)), New) << "the window moved with the mark";
+    EXPECT_EQ(Mark(Id(2 * kAhead)), TooFar);
     EXPECT_EQ(Mark(Id(kAhead + 1, 'b')), TooFar) << "each stream has its own";
     EXPECT_EQ(Mark("check-in-" + std::to_string(10 * kAhead)), New) << "ids of other forms have no places";
 
@@ -111,6 +117,72 @@ TEST_F(ChangeIdTest, APlaceIsTakenOnlyWithinAWindowAboveItsStreamsMark) {
     }
     EXPECT_EQ(AccountOf(player).credit, 100);
     EXPECT_EQ(store->RefusalOf(player.id, Id(5 * kAhead)), std::nullopt) << "taken later, once within the window";
+}
+
+// A change's floor closes every place of its stream below it, wherever the mark stands: a place that was lost, held
+// back or sent to another account holds back none of the places after it, and a restored server takes them all.
+TEST_F(ChangeIdTest, AChangesFloorClosesThePlacesBelowIt) {
+    constexpr int kAhead = Store::kPlacesAhead;
+    struct Case {
+        const char* road;
+        int floor;
+        int place;
+        Store::Seen seen;
+        std::vector<int> repeats;  // closed by it
+        std::vector<int> fresh;    // still to come
+    };
+    const Case cases[] = {
+        {"a restored server, far below the floor", 50 * kAhead, 50 * kAhead, New, {1, 50 * kAhead - 1}, {}},
+        {"a floor above the change's own place", 40, 7, New, {1, 6}, {8, 39}},
+        {"places lost below the floor", 30, 29 + kAhead, New, {1, 29}, {30, 28 + kAhead}},
+        {"a place too far above the floor", 30, 31 + kAhead, TooFar, {}, {1, 29}},
+        {"no floor", 0, 1 + kAhead, TooFar, {}, {1}},
+    };
+    char stream = 'a';
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        const auto id = [&](int place) { return Id(place, stream); };
+        EXPECT_EQ(MarkAbove(c.floor, id(c.place)), c.seen);
+        for (const int place : c.repeats) EXPECT_EQ(Mark(id(place)), Repeat) << place;
+        for (const int place : c.fresh) EXPECT_EQ(Mark(id(place)), New) << place;
+        ++stream;
+    }
+
+    // A device holds its first place back while it makes many more: the places noted widen the window.
+    SCOPED_TRACE("one place held back");
+    for (int place = 2; place <= 3 * kAhead; ++place) ASSERT_EQ(MarkAbove(1, Id(place, stream)), New) << place;
+    EXPECT_EQ(MarkAbove(1, Id(4 * kAhead + 2, stream)), TooFar);
+    EXPECT_EQ(MarkAbove(1, Id(1, stream)), New) << "the held place";
+    // The mark passes the run a part with each change, and a floor above it is reached only once it has.
+    for (int place = 3 * kAhead + 1; place <= 3 * kAhead + 60; ++place) {
+        ASSERT_EQ(MarkAbove(place, Id(place, stream)), New) << place;
+    }
+    for (const int place : {1, 2, kAhead, 3 * kAhead, 3 * kAhead + 59}) EXPECT_EQ(Mark(Id(place, stream)), Repeat);
+    EXPECT_LT(store->AppliedChangeCount(player.id), 3 * kAhead) << "passed and forgotten";
+}
+
+// A refused place stays refused when a floor closes the places around it, and a change refused through the service
+// is noted with its floor, however far above the mark.
+TEST_F(ChangeIdTest, AFloorKeepsRefusalsAndIsNotedWithARefusedChange) {
+    store->MarkRefused(player.id, Id(3), "Not enough diamonds", now);
+    EXPECT_EQ(MarkAbove(10, Id(10)), New);
+    EXPECT_EQ(Mark(Id(3)), Refused);
+    EXPECT_EQ(Mark(Id(4)), Repeat);
+
+    SetCredit(5);
+    const std::string far = Id(10 * Store::kPlacesAhead);
+    const auto spend = [&] {
+        return Send(player, "update_credit",
+                    R"({"change":-10,"from":"t","id":")" + far + R"(","floor":)" +
+                        std::to_string(10 * Store::kPlacesAhead) + "}");
+    };
+    const Messages refused = spend();
+    ASSERT_EQ(NamesOf(refused), Names{"update_credit!"});
+    EXPECT_EQ(refused[0].err, "Not enough diamonds");
+    EXPECT_EQ(store->RefusalOf(player.id, far), "Not enough diamonds");
+    SetCredit(100);
+    EXPECT_EQ(spend()[0].err, "Not enough diamonds") << "refused again";
+    EXPECT_EQ(AccountOf(player).credit, 100);
 }
 
 // A place that the device will never send is closed: the mark moves past it as past any applied place, and the
@@ -348,8 +420,8 @@ TEST_F(ChangeIdTest, TheUpgradeFromTheThirdVersionKeepsWhatItKnew) {
 }
 
 // Version 4 came from version 3 by that faulty upgrade, and went on. Version 3's ids are still there, and every place
-// that version 4 took above version 3's highest it noted: the lower mark keeps those that it passed, which are then
-// more than a window above it.
+// that version 4 took above version 3's highest it noted: the lower mark keeps those that it passed, which widen its
+// window.
 TEST_F(ChangeIdTest, ADatabaseThatTheFaultyUpgradeMadeIsMended) {
     constexpr int kSettled = 2 * Store::kPlacesAhead;
     GoBackToVersion(4, [&](Database& old) {
@@ -367,11 +439,9 @@ TEST_F(ChangeIdTest, ADatabaseThatTheFaultyUpgradeMadeIsMended) {
     });
     for (const int place : {1, 2, 3, 5, 7, kSettled, kSettled + 2}) EXPECT_EQ(Mark(Id(place), "g"), Repeat) << place;
     EXPECT_EQ(Mark(Id(6)), Refused);
-    EXPECT_EQ(Mark(Id(kSettled + 1)), TooFar) << "the mark waits below 4";
+    EXPECT_EQ(Mark(Id(kSettled + 1)), New) << "within the window that the noted places widen";
     EXPECT_EQ(Mark(Id(4)), New) << "the place that version 3 never applied";
     EXPECT_EQ(Mark(Id(4)), Repeat);
-    EXPECT_EQ(Mark(Id(kSettled + 1)), New) << "the mark caught up";
-    EXPECT_LT(store->AppliedChangeCount(player.id), Store::kPlacesAhead) << "passed as far as the window needs";
     EXPECT_EQ(Mark(Id(kSettled - 1)), Repeat);
     EXPECT_EQ(Mark(Id(kSettled + 3)), New);
 }

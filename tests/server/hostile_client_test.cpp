@@ -243,6 +243,24 @@ TEST_F(HostileClientTest, AnAddressOpensFewLinksASecond) {
     EXPECT_TRUE(LogsInSoon([&]() -> RawWebLink& { return Open("127.0.0.2"); })) << "in a later second";
 }
 
+// A player whose link drops reconnects at once, as often as it drops: each link that logs in counts no more among its
+// address's new links, while links that do not log in still meet the bound.
+TEST_F(HostileClientTest, ALinkThatLogsInLeavesTheCountOfNewLinks) {
+    constexpr int kReconnects = 12;
+    options.limits.connectionsPerSecond = 4;
+    options.limits.linksBeforeLogin = 64;
+    options.limits.newAccountsPerHour = 100;
+    for (int i = 0; i < kReconnects; ++i) {
+        RawWebLink& link = Open("127.0.0.2");
+        ASSERT_TRUE(link.Upgrade() && link.LogIn()) << "link " << i;
+    }
+    int upgraded = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kReconnects; ++i) upgraded += Open("127.0.0.2").Upgrade();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_LE(upgraded, 4 * (static_cast<int>(seconds.count()) + 2)) << "links that never log in";
+}
+
 // Many links from one address, each holding a little, are cut before one honest link with a large message.
 TEST_F(HostileClientTest, TheAddressThatHoldsTheMostInputLosesItsLinks) {
     options.limits.newAccountsPerHour = 100;
@@ -333,7 +351,6 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
     constexpr auto kPlay = 2s;
     // A server that served a link's whole backlog before another's would keep the player behind dozens of requests.
     constexpr double kSlowdown = 30;
-    constexpr double kSlackMs = 3;
     // More cash redeems than the pipelined link's first batch: it is served on, beside the others.
     constexpr int kPipelinedServed = 64;
     const TempFolder folder;
@@ -343,7 +360,7 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
     ASSERT_TRUE(alone.has_value());
     load.Start();
     // Other programs on the machine can stall any one window, so the player plays up to three and the best counts.
-    const double boundMs = kSlowdown * Percentile(*alone, 50) + kSlackMs;
+    const double boundMs = kSlowdown * Percentile(*alone, 50);
     double bestMs = std::numeric_limits<double>::infinity();
     for (int window = 0; window < 3 && bestMs >= boundMs; ++window) {
         const std::optional<std::vector<double>> beside = load.PlayHonestly(kPlay);
@@ -368,10 +385,17 @@ TEST(LoadTest, AnHonestPlayerPlaysWhileHostileLinksAreOpen) {
     for (RawWebLink& link : load.Tricklers()) cut += link.HasEnded();
     EXPECT_GT(cut, 0) << "together they hold more than the bound";
 
+    // The account with the largest record logs in again and again on four links, and is sent its record no more often
+    // than its minute's reads allow: with the caps lifted the server would send it on every round.
+    const auto readsPerMinute = static_cast<int>(limits.loginRecordBytesPerMinute / load.HugeRecordBytes() + 1);
+    EXPECT_GT(load.HugeRecordLogins(), 0);
+    EXPECT_LE(load.HugeRecordLogins(), load.MinutesSpanned() * readsPerMinute)
+        << "over " << load.MinutesSpanned() << " minutes of the server's clock";
+
     // Each login of the shared account closes its oldest link, and it logs in no more often than a minute allows.
     std::deque<RawWebLink>& sharers = load.Sharers();
     ASSERT_GT(sharers.size(), limits.linksPerAccount);
-    EXPECT_LE(sharers.size(), 2 * limits.loginsPerAccountAndMinute) << "a run spans at most two minutes' counts";
+    EXPECT_LE(sharers.size(), load.MinutesSpanned() * limits.loginsPerAccountAndMinute);
     for (std::size_t i = 0; i < sharers.size(); ++i) {
         const bool superseded = i + limits.linksPerAccount < sharers.size();
         EXPECT_EQ(sharers[i].WaitForEnd(superseded ? kHangPatience : 0ms).has_value(), superseded) << i;

@@ -139,6 +139,20 @@ TEST_F(RankingTest, AnotherConnectionsWritesAreRankedAsAFreshReadingWouldRankThe
     EXPECT_EQ(Places(served), Places(fresh));
 }
 
+// The server reads its rankings as it opens, and another program may be writing meanwhile: neither the opening nor the
+// reading may hold its write back, and what it commits later is ranked.
+TEST_F(RankingTest, AStoreOpensAndRanksWhileAnotherConnectionHoldsTheWriteLock) {
+    Database writer(file);
+    writer.Run("BEGIN IMMEDIATE");
+    writer.Run("UPDATE accounts SET credit = 1000 WHERE id = ?", ids[0]);
+    // Without a busy wait, a store that needed the write lock would fail at once.
+    Store opened(file, std::chrono::milliseconds(0), RankingsRead::AtOnce);
+    EXPECT_EQ(opened.Ranking(RankBy::Credit, 0, ids[0]).ownPlace, 6) << "the write is not committed yet";
+    writer.Run("COMMIT");
+    EXPECT_EQ(opened.Ranking(RankBy::Credit, 0, ids[0]).ownPlace, 1);
+    EXPECT_EQ(Places(opened), Places(served));
+}
+
 TEST_F(RankingTest, ARankingThatFellBehindWhatTheTableKeepsIsReadAfresh) {
     {
         Database raw(file);

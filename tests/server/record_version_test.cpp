@@ -85,6 +85,64 @@ TEST_F(RecordVersionTest, AWriteIsStoredOnlyOverItsBaseAndAStaleOneGetsTheServer
     EXPECT_EQ(Stored("k").version, "");
 }
 
+// A claim set merges: on a stale base the union is stored under the write's id, the write's own members winning, and
+// the answer carries it; on the current base the write replaces the set. In a batch and as a change's mark alike.
+TEST_F(RecordVersionTest, AClaimSetOnAStaleBaseIsStoredAsTheUnionOfBoth) {
+    const Json held = Json::Parse(R"({"day1":{"t1":{"n":1}},"day0":{"t0":{"n":0}}})");
+    const struct {
+        const char* what;
+        const char* base;
+        Json held;  // under the version "a-r1"; null for none
+        Json write;
+        Json stored;
+        bool answersValue;
+    } cases[] = {
+        {"a stale base: the union, a level down too", "x-r9", held, Json::Parse(R"({"day1":{"t2":{"n":2}}})"),
+         Json::Parse(R"({"day1":{"t2":{"n":2},"t1":{"n":1}},"day0":{"t0":{"n":0}}})"), true},
+        {"a stale base: the write's own members win", "", held, Json::Parse(R"({"day1":{"t1":{"n":7}},"day0":5})"),
+         Json::Parse(R"({"day1":{"t1":{"n":7}},"day0":5})"), true},
+        {"the current base: replaced", "a-r1", held, Json::Parse(R"({"day2":{}})"), Json::Parse(R"({"day2":{}})"),
+         false},
+        {"a restored server that lost the key", "a-r1", Json(), Json::Parse(R"({"day1":{"t2":{}}})"),
+         Json::Parse(R"({"day1":{"t2":{}}})"), true},
+        {"a stale base over a value that is no set", "x-r9", Json(3), Json::Parse(R"({"d":{}})"),
+         Json::Parse(R"({"d":{}})"), true},
+    };
+    int next = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool asMark : {false, true}) {
+            SCOPED_TRACE(asMark ? "a mark" : "a batch");
+            const std::string k = "claims" + std::to_string(next++);
+            if (!c.held.IsNull()) store->SetRecordValue(player.id, k, c.held, "a-r1");
+            const std::string id = asMark ? "s-" + std::to_string(next) : "b-r" + std::to_string(next);
+            Json state;
+            if (asMark) {
+                Json mark = Mark(c.write, c.base);
+                mark["merge"] = true;
+                const Messages answer = Credit(id, 1, Json::Object{{k, mark}});
+                ASSERT_EQ(NamesOf(answer), Names{"update_credit"});
+                state = answer[0].data["marks"][k];
+            } else {
+                Json keys = Json::Object{{k, c.write}};
+                keys["$batch"] =
+                    Json::Object{{"id", id}, {"bases", Json::Object{{k, c.base}}}, {"merge", Json::Array{k}}};
+                const Messages answer = Send(player, "preferences", keys.Dump());
+                ASSERT_EQ(NamesOf(answer), Names{"preferences"});
+                state = answer[0].data["keys"][k];
+            }
+            EXPECT_EQ(state, State(id, c.answersValue ? c.stored : Json()));
+            EXPECT_EQ(Stored(k).version, id);
+            EXPECT_EQ(store->RecordValue(player.id, k), c.stored);
+        }
+    }
+
+    // A key that does not merge keeps the version rule.
+    store->SetRecordValue(player.id, "level", 3, "a-r1");
+    const Messages stale = Batch("c-r1", Json::Object{{"level", 1}}, Json::Object{{"level", "x-r9"}});
+    EXPECT_EQ(stale.at(0).data["keys"]["level"], State("a-r1", 3));
+}
+
 TEST_F(RecordVersionTest, TheLoginNamesEachVersionAndAStaleDeviceTakesTheServersKey) {
     Batch("a-r1", Json::Object{{"level", 3}, {"task", "got"}});
     Send(player, "preferences", R"({"old":1})");

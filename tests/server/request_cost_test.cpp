@@ -101,7 +101,7 @@ TEST_F(RequestCostTest, RequestsThatMatchOrdersWithTheBookCostLittleWhateverTheA
 }
 
 // A confirmation names orders by id; however it repeats them, each is read, completed, answered and pushed once.
-TEST_F(RequestCostTest, AnOrderStateListCostsWhatItsDistinctOrdersCost) {
+TEST_F(RequestCostTest, AnOrderStateListAnswersAndPushesEachDistinctOrderOnce) {
     FillHistory();
     const auto entry = [](int id) { return R"({"state":"confirmed","id":)" + std::to_string(id) + "}"; };
     const auto list = [](const std::vector<std::string>& entries) {

@@ -19,7 +19,7 @@ TEST_F(SessionTest, TheRecordComesBackWithItsTypesAndEachKeyIsReplacedWhole) {
     EXPECT_EQ(LogIn(other.uid).login["preferences"].Size(), 0u);
 }
 
-TEST_F(SessionTest, ARecordIsBoundedInKeysAndBytesAndALargeOneIsReadInLinearTime) {
+TEST_F(SessionTest, ARecordIsBoundedInKeysAndBytesAndOneWrittenBeforeTheBoundsIsStillReadWhole) {
     const Player player = Start();
     const ServerLimits limits;
     const auto keys = [](std::size_t from, std::size_t count) {
@@ -45,7 +45,8 @@ TEST_F(SessionTest, ARecordIsBoundedInKeysAndBytesAndALargeOneIsReadInLinearTime
     }
     ExpectRefused(writer.session, "preferences", R"({"c":")" + large + R"("})");
 
-    // A record written before these bounds, far beyond them: its login costs no more than reading it.
+    // A record written before these bounds, far beyond them, still comes back whole at a login, in a few seconds at
+    // most.
     constexpr int kOldKeys = 50'000;
     store->Transaction([&] {
         for (int i = 0; i < kOldKeys; ++i) store->SetRecordValue(player.id, "old" + std::to_string(i), Json(i));
@@ -59,7 +60,7 @@ TEST_F(SessionTest, ARecordIsBoundedInKeysAndBytesAndALargeOneIsReadInLinearTime
 }
 
 // Counted by account, so that one account's logins in a loop keep out nobody else who shares its address, and by
-// address, so that many accounts of one address read no more than a household's few.
+// address, so that many accounts of one address read no more than a household's few and their fair parts.
 TEST_F(SessionTest, LoginsReadABoundedAmountOfTheRecordAMinuteByAccountAndByAddress) {
     const ServerLimits limits;
     constexpr int kAccounts = 5;
@@ -93,13 +94,57 @@ TEST_F(SessionTest, LoginsReadABoundedAmountOfTheRecordAMinuteByAccountAndByAddr
         int mine = 0;
         while (mine < 1000 && logIn(players[i], "crowd").err.empty()) ++mine;
         EXPECT_LE(mine, logins(limits.loginRecordBytesPerMinute)) << i;
+        const std::size_t part =
+            std::min(limits.loginRecordBytesPerMinute, limits.loginRecordBytesPerAddressAndMinute / (i + 1));
+        EXPECT_GE(mine, static_cast<int>(part / bytes))
+            << "each account has its part of the address's reads, whatever those before it read";
         byAddress += mine;
     }
-    EXPECT_EQ(byAddress, logins(limits.loginRecordBytesPerAddressAndMinute)) << "a household's few accounts, no more";
+    EXPECT_GE(byAddress, logins(limits.loginRecordBytesPerAddressAndMinute));
+    EXPECT_LT(byAddress, kAccounts * logins(limits.loginRecordBytesPerMinute)) << "the address's bound holds them";
     EXPECT_EQ(logIn(players[kAccounts - 1], "crowd").err, LoginError::kMustDelay);
     EXPECT_EQ(logIn(players[kAccounts - 1], "elsewhere").err, "") << "the same account from another address";
     now += kMinute;
     EXPECT_EQ(logIn(players[0], "crowd").err, "");
+}
+
+// A household's players share an address. However often a few of its accounts with records as large as allowed log in,
+// from the turn of each minute on, the others still get in.
+TEST_F(SessionTest, NoAccountsOfAnAddressKeepItsOtherPlayersFromLoggingIn) {
+    const ServerLimits limits;
+    const std::size_t heavyAccounts = limits.loginRecordBytesPerAddressAndMinute / limits.loginRecordBytesPerMinute;
+    std::vector<Player> heavy;
+    for (std::size_t i = 0; i < heavyAccounts; ++i) {
+        heavy.push_back(Start());
+        for (const char* key : {"a", "b", "c"}) {
+            Send(heavy.back(), "preferences",
+                 R"({")" + std::string(key) + R"(":")" + std::string(170 << 10, 'x') + R"("})");
+        }
+    }
+    std::vector<Player> household;
+    for (int i = 0; i < 3; ++i) {
+        household.push_back(Start());
+        Send(household.back(), "preferences", R"({"board":")" + std::string(2000, 'b') + R"("})");
+    }
+    const auto logIn = [&](const Player& who) {
+        return Send(Connect("home"), "reg_login", R"({"crypt_info":{"uid":")" + who.uid + R"("}})").at(0);
+    };
+    now = (now / kMinute + 1) * kMinute;
+    int refused = 0;
+    for (int minute = 0; minute < 2; ++minute) {
+        int heavyLogins = 0;
+        for (const Player& player : heavy) {
+            for (int i = 0; i < 100 && logIn(player).err.empty(); ++i) ++heavyLogins;
+        }
+        EXPECT_GT(heavyLogins, 0);
+        for (int second = 5; second < kMinute; second += 5) {
+            now += 5;
+            for (const Player& player : household) refused += !logIn(player).err.empty();
+            for (const Player& player : heavy) logIn(player);
+        }
+        now += kMinute - now % kMinute;
+    }
+    EXPECT_EQ(refused, 0);
 }
 
 // A relogin builds the reply and reads the orders that the link may have missed, whatever the record holds.

@@ -35,13 +35,16 @@ bool SendAll(int socket, std::string_view bytes) {
 struct Frame {
     std::size_t size = 0;  // header and payload
     bool isText = false;
-    std::string text;  // unmasked
+    bool isControl = false;  // a ping, a pong or a close
+    std::string text;        // unmasked
 };
 
-// The frame at the start of `bytes`, if it is whole. A client masks every frame.
+// The frame at the start of `bytes`, if it is whole. A client masks every frame, a server none.
 std::optional<Frame> FirstFrame(std::string_view bytes) {
     constexpr std::uint8_t kOpcodeBits = 0x0F;
     constexpr std::uint8_t kText = 1;
+    constexpr std::uint8_t kFirstControl = 8;
+    constexpr std::uint8_t kMaskBit = 0x80;
     constexpr std::uint8_t kLengthBits = 0x7F;
     constexpr std::uint8_t kTwoByteLength = 126;
     constexpr std::uint8_t kEightByteLength = 127;
@@ -49,19 +52,21 @@ std::optional<Frame> FirstFrame(std::string_view bytes) {
     const auto byte = [&](std::size_t index) { return static_cast<std::uint8_t>(bytes[index]); };
     if (bytes.size() < 2) return std::nullopt;
     std::size_t length = byte(1) & kLengthBits;
+    const std::size_t maskBytes = (byte(1) & kMaskBit) != 0 ? kMaskBytes : 0;
     const std::size_t extra = length == kTwoByteLength ? 2 : length == kEightByteLength ? 8 : 0;
-    const std::size_t header = 2 + extra + kMaskBytes;
+    const std::size_t header = 2 + extra + maskBytes;
     if (bytes.size() < header) return std::nullopt;
     if (extra > 0) {
         length = 0;
         for (std::size_t index = 0; index < extra; ++index) length = (length << 8) | byte(2 + index);
     }
     if (bytes.size() < header + length) return std::nullopt;
-    Frame frame{.size = header + length, .isText = (byte(0) & kOpcodeBits) == kText};
+    const std::uint8_t opcode = byte(0) & kOpcodeBits;
+    Frame frame{.size = header + length, .isText = opcode == kText, .isControl = opcode >= kFirstControl};
     if (frame.isText) {
-        const std::size_t mask = header - kMaskBytes;
+        const std::size_t mask = header - maskBytes;
         frame.text = bytes.substr(header, length);
-        for (std::size_t index = 0; index < length; ++index) {
+        for (std::size_t index = 0; maskBytes > 0 && index < length; ++index) {
             frame.text[index] = static_cast<char>(frame.text[index] ^ bytes[mask + index % kMaskBytes]);
         }
     }
@@ -85,7 +90,8 @@ struct HoldingRelay::Link {
     bool isLosingAnswers = false;
     std::string held;
     int heldRequests = 0;
-    std::string pending;  // the start of a frame, on a held link
+    std::string pending;      // the start of a frame, on a held link
+    std::string downPending;  // the start of a frame from the server, on a link that loses answers
     std::thread up;
     std::thread down;
 };
@@ -138,8 +144,6 @@ void HoldingRelay::Accept() {
         if (connect(link->server, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
             shutdown(client, SHUT_RDWR);
         }
-        // What the client sends goes on unless the link is held; a held link keeps its server side when its client
-        // goes, so that what it held can still arrive.
         // What the client sends goes on, but for the requests that the link holds; a held link keeps its server side
         // when its client goes, so that what it holds can still arrive.
         link->up = std::thread([this, raw = link.get()] {
@@ -181,12 +185,25 @@ void HoldingRelay::Accept() {
             for (;;) {
                 const ssize_t got = recv(raw->server, chunk.data(), chunk.size(), 0);
                 if (got <= 0) break;
-                bool isCut = false;
+                std::string passing;
                 {
                     const std::lock_guard lock(mutex_);
-                    isCut = raw->isClientCut || raw->isLosingAnswers;
+                    if (raw->isClientCut) continue;
+                    if (raw->losingFromType.empty()) {
+                        passing.assign(chunk.data(), static_cast<std::size_t>(got));
+                    } else {
+                        // Only the answers are lost: the link's pongs still come, so that it stays as alive as a link
+                        // whose answer went astray.
+                        raw->downPending.append(chunk.data(), static_cast<std::size_t>(got));
+                        while (const std::optional<Frame> frame = FirstFrame(raw->downPending)) {
+                            if (!raw->isLosingAnswers || frame->isControl) {
+                                passing.append(raw->downPending, 0, frame->size);
+                            }
+                            raw->downPending.erase(0, frame->size);
+                        }
+                    }
                 }
-                if (!isCut) SendAll(raw->client, {chunk.data(), static_cast<std::size_t>(got)});
+                SendAll(raw->client, passing);
             }
             const std::lock_guard lock(mutex_);
             if (!raw->isClientCut) shutdown(raw->client, SHUT_WR);

@@ -1,7 +1,7 @@
 // A TCP relay on loopback between the game and its server, for journeys in which a request reaches the server late:
 // after another link has logged in and been told the state. It can keep back the requests of one type that the client
 // of a link sends, while everything else passes; cut that client off while the link's server side stays open; and
-// pass on what it kept later. It can also lose what the server sends. Hold a link only while it is quiet, once its
+// pass on what it kept later. It can also lose the server's messages. Hold a link only while it is quiet, once its
 // handshake is over.
 //
 //     HoldingRelay relay(server.Port());
@@ -37,7 +37,8 @@ public:
     void Hold(const std::string& type);
     // How many are kept.
     int HeldRequests();
-    // From the request of that type on, what the server sends on the latest link is lost on the way.
+    // From the request of that type on, the messages that the server sends on the latest link are lost on the way; its
+    // pongs still come. Call it while the link is quiet.
     void LoseAnswersFrom(const std::string& type);
     // Closes the held link's client side, as a dropped network would; its server side stays open.
     void CutHeldClient();

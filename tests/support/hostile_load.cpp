@@ -1,6 +1,7 @@
 #include "support/hostile_load.h"
 
 #include <algorithm>
+#include <ctime>
 #include <stdexcept>
 
 #include "runtime/io/json.h"
@@ -156,6 +157,7 @@ void HostileLoad::Start() {
     for (int host = 1; host <= 10; ++host) Require(Open(speakers_, Address(4, host)).LogIn(), "a speaker");
     // Logging in again and again to a record as large as may be, on four links.
     huge_ = HugeRecordAccount(server_, limits_);
+    server_.WithStore([&](Store& store) { hugeBytes_ = store.RecordBytes(store.FindByUid(huge_)->id); });
     for (int i = 0; i < 4; ++i) Require(Open(hugeRecords_, Address(5, 1)).LogIn(huge_), "a huge record");
     // One account on ever more links, each login closing its oldest.
     shared_ = AccountWith(server_, 'c', "SHARED");
@@ -204,24 +206,36 @@ void HostileLoad::Start() {
         [this, &ordering, orderRequests] { Repeat(ordering, orderRequests, 1, stop_, ordersAnswered_); });
     threads_.emplace_back(
         [this, &redeeming, redeems] { Repeat(redeeming, redeems, kGiftRedeemsInFlight, stop_, redeemsAnswered_); });
+    // Each link logs in again as soon as its last login is answered, as a client in a loop would.
+    for (RawWebLink& link : hugeRecords_) {
+        threads_.emplace_back([this, &link] {
+            const std::string login = R"({"type":"C2S_reg_login","data":{"crypt_info":{"uid":")" + huge_ + R"("}}})";
+            while (!stop_ && !link.HasEnded()) {
+                link.SendFrame(RawWebLink::kText, login);
+                // Only a reply that carries the record is as long; a refusal is short.
+                const std::optional<std::string> reply = link.Receive(kHangPatience);
+                if (reply) hugeLogins_ += reply->size() > hugeBytes_;
+            }
+        });
+    }
+    startedAt_ = std::time(nullptr);
     threads_.emplace_back([this] { Attack(); });
+}
+
+int HostileLoad::MinutesSpanned() const {
+    constexpr std::int64_t kMinute = 60;
+    return static_cast<int>(stoppedAt_ / kMinute - startedAt_ / kMinute + 1);
 }
 
 void HostileLoad::Attack() {
     const std::string broadcast =
         R"({"type":"C2S_broadcast","data":{"msg":{"def":")" + std::string(200, 'a') + R"("}}})";
-    const std::string hugeLogin = R"({"type":"C2S_reg_login","data":{"crypt_info":{"uid":")" + huge_ + R"("}}})";
     while (!stop_) {
         for (RawWebLink& link : silent_) link.SendFrame(RawWebLink::kPing, "");
         for (RawWebLink& link : tricklers_) link.SendPayload(" ");
         for (RawWebLink& link : speakers_) {
             link.SendFrame(RawWebLink::kText, broadcast);
             link.Receive(0ms);
-        }
-        for (RawWebLink& link : hugeRecords_) {
-            link.SendFrame(RawWebLink::kText, hugeLogin);
-            while (link.Receive(0ms)) {
-            }
         }
         RawWebLink& sharer = sharers_.emplace_back(server_.Port(), Address(6, 1));
         if (!sharer.Upgrade() || !sharer.LogIn(shared_)) {
@@ -238,6 +252,7 @@ void HostileLoad::Attack() {
 void HostileLoad::Stop() {
     stop_ = true;
     for (std::thread& thread : threads_) thread.join();
+    if (!threads_.empty()) stoppedAt_ = std::time(nullptr);
     threads_.clear();
 }
 

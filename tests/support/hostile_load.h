@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -48,6 +49,11 @@ public:
     int GiftRedeems() const { return redeemsAnswered_; }
     int CashRedeems() const { return redeemed_; }
     std::deque<RawWebLink>& Tricklers() { return tricklers_; }
+    // How many logins of the account with the largest record the server answered with the record, the record's size,
+    // and the minutes of the server's clock that the attacks spanned, the first and the last included.
+    int HugeRecordLogins() const { return hugeLogins_; }
+    std::size_t HugeRecordBytes() const { return hugeBytes_; }
+    int MinutesSpanned() const;
     // The links that logged in to the shared account, oldest first, and how many logins it was refused.
     std::deque<RawWebLink>& Sharers() { return sharers_; }
     int SharerRefusals() const { return sharerRefusals_; }
@@ -64,7 +70,9 @@ private:
     std::string huge_, shared_, cashRedeemer_, orders_;
     std::unique_ptr<RawWebLink> honest_;
     std::atomic<bool> stop_ = false;
-    std::atomic<int> ordersAnswered_ = 0, redeemsAnswered_ = 0, redeemed_ = 0;
+    std::atomic<int> ordersAnswered_ = 0, redeemsAnswered_ = 0, redeemed_ = 0, hugeLogins_ = 0;
+    std::size_t hugeBytes_ = 0;
+    std::int64_t startedAt_ = 0, stoppedAt_ = 0;
     int sharerRefusals_ = 0;
     std::vector<std::thread> threads_;
 };

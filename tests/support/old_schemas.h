@@ -5,7 +5,12 @@
 namespace tarvexo {
 
 // Takes a database of the current version back to what version 4 wrote, and from there to what version 3 wrote.
+inline constexpr const char* kBackToVersion5 = R"sql(
+ALTER TABLE changeStreams DROP COLUMN above;
+PRAGMA user_version = 5;
+)sql";
 inline constexpr const char* kBackToVersion4 = R"sql(
+ALTER TABLE changeStreams DROP COLUMN above;
 DROP TABLE changeCounts;
 DROP INDEX changeStreams_by_age;
 DROP INDEX appliedChanges_others_by_age;

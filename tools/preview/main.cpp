@@ -1,6 +1,7 @@
 // Draws components of a UI package into a PNG, so that a layout can be seen without starting the game.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <span>
 
 #include "runtime/engine/draw/renderer.h"
@@ -77,10 +78,16 @@ void Preview(const std::string& package, const std::vector<std::string>& names, 
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const bool wantsHelp = argc == 2 && std::string_view(argv[1]) == "--help";
-    if (argc < 4) {
-        fmt::print(wantsHelp ? stdout : stderr, "{}", kUsage);
-        return wantsHelp ? 0 : 2;
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        fmt::print("{}", kUsage);
+        return 0;
+    }
+    const auto option = std::find_if(argv + 1, argv + argc, [](const char* word) { return word[0] == '-'; });
+    if (argc < 4 || option != argv + argc) {
+        fmt::print(stderr, "tarvexo-preview: {}; see --help\n",
+                   option != argv + argc ? fmt::format("there is no option {}", *option)
+                                         : std::string("give a package, its components and a file"));
+        return 2;
     }
     const TempFolder data;
     Engine engine({.dataFolder = data.Path(), .virtualClock = true});

@@ -11,7 +11,7 @@
 namespace tarvexo::host {
 namespace {
 
-// The showing one and those that wait.
+// All the toasts kept at once: the one showing and at most two that wait, of which the oldest gives way to a newer.
 constexpr size_t kMostAtOnce = 3;
 constexpr float kShortestSeconds = 2.5f;
 constexpr float kLongestSeconds = 6.0f;

@@ -77,6 +77,8 @@ struct Site {
     std::int64_t second = 0;
     // Counts a new connection from `address`; false past the limit.
     bool TakeConnection(const std::string& address);
+    // Gives back what a connection from `address`, taken in `taken`, counted against that second.
+    void ReturnConnection(const std::string& address, std::int64_t taken);
     std::size_t heldInput = 0;
     std::size_t queuedOutput = 0;
     bool stopping = false;
@@ -92,6 +94,7 @@ public:
           site_(site),
           id_(id),
           address_(std::move(address)),
+          takenIn_(site_.second),
           admitDeadline_(ws_.get_executor()),
           messageDeadline_(ws_.get_executor()) {
         ++site_.unadmitted[address_];
@@ -116,6 +119,10 @@ public:
         admitDeadline_.cancel();
         LeaveUnadmitted();
         ws_.read_message_max(site_.options.maxMessageBytes);
+    }
+
+    void Vouch() {
+        if (!std::exchange(vouched_, true)) site_.ReturnConnection(address_, takenIn_);
     }
 
     std::size_t Held() const { return held_; }
@@ -296,12 +303,14 @@ private:
     Site& site_;
     const ConnectionId id_;
     const std::string address_;
+    const std::int64_t takenIn_;  // the second of the new connections that counted it
     http::request_parser<http::string_body> parser_;
     http::response<http::string_body> response_;
     asio::steady_timer admitDeadline_;
     asio::steady_timer messageDeadline_;
     Clock::time_point messageBegan_;
     bool admitted_ = false;
+    bool vouched_ = false;
     bool messageArriving_ = false;
     bool isWatchingMessage_ = false;
     std::size_t held_ = 0;
@@ -333,6 +342,11 @@ bool Site::TakeConnection(const std::string& address) {
         connectedThisSecond.clear();
     }
     return ++connectedThisSecond[address] <= limit;
+}
+
+void Site::ReturnConnection(const std::string& address, std::int64_t taken) {
+    const auto counted = connectedThisSecond.find(address);
+    if (taken == second && counted != connectedThisSecond.end() && counted->second > 0) --counted->second;
 }
 
 bool Site::DisplaceOldestUnadmitted(const std::string& address) {
@@ -527,6 +541,10 @@ void WebListener::Drop(ConnectionId connection) {
 
 void WebListener::Admit(ConnectionId connection) {
     core_->WithPeer(connection, [](Peer& peer) { peer.Admit(); });
+}
+
+void WebListener::Vouch(ConnectionId connection) {
+    core_->WithPeer(connection, [](Peer& peer) { peer.Vouch(); });
 }
 
 void WebListener::Post(std::function<void()> job) {

@@ -121,6 +121,9 @@ public:
     void Drop(ConnectionId connection);
     // Lifts the limits on a connection that has not shown who it is.
     void Admit(ConnectionId connection);
+    // The connection counts no more among its address's new connections of the second in which it came: it has
+    // shown who it is, and a client that reconnects after each dropped link is no flood.
+    void Vouch(ConnectionId connection);
 
     // Runs `job` on the listener's thread, between handlers.
     void Post(std::function<void()> job);

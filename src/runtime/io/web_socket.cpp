@@ -21,7 +21,6 @@ using namespace detail;
 using FrameKind = OutgoingFrame::Kind;
 
 constexpr std::size_t kMaxMessageBytes = 16 << 20;
-constexpr char kCancelled[] = "the connect was cancelled";
 
 // The main-thread half of a socket, as its link sees it.
 class LinkListener {
@@ -103,7 +102,7 @@ public:
 
     void Close() {
         Run([this, busy = hub_.BeginWork()] {
-            if (!IsOpen()) return Abort(kCancelled);
+            if (!IsOpen()) return Abort(WebSocket::kConnectCancelled);
             untilClosed_ = busy;
             Queue({FrameKind::Close});
         });
@@ -160,7 +159,7 @@ private:
     }
 
     void PrepareTls() {
-        SSL* session = Stream().UseTls(thread_.TlsContext(hub_.TrustedFile()));
+        SSL* session = tls_ = Stream().UseTls(thread_.TlsContext(hub_.TrustedFile()));
         const char* host = address_.host.c_str();
         if (X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(session), host) == 1) return;
         if (SSL_set1_host(session, host) != 1 || SSL_set_tlsext_host_name(session, host) != 1) {
@@ -171,7 +170,16 @@ private:
     void Dial(const std::vector<Tcp::endpoint>& endpoints) {
         const auto connected = Then([this] {
             detail::CloseOnExec(Stream().Socket());
-            Stream().Handshake(asio::ssl::stream_base::client, Then([this] { Upgrade(); }));
+            const auto upgrade = Then([this] { Upgrade(); });
+            Stream().Handshake(asio::ssl::stream_base::client, [this, upgrade](ErrorCode error) {
+                // The handshake's own error says only that the verification failed, not why.
+                const long verdict = error && tls_ ? SSL_get_verify_result(tls_) : X509_V_OK;
+                if (verdict != X509_V_OK) {
+                    return Abort(std::string(WebSocket::kUntrustedCertificate) + ": " +
+                                 X509_verify_cert_error_string(verdict));
+                }
+                upgrade(error);
+            });
         });
         if (from_.empty()) {
             return asio::async_connect(Stream().Socket(), endpoints,
@@ -228,6 +236,7 @@ private:
     WebAddress address_;
     std::string accessKey_;
     std::string from_;
+    SSL* tls_ = nullptr;  // the session of a wss:// link, which the stream owns
     std::atomic<bool> unanswered_ = false;
     std::uint64_t lastPing_ = 0;
     NetworkHub::Busy untilOpen_;
@@ -274,7 +283,7 @@ struct WebSocket::State final : LinkListener {
         if (before == Phase::Broken) return ReportClose(CloseCode::Abnormal, handlerFault);
         if (before == Phase::Open || before == Phase::Closing) return ReportClose(code, reason);
 
-        const std::string error = before == Phase::Cancelled ? kCancelled : reason;
+        const std::string error = before == Phase::Cancelled ? WebSocket::kConnectCancelled : reason;
         if (events.onError) events.onError(error);
         ReportClose(CloseCode::Abnormal, error);
     }

@@ -26,6 +26,10 @@ struct WebSocketEvents {
 class WebSocket {
 public:
     static constexpr std::chrono::seconds kConnectTimeout{8};
+    // The error of a connect given up by CancelConnect() or Close().
+    static constexpr char kConnectCancelled[] = "the connect was cancelled";
+    // How the error of a connect begins when the server's certificate is not trusted; the check's verdict follows.
+    static constexpr char kUntrustedCertificate[] = "the server's certificate is not trusted";
 
     // A non-empty `accessKey` is sent in the kAccessKeyHeader header of the upgrade request.
     WebSocket(std::string url, WebSocketEvents events, std::string accessKey = {});

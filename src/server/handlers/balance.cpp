@@ -24,12 +24,13 @@ constexpr const char* kIdTaken = ChangeError::kIdTaken;
 
 using Marks = std::optional<std::map<std::string, RecordWrite>>;
 
-// What a change asks, apart from its id and its marks: a repeat must ask the same. The marks are the record's, and a
-// change sent again from a restored file may carry other bases.
+// What a change asks, apart from its id, its marks and its floor: a repeat must ask the same. The marks are the
+// record's, and a change sent again from a restored file may carry other bases; the floor is the device's at each send.
 template <class Data>
 std::string FingerprintOf(const char* type, Data data) {
     data.id.reset();
     data.marks.reset();
+    data.floor.reset();
     return std::string(type) + ToJson(data).Dump();
 }
 
@@ -41,7 +42,7 @@ std::string FingerprintOf(const char* type, Data data) {
 // id, as the service does for every error, and the state of each mark (Answer::kMarksKey). False unless applied.
 template <class Reply>
 bool ApplyOnce(Request& request, const std::optional<std::string>& id, const Marks& marks,
-               const std::string& fingerprint, const std::function<Reply()>& apply,
+               std::optional<std::int64_t> floor, const std::string& fingerprint, const std::function<Reply()>& apply,
                const std::function<Reply()>& standing) {
     Require(id || !marks, "Marks need an id");
     if (!id) {
@@ -50,7 +51,7 @@ bool ApplyOnce(Request& request, const std::optional<std::string>& id, const Mar
     }
     Require(!id->empty(), "Invalid id");
     RequireShort(*id, kMaxIdBytes);
-    const Store::Seen seen = request.store.MarkApplied(request.player.id, *id, fingerprint, request.now);
+    const Store::Seen seen = request.store.MarkApplied(request.player.id, *id, fingerprint, request.now, floor);
     if (seen == Store::Seen::Refused) throw Refusal(request.store.RefusalOf(request.player.id, *id).value_or(""));
     Require(seen != Store::Seen::Conflict, kIdTaken);
     Require(seen != Store::Seen::TooFar, ChangeError::kPlaceTooFar);
@@ -58,7 +59,10 @@ bool ApplyOnce(Request& request, const std::optional<std::string>& id, const Mar
     try {
         reply = ToJson(seen == Store::Seen::New ? apply() : standing());
     } catch (Refusal& refusal) {
-        if (!refusal.isForNow && seen == Store::Seen::New) refusal.change = *id;
+        if (!refusal.isForNow && seen == Store::Seen::New) {
+            refusal.change = *id;
+            refusal.floor = floor;
+        }
         throw;
     }
     reply["id"] = *id;
@@ -67,7 +71,7 @@ bool ApplyOnce(Request& request, const std::optional<std::string>& id, const Mar
         MarkStates states;
         for (const auto& [key, mark] : *marks) {
             if (seen == Store::Seen::New) {
-                writer.Write(key, mark.value, mark.base);
+                writer.Write(key, mark.value, mark.base, mark.merge.value_or(false));
             } else {
                 states[key] = RecordStateOf(request.store.FindRecordKey(request.player.id, key), *id);
             }
@@ -98,7 +102,7 @@ void UpdateCredit(Request& request, const C2S_update_credit_data& data) {
         return standing();
     };
     const bool applied = ApplyOnce<S2C_update_credit_data>(
-        request, data.id, data.marks, FingerprintOf(WSNetMsg::C2S_update_credit, data), apply, standing);
+        request, data.id, data.marks, data.floor, FingerprintOf(WSNetMsg::C2S_update_credit, data), apply, standing);
     if (applied && data.change > 0) AccrueCommission(request, data.change);
 }
 
@@ -113,7 +117,7 @@ void UpdateSpecCoin(Request& request, const C2S_update_spec_coin_data& data) {
     const auto apply = [&] {
         return TakeCashOutDebit(request, data) ? standing() : ChangeSpecCoin(request, data.type, data.change);
     };
-    ApplyOnce<S2C_update_spec_coin_data>(request, data.id, data.marks,
+    ApplyOnce<S2C_update_spec_coin_data>(request, data.id, data.marks, data.floor,
                                          FingerprintOf(WSNetMsg::C2S_update_spec_coin, data), apply, standing);
 }
 

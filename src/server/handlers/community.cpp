@@ -59,6 +59,7 @@ void GetRanking(Request& request, const C2S_ranking_v2_data& data) {
 void AddCommunityHandlers(Router& router) {
     router.Answer(WSNetMsg::C2S_broadcast, &Broadcast);
     router.Answer(WSNetMsg::C2S_ranking_v2, &GetRanking);
+    router.MarkRanking(WSNetMsg::C2S_ranking_v2);
 }
 
 }  // namespace tarvexo::server

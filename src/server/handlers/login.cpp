@@ -60,20 +60,19 @@ void RequireNewAccountAllowed(Request& request) {
 
 // A login sends the whole record, so a few large ones in a loop would keep the server from everyone else. Counted by
 // account, so that one account's loop keeps out no other player who shares its address, and by address, with room for
-// a household, so that many accounts together read no more than a few. The account's count comes first: a loop that
-// its own bound stops no longer uses up its address's.
+// a household, so that many accounts together read no more than a few; each account of an address has its fair part
+// of the address's reads, so that none can use them up for the others.
 void RequireRecordReadAllowed(Request& request) {
     const auto bytes = static_cast<std::int64_t>(request.store.RecordBytes(request.player.id));
     if (bytes == 0) return;
     const ServerLimits& limits = request.settings.limits;
-    const Timestamp minute = request.now / kMinute;
-    const auto perAccount = static_cast<std::int64_t>(limits.loginRecordBytesPerMinute);
-    const auto perAddress = static_cast<std::int64_t>(limits.loginRecordBytesPerAddressAndMinute);
-    if (request.allowances.Take("record bytes", std::to_string(request.player.id), minute, perAccount, bytes) &&
-        request.allowances.Take("record bytes by address", request.session.peer, minute, perAddress, bytes)) {
-        return;
+    const Allowances::ReadLimits readLimits{
+        .perAccount = static_cast<std::int64_t>(limits.loginRecordBytesPerMinute),
+        .perAddress = static_cast<std::int64_t>(limits.loginRecordBytesPerAddressAndMinute)};
+    if (!request.allowances.MayRead(std::to_string(request.player.id), request.session.peer, request.now / kMinute,
+                                    bytes, readLimits)) {
+        throw ComeBackAfter(request, kMinute);
     }
-    throw ComeBackAfter(request, kMinute);
 }
 
 // Each login of an account builds its reply and, for a relogin, reads the orders that it may have missed.

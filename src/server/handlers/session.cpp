@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "game/app/protocol/records/answer_records.h"
 #include "game/app/protocol/records/money_records.h"
@@ -85,10 +86,12 @@ void SavePreferences(Request& request, const Json& changes) {
     Require(!batch.id.empty(), "Invalid id");
     RequireShort(batch.id, Answer::kMaxIdBytes);
     RecordWriter writer(request, batch.id);
+    const std::vector<std::string> merging = batch.merge.value_or(std::vector<std::string>{});
     for (const auto& [key, value] : changes.AsObject()) {
         if (&value == member) continue;
         const auto base = batch.bases.find(key);
-        const bool stored = writer.Write(key, value, base == batch.bases.end() ? "" : base->second);
+        const bool stored = writer.Write(key, value, base == batch.bases.end() ? "" : base->second,
+                                         std::ranges::find(merging, key) != merging.end());
         if (stored && key == kOrderBookKey) NoteOrderBook(request, value);
     }
     request.Reply(S2C_preferences_data{batch.id, writer.States()});
@@ -180,21 +183,44 @@ void ReportEvents(Request& request, const C2S_user_event_data& data) {
 
 RecordWriter::RecordWriter(Request& request, std::string id) : request_(request), id_(std::move(id)) {}
 
-bool RecordWriter::Write(const std::string& key, const Json& value, const std::string& base) {
+bool RecordWriter::Write(const std::string& key, const Json& value, const std::string& base, bool merge) {
     const Store::RecordKey stored = request_.store.FindRecordKey(request_.player.id, key);
     RecordKeyState& state = states_[key] = RecordStateOf(stored, id_);
     if (stored.version == id_) return false;  // stored by this very write before
     std::optional<std::string> fault = FaultOf(key, value);
-    if (!fault && stored.version != base) return false;
-    const std::string json = value.Dump();
+    const bool isStale = stored.version != base;
+    if (!fault && isStale && !merge) return false;
+    std::optional<Json> merged;
+    if (!fault && isStale) {
+        merged = MergedClaims(stored.json.empty() ? Json() : Json::TryParse(stored.json).value_or(Json()), value);
+    }
+    const Json& written = merged ? *merged : value;
+    const std::string json = written.Dump();
     if (!fault) fault = BoundOf(stored, key.size() + json.size());
     if (fault) {
         state.refused = std::move(fault);
         return false;
     }
-    request_.store.SetRecordValue(request_.player.id, key, value, id_);
-    state = {.version = id_};
+    request_.store.SetRecordValue(request_.player.id, key, written, id_);
+    state = {.version = id_, .value = std::move(merged)};
     return true;
+}
+
+// Claims are only ever added, so no device's claim is dropped by a write that did not know of it.
+Json RecordWriter::MergedClaims(const Json& stored, Json write) {
+    if (!stored.IsObject() || !write.IsObject()) return write;
+    for (const auto& [name, member] : stored.AsObject()) {
+        const Json* own = write.Find(name);
+        if (!own) {
+            write[name] = member;
+        } else if (own->IsObject() && member.IsObject()) {
+            Json& inner = write[name];
+            for (const auto& [innerName, innerMember] : member.AsObject()) {
+                if (!inner.Contains(innerName)) inner[innerName] = innerMember;
+            }
+        }
+    }
+    return write;
 }
 
 std::optional<std::string> RecordWriter::FaultOf(const std::string& key, const Json& value) {

@@ -20,12 +20,15 @@ class RecordWriter {
 public:
     RecordWriter(Request& request, std::string id);
 
-    // True when the key is stored now; false for a repeat, a stale base or a refusal.
-    bool Write(const std::string& key, const Json& value, const std::string& base);
+    // True when the key is stored now; false for a repeat, a stale base or a refusal. A write that `merge`s holds a
+    // claim set: on a stale base it stores the union with the stored set (RecordWrite::merge), and its state carries
+    // the value stored, which is not the write's own.
+    bool Write(const std::string& key, const Json& value, const std::string& base, bool merge = false);
     // Each key written, as the server holds it now.
     const std::map<std::string, RecordKeyState>& States() const { return states_; }
 
 private:
+    static Json MergedClaims(const Json& stored, Json write);
     std::optional<std::string> FaultOf(const std::string& key, const Json& value);
     std::optional<std::string> BoundOf(const Store::RecordKey& stored, std::size_t bytes);
 

@@ -13,4 +13,20 @@ bool Allowances::Take(const std::string& kind, const std::string& peer, std::int
     return true;
 }
 
+bool Allowances::MayRead(const std::string& account, const std::string& peer, std::int64_t minute, std::int64_t bytes,
+                         const ReadLimits& limits) {
+    if (!enforced_) return true;
+    if (reads_.window != minute) reads_ = {.window = minute};
+    std::int64_t& byAccount = reads_.accounts[account];
+    AddressReads& byAddress = reads_.addresses[peer];
+    std::int64_t& fromHere = byAddress.accounts[account];
+    if (byAccount >= limits.perAccount) return false;
+    const auto fairPart = limits.perAddress / static_cast<std::int64_t>(byAddress.accounts.size());
+    if (byAddress.total >= limits.perAddress && fromHere + bytes > fairPart) return false;
+    byAccount += bytes;
+    byAddress.total += bytes;
+    fromHere += bytes;
+    return true;
+}
+
 }  // namespace tarvexo::server

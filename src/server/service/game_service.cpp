@@ -129,7 +129,8 @@ std::vector<Delivery> GameService::HandleText(SessionId from, std::string_view t
         try {
             // Noted only now that the request's own work has been rolled back. Unnoted, the refusal would not hold.
             if (refusal.change) {
-                store_.MarkRefused(sessions_.at(from).account, *refusal.change, refusal.what(), clock_());
+                store_.MarkRefused(sessions_.at(from).account, *refusal.change, refusal.what(), clock_(),
+                                   refusal.floor);
             }
             // Read as they stand after the rollback; an answer to be sent again carries none.
             if (!refusal.isForNow && data.Contains(Answer::kMarksKey) && IsBalanceChange(name)) {
@@ -161,13 +162,15 @@ std::vector<Delivery> GameService::Run(SessionId from, const Route& route, const
     Session& session = sessions_.at(from);
     if (session.account == 0 && route.access != Access::Anyone) throw Refusal::ForNow(Answer::kNotLoggedIn);
 
+    if (route.isRanking) store_.AwaitRankings();
     Request request(store_, settings_, allowances_, session, route.replyName, clock_());
-    store_.Transaction([&] {
+    const auto work = [&] {
         if (session.account != 0) request.player = store_.GetAccount(session.account);
         const Account before = request.player;
         route.handle(request, data);
         if (request.player != before) store_.Save(request.player);
-    });
+    };
+    route.isRanking ? store_.Snapshot(work) : store_.Transaction(work);
     for (const std::string& fault : request.faults) onError_(route.replyName + ": " + fault);
     const AccountId before = session.account;
     session = std::move(request.session);

@@ -37,6 +37,8 @@ public:
     // The id of the balance change refused, unless the refusal is for now: it is noted once the request's work has
     // been rolled back, so that the same change sent again is refused again.
     std::optional<std::string> change;
+    // The floor that the change named (C2S_update_credit_data::floor), which closes places when it is noted.
+    std::optional<std::int64_t> floor;
 };
 
 inline void Require(bool condition, const char* err) {

@@ -18,6 +18,9 @@ struct Route {
     std::string replyName;
     Access access;
     std::function<void(Request&, const Json& data)> handle;
+    // A ranking: it waits for the rankings before its transaction begins (Store::AwaitRankings), and writes nothing, so
+    // its transaction only reads, and holds no other connection's write back.
+    bool isRanking = false;
 };
 
 class Router {
@@ -35,6 +38,9 @@ public:
     void Accept(const std::string& name, Handler handler, Access access = Access::LoggedIn) {
         routes_.emplace(name, Route{WSNetMsg::S2C_except, access, Decoding(handler)});
     }
+
+    // Marks a message routed already as a ranking (Route::isRanking).
+    void MarkRanking(const std::string& name) { routes_.at(name).isRanking = true; }
 
     // Null for an unknown name.
     const Route* Find(const std::string& name) const {

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 namespace tarvexo::server {
 Statement::~Statement() {
@@ -61,6 +64,51 @@ void Statement::Check(int result) const {
                              " in " + sqlite3_sql(prepared_));
 }
 
+class Database::Checkpointer {
+public:
+    explicit Checkpointer(const std::string& file) : thread_([this, file] { Run(file); }) {}
+    ~Checkpointer() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+    void Wake() {
+        {
+            const std::scoped_lock lock(mutex_);
+            due_ = true;
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void Run(const std::string& file) {
+        sqlite3* opened = nullptr;
+        sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        const std::unique_ptr<sqlite3, Closer> connection(opened);
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [&] { return due_ || stop_; });
+            if (stop_) return;
+            due_ = false;
+            lock.unlock();
+            // Passive: it copies what no reader still needs and waits for nobody. What it cannot copy yet waits for
+            // the next commit's call.
+            if (connection)
+                sqlite3_wal_checkpoint_v2(connection.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool due_ = false;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
 void Database::Closer::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
 }
@@ -70,17 +118,41 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
 }
 
 Database::Database(const std::filesystem::path& file, std::chrono::milliseconds busyWait) : name_(file.string()) {
+    // Counting the memory in use takes a lock that every connection's every allocation shares, which connections read
+    // side by side (the rankings) would wait for. It must be set before the library's first use, once.
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)configured;
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(name_.c_str(), &connection);
+    // Each connection serves one thread at a time, so it needs no lock of its own.
+    const int result = sqlite3_open_v2(name_.c_str(), &connection,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     connection_.reset(connection);
     if (result != SQLITE_OK) Fail();
     sqlite3_busy_timeout(connection, static_cast<int>(busyWait.count()));
-    // Either would otherwise come to light only when some request fails.
+    // It would otherwise come to light only when some request fails, as would damage (CheckIntegrity).
     if (sqlite3_db_readonly(connection, "main") == 1) throw std::runtime_error("cannot write to " + name_);
-    if (Value<std::string>("PRAGMA quick_check(1)") != "ok") throw std::runtime_error(name_ + " is damaged");
     // With a write-ahead log, NORMAL hands every commit to the operating system at once: it outlives the process,
     // however that ends, and a power cut can cost the last commits but never the file.
     Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+}
+
+Database::~Database() = default;
+
+void Database::CheckpointInBackground() {
+    if (checkpointer_) return;
+    checkpointer_ = std::make_unique<Checkpointer>(name_);
+    // Replaces the checkpoint that the commit itself would make.
+    sqlite3_wal_hook(
+        connection_.get(),
+        [](void* checkpointer, sqlite3*, const char*, int pages) {
+            if (pages >= kCheckpointPages) static_cast<Checkpointer*>(checkpointer)->Wake();
+            return SQLITE_OK;
+        },
+        checkpointer_.get());
+}
+
+void Database::CheckIntegrity() {
+    if (Value<std::string>("PRAGMA quick_check(1)") != "ok") throw std::runtime_error(name_ + " is damaged");
 }
 
 void Database::Script(const char* sql) {
@@ -98,6 +170,18 @@ void Database::Transaction(const std::function<void()>& work) {
         if (!sqlite3_get_autocommit(connection_.get())) Run("ROLLBACK");
         throw;
     }
+}
+
+void Database::Snapshot(const std::function<void()>& work) {
+    if (!sqlite3_get_autocommit(connection_.get())) return work();
+    Run("BEGIN DEFERRED");
+    try {
+        work();
+    } catch (...) {
+        if (!sqlite3_get_autocommit(connection_.get())) Run("ROLLBACK");
+        throw;
+    }
+    Run("COMMIT");
 }
 
 sqlite3_stmt* Database::Prepare(const std::string& sql) {

@@ -71,11 +71,25 @@ public:
 
     explicit Database(const std::filesystem::path& file, std::chrono::milliseconds busyWait = kBusyWait);
 
+    ~Database();
+
+    // Throws when the file is damaged. It reads every page: some 0.6 s at a million accounts.
+    void CheckIntegrity();
+
+    // From now on the log is copied into the file (a checkpoint, which waits for the disk) on a thread and a
+    // connection of its own once it holds kCheckpointPages, rather than by the commit that filled it: so no commit of
+    // this connection waits for the disk.
+    static constexpr int kCheckpointPages = 1000;
+    void CheckpointInBackground();
+
     // Several statements without parameters.
     void Script(const char* sql);
 
     // Commits when `work` returns and rolls back when it throws. Inside another transaction it just runs `work`.
     void Transaction(const std::function<void()>& work);
+    // Runs `work`, which only reads, on the database as it stands at its first read. With the write-ahead log it holds
+    // no other connection's write back, however long it takes.
+    void Snapshot(const std::function<void()>& work);
 
     template <class... Args>
     void Run(const std::string& sql, const Args&... args) {
@@ -157,9 +171,13 @@ private:
     std::int64_t LastInsertedId() const;
     [[noreturn]] void Fail() const;
 
+    class Checkpointer;
+
     std::string name_;
     std::unique_ptr<sqlite3, Closer> connection_;
     std::unordered_map<std::string, std::unique_ptr<sqlite3_stmt, Closer>> prepared_;
+    // Last, so that it stops before the connection closes.
+    std::unique_ptr<Checkpointer> checkpointer_;
 };
 
 }  // namespace tarvexo::server

@@ -2,8 +2,8 @@
 // the same however many accounts there are. Rankings keeps it in step with every change of a score.
 #pragma once
 
+#include <boost/unordered/unordered_flat_map.hpp>
 #include <cstddef>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,7 +16,7 @@ public:
     // A score that is not a finite number counts as 0.
     void Set(AccountId id, double score);
     void Remove(AccountId id);
-    // Replaces the whole ranking, each account once, as Set would leave it, at the cost of one sort.
+    // Replaces the whole ranking, as Set would leave it, at the cost of one sort. Each account comes once.
     void Assign(std::vector<std::pair<AccountId, double>> scores);
 
     std::size_t Size() const { return scores_.size(); }
@@ -41,7 +41,8 @@ private:
 
     // Each block in order and never empty, and each after the one before.
     std::vector<Block> blocks_;
-    std::unordered_map<AccountId, double> scores_;
+    // Flat, so that a million accounts are placed without a million allocations.
+    boost::unordered_flat_map<AccountId, double> scores_;
 };
 
 }  // namespace tarvexo::server

@@ -8,7 +8,7 @@
 namespace tarvexo::server {
 namespace {
 
-constexpr int kVersion = 5;
+constexpr int kVersion = 6;
 
 // Columns are named like the fields of the row structs.
 constexpr const char* kTables = R"sql(
@@ -199,9 +199,19 @@ CREATE TRIGGER invitations_changed_ranked AFTER UPDATE OF host, collected ON inv
     INSERT INTO rankChanges (account, measure) SELECT old.host, 2 UNION SELECT new.host, 2; END;
 )sql";
 
+// Added in version 6: how many places of each stream are noted above its mark, by which its window widens.
+constexpr const char* kPlacesAbove = R"sql(
+ALTER TABLE changeStreams ADD COLUMN above INTEGER NOT NULL DEFAULT 0;
+UPDATE changeStreams SET above = (
+    SELECT count(*) FROM appliedChanges a WHERE a.account = changeStreams.account AND a.stream = changeStreams.stream
+        AND a.place > changeStreams.settled);
+)sql";
+
 }  // namespace
 
 void EnsureSchema(Database& database) {
+    // Read first without the write lock, so that opening a current database holds no other connection's write.
+    if (database.Value<int>("PRAGMA user_version") == kVersion) return;
     database.Transaction([&] {
         const int version = database.Value<int>("PRAGMA user_version");
         if (version > kVersion) throw std::runtime_error("the database was written by a later version of the server");
@@ -213,6 +223,7 @@ void EnsureSchema(Database& database) {
         if (version < 5) database.Script(kRecordVersions);
         if (version < 5) database.Script(kChangeBookkeeping);
         if (version < 5) database.Script(kRankChanges);
+        if (version < 6) database.Script(kPlacesAbove);
         database.Run("PRAGMA user_version = " + std::to_string(kVersion));
     });
 }

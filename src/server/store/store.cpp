@@ -52,9 +52,15 @@ const std::filesystem::path& CreatePrivately(const std::filesystem::path& file) 
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& file, std::optional<std::chrono::milliseconds> busyWait)
-    : database_(std::make_unique<Database>(CreatePrivately(file), busyWait.value_or(Database::kBusyWait))) {
+Store::Store(const std::filesystem::path& file, std::optional<std::chrono::milliseconds> busyWait,
+             RankingsRead rankingsRead)
+    : file_(file),
+      database_(std::make_unique<Database>(CreatePrivately(file), busyWait.value_or(Database::kBusyWait))) {
     EnsureSchema(*database_);
+    // The check reads every page too: the two take about as long, side by side.
+    if (rankingsRead == RankingsRead::AtOnce) PrepareRankings();
+    database_->CheckIntegrity();
+    if (file != kInMemory) database_->CheckpointInBackground();
 }
 
 Store::~Store() = default;
@@ -73,6 +79,11 @@ void Store::Transaction(const std::function<void()>& work) {
     RerankChanged();
 }
 
+void Store::Snapshot(const std::function<void()>& work) {
+    if (inTransaction_) return work();
+    database_->Snapshot(work);
+}
+
 void Store::Rerank(AccountId id, std::optional<RankBy> measure) {
     if (!rankings_.IsBuilt()) return;
     changedScores_.emplace_back(id, measure);
@@ -80,9 +91,14 @@ void Store::Rerank(AccountId id, std::optional<RankBy> measure) {
 }
 
 void Store::RerankChanged() {
-    // The table of changes names each of them, beside any that another connection committed.
+    // The table of changes names each of them, beside any that another connection committed. A ranking follows it
+    // before it answers, so this store's own changes are followed here only now and then, that the table may never
+    // drop a change of theirs unseen.
     if (changedScores_.empty()) return;
+    unfollowed_ += std::ssize(changedScores_);
     changedScores_.clear();
+    if (unfollowed_ < kFollowedEvery) return;
+    unfollowed_ = 0;
     rankings_.Follow(*database_);
 }
 
@@ -260,11 +276,6 @@ std::optional<NotedChange> NotedChangeOf(Database& database, AccountId id, const
     return database.SelectOne<NotedChange>("FROM appliedChanges WHERE account = ? AND change = ?", id, change);
 }
 
-std::optional<std::int64_t> SettledMark(Database& database, AccountId id, const std::string& stream) {
-    return database.Value<std::optional<std::int64_t>>(
-        "SELECT settled FROM changeStreams WHERE account = ? AND stream = ?", id, stream);
-}
-
 // An account's counts of its streams and of its noted rows, kept in a row so that a rollback restores them.
 struct ChangeCounts {
     std::int64_t streams = 0;
@@ -291,9 +302,15 @@ struct NotedPlace {
 };
 BOOST_DESCRIBE_STRUCT(NotedPlace, (), (place))
 
-// The most places that one change moves its stream's mark over. A longer run of noted places above the mark is passed
-// by the stream's next changes, a part each, so that no change pays for a long run at once; the places not yet passed
-// stay noted, and are repeats meanwhile as well.
+struct StreamRow {
+    std::int64_t settled = 0;
+    std::int64_t above = 0;
+};
+BOOST_DESCRIBE_STRUCT(StreamRow, (), (settled, above))
+
+// The most noted places that one change moves its stream's mark over. A longer run of noted places above the mark is
+// passed by the stream's next changes, a part each, so that no change pays for a long run at once; the places not yet
+// passed stay noted, and are repeats meanwhile as well.
 constexpr int kSettledPerChange = 64;
 
 struct Settling {
@@ -301,18 +318,31 @@ struct Settling {
     std::int64_t forgotten = 0;  // rows
 };
 
-// Moves the stream's mark over noted places just above it, at most kSettledPerChange, reading them in the order of
-// the index up to the first gap, and forgets those of them that were applied.
-Settling Settle(Database& database, AccountId id, const std::string& stream, std::int64_t settled) {
+// Moves the stream's mark over noted places just above it, and over every place up to `closed`, which the device will
+// never send, passing at most kSettledPerChange noted places; it reads them in the order of the index, and forgets
+// those of them that were applied. `noted`: the places just noted above the mark, which the stream's row counts too.
+Settling Settle(Database& database, AccountId id, const std::string& stream, std::int64_t settled, std::int64_t closed,
+                std::int64_t noted) {
     Settling settling{.mark = settled};
-    for (const NotedPlace& noted : database.Select<NotedPlace>(
-             "FROM appliedChanges WHERE account = ? AND stream = ? AND place > ? AND place <= ? ORDER BY place", id,
-             stream, settled, settled + kSettledPerChange)) {
-        if (noted.place != settling.mark + 1) break;
-        settling.mark = noted.place;
+    std::int64_t passed = 0;
+    bool isCut = false;
+    for (const NotedPlace& row : database.Select<NotedPlace>(
+             "FROM appliedChanges WHERE account = ? AND stream = ? AND place > ? ORDER BY place LIMIT ?", id, stream,
+             settled, kSettledPerChange + 1)) {
+        if (row.place > std::max(settling.mark, closed) + 1) break;
+        if (passed == kSettledPerChange) {
+            isCut = row.place <= closed;
+            break;
+        }
+        settling.mark = row.place;
+        ++passed;
     }
+    // Every noted place up to `closed` was passed, unless the walk was cut short before one of them.
+    if (!isCut) settling.mark = std::max(settling.mark, closed);
+    if (settling.mark == settled && noted == 0) return settling;
+    database.Run("UPDATE changeStreams SET settled = ?, above = above + ? WHERE account = ? AND stream = ?",
+                 settling.mark, noted - passed, id, stream);
     if (settling.mark == settled) return settling;
-    database.Run("UPDATE changeStreams SET settled = ? WHERE account = ? AND stream = ?", settling.mark, id, stream);
     database.Run(
         "DELETE FROM appliedChanges WHERE account = ? AND stream = ? AND place > ? AND place <= ? AND refusal IS NULL",
         id, stream, settled, settling.mark);
@@ -324,28 +354,24 @@ Settling Settle(Database& database, AccountId id, const std::string& stream, std
 struct StreamStanding {
     Store::Seen seen = Store::Seen::New;
     std::optional<std::int64_t> settled;  // nullopt for a stream not yet known
+    // The places below it that the device will never send: below the change's floor, and never its own place.
+    std::int64_t closed = 0;
 };
 
-StreamStanding StandingIn(Database& database, AccountId id, const std::optional<StreamPlace>& streamPlace) {
+StreamStanding StandingIn(Database& database, AccountId id, const std::optional<StreamPlace>& streamPlace,
+                          std::optional<std::int64_t> floor) {
     if (!streamPlace) return {};
     const std::int64_t place = streamPlace->place;
-    StreamStanding standing{.settled = SettledMark(database, id, streamPlace->stream)};
-    std::int64_t settled = standing.settled.value_or(0);
-    if (place <= settled) return {Store::Seen::Repeat, standing.settled};
-    if (place <= settled + Store::kPlacesAhead) return standing;
-    // A mark that has yet to pass a long run could make a place within the window look too far: it catches up first.
-    // Each row is passed once, so what this costs was paid for by the changes that noted the rows.
-    if (standing.settled) {
-        ChangeCounts counts = CountsOf(database, id);
-        for (Settling step; place > settled + Store::kPlacesAhead; settled = step.mark) {
-            step = Settle(database, id, streamPlace->stream, settled);
-            if (step.mark == settled) break;
-            counts.streamRows -= step.forgotten;
-        }
-        SaveCounts(database, id, counts);
-        standing.settled = settled;
-    }
-    if (place > settled + Store::kPlacesAhead) standing.seen = Store::Seen::TooFar;
+    const std::optional<StreamRow> row =
+        database.SelectOne<StreamRow>("FROM changeStreams WHERE account = ? AND stream = ?", id, streamPlace->stream);
+    StreamStanding standing{.settled = row ? std::optional(row->settled) : std::nullopt,
+                            .closed = std::clamp<std::int64_t>(floor.value_or(0), 1, place) - 1};
+    const StreamRow stream = row.value_or(StreamRow{});
+    if (place <= stream.settled) return {Store::Seen::Repeat, standing.settled};
+    // The window counts the places that may still come between its foot and the place: each noted place widens it.
+    const std::int64_t foot = std::max(stream.settled, standing.closed);
+    const std::int64_t widening = std::min<std::int64_t>(stream.above, Store::kAppliedChangesKept);
+    if (place > foot + Store::kPlacesAhead + widening) standing.seen = Store::Seen::TooFar;
     return standing;
 }
 
@@ -399,11 +425,14 @@ void Note(Database& database, AccountId id, const std::string& change, const std
     if (streamPlace) {
         ++counts.streamRows;
         if (!standing.settled) {
-            database.Run("INSERT INTO changeStreams (account, stream, settled) VALUES (?, ?, 0)", id, *stream);
+            database.Run("INSERT INTO changeStreams (account, stream, settled, above) VALUES (?, ?, 0, 1)", id,
+                         *stream);
             ++counts.streams;
         }
         // A mark that has yet to pass a long run moves on with each place, wherever it lies.
-        counts.streamRows -= Settle(database, id, *stream, standing.settled.value_or(0)).forgotten;
+        counts.streamRows -=
+            Settle(database, id, *stream, standing.settled.value_or(0), standing.closed, standing.settled ? 1 : 0)
+                .forgotten;
     } else {
         ++counts.otherRows;
     }
@@ -413,8 +442,8 @@ void Note(Database& database, AccountId id, const std::string& change, const std
 
 }  // namespace
 
-Store::Seen Store::MarkApplied(AccountId id, const std::string& change, const std::string& fingerprint,
-                               Timestamp time) {
+Store::Seen Store::MarkApplied(AccountId id, const std::string& change, const std::string& fingerprint, Timestamp time,
+                               std::optional<std::int64_t> floor) {
     const std::optional<StreamPlace> streamPlace = StreamPlaceOf(change);
     Seen seen = Seen::New;
     Transaction([&] {
@@ -424,18 +453,19 @@ Store::Seen Store::MarkApplied(AccountId id, const std::string& change, const st
             seen = noted->refusal ? Seen::Refused : same ? Seen::Repeat : Seen::Conflict;
             return;
         }
-        const StreamStanding standing = StandingIn(*database_, id, streamPlace);
+        const StreamStanding standing = StandingIn(*database_, id, streamPlace, floor);
         seen = standing.seen;
         if (seen == Seen::New) Note(*database_, id, change, streamPlace, standing, fingerprint, std::nullopt, time);
     });
     return seen;
 }
 
-void Store::MarkRefused(AccountId id, const std::string& change, const std::string& err, Timestamp time) {
+void Store::MarkRefused(AccountId id, const std::string& change, const std::string& err, Timestamp time,
+                        std::optional<std::int64_t> floor) {
     const std::optional<StreamPlace> streamPlace = StreamPlaceOf(change);
     Transaction([&] {
         if (NotedChangeOf(*database_, id, change)) return;
-        const StreamStanding standing = StandingIn(*database_, id, streamPlace);
+        const StreamStanding standing = StandingIn(*database_, id, streamPlace, floor);
         if (standing.seen == Seen::New) Note(*database_, id, change, streamPlace, standing, std::nullopt, err, time);
     });
 }
@@ -573,15 +603,31 @@ void Store::Save(RaffleEntry& entry) {
     database_->Save("raffleEntries", entry);
 }
 
+void Store::AwaitRankings() {
+    if (inTransaction_) return;
+    rankings_.Await();
+    if (rankings_.IsBuilt()) rankings_.Follow(*database_);
+    if (rankings_.IsBuilt()) return;
+    PrepareRankings();
+    rankings_.Await();
+}
+
 const RankIndex& Store::RankingOf(RankBy measure) {
-    // Another connection's changes; this transaction's own are followed once it is committed.
-    if (rankings_.IsBuilt() && changedScores_.empty()) rankings_.Follow(*database_);
+    rankings_.Await();
+    // Another connection's changes, and this store's own since the reading began; this transaction's own are followed
+    // once it is committed.
+    if (rankings_.IsBuilt() && changedScores_.empty()) {
+        rankings_.Follow(*database_);
+        unfollowed_ = 0;
+    }
     if (!rankings_.IsBuilt()) rankings_.Build(*database_);
     return rankings_.Of(measure);
 }
 
 void Store::PrepareRankings() {
-    if (!rankings_.IsBuilt()) rankings_.Build(*database_);
+    if (rankings_.IsBuilt()) return;
+    if (file_ == kInMemory) return rankings_.Build(*database_);
+    rankings_.BuildInBackground(file_, database_->Value<AccountId>("SELECT max(id) FROM accounts"));
 }
 
 RankingPage Store::Ranking(RankBy measure, std::size_t length, AccountId player) {

@@ -27,15 +27,27 @@ struct RankingPage {
     int ownPlace = 0;
 };
 
+// When a store reads its rankings whole.
+enum class RankingsRead {
+    OnFirstRanking,
+    // Begun in the background as the store opens, as PrepareRankings does.
+    AtOnce,
+};
+
 class Store {
 public:
-    // Creates the file, readable by its owner alone, when it is missing. Throws std::runtime_error if it is unusable.
-    // `busyWait`: how long an operation waits for another connection's write before it throws; empty for the usual.
-    explicit Store(const std::filesystem::path& file, std::optional<std::chrono::milliseconds> busyWait = {});
+    // Creates the file, readable by its owner alone, when it is missing. Throws std::runtime_error if it is unusable
+    // or damaged. `busyWait`: how long an operation waits for another connection's write before it throws; empty for
+    // the usual.
+    explicit Store(const std::filesystem::path& file, std::optional<std::chrono::milliseconds> busyWait = {},
+                   RankingsRead rankingsRead = RankingsRead::OnFirstRanking);
     ~Store();
 
     // All of `work` is committed, or none of it when it throws.
     void Transaction(const std::function<void()>& work);
+    // Runs `work`, which only reads, on the database as it stands at its first read, holding no other connection's
+    // write back. Inside a transaction it just runs `work`.
+    void Snapshot(const std::function<void()>& work);
 
     // Accounts, oldest first. Get and Edit throw for an id that does not exist.
     std::vector<Account> Accounts();
@@ -84,11 +96,15 @@ public:
 
     // Notes that the balance change `change`, an id made by the player's device, is applied, `fingerprint` standing for
     // what the request asked. An id of the form "<stream>-<place>" (32 lowercase hex digits, then a place from 1 on
-    // without leading zeros) is known by its stream's settled mark, below which every place was applied or refused,
-    // and by the exact places applied or refused above it, so its places may arrive in any order; such an id is a
-    // repeat whatever its fingerprint, since no other request can have made it. A place is taken only within
-    // kPlacesAhead places above its stream's mark. Any other id is noted as it stands, and is a Conflict when it comes
-    // again with another fingerprint. An id noted as refused stays Refused.
+    // without leading zeros) is known by its stream's settled mark, below which every place was applied, refused or
+    // closed, and by the exact places applied or refused above it, so its places may arrive in any order; such an id is
+    // a repeat whatever its fingerprint, since no other request can have made it. `floor`, the lowest place of the
+    // stream that the device still holds, closes every place below it (never the change's own): the mark moves past
+    // them. A place is taken only within a window above the mark, or above the floor where that is higher: kPlacesAhead
+    // places, widened by one for each place of the stream noted above the mark, up to kAppliedChangesKept. So a device
+    // that holds one place back may go on while the server keeps every later place exactly, and a place far beyond
+    // what the stream has noted is refused. Any other id is noted as it stands, and is a Conflict when it comes again
+    // with another fingerprint. An id noted as refused stays Refused.
     // Per player, the latest kChangeStreamsKept streams are kept, and the latest kAppliedChangesKept exact places of
     // streams: past either bound the oldest streams go whole, with their places, never the stream of the change being
     // noted. Of the ids of other forms the latest kAppliedChangesKept are kept. Each costs the same whatever is kept.
@@ -101,13 +117,15 @@ public:
     };
     static constexpr int kAppliedChangesKept = 20'000;
     static constexpr int kChangeStreamsKept = 20'000;
-    // An honest device's backlog is a few dozen places; the window bounds what a stream holds above its mark.
+    // The places that a window leaves for those not yet come: an honest device's gaps are a few.
     static constexpr int kPlacesAhead = 1000;
-    Seen MarkApplied(AccountId id, const std::string& change, const std::string& fingerprint, Timestamp time);
+    Seen MarkApplied(AccountId id, const std::string& change, const std::string& fingerprint, Timestamp time,
+                     std::optional<std::int64_t> floor = std::nullopt);
     // Notes that `change` was refused with `err`, in a transaction of its own once the request's work is rolled back,
     // so that the same id is refused again. Nothing is noted for an id already applied or refused, nor for a place
-    // beyond its stream's window.
-    void MarkRefused(AccountId id, const std::string& change, const std::string& err, Timestamp time);
+    // beyond its stream's window. `floor` as for MarkApplied.
+    void MarkRefused(AccountId id, const std::string& change, const std::string& err, Timestamp time,
+                     std::optional<std::int64_t> floor = std::nullopt);
     // The err of a change noted as refused.
     std::optional<std::string> RefusalOf(AccountId id, const std::string& change);
     int ChangeStreamCount(AccountId id);
@@ -159,10 +177,15 @@ public:
     void Save(RaffleEntry& entry);
 
     // The first `length` players, best first, the older account winning a tie, and the place of `player`. Each costs
-    // the same however many accounts there are, once the rankings are read: by PrepareRankings or else the first call.
+    // the same however many accounts there are, once the rankings are read: by PrepareRankings or else the first call,
+    // which waits for a reading that PrepareRankings began.
     RankingPage Ranking(RankBy measure, std::size_t length, AccountId player);
-    // Reads every ranking whole, about 2.5 s at a million accounts, so that no request waits for it.
+    // Begins reading every ranking whole in the background, about 0.5 s at a million accounts, from snapshots of the
+    // file that holds no writer back, while the store serves all else. An in-memory store reads them here.
     void PrepareRankings();
+    // Waits, outside any transaction, until the rankings are read and have followed every change: before a request's
+    // transaction, which would hold every other connection's write meanwhile.
+    void AwaitRankings();
 
 private:
     void KeepLatest(const std::string& table, AccountId id, int count);
@@ -173,10 +196,15 @@ private:
     void RerankChanged();
     const RankIndex& RankingOf(RankBy measure);
 
+    std::filesystem::path file_;
     std::unique_ptr<Database> database_;
     bool inTransaction_ = false;
     // The scores that this transaction changed, to be followed once it is committed.
     std::vector<std::pair<AccountId, std::optional<RankBy>>> changedScores_;
+    // This store's committed changes of scores that the rankings have yet to follow, which they do before a ranking
+    // is read, or once there are kFollowedEvery: far fewer than the table keeps.
+    static constexpr std::int64_t kFollowedEvery = 1000;
+    std::int64_t unfollowed_ = 0;
     Rankings rankings_;
 };
 

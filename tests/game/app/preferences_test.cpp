@@ -144,9 +144,11 @@ TEST_F(PreferenceStore, OnlyTheServerSetsABalance) {
     Json sent = Sent("C2S_update_credit")[0];
     EXPECT_THAT(sent["id"].AsString(), testing::MatchesRegex("[0-9a-f]{32}-[1-9][0-9]*"));
     sent.AsObject().erase("id");
-    EXPECT_EQ(sent,
-              Json::Parse(R"({"change":25,"from":"AppCommon_2_staticValue","conf_pos":["AppCommon",2,"staticValue"]})"))
-        << "a change that marks nothing carries no marks";
+    EXPECT_EQ(
+        sent,
+        Json::Parse(
+            R"({"change":25,"from":"AppCommon_2_staticValue","conf_pos":["AppCommon",2,"staticValue"],"floor":1})"))
+        << "a change without marks has no such member, and leaves with the lowest place held, its own";
     EXPECT_EQ(Prefs().credit, before);
     Wait(0.1);
     EXPECT_EQ(Prefs().credit, before + 25);

@@ -153,7 +153,8 @@ TEST(WebSocketTest, TlsNeedsATrustedCertificateForTheRightName) {
     Client untrusting(server.Url("wss"));
     Pump();
     EXPECT_THAT(untrusting.events, kFailedConnect);
-    EXPECT_THAT(untrusting.reason, HasSubstr("certificate verify failed"));
+    EXPECT_THAT(untrusting.reason,
+                testing::StartsWith(std::string(WebSocket::kUntrustedCertificate) + ": self-signed certificate"));
 
     Network::TrustCertificateFile(certificate.CertificateFile());
     for (const std::string& url : {server.Url("wss"), "wss://localhost:" + std::to_string(server.Listener().Port())}) {
@@ -174,6 +175,7 @@ TEST(WebSocketTest, TlsNeedsATrustedCertificateForTheRightName) {
         Client misled(url);
         Pump();
         EXPECT_THAT(misled.events, kFailedConnect) << url;
+        EXPECT_THAT(misled.reason, HasSubstr("mismatch")) << url;
     }
 }
 

@@ -10,7 +10,8 @@
 namespace tarvexo {
 namespace {
 
-constexpr int kShares = 4;
+// Each share is a test of its own, so that none is slow.
+constexpr int kShares = 16;
 constexpr double kTimeToOpen = 1.5;
 
 // These wait by design, for the end of loading, a newer version, or whoever opened them.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "runtime/io/text.h"
 #include "scenarios/robustness/way_to_board.h"
@@ -20,6 +21,15 @@ constexpr double kBriefWaits[] = {0.02, 0.05, 0.1, 0.2, 0.4, 0.8};
 constexpr double kLongWaits[] = {2, 3.5, 6, 12};
 constexpr int kAbsences[] = {
     30, 700, 5 * kHour, kSecondsPerDay, kSecondsPerDay, 3 * kSecondsPerDay, 40 * kSecondsPerDay};
+
+constexpr const char* kSignInDetails = "C2S_set_personal";
+struct Redeem {
+    const char* request;
+    const char* answer;
+    const char* balanceRefusal;
+};
+constexpr Redeem kRedeems[] = {{"C2S_redeem", "S2C_redeem", "Not enough diamonds"},
+                               {"C2S_redeem_cash", "S2C_redeem_cash", "Not enough money"}};
 
 bool IsField(const std::string& path) {
     const std::string name = ToLower(path.substr(path.rfind('/') + 1));
@@ -74,12 +84,25 @@ void Monkey::Look() {
     if (state_["errors"].Size() > 0) throw std::runtime_error("the game logged: " + state_["errors"].Dump());
 }
 
-// Only the server can judge a typed invitation code. Whatever else it refuses, the game should not have asked for.
+// Only the server can judge a typed invitation code, and the balance for a redeem that a platform sign-in sent: that
+// road hands the request on without the form's checks, and the result page shows the server's refusal. Whatever else
+// it refuses, the game should not have asked for.
 void Monkey::ExpectNoRefusal() {
     const Json wire = player_.Do("wire");
     for (const Json& message : wire["messages"].AsArray()) {
+        const std::string type = message["type"].AsString();
+        const auto redeem = std::ranges::find(kRedeems, type, &Redeem::request);
+        if (redeem != std::end(kRedeems)) {
+            // The sign-in sends the player's details, then the redeem, in the same step.
+            redeemSignedIn_[redeem->answer] = hasSignedIn_;
+        }
+        if (type.starts_with("C2S_")) hasSignedIn_ = type == kSignInDetails;
+        const auto answered = std::ranges::find(kRedeems, type, &Redeem::answer);
+        const bool answersSignIn = answered != std::end(kRedeems) && std::exchange(redeemSignedIn_[type], false);
         const bool isRefusal = !message["err"].IsNull() && message["err"] != "";
-        if (isRefusal && message["type"] != "S2C_invited") throw std::runtime_error("refused: " + message.Dump());
+        if (!isRefusal || type == "S2C_invited") continue;
+        if (answersSignIn && message["err"] == answered->balanceRefusal) continue;
+        throw std::runtime_error("refused: " + message.Dump());
     }
 }
 
@@ -162,6 +185,8 @@ void Monkey::Restart() {
     if (OneIn(3)) player_.Kill();
     player_.BeginRun(OneOf(kAbsences));
     isOnline_ = isFocused_ = true;
+    hasSignedIn_ = false;
+    redeemSignedIn_.clear();
 }
 
 }  // namespace tarvexo

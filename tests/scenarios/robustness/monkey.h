@@ -48,6 +48,10 @@ private:
     std::mt19937 random_;
     Json state_;
     std::map<std::string, int> taps_;
+    // Whether the last request was a platform sign-in's, and for each redeem's answer whether the request that it
+    // answers followed one.
+    bool hasSignedIn_ = false;
+    std::map<std::string, bool> redeemSignedIn_;
     bool isOnline_ = true;
     bool isFocused_ = true;
     // Some games are played well, for the rewards, and some badly, to see them end.

@@ -42,8 +42,9 @@ void ConnectionBehavior::Opened(WebSocketProxy& socket) {
     OnSocketSuccess(socket);
 }
 
-void ConnectionBehavior::Closed(WebSocketProxy& socket, CloseCode, const std::string&) {
+void ConnectionBehavior::Closed(WebSocketProxy& socket, CloseCode, const std::string& reason) {
     RemoveEvent(socket);
+    wSNetProxyMgr.NoteFailedConnect(socket.url, reason);
     OnClose(socket);
 }
 

@@ -6,6 +6,7 @@
 #include "runtime/engine/settings.h"
 #include "runtime/engine/time.h"
 #include "runtime/io/text_format.h"
+#include "runtime/io/web_socket.h"
 
 namespace tarvexo {
 namespace {
@@ -49,6 +50,7 @@ WebSocketProxyPtr WSNetProxyMgr::GetWebSocket(int idx, const std::string& url) {
 void WSNetProxyMgr::OnSuccess(const ConnectionBehavior& behavior, WebSocketProxy& socket) {
     if (&behavior != connectionBehavior.get()) return socket.Close();
     isDropped = false;
+    lastFailure_.clear();
     currWebSocket = socket.shared_from_this();
     // Added before the caller's listeners, so a drop is scored before they close the socket in their turn.
     socket.norMalCloseEvent.Add({this, &WSNetProxyMgr::WebNormalClose});
@@ -61,6 +63,13 @@ void WSNetProxyMgr::OnFail(const ConnectionBehavior& behavior) {
     if (&behavior != connectionBehavior.get()) return;
     LogUtil::Log("触发连接失败的事件!");
     connectionSuccess(nullptr);
+}
+
+void WSNetProxyMgr::NoteFailedConnect(const std::string& url, const std::string& reason) {
+    // One given up by this side says nothing about the server.
+    if (reason == WebSocket::kConnectCancelled) return;
+    const std::string line = Format("[WSNetProxyMgr]Cannot connect to {0}: {1}", url, reason);
+    if (std::exchange(lastFailure_, line) != line) LogUtil::LogWarning(line);
 }
 
 std::unique_ptr<ConnectionBehavior> WSNetProxyMgr::ChooseBehavior() {

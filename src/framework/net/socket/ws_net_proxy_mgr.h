@@ -34,6 +34,9 @@ public:
     AddressScores& Scores() { return datas.value(); }
     void OnSuccess(const ConnectionBehavior& behavior, WebSocketProxy& socket);
     void OnFail(const ConnectionBehavior& behavior);
+    // Logs why one address could not be connected to, once for each reason in a row, since a server that stays away is
+    // tried again and again.
+    void NoteFailedConnect(const std::string& url, const std::string& reason);
 
 private:
     std::unique_ptr<ConnectionBehavior> ChooseBehavior();
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<ConnectionBehavior> connectionBehavior;
     Outcome connectionSuccess;
     WebSocketProxyPtr currWebSocket;
+    std::string lastFailure_;  // the address and the reason last logged, until a connect succeeds
 
     // Kept until their last event has come.
     std::vector<std::unique_ptr<ConnectionBehavior>> stoppedBehaviors_;

@@ -10,6 +10,7 @@
 
 #include "framework/core/debug/log_util.h"
 #include "game/app/prefs/outbox_file.h"
+#include "game/app/prefs/preferences.h"
 #include "game/app/protocol/records/money_records.h"
 #include "game/app/protocol/records/ws_net_msg.h"
 #include "runtime/io/files.h"
@@ -85,6 +86,31 @@ bool Outbox::IsTooLong(const std::string& key, std::size_t valueBytes, const std
                               key, what, valueBytes);
     givenUp_.insert(key);
     return true;
+}
+
+namespace {
+
+// `own` with each member of `other` that it lacks, one level down too: claims are only ever added.
+Json WithClaimsOf(const Json& other, Json own) {
+    if (!other.IsObject() || !own.IsObject()) return own;
+    for (const auto& [name, member] : other.AsObject()) {
+        const Json* found = own.Find(name);
+        if (!found) {
+            own[name] = member;
+        } else if (found->IsObject() && member.IsObject()) {
+            Json& inner = own[name];
+            for (const auto& [innerName, innerMember] : member.AsObject()) {
+                if (!inner.Contains(innerName)) inner[innerName] = innerMember;
+            }
+        }
+    }
+    return own;
+}
+
+}  // namespace
+
+bool Outbox::MergesWrites(std::string_view key) {
+    return key == PreferencesMsg::claim_dailytasks || key == PreferencesMsg::claim_achievements;
 }
 
 Outbox::Outbox(fs::path file)
@@ -455,8 +481,10 @@ const Json& Outbox::MarksOf(const Change& change) {
     return marks.IsObject() ? marks : none;
 }
 
-Json Outbox::MarkOf(Json value, const std::string& base) {
-    return Json::Object{{"value", std::move(value)}, {"base", base}};
+Json Outbox::MarkOf(const std::string& key, Json value, const std::string& base) {
+    Json mark = Json::Object{{"value", std::move(value)}, {"base", base}};
+    if (MergesWrites(key)) mark["merge"] = true;
+    return mark;
 }
 
 void Outbox::Queue(const std::string& key, Json value) {
@@ -647,7 +675,7 @@ void Outbox::Mark(const std::string& id, const std::vector<std::string>& keys) {
         Json& mark = marks[key];
         // A reserved change marked again at its release keeps the base of its first mark.
         const std::string base = mark["base"].IsString() ? mark["base"].AsString() : queued->second.base;
-        mark = MarkOf(std::move(queued->second.value), base);
+        mark = MarkOf(key, std::move(queued->second.value), base);
         record_.queued.erase(queued);
     }
     if (marks.Size() == 0) found->data.AsObject().erase(kMarksMember);
@@ -702,7 +730,11 @@ std::optional<Json> Outbox::TakeKeyState(const std::string& key, const std::stri
                                          const Json* value) {
     // Like an answer's removal, what this changes reaches the disk with the next write: a kill that loses it only
     // sends writes again that the server has stored, or refuses.
-    if (version == id) return std::nullopt;
+    // An answer gives a value of null where it gives none.
+    if (version == id) {
+        const bool isMerged = value && !value->IsNull() && MergesWrites(key);
+        return isMerged ? std::optional(TakeMergedClaims(key, *value)) : std::nullopt;
+    }
     // Stored in place of this write, or in its way: a write based on the server's version still stands.
     const Chain chain = ChainOf(key);
     const auto continues = [&](const Link& link) { return link.base == version; };
@@ -720,6 +752,28 @@ bool Outbox::TakeWithheld(const std::string& key, const std::string& id, const s
     // Until the value is read, a write of the key is based on what the device last saw, and the server keeps its own.
     SetSettled(key, before);
     return true;
+}
+
+// The server stored this write's claims with those that it held: each later write of the key holds them too, so that
+// it drops none when it replaces the set, and what is shown is the union of all.
+Json Outbox::TakeMergedClaims(const std::string& key, const Json& merged) {
+    Json shown = merged;
+    const auto take = [&](Json& write) {
+        write = WithClaimsOf(merged, std::move(write));
+        shown = WithClaimsOf(shown, write);
+    };
+    if (const auto queued = record_.queued.find(key); queued != record_.queued.end()) take(queued->second.value);
+    for (Batch& batch : record_.batches) {
+        if (const auto write = batch.writes.find(key); write != batch.writes.end()) take(write->second.value);
+    }
+    for (Change& change : changes_) {
+        if (!IsOwners(change) || !MarksOf(change).Contains(key)) continue;
+        take(change.data[kMarksMember][key]["value"]);
+        MarkUnsaved(change);
+    }
+    owners_.isBehind = true;
+    Flush();
+    return shown;
 }
 
 Json::Object Outbox::Reconcile(const Json& record, const std::map<std::string, std::string>& versions) {

@@ -118,6 +118,9 @@ public:
     // Whether `id` has the form of the ids that this version makes, `<stream>-<place>`, rather than one of a caller's
     // making or of an earlier version.
     static bool IsStreamId(std::string_view id);
+    // Whether the writes of `key` hold a claim set, which the server merges with its own (RecordWrite::merge): the
+    // day's claimed tasks and the achievements claimed.
+    static bool MergesWrites(std::string_view key);
     // A closing: a credit change of nothing with `from` ClosedPlace::kFrom, under the id of a place that will never be
     // sent otherwise, so that the server's mark of its stream moves past it.
     static bool IsClosing(const Change& change);
@@ -190,7 +193,7 @@ public:
     // The writes that the change carries as its marks, {key: RecordWrite}; empty when none.
     static const Json& MarksOf(const Change& change);
     // A key's write as a change's marks carry it: the one place where a write becomes its RecordWrite.
-    static Json MarkOf(Json value, const std::string& base);
+    static Json MarkOf(const std::string& key, Json value, const std::string& base);
     // Whether an earlier write of one of its keys is unanswered, so that it must wait.
     bool IsBlocked(const Change& change) const;
     bool IsBlocked(const Batch& batch) const;
@@ -202,7 +205,9 @@ public:
     bool GiveUpBatch(const std::string& id);
     // What the server holds of `key` after the write `id`, which has left the outbox: its version, and its value where
     // that is not the write's. The server's value, to show, when the device has no write that continues it; the
-    // pending writes of that key are stale then and go, but for a change's marks, which the server refuses.
+    // pending writes of that key are stale then and go, but for a change's marks, which the server refuses. A claim
+    // set that the server merged (MergesWrites) answers with the union under the write's own id: it is taken into the
+    // later writes of the key, and shown.
     std::optional<Json> TakeKeyState(const std::string& key, const std::string& id, const std::string& version,
                                      const Json* value);
     // As TakeKeyState, for a key whose value the server holds but withheld: the pending writes of that key that do not
@@ -277,6 +282,7 @@ private:
     // What was read of a change that is set aside: its place, if its id reads, is closed on its account.
     void CloseSetAside(const std::vector<std::pair<std::string, std::string>>& setAside,
                        std::set<std::pair<std::string, std::string>>& seen);
+    Json TakeMergedClaims(const std::string& key, const Json& merged);
     // Marks the file that holds `change` as behind memory.
     void MarkUnsaved(const Change& change);
     void Write();

@@ -1,7 +1,12 @@
 #include "game/app/prefs/outbox_sender.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "framework/core/debug/log_util.h"
 #include "framework/core/timer/timer_util.h"
@@ -18,15 +23,36 @@ namespace {
 
 constexpr const char* kCannotSave = "Cannot save: check the free space";
 
+// The lowest place of each stream that the owner's changes hold, reserved ones included: the server closes every
+// place below it (C2S_update_credit_data::floor).
+std::map<std::string, std::int64_t, std::less<>> FloorsOf(const Outbox& outbox) {
+    std::map<std::string, std::int64_t, std::less<>> floors;
+    for (const Outbox::Change& change : outbox.Changes()) {
+        if (!outbox.IsOwners(change) || !Outbox::IsStreamId(change.id)) continue;
+        const size_t dash = change.id.find('-');
+        const std::int64_t place = std::stoll(change.id.substr(dash + 1));
+        const auto [at, isNew] = floors.try_emplace(change.id.substr(0, dash), place);
+        if (!isNew) at->second = std::min(at->second, place);
+    }
+    return floors;
+}
+
 // The outbox let in only changes that decode into their requests.
-bool SendChange(const Outbox::Change& change) {
+bool SendChange(const Outbox::Change& change, const std::map<std::string, std::int64_t, std::less<>>& floors) {
+    Omittable<std::int64_t> floor;
+    if (Outbox::IsStreamId(change.id)) {
+        const auto found = floors.find(std::string_view(change.id).substr(0, change.id.find('-')));
+        if (found != floors.end()) floor.emplace(found->second);
+    }
     if (change.type == C2S_update_credit::kName) {
         C2S_update_credit request;
         request.data = FromJson<C2S_update_credit_data>(change.data);
+        request.data.floor = floor;
         return request.Send();
     }
     C2S_update_spec_coin request;
     request.data = FromJson<C2S_update_spec_coin_data>(change.data);
+    request.data.floor = floor;
     return request.Send();
 }
 
@@ -34,11 +60,14 @@ bool SendChange(const Outbox::Change& change) {
 C2S_preferences BatchRequest(const Outbox::Batch& batch) {
     C2S_preferences request;
     Json::Object bases;
+    Json::Array merge;
     for (const auto& [key, write] : batch.writes) {
         request.data[key] = write.value;
         bases[key] = write.base;
+        if (Outbox::MergesWrites(key)) merge.push_back(key);
     }
     request.data[RecordBatch::kMember] = Json::Object{{"id", batch.id}, {"bases", std::move(bases)}};
+    if (!merge.empty()) request.data[RecordBatch::kMember]["merge"] = std::move(merge);
     return request;
 }
 
@@ -157,6 +186,7 @@ void OutboxSender::OnLoggedIn() {
 void OutboxSender::Send() {
     if (!isOpen || claimDepth > 0 || !CanSend()) return;
     const auto isDue = [this](const std::string& id) { return !sentSinceLogin.contains(id) || retryDue.contains(id); };
+    const auto floors = FloorsOf(outbox);
     for (const Outbox::Batch& batch : std::vector(outbox.Writes().batches)) {
         if (batch.isReserved || !isDue(batch.id) || outbox.IsBlocked(batch)) continue;
         if (!BatchRequest(batch).Send()) return;
@@ -166,7 +196,7 @@ void OutboxSender::Send() {
     for (const Outbox::Change& change : std::vector(outbox.Changes())) {
         if (change.isReserved || !outbox.IsOwners(change)) continue;
         if (!isDue(change.id) || outbox.IsBlocked(change)) continue;
-        if (!SendChange(change)) return;
+        if (!SendChange(change, floors)) return;
         retryDue.erase(change.id);
         if (sentSinceLogin.insert(change.id).second) outbox.CountSend(change.id);
     }

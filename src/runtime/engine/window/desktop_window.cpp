@@ -12,6 +12,7 @@
 #include "runtime/engine/display.h"
 #include "runtime/engine/engine.h"
 #include "runtime/engine/input/input.h"
+#include "runtime/engine/window/lost_window.h"
 
 namespace tarvexo {
 namespace {
@@ -85,7 +86,8 @@ DesktopWindow::VideoSystem::~VideoSystem() {
 }
 
 DesktopWindow::DesktopWindow(const std::string& title)
-    : window_(OpenWindow(title), &SDL_DestroyWindow), renderer_(std::make_unique<Renderer>(window_.get())) {
+    : window_(OpenWindow(title), &LostWindow::Destroy), renderer_(std::make_unique<Renderer>(window_.get())) {
+    LostWindow::Watch(window_.get());
     SDL_StartTextInput();
 }
 
@@ -94,6 +96,7 @@ DesktopWindow::~DesktopWindow() = default;
 bool DesktopWindow::PumpEvents(Engine& engine) {
     bool hadInput = false;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) hadInput |= Translate(event, engine);
+    if (LostWindow::IsLost()) engine.RequestQuit();
     return hadInput;
 }
 
@@ -147,6 +150,9 @@ bool DesktopWindow::Translate(const SDL_Event& event, Engine& engine) {
         case SDL_QUIT:
             engine.RequestQuit();
             return true;
+        case SDL_SYSWMEVENT:
+            LostWindow::Hear(event);
+            return false;
         default:
             return false;
     }
