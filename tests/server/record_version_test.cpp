@@ -201,5 +201,38 @@ TEST_F(RecordVersionTest, TheLoginSendsTheStoredTextAsItStandsAndAValueThatIsNot
     EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr(R"("cut")"), testing::HasSubstr(R"("deep")")));
 }
 
+// An answer that carries the server's values reads them as a login does: as their stored text, never parsed and
+// written again, and within what the account may read in a minute. Past that, the key's state names its version and
+// says that its value is withheld, whichever answer it is: a stale batch's, a new change's, a repeat's or a refusal's.
+TEST_F(RecordVersionTest, AnAnswerCarriesStoredValuesAsTheirTextWithinTheMinutesReads) {
+    service->CurrentSettings().limits.loginRecordBytesPerMinute = 1'000;
+    const std::string spaced = R"({"a": 1.50,  "list":[)" + std::string(1'200, ' ') + "]}";
+    store->SetRecordValue(player.id, "claims", Json::Object(), "e-r5");
+    Database(folder / "server.db")
+        .Run("UPDATE records SET json = ? WHERE account = ? AND name = 'claims'", spaced, player.id);
+    const std::string stale = R"({"claims":0,"$batch":{"id":"b-r1","bases":{}}})";
+
+    const std::vector<Delivery> first =
+        service->HandleText(player.session, R"({"type":"C2S_preferences","data":)" + stale + "}");
+    ASSERT_EQ(first.size(), 1u);
+    const Json& state = first[0].message.data["keys"]["claims"];
+    EXPECT_TRUE(state["value"].IsSerialised()) << "not read into values";
+    EXPECT_THAT(first[0].message.ToText(), testing::HasSubstr(R"("value":)" + spaced));
+
+    const Json withheld = Json::Parse(R"({"version":"e-r5","value":null,"refused":null,"withheld":true})");
+    EXPECT_EQ(Send(player, "preferences", stale).at(0).data["keys"]["claims"], withheld) << "a stale batch";
+    const Json marks = Json::Object{{"claims", Mark(1, "b-r0")}};
+    EXPECT_EQ(Credit("s-1", 10, marks).at(0).data["marks"]["claims"], withheld) << "a new change";
+    EXPECT_EQ(Credit("s-1", 10, marks).at(0).data["marks"]["claims"], withheld) << "a repeat";
+    const Messages refused = Credit("s-2", -1'000'000, marks);
+    ASSERT_EQ(NamesOf(refused), Names{"update_credit!"});
+    EXPECT_EQ(refused[0].data["marks"]["claims"], withheld) << "a refusal";
+    EXPECT_EQ(Stored("claims").json, spaced);
+
+    now += 60;
+    EXPECT_EQ(Send(player, "preferences", stale).at(0).data["keys"]["claims"], State("e-r5", Json::Parse(spaced)))
+        << "the next minute";
+}
+
 }  // namespace
 }  // namespace tarvexo::server

@@ -182,16 +182,19 @@ RecordWriter::RecordWriter(Request& request, std::string id) : request_(request)
 
 bool RecordWriter::Write(const std::string& key, const Json& value, const std::string& base) {
     const Store::RecordKey stored = request_.store.FindRecordKey(request_.player.id, key);
-    RecordKeyState& state = states_[key] = RecordStateOf(stored, id_);
-    if (stored.version == id_) return false;  // stored by this very write before
-    std::optional<std::string> fault = FaultOf(key, value);
-    if (!fault && stored.version != base) return false;
-    const std::string json = value.Dump();
-    if (!fault) fault = BoundOf(stored, key.size() + json.size());
-    if (fault) {
+    RecordKeyState& state = states_[key];
+    // The server's value is read only for an answer that carries it.
+    const auto unchanged = [&](std::optional<std::string> fault) {
+        state = RecordStateOf(request_, stored, id_);
         state.refused = std::move(fault);
         return false;
-    }
+    };
+    if (stored.version == id_) return unchanged(std::nullopt);  // stored by this very write before
+    std::optional<std::string> fault = FaultOf(key, value);
+    if (!fault && stored.version != base) return unchanged(std::nullopt);
+    const std::string json = value.Dump();
+    if (!fault) fault = BoundOf(stored, key.size() + json.size());
+    if (fault) return unchanged(std::move(fault));
     request_.store.SetRecordValue(request_.player.id, key, value, id_);
     state = {.version = id_};
     return true;
@@ -221,10 +224,32 @@ std::optional<std::string> RecordWriter::BoundOf(const Store::RecordKey& stored,
     return std::nullopt;
 }
 
-RecordKeyState RecordStateOf(const Store::RecordKey& stored, const std::string& id) {
+bool MayReadRecord(Request& request, std::size_t bytes) {
+    const ServerLimits& limits = request.settings.limits;
+    return request.allowances.MayRead(
+        std::to_string(request.player.id), request.session.peer, request.now / kMinute,
+        static_cast<std::int64_t>(bytes),
+        {.perAccount = static_cast<std::int64_t>(limits.loginRecordBytesPerMinute),
+         .perAddress = static_cast<std::int64_t>(limits.loginRecordBytesPerAddressAndMinute)});
+}
+
+Json StoredValue(Request& request, const Store::RecordKey& stored) {
+    if (Json::IsValid(stored.json, kMaxRecordDepth)) return Json::Serialised(stored.json);
+    request.faults.push_back("the record key " + Json(stored.name).Dump() + " of account " +
+                             std::to_string(request.player.id) + " does not hold JSON; sent as null");
+    return Json();
+}
+
+RecordKeyState RecordStateOf(Request& request, const Store::RecordKey& stored, const std::string& id) {
     RecordKeyState state{.version = stored.version};
-    // A value that does not parse, which the server never stores, goes as null.
-    if (stored.version != id) state.value = stored.json.empty() ? Json() : Json::TryParse(stored.json).value_or(Json());
+    if (stored.version == id) return state;
+    if (stored.json.empty()) {
+        state.value = Json();
+    } else if (MayReadRecord(request, stored.json.size())) {
+        state.value = StoredValue(request, stored);
+    } else {
+        state.withheld.emplace(true);
+    }
     return state;
 }
 

@@ -13,4 +13,10 @@ bool Allowances::Take(const std::string& kind, const std::string& peer, std::int
     return true;
 }
 
+bool Allowances::MayRead(const std::string& account, const std::string& peer, std::int64_t minute, std::int64_t bytes,
+                         const ReadLimits& limits) {
+    return Take("record bytes", account, minute, limits.perAccount, bytes) &&
+           Take("record bytes by address", peer, minute, limits.perAddress, bytes);
+}
+
 }  // namespace tarvexo::server

@@ -19,6 +19,17 @@ public:
     bool Take(const std::string& kind, const std::string& peer, std::int64_t window, std::int64_t limit,
               std::int64_t amount = 1);
 
+    // What the reads of one account's record, by logins and answers alike, may take in a minute: by the account, and by
+    // its address, with room for a household.
+    struct ReadLimits {
+        std::int64_t perAccount = 0;
+        std::int64_t perAddress = 0;
+    };
+    // Whether `account`, from `peer`, may read `bytes` of its record in `minute`; true counts them against both. The
+    // account's count comes first: a loop that its own bound stops no longer uses up its address's.
+    bool MayRead(const std::string& account, const std::string& peer, std::int64_t minute, std::int64_t bytes,
+                 const ReadLimits& limits);
+
 private:
     // Every count of one kind belongs to the same window, so a new window forgets them all at once and nothing else;
     // how many addresses another kind has seen cannot reset these.

@@ -133,7 +133,10 @@ std::vector<Delivery> GameService::HandleText(SessionId from, std::string_view t
             }
             // Read as they stand after the rollback; an answer to be sent again carries none.
             if (!refusal.isForNow && data.Contains(Answer::kMarksKey) && IsBalanceChange(name)) {
-                answer[Answer::kMarksKey] = MarkStatesOf(store_, sessions_.at(from).account, data);
+                Request request(store_, settings_, allowances_, sessions_.at(from), route->replyName, clock_());
+                request.player.id = request.session.account;
+                answer[Answer::kMarksKey] = MarkStatesOf(request, data);
+                for (const std::string& fault : request.faults) onError_(route->replyName + ": " + fault);
             }
         } catch (const std::exception& error) {
             return serverError(error.what());
