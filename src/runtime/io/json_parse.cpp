@@ -1,16 +1,12 @@
-// The only file that includes the JSON library, which is slow to compile.
+// The only file that includes the JSON library, which is slow to compile: it picks items out of a long text.
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <span>
-#include <unordered_map>
 
 #include "runtime/io/json.h"
 
 namespace tarvexo {
 namespace {
-
-// Values are written and destroyed recursively, so untrusted text must not nest without bound.
-constexpr size_t kMaxDepth = 128;
 
 // Hands the parser's events to `Handler` as three: a plain value is Put, a container is Opened and Closed. Each
 // returns false to end the reading. The handlers are final, which lets the parser call them directly.
@@ -33,61 +29,6 @@ public:
 
 private:
     Handler& Self() { return static_cast<Handler&>(*this); }
-};
-
-class TreeBuilder final : public ValueEvents<TreeBuilder> {
-public:
-    Json root;
-
-    bool key(std::string& name) override {
-        open_.back().key = std::move(name);
-        return true;
-    }
-
-    bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
-        // Without the library's tag, and without its quote of the input, which may hold a secret.
-        std::string_view message = error.what();
-        message.remove_prefix(message.find(' ') + 1);
-        throw JsonError(std::string(message.substr(0, message.find("; last read"))));
-    }
-
-private:
-    friend ValueEvents;
-
-    struct Container {
-        Json value;
-        std::string key;
-        // Keeps a huge object from costing quadratic time.
-        std::unordered_map<std::string, size_t> positions;
-    };
-
-    bool Open(Json container) {
-        if (open_.size() == kMaxDepth) throw JsonError("nested too deeply");
-        open_.push_back({std::move(container)});
-        return true;
-    }
-
-    bool Close() {
-        Json container = std::move(open_.back().value);
-        open_.pop_back();
-        return Put(std::move(container));
-    }
-
-    bool Put(Json value) {
-        if (open_.empty()) {
-            root = std::move(value);
-        } else if (Container& top = open_.back(); top.value.IsArray()) {
-            top.value.Push(std::move(value));
-        } else {
-            Json::Object& members = top.value.AsObject();
-            const auto [position, isNew] = top.positions.try_emplace(top.key, members.size());
-            if (isNew) members.Append(top.key, nullptr);
-            members.begin()[static_cast<ptrdiff_t>(position->second)].second = std::move(value);
-        }
-        return true;
-    }
-
-    std::vector<Container> open_;
 };
 
 // Builds the items of an array down to their members' plain values, and reads over everything else.
@@ -150,20 +91,6 @@ Json Json::ParseItems(std::string_view text, std::span<const std::string_view> m
     ItemPicker picker(members, count);
     nlohmann::json::sax_parse(text, &picker);
     return std::move(picker.items);
-}
-
-Json Json::Parse(std::string_view text) {
-    TreeBuilder builder;
-    nlohmann::json::sax_parse(text, &builder);
-    return std::move(builder.root);
-}
-
-std::optional<Json> Json::TryParse(std::string_view text) {
-    try {
-        return Parse(text);
-    } catch (const JsonError&) {
-        return std::nullopt;
-    }
 }
 
 }  // namespace tarvexo

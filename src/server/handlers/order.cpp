@@ -163,9 +163,10 @@ namespace {
 
 // The client repeats a confirmation each time it shows the order, so a second one only sends the same code again.
 // A request costs what its distinct orders cost: each id is read and answered once, whatever the list repeats, and a
-// list longer than an account can hold orders is refused unread.
-void ConfirmOrders(Request& request, const C2S_update_order_state_data& data) {
-    Require(data.id_list.size() <= MostOrdersHeld(request.tables), "Too many orders");
+// list longer than an account can hold orders is refused from its length, before its entries are built.
+void ConfirmOrders(Request& request, const Json& json) {
+    Require(json["id_list"].Size() <= MostOrdersHeld(request.tables), "Too many orders");
+    const auto data = Router::Decode<C2S_update_order_state_data>(json);
     std::map<int, std::string> states;  // the first state that the list gives each id
     std::vector<int> ids;               // in the list's order, each once
     for (const C2S_order_update_data& update : data.id_list) {

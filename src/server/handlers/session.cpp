@@ -31,7 +31,10 @@ constexpr const char* kTooDeep = "Record nested too deeply";
 // "$" begins the members of a batch that are no record keys.
 constexpr const char* kInvalidKey = "Invalid key";
 
+// A part of a request past the depth that the service builds (GameService::kBuiltDepth) is kept as its text, and is
+// deeper than any record value may be.
 int DepthOf(const Json& value) {
+    if (value.IsSerialised()) return kMaxRecordDepth + 1;
     int deepest = 0;
     if (value.IsArray()) {
         for (const Json& item : value.AsArray()) deepest = std::max(deepest, DepthOf(item));

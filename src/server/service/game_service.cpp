@@ -103,7 +103,13 @@ bool GameService::IsLoggedIn(SessionId id) const {
 
 std::vector<Delivery> GameService::HandleText(SessionId from, std::string_view text) {
     if (text.size() > kMaxRequestBytes) return Refuse(from, WSNetMsg::S2C_except, "Request too large");
-    const Json envelope = Json::TryParse(text).value_or(Json());
+    const Json envelope = [&] {
+        try {
+            return Json::ParseShallow(text, kBuiltDepth);
+        } catch (const JsonError&) {
+            return Json();
+        }
+    }();
     if (!envelope["type"].IsString()) {
         return Refuse(from, WSNetMsg::S2C_except, Router::kMalformed, ErrorData({}, envelope["data"]["id"], false));
     }

@@ -1,5 +1,6 @@
 // Which handler takes which client message. A handler is `void (Request&, const Data&)`, or `void (Request&)` for a
-// message without fields; data that does not fit `Data` never reaches it.
+// message without fields; data that does not fit `Data` never reaches it. A handler of `const Json&` gets the data as
+// it was read, an object, so that it can refuse what is too long before it builds a record of it (Decode).
 #pragma once
 
 #include <functional>
@@ -36,6 +37,19 @@ public:
         routes_.emplace(name, Route{WSNetMsg::S2C_except, access, Decoding(handler)});
     }
 
+    // The record of a request's data; one that does not fit is refused as malformed.
+    template <class Data>
+    static Data Decode(const Json& json) {
+        Require(json.IsObject(), kMalformed);
+        Data data{};
+        try {
+            FromJson(json, data);
+        } catch (const JsonError&) {
+            throw Refusal(kMalformed);
+        }
+        return data;
+    }
+
     // Null for an unknown name.
     const Route* Find(const std::string& name) const {
         const auto found = routes_.find(name);
@@ -47,18 +61,16 @@ private:
         return [handler](Request& request, const Json&) { handler(request); };
     }
 
-    template <class Data>
-    static auto Decoding(void (*handler)(Request&, const Data&)) {
+    static auto Decoding(void (*handler)(Request&, const Json&)) {
         return [handler](Request& request, const Json& json) {
             Require(json.IsObject(), kMalformed);
-            Data data{};
-            try {
-                FromJson(json, data);
-            } catch (const JsonError&) {
-                throw Refusal(kMalformed);
-            }
-            handler(request, data);
+            handler(request, json);
         };
+    }
+
+    template <class Data>
+    static auto Decoding(void (*handler)(Request&, const Data&)) {
+        return [handler](Request& request, const Json& json) { handler(request, Decode<Data>(json)); };
     }
 
     std::map<std::string, Route> routes_;
