@@ -123,6 +123,10 @@ std::vector<Shape> Shapes() {
          "S2C_update_order_state"},
         {"a heartbeat carrying a long list", R"({"type":"C2S_heartbeat","data":{"x":[)" + Items("0", room) + "]}}",
          "S2C_heartbeat"},
+        {"a balance change carrying a long list",
+         R"({"type":"C2S_update_credit","data":{"change":0,"from":"x","x":[)" + Items("0", room) + "]}}",
+         "S2C_update_credit"},
+        {"an order book of small rows", Batch(R"("awsOrder":[)" + Items(R"({"iid":1})", room) + "]", false), ""},
     };
 }
 

@@ -201,6 +201,33 @@ TEST_F(RecordVersionTest, TheLoginSendsTheStoredTextAsItStandsAndAValueThatIsNot
     EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr(R"("cut")"), testing::HasSubstr(R"("deep")")));
 }
 
+// A batch's values are stored as the text that came, checked but never built and written again; a value, or a mark,
+// may nest as deeply as a record may and no deeper, however deeply it nests.
+TEST_F(RecordVersionTest, ABatchStoresEachValueAsItsTextAndReadsNoValueDeeperThanARecord) {
+    const std::string spaced = R"({"a": [1,  2.50], "b" : {"c":"\/"}})";
+    const std::string deep = std::string(RecordLimits::kDepth, '[') + std::string(RecordLimits::kDepth, ']');
+    const std::string tooDeep = std::string(120, '[') + "0" + std::string(120, ']');
+    const Json keys = Send(player, "preferences",
+                           R"({"spaced":)" + spaced + R"(,"deep":)" + deep + R"(,"tooDeep":)" + tooDeep +
+                               R"(,"$batch":{"id":"a-r1","bases":{}}})")
+                          .at(0)
+                          .data["keys"];
+    EXPECT_EQ(keys["spaced"], State("a-r1"));
+    EXPECT_EQ(keys["deep"], State("a-r1"));
+    EXPECT_EQ(keys["tooDeep"]["refused"], "Record nested too deeply");
+    EXPECT_EQ(Stored("spaced").json, spaced);
+    EXPECT_EQ(Stored("deep").json, deep);
+    Send(player, "preferences", R"({"old": [1,  2]})");
+    EXPECT_EQ(Stored("old").json, "[1,  2]") << "a batch of an earlier version";
+
+    const Json marks =
+        Credit("s-1", 10, Json::Object{{"m", Mark(Json::Parse(deep))}, {"n", Mark(Json::Parse(tooDeep))}})
+            .at(0)
+            .data["marks"];
+    EXPECT_EQ(marks["m"]["version"], "s-1");
+    EXPECT_EQ(marks["n"]["refused"], "Record nested too deeply");
+}
+
 // An answer that carries the server's values reads them as a login does: as their stored text, never parsed and
 // written again, and within what the account may read in a minute. Past that, the key's state names its version and
 // says that its value is withheld, whichever answer it is: a stale batch's, a new change's, a repeat's or a refusal's.

@@ -1,12 +1,16 @@
-// Reads JSON text into values in one pass, as strictly as the writer's readers expect (UTF-8 included), with one
-// allocation for each container and text that needs one: what a server receives from anyone is read at a few
-// nanoseconds a byte, whatever its shape.
+// Reads JSON text into values in one pass, strictly (UTF-8 included), each list allocated once at its size, and reads
+// over what is not to be built without building it: what a server receives from anyone costs little, whatever its
+// shape.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
+#include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,7 +27,9 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 class Reader {
 public:
-    Reader(std::string_view text, size_t builtDepth) : text_(text), builtDepth_(builtDepth) {
+    // A reading that builds nothing deep may read over any depth.
+    Reader(std::string_view text, size_t builtDepth, size_t maxDepth = kMaxDepth)
+        : text_(text), builtDepth_(builtDepth), maxDepth_(maxDepth) {
         if (text_.starts_with(kByteOrderMark)) at_ = kByteOrderMark.size();
     }
 
@@ -34,7 +40,54 @@ public:
         return value;
     }
 
+    // See Json::ParseItems.
+    Json Items(std::span<const std::string_view> members, size_t count) {
+        if (count == 0) return Json(Json::Array());
+        SkipSpace();
+        if (Peek() != '[') return Json();
+        ++at_;
+        Json::Array items;
+        SkipSpace();
+        if (Peek() == ']') return Json(std::move(items));
+        for (;;) {
+            SkipSpace();
+            items.push_back(Peek() == '{' ? Picked(members) : (Skip(1), Json()));
+            if (items.size() == count) return Json(std::move(items));
+            SkipSpace();
+            if (Peek() == ']') return Json(std::move(items));
+            Expect(',', "expected ',' or ']'");
+        }
+    }
+
 private:
+    // An item's members of `members` whose values are neither arrays nor objects.
+    Json Picked(std::span<const std::string_view> members) {
+        ++at_;
+        Json picked = Json::Object();
+        SkipSpace();
+        if (Peek() == '}') {
+            ++at_;
+            return picked;
+        }
+        do {
+            SkipSpace();
+            if (Peek() != '"') Fail("expected a member's name");
+            std::string name;
+            String(&name);
+            Expect(':', "expected ':'");
+            SkipSpace();
+            const bool wanted = Peek() != '[' && Peek() != '{' && std::ranges::find(members, name) != members.end();
+            if (wanted) {
+                picked[name] = Value(2);
+            } else {
+                Skip(2);
+            }
+            SkipSpace();
+        } while (Peek() == ',' && ++at_);
+        Expect('}', "expected ',' or '}'");
+        return picked;
+    }
+
     [[noreturn]] void Fail(const char* what) const {
         size_t line = 1;
         size_t lineStart = 0;
@@ -96,23 +149,27 @@ private:
     }
 
     void Enter(size_t depth) const {
-        if (depth > kMaxDepth) Fail("nested too deeply");
+        if (depth > maxDepth_) Fail("nested too deeply");
     }
 
+    // The items of the lists being read wait on one stack, so that each list is allocated once, at its size.
     Json List(size_t depth) {
         Enter(depth);
         ++at_;
-        Json::Array items;
         SkipSpace();
         if (Peek() == ']') {
             ++at_;
-            return Json(std::move(items));
+            return Json(Json::Array());
         }
+        const size_t first = items_.size();
         do {
-            items.push_back(Value(depth));
+            items_.push_back(Value(depth));
             SkipSpace();
         } while (Peek() == ',' && ++at_);
         Expect(']', "expected ',' or ']'");
+        const auto begin = items_.begin() + static_cast<ptrdiff_t>(first);
+        Json::Array items(std::make_move_iterator(begin), std::make_move_iterator(items_.end()));
+        items_.erase(begin, items_.end());
         return Json(std::move(items));
     }
 
@@ -187,9 +244,15 @@ private:
         members = std::move(kept);
     }
 
-    // A container past the depth that is built: read over once, without recursion, and kept as its text.
+    // A container past the depth that is built: read over once and kept as its text.
     Json Unbuilt(size_t depth) {
         const size_t start = at_;
+        Skip(depth);
+        return Json::Serialised(std::string(text_.substr(start, at_ - start)));
+    }
+
+    // Reads a value over without building it, and without recursion, however deeply it nests.
+    void Skip(size_t depth) {
         std::string closers;
         for (;;) {
             // A value is due here.
@@ -219,7 +282,7 @@ private:
             }
             // Then a comma, or the end of one container or more.
             for (;;) {
-                if (closers.empty()) return Json::Serialised(std::string(text_.substr(start, at_ - start)));
+                if (closers.empty()) return;
                 SkipSpace();
                 if (Peek() == ',') {
                     ++at_;
@@ -262,7 +325,8 @@ private:
             if (!Digits()) Fail("invalid number: expected a digit after '.'");
             isWhole = false;
         }
-        if (Peek() == 'e' || Peek() == 'E') {
+        const bool hasExponent = Peek() == 'e' || Peek() == 'E';
+        if (hasExponent) {
             ++at_;
             if (Peek() == '+' || Peek() == '-') ++at_;
             if (!Digits()) Fail("invalid number: expected a digit in the exponent");
@@ -270,6 +334,9 @@ private:
         }
         const char* first = text_.data() + start;
         const char* last = text_.data() + at_;
+        // Nothing shorter than this can pass the range of a double.
+        constexpr size_t kSafeDigits = 300;
+        if (!build && !hasExponent && at_ - start < kSafeDigits) return Json();
         if (isWhole) {
             int64_t whole = 0;
             if (std::from_chars(first, last, whole).ec == std::errc()) return build ? Json(whole) : Json();
@@ -421,7 +488,9 @@ private:
 
     std::string_view text_;
     size_t builtDepth_;
+    size_t maxDepth_;
     size_t at_ = 0;
+    std::vector<Json> items_;
 };
 
 }  // namespace
@@ -432,6 +501,14 @@ Json Json::Parse(std::string_view text) {
 
 Json Json::ParseShallow(std::string_view text, size_t builtDepth) {
     return Reader(text, builtDepth).Read();
+}
+
+Json Json::ParseItems(std::string_view text, std::span<const std::string_view> members, size_t count) {
+    try {
+        return Reader(text, kMaxDepth, std::numeric_limits<size_t>::max()).Items(members, count);
+    } catch (const JsonError&) {
+        return Json();
+    }
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {

@@ -58,8 +58,14 @@ public:
         Index();
     }
 
-    // A book as a request writes it, every row.
+    // A book as a request writes it, every row; as its text, as a record batch brings it, it is read as the stored
+    // one is.
     explicit OrderBook(const Json& book) {
+        if (book.IsSerialised()) {
+            rows_ = Json::ParseItems(book.Dump(), kMembers, std::numeric_limits<std::size_t>::max());
+            Index();
+            return;
+        }
         if (!book.IsArray()) return;
         for (const Json& row : book.AsArray()) {
             Json picked;

@@ -31,7 +31,7 @@ constexpr const char* kTooDeep = "Record nested too deeply";
 // "$" begins the members of a batch that are no record keys.
 constexpr const char* kInvalidKey = "Invalid key";
 
-// A part of a request past the depth that the service builds (GameService::kBuiltDepth) is kept as its text, and is
+// A part of a value past the depth to which a request is built (Router::kMemberDepth) is kept as its text, and is
 // deeper than any record value may be.
 int DepthOf(const Json& value) {
     if (value.IsSerialised()) return kMaxRecordDepth + 1;
@@ -44,6 +44,17 @@ int DepthOf(const Json& value) {
         return 0;
     }
     return deepest + 1;
+}
+
+// A batch's values come as their text (ReadBatch), which is checked for depth without being built.
+bool IsTooDeep(const Json& value) {
+    if (value.IsSerialised()) return !Json::IsValid(value.Dump(), kMaxRecordDepth);
+    return DepthOf(value) > kMaxRecordDepth;
+}
+
+// A batch's values are stored as their text, so they are never built; what says what the batch is, is.
+void ReadBatch(Json& changes) {
+    if (changes.Contains(RecordBatch::kMember)) Router::Build(changes[RecordBatch::kMember]);
 }
 
 void Heartbeat(Request& request) {
@@ -65,7 +76,7 @@ void SaveUnversionedBatch(Request& request, const Json& changes) {
     for (const auto& [key, value] : changes.AsObject()) {
         RequireShort(key, kMaxKeyBytes);
         Require(!key.starts_with('$'), kInvalidKey);
-        Require(DepthOf(value) <= kMaxRecordDepth, kTooDeep);
+        Require(!IsTooDeep(value), kTooDeep);
         request.store.SetRecordValue(request.player.id, key, value);
     }
     Require(request.store.RecordKeys(request.player.id) <= limits.recordKeys, kTooManyKeys);
@@ -206,7 +217,7 @@ bool RecordWriter::Write(const std::string& key, const Json& value, const std::s
 std::optional<std::string> RecordWriter::FaultOf(const std::string& key, const Json& value) {
     if (key.size() > kMaxKeyBytes) return "Key too long";
     if (key.starts_with('$')) return kInvalidKey;
-    if (DepthOf(value) > kMaxRecordDepth) return kTooDeep;
+    if (IsTooDeep(value)) return kTooDeep;
     return std::nullopt;
 }
 
@@ -264,7 +275,7 @@ void RecordReferrer(Request& request) {
 void AddSessionHandlers(Router& router) {
     router.Answer(WSNetMsg::C2S_heartbeat, &Heartbeat);
     // Answered only when it is a batch that names itself (RecordBatch).
-    router.Answer(WSNetMsg::C2S_preferences, &SavePreferences);
+    router.Answer(WSNetMsg::C2S_preferences, &SavePreferences, Access::LoggedIn, &ReadBatch);
     router.Answer(WSNetMsg::C2S_get_counter, &GetCounter);
     router.Accept(WSNetMsg::C2S_add_counter, &AddCounter);
     router.Accept(WSNetMsg::C2S_push, &SetReminder);

@@ -26,10 +26,6 @@ struct Delivery {
 class GameService {
 public:
     static constexpr std::size_t kMaxRequestBytes = RecordLimits::kRequestBytes;
-    // How deeply a request is built into values (Json::ParseShallow): a record value as deep as a record may be, a
-    // mark's included (envelope, data, marks, key, value), and no deeper, so that a deeply nested request costs no
-    // more than its bytes. What lies deeper is kept as its text, which no handler reads as a value.
-    static constexpr std::size_t kBuiltDepth = RecordLimits::kDepth + 4;
 
     GameService(Store& store, Settings settings, std::function<Timestamp()> clock,
                 std::function<void(const std::string&)> onError);
