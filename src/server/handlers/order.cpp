@@ -167,12 +167,19 @@ std::size_t MostOrdersHeld(const Tables& tables) {
 
 namespace {
 
+void ReadNothing(Json&) {}
+
 // The client repeats a confirmation each time it shows the order, so a second one only sends the same code again.
 // A request costs what its distinct orders cost: each id is read and answered once, whatever the list repeats, and a
-// list longer than an account can hold orders is refused from its length, before its entries are built.
+// list longer than an account can hold orders is refused from its length, counted before its entries are built
+// (ReadNothing).
 void ConfirmOrders(Request& request, const Json& json) {
-    Require(json["id_list"].Size() <= MostOrdersHeld(request.tables), "Too many orders");
-    const auto data = Router::Decode<C2S_update_order_state_data>(json);
+    const std::size_t most = MostOrdersHeld(request.tables);
+    Json read = json;
+    Json& list = read["id_list"];
+    if (list.IsSerialised()) Require(Json::ParseItems(list.Dump(), {}, most + 1).Size() <= most, "Too many orders");
+    Router::Build(list);
+    const auto data = Router::Decode<C2S_update_order_state_data>(read);
     std::map<int, std::string> states;  // the first state that the list gives each id
     std::vector<int> ids;               // in the list's order, each once
     for (const C2S_order_update_data& update : data.id_list) {
@@ -244,7 +251,7 @@ void DeliverMissedOrders(Request& request) {
 void AddOrderHandlers(Router& router) {
     router.Answer(WSNetMsg::C2S_create_order, &CreateOrder);
     router.Answer(WSNetMsg::C2S_get_order, &ListOrders);
-    router.Answer(WSNetMsg::C2S_update_order_state, &ConfirmOrders);
+    router.Answer(WSNetMsg::C2S_update_order_state, &ConfirmOrders, Access::LoggedIn, &ReadNothing);
 }
 
 }  // namespace tarvexo::server
