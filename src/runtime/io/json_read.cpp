@@ -251,47 +251,60 @@ private:
         return Json::Serialised(std::string(text_.substr(start, at_ - start)));
     }
 
-    // Reads a value over without building it, and without recursion, however deeply it nests.
+    // Reads a value over without building it, and without recursion, however deeply it nests. The containers that it
+    // is in are the first `open` of closers_.
     void Skip(size_t depth) {
-        std::string closers;
+        size_t open = 0;
         for (;;) {
-            // A value is due here.
+            // A value is due here: containers open until one holds something else, or is empty.
             SkipSpace();
-            const int c = Peek();
-            if (c == '[' || c == '{') {
-                Enter(depth + closers.size() + 1);
+            int c = Peek();
+            bool closed = false;
+            while (c == '[' || c == '{') {
+                Enter(depth + open + 1);
+                if (open == closers_.size()) closers_.resize(2 * open + 16);
+                closers_[open++] = c == '[' ? ']' : '}';
                 ++at_;
-                closers.push_back(c == '[' ? ']' : '}');
                 SkipSpace();
-                if (Peek() != closers.back()) {
-                    if (closers.back() == '}') Name();
-                    continue;
+                c = Peek();
+                if (c == static_cast<unsigned char>(closers_[open - 1])) {
+                    ++at_;
+                    --open;
+                    closed = true;
+                    break;
                 }
-                ++at_;
-                closers.pop_back();
-            } else if (c == '"') {
-                String(nullptr);
-            } else if (c == 't') {
-                Word("true");
-            } else if (c == 'f') {
-                Word("false");
-            } else if (c == 'n') {
-                Word("null");
-            } else {
-                Number(false);
+                if (closers_[open - 1] == '}') {
+                    Name();
+                    SkipSpace();
+                    c = Peek();
+                }
+            }
+            if (!closed) {
+                if (c == '"') {
+                    String(nullptr);
+                } else if (c == 't') {
+                    Word("true");
+                } else if (c == 'f') {
+                    Word("false");
+                } else if (c == 'n') {
+                    Word("null");
+                } else {
+                    Number(false);
+                }
             }
             // Then a comma, or the end of one container or more.
             for (;;) {
-                if (closers.empty()) return;
+                if (open == 0) return;
                 SkipSpace();
-                if (Peek() == ',') {
+                c = Peek();
+                if (c == ',') {
                     ++at_;
-                    if (closers.back() == '}') Name();
+                    if (closers_[open - 1] == '}') Name();
                     break;
                 }
-                if (Peek() != static_cast<unsigned char>(closers.back())) Fail("expected ',' or a container's end");
+                if (c != static_cast<unsigned char>(closers_[open - 1])) Fail("expected ',' or a container's end");
                 ++at_;
-                closers.pop_back();
+                --open;
             }
         }
     }
@@ -491,6 +504,7 @@ private:
     size_t maxDepth_;
     size_t at_ = 0;
     std::vector<Json> items_;
+    std::string closers_;
 };
 
 }  // namespace
