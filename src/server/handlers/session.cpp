@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "game/app/protocol/records/answer_records.h"
@@ -46,9 +47,33 @@ int DepthOf(const Json& value) {
     return deepest + 1;
 }
 
+// Whether JSON text, which the reading has checked already, nests deeper than `most`: its texts are passed over, and
+// only the brackets between them count.
+bool NestsDeeperThan(std::string_view json, int most) {
+    int depth = 0;
+    for (std::size_t at = 0; at < json.size(); ++at) {
+        switch (json[at]) {
+            case '"':
+                for (++at; json[at] != '"'; ++at) at += json[at] == '\\' ? 1 : 0;
+                break;
+            case '[':
+            case '{':
+                if (++depth > most) return true;
+                break;
+            case ']':
+            case '}':
+                --depth;
+                break;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
 // A batch's values come as their text (ReadBatch), which is checked for depth without being built.
 bool IsTooDeep(const Json& value) {
-    if (value.IsSerialised()) return !Json::IsValid(value.Dump(), kMaxRecordDepth);
+    if (value.IsSerialised()) return NestsDeeperThan(value.Dump(), kMaxRecordDepth);
     return DepthOf(value) > kMaxRecordDepth;
 }
 
