@@ -46,28 +46,28 @@ public:
         SkipSpace();
         if (Peek() != '[') return Json();
         ++at_;
-        Json::Array items;
         SkipSpace();
-        if (Peek() == ']') return Json(std::move(items));
+        if (Peek() == ']') return Json(Json::Array());
         for (;;) {
             SkipSpace();
-            items.push_back(Peek() == '{' ? Picked(members) : (Skip(1), Json()));
-            if (items.size() == count) return Json(std::move(items));
+            items_.push_back(Peek() == '{' ? Picked(members) : (Skip(1), Json()));
+            if (items_.size() == count) break;
             SkipSpace();
-            if (Peek() == ']') return Json(std::move(items));
+            if (Peek() == ']') break;
             Expect(',', "expected ',' or ']'");
         }
+        return Json(Json::Array(std::make_move_iterator(items_.begin()), std::make_move_iterator(items_.end())));
     }
 
 private:
     // An item's members of `members` whose values are neither arrays nor objects.
     Json Picked(std::span<const std::string_view> members) {
         ++at_;
-        Json picked = Json::Object();
+        Json::Object picked;
         SkipSpace();
         if (Peek() == '}') {
             ++at_;
-            return picked;
+            return Json(std::move(picked));
         }
         do {
             SkipSpace();
@@ -77,15 +77,17 @@ private:
             Expect(':', "expected ':'");
             SkipSpace();
             const bool wanted = Peek() != '[' && Peek() != '{' && std::ranges::find(members, name) != members.end();
-            if (wanted) {
-                picked[name] = Value(2);
-            } else {
+            if (!wanted) {
                 Skip(2);
+            } else if (Json* before = picked.Find(name)) {
+                *before = Value(2);
+            } else {
+                picked.Append(std::move(name), Value(2));
             }
             SkipSpace();
         } while (Peek() == ',' && ++at_);
         Expect('}', "expected ',' or '}'");
-        return picked;
+        return Json(std::move(picked));
     }
 
     [[noreturn]] void Fail(const char* what) const {
