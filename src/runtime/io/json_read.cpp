@@ -46,17 +46,23 @@ public:
         SkipSpace();
         if (Peek() != '[') return Json();
         ++at_;
+        Json::Array items;
         SkipSpace();
-        if (Peek() == ']') return Json(Json::Array());
+        if (Peek() == ']') return Json(std::move(items));
         for (;;) {
             SkipSpace();
-            items_.push_back(Peek() == '{' ? Picked(members) : (Skip(1), Json()));
-            if (items_.size() == count) break;
+            if (Peek() == '{') {
+                items.push_back(Picked(members));
+            } else {
+                Skip(1);
+                items.emplace_back();
+            }
+            if (items.size() == count) break;
             SkipSpace();
             if (Peek() == ']') break;
             Expect(',', "expected ',' or ']'");
         }
-        return Json(Json::Array(std::make_move_iterator(items_.begin()), std::make_move_iterator(items_.end())));
+        return Json(std::move(items));
     }
 
 private:
