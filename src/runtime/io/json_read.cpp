@@ -160,24 +160,20 @@ private:
         if (depth > maxDepth_) Fail("nested too deeply");
     }
 
-    // The items of the lists being read wait on one stack, so that each list is allocated once, at its size.
     Json List(size_t depth) {
         Enter(depth);
         ++at_;
+        Json::Array items;
         SkipSpace();
         if (Peek() == ']') {
             ++at_;
-            return Json(Json::Array());
+            return Json(std::move(items));
         }
-        const size_t first = items_.size();
         do {
-            items_.push_back(Value(depth));
+            items.push_back(Value(depth));
             SkipSpace();
         } while (Peek() == ',' && ++at_);
         Expect(']', "expected ',' or ']'");
-        const auto begin = items_.begin() + static_cast<ptrdiff_t>(first);
-        Json::Array items(std::make_move_iterator(begin), std::make_move_iterator(items_.end()));
-        items_.erase(begin, items_.end());
         return Json(std::move(items));
     }
 

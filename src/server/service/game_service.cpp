@@ -106,8 +106,11 @@ bool GameService::IsLoggedIn(SessionId id) const {
 
 std::vector<Delivery> GameService::HandleText(SessionId from, std::string_view text) {
     if (text.size() > kMaxRequestBytes) return Refuse(from, WSNetMsg::S2C_except, "Request too large");
-    // Built to the data's members, which each route builds as far as its handler reads (Route).
+    // Built to the data's members, which each route builds as far as its handler reads (Route). Only an object can be
+    // an envelope, so nothing else is read.
     Json envelope = [&] {
+        const std::size_t start = text.find_first_not_of(" \t\r\n");
+        if (start == std::string_view::npos || text[start] != '{') return Json();
         try {
             return Json::ParseShallow(text, kEnvelopeDepth);
         } catch (const JsonError&) {
