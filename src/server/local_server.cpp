@@ -52,7 +52,7 @@ public:
           listener(ListenerOptions(options), Handlers()),
           bundle(Bundle::Load(options, *options.cipher)),
           store(options.databaseFile, options.busyWait, RankingsRead::AtOnce),
-          pages(Pages::FeedbackFileFor(options.databaseFile), options.clock, options.feedbackKey),
+          pages(Pages::FeedbackFileFor(options.databaseFile), options.clock, options.ownPlayersFeedback),
           service(store,
                   {Tables::FromBundle(bundle.tables), bundle.version, options.giftSwitch, options.login, *options.seed,
                    options.limits},

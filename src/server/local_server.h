@@ -31,7 +31,7 @@ public:
     const std::string& AccessKey() const;
     // The address `feedbackPage` of this server's feedback page as its own game opens it, with a new one-time code
     // that the page's first load exchanges for the cookie that spares its player's feedback the count of its address
-    // (see ServerOptions::feedbackKey); unchanged without a key.
+    // (see ServerOptions::ownPlayersFeedback); unchanged without it.
     std::string OwnPlayersFeedbackPage(const std::string& feedbackPage);
 
     // Sets one player's gift switch for good and tells the player at once when connected.

@@ -31,7 +31,6 @@ constexpr std::int64_t kSecondsPerHour = 60 * 60;
 constexpr std::int64_t kSecondsPerDay = 24 * kSecondsPerHour;
 constexpr const char* kFeedbackAllowance = "feedback";
 constexpr const char* kOwnFeedbackAllowance = "own feedback";
-constexpr const char* kOwnPlayer = "the server's own player";
 constexpr std::size_t kCodeBytes = 16;
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 constexpr char32_t kDelete = 0x7F;
@@ -154,8 +153,8 @@ std::string UtcTime(std::int64_t unixSeconds) {
 
 }  // namespace
 
-Pages::Pages(std::filesystem::path feedbackFile, std::function<std::int64_t()> clock, std::string feedbackKey)
-    : feedbackFile_(std::move(feedbackFile)), clock_(std::move(clock)), feedbackKey_(std::move(feedbackKey)) {
+Pages::Pages(std::filesystem::path feedbackFile, std::function<std::int64_t()> clock, bool ownPlayer)
+    : feedbackFile_(std::move(feedbackFile)), clock_(std::move(clock)), ownPlayer_(ownPlayer) {
     // One kept by an older server may be readable by all; a failure shows at the next entry.
     std::error_code ignored;
     if (!feedbackFile_.empty() && std::filesystem::exists(feedbackFile_, ignored)) {
@@ -194,10 +193,10 @@ WebReply Pages::TakeFeedback(const WebRequest& request) {
     if (message->find_first_not_of(" \n\t") == std::string::npos) return Plain(kBadRequest, "The message is empty.");
     if (message->size() > kMaxMessageBytes) return Plain(kTooLarge, "The message is too long.");
     const std::int64_t now = clock_();
+    const std::optional<std::string> opening = OpeningOf(request);
     const bool allowed =
-        HoldsCookie(request)
-            ? allowances_.Take(kOwnFeedbackAllowance, kOwnPlayer, now / kSecondsPerHour, kOwnEntriesPerHour)
-            : allowances_.Take(kFeedbackAllowance, request.peer, now / kSecondsPerDay, kEntriesPerAddressAndDay);
+        opening ? allowances_.Take(kOwnFeedbackAllowance, *opening, now / kSecondsPerHour, kOwnEntriesPerHour)
+                : allowances_.Take(kFeedbackAllowance, request.peer, now / kSecondsPerDay, kEntriesPerAddressAndDay);
     if (!allowed) return Plain(kTooMany, "You have sent enough feedback for now. Thank you!");
     const std::string entry = Json(Json::Object{{"time", UtcTime(now)}, {"message", *message}}).Dump() + "\n";
     if (!Keep(entry)) return Plain(kUnavailable, "The feedback could not be kept.");
@@ -208,21 +207,23 @@ WebReply Pages::TakeFeedback(const WebRequest& request) {
 // not given, or was spent already, is refused unless the cookie came with it, as on a reload.
 WebReply Pages::FeedbackPage(const WebRequest& request, std::string_view query) {
     const std::string code = FormField(query, kCodeField).value_or("");
-    const bool exchanges = !code.empty() && !HoldsCookie(request);
+    const bool exchanges = !code.empty() && !OpeningOf(request);
     if (exchanges && !SpendCode(code)) {
         return Plain(kForbidden, "This address has been used. Open the feedback page from the game again.");
     }
     std::optional<WebReply> page = FileReply("feedback.html");
     if (!page) return Plain(kNotFound, "Not found");
     if (exchanges) {
-        page->setCookie = std::string(kCookieName) + "=" + feedbackKey_ + "; Path=" + kPrefix + kFeedbackPage +
+        openings_.push_back(HexEncode(SecureRandomBytes(kCodeBytes)));
+        if (openings_.size() > kOpeningsKept) openings_.pop_front();
+        page->setCookie = std::string(kCookieName) + "=" + openings_.back() + "; Path=" + kPrefix + kFeedbackPage +
                           "; HttpOnly; SameSite=Strict";
     }
     return std::move(*page);
 }
 
 std::string Pages::NewCode() {
-    if (feedbackKey_.empty()) return {};
+    if (!ownPlayer_) return {};
     codes_.push_back(HexEncode(SecureRandomBytes(kCodeBytes)));
     if (codes_.size() > kCodesKept) codes_.pop_front();
     return codes_.back();
@@ -235,8 +236,11 @@ bool Pages::SpendCode(std::string_view code) {
     return true;
 }
 
-bool Pages::HoldsCookie(const WebRequest& request) const {
-    return !feedbackKey_.empty() && SameSecret(CookieValue(request.cookie, kCookieName), feedbackKey_);
+std::optional<std::string> Pages::OpeningOf(const WebRequest& request) const {
+    const std::string_view cookie = CookieValue(request.cookie, kCookieName);
+    if (cookie.empty()) return std::nullopt;
+    const auto kept = std::ranges::find_if(openings_, [&](const std::string& set) { return SameSecret(set, cookie); });
+    return kept == openings_.end() ? std::nullopt : std::optional(*kept);
 }
 
 bool Pages::Keep(const std::string& entry) const {

@@ -28,24 +28,28 @@ public:
     // Entries from one address (WebRequest::peer) in a calendar day (UTC). Kept in memory, like the server's other
     // counts per address.
     static constexpr int kEntriesPerAddressAndDay = 5;
-    // Entries in an hour that carry the cookie of the server's own player (see NewCode): a person writes a few, and a
-    // program that has the cookie cannot push the player's entries out of the file.
+    // Entries in an hour that carry the cookie of one opening of the page by the server's own player (see NewCode): a
+    // person writes a few, and a program that has one opening's cookie cannot push the player's entries out of the file
+    // nor spend the posts of the player's other openings.
     static constexpr int kOwnEntriesPerHour = 10;
     // The page's name under kPrefix, the query field of its one-time code, and the cookie that the code is exchanged
     // for.
     static constexpr const char* kFeedbackPage = "feedback";
     static constexpr const char* kCodeField = "code";
     static constexpr const char* kCookieName = "tarvexo_feedback";
-    // The codes not yet spent that are kept; an older one is forgotten.
+    // The codes not yet spent that are kept, and the cookies of the latest openings; an older one is forgotten.
     static constexpr std::size_t kCodesKept = 8;
+    static constexpr std::size_t kOpeningsKept = 8;
 
     // With an empty file, feedback is refused. `clock` gives Unix seconds. An existing file is made the owner's alone.
-    // With a `feedbackKey`, the feedback page opened with a code of NewCode sets a cookie that carries the key, and
-    // feedback posted with that cookie is counted apart from its address, at kOwnEntriesPerHour.
-    Pages(std::filesystem::path feedbackFile, std::function<std::int64_t()> clock, std::string feedbackKey = {});
+    // With `ownPlayer`, the feedback page opened with a code of NewCode sets a cookie of that opening's own, and
+    // feedback posted with that cookie is counted apart from its address and from the other openings, at
+    // kOwnEntriesPerHour each.
+    Pages(std::filesystem::path feedbackFile, std::function<std::int64_t()> clock, bool ownPlayer = false);
 
-    // A code for the query field kCodeField of the feedback page: its first load spends it and sets the cookie, which
-    // no other program can read, while the address with the code may be seen by all. Empty without a key.
+    // A code for the query field kCodeField of the feedback page: its first load spends it and sets the opening's
+    // cookie, which no other program can read, while the address with the code may be seen by all. Empty without an
+    // own player.
     std::string NewCode();
 
     // None for a target outside kPrefix.
@@ -57,7 +61,8 @@ public:
 private:
     WebReply TakeFeedback(const WebRequest& request);
     WebReply FeedbackPage(const WebRequest& request, std::string_view query);
-    bool HoldsCookie(const WebRequest& request) const;
+    // The cookie of the opening that the request comes from, if it brings one that is kept.
+    std::optional<std::string> OpeningOf(const WebRequest& request) const;
     // True once for each code of NewCode.
     bool SpendCode(std::string_view code);
     // False when the file could not be written.
@@ -65,8 +70,9 @@ private:
 
     std::filesystem::path feedbackFile_;
     std::function<std::int64_t()> clock_;
-    std::string feedbackKey_;
-    std::deque<std::string> codes_;  // not yet spent, the newest last
+    bool ownPlayer_;
+    std::deque<std::string> codes_;     // not yet spent, the newest last
+    std::deque<std::string> openings_;  // the cookies set, the newest last
     Allowances allowances_;
 };
 

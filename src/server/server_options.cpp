@@ -18,7 +18,7 @@ ServerOptions ServerOptions::Embedded(std::filesystem::path databaseFile) {
     options.databaseFile = std::move(databaseFile);
     options.addresses = {"127.0.0.1", "127.0.0.2", "127.0.0.3"};
     options.accessKey = NewKey();
-    options.feedbackKey = NewKey();
+    options.ownPlayersFeedback = true;
     options.limits.perAddress = false;
     return options;
 }

@@ -121,10 +121,10 @@ struct ServerOptions {
     // When not empty, a WebSocket upgrade is accepted only if it presents this key (see kAccessKeyHeader), and links
     // without it are refused before they cost anything.
     std::string accessKey;
-    // When not empty, the feedback page opened with a one-time code of LocalServer::OwnPlayersFeedbackPage sets a
-    // cookie with this key, and feedback posted with it is not counted against its address: the game opens that page
+    // When true, the feedback page opened with a one-time code of LocalServer::OwnPlayersFeedbackPage sets a cookie of
+    // that opening's own, and feedback posted with it is not counted against its address: the game opens that page
     // for its own player, whom other programs on the machine must not keep from sending it.
-    std::string feedbackKey;
+    bool ownPlayersFeedback = false;
 
     // The host names by which players reach this server, besides those of loopback (localhost, 127.0.0.0/8, ::1) and
     // the addresses it binds. An upgrade or a form post whose Host header names another is refused, so that a web page

@@ -96,28 +96,32 @@ TEST_F(PagesTest, TakeAFewEntriesFromEachAddressEachDay) {
 }
 
 // The game opens the page with a one-time code of its server, which any program on the machine may see but only the
-// first load can use: that load sets a cookie that no other program can read. Posts with the cookie are counted apart
-// from the address that the player shares with those programs, and held to a modest rate of their own.
-TEST_F(PagesTest, TheOwnPlayersCodeOpensThePageOnceAndItsCookieCountsItsPostsApart) {
-    const std::string key = "0123456789abcdef";
-    const std::string cookie = std::string(Pages::kCookieName) + "=" + key;
+// first load can use: that load sets a cookie of that opening's own, which no other program can read. Posts with the
+// cookie are counted apart from the address that the player shares with those programs, and apart from the other
+// openings, each held to a modest rate of its own.
+TEST_F(PagesTest, TheOwnPlayersCodeOpensThePageOnceAndItsCookieCountsThatOpeningsPostsApart) {
     std::int64_t now = kNoon;
     Pages own(
-        Pages::FeedbackFileFor(folder / "server.db"), [&] { return now; }, key);
-    EXPECT_EQ(pages.NewCode(), "") << "a server without a key gives no codes";
+        Pages::FeedbackFileFor(folder / "server.db"), [&] { return now; }, /*ownPlayer=*/true);
+    EXPECT_EQ(pages.NewCode(), "") << "a server without an own player gives no codes";
     const auto open = [&](const std::string& code, const std::string& cookies = {}) {
         WebRequest request = Get("/pages/feedback?" + std::string(Pages::kCodeField) + "=" + code);
         request.cookie = cookies;
         return own.Serve(request).value();
     };
+    // The cookie that an opening sets, as its post brings it.
+    const auto cookieOf = [](const WebReply& opened) { return opened.setCookie.substr(0, opened.setCookie.find(';')); };
 
     const std::string code = own.NewCode();
     ASSERT_EQ(code.size(), 32u);
     const WebReply first = open(code);
     EXPECT_EQ(first.status, 200);
     EXPECT_THAT(first.body, HasSubstr("<textarea"));
-    EXPECT_EQ(first.setCookie, cookie + "; Path=/pages/feedback; HttpOnly; SameSite=Strict");
-    EXPECT_THAT(first.body, Not(HasSubstr(key)));
+    EXPECT_THAT(first.setCookie,
+                testing::MatchesRegex(std::string(Pages::kCookieName) +
+                                      "=[0-9a-f]{32}; Path=/pages/feedback; HttpOnly; SameSite=Strict"));
+    const std::string cookie = cookieOf(first);
+    EXPECT_THAT(first.body, Not(HasSubstr(cookie.substr(cookie.find('=') + 1))));
     for (const std::string& spent : {code, std::string(32, '0'), code.substr(0, 8)}) {
         EXPECT_EQ(open(spent).status, 403) << "replayed or never given: " << spent;
         EXPECT_EQ(open(spent).setCookie, "");
@@ -128,8 +132,11 @@ TEST_F(PagesTest, TheOwnPlayersCodeOpensThePageOnceAndItsCookieCountsItsPostsApa
     EXPECT_EQ(own.Serve(Get("/pages/feedback")).value().setCookie, "") << "everyone's page, without a code";
     std::vector<std::string> codes;
     for (std::size_t i = 0; i <= Pages::kCodesKept; ++i) codes.push_back(own.NewCode());
-    EXPECT_EQ(open(codes[1]).status, 200) << "each unspent code stays good";
+    const WebReply second = open(codes[1]);
+    EXPECT_EQ(second.status, 200) << "each unspent code stays good";
     EXPECT_EQ(open(codes[0]).status, 403) << "the oldest is forgotten";
+    const std::string secondCookie = cookieOf(second);
+    EXPECT_NE(secondCookie, cookie) << "each opening has a cookie of its own";
 
     const auto post = [&](Pages& to, const std::string& cookies) {
         WebRequest request = Post("message=hello");
@@ -139,15 +146,21 @@ TEST_F(PagesTest, TheOwnPlayersCodeOpensThePageOnceAndItsCookieCountsItsPostsApa
     };
     for (int i = 0; i < Pages::kEntriesPerAddressAndDay; ++i) ASSERT_EQ(post(own, ""), 200) << i;
     EXPECT_EQ(post(own, ""), 429) << "the other programs of the machine have used up its address";
-    EXPECT_EQ(post(own, std::string(Pages::kCookieName) + "=" + std::string(key.size(), '0')), 429) << "a wrong key";
+    EXPECT_EQ(post(own, std::string(Pages::kCookieName) + "=" + std::string(32, '0')), 429) << "a cookie never set";
     for (int i = 0; i < Pages::kOwnEntriesPerHour; ++i) ASSERT_EQ(post(own, cookie), 200) << i;
     EXPECT_EQ(post(own, cookie), 429) << "a burst with the cookie is held to its rate";
+    EXPECT_EQ(post(own, secondCookie), 200) << "another opening's posts are counted apart";
     now += 60 * 60;
     EXPECT_EQ(post(own, cookie), 200) << "the next hour";
     EXPECT_EQ(post(own, ""), 429) << "the address's count is the day's";
+    for (std::size_t i = 0; i < Pages::kOpeningsKept; ++i) {
+        WebReply opened = open(own.NewCode());
+        ASSERT_EQ(opened.status, 200);
+    }
+    EXPECT_EQ(post(own, cookie), 429) << "the cookie of an opening long past is forgotten, and counts as the address";
     for (int i = 0; i < Pages::kEntriesPerAddressAndDay; ++i)
         ASSERT_EQ(post(pages, std::string(Pages::kCookieName) + "="), 200);
-    EXPECT_EQ(post(pages, std::string(Pages::kCookieName) + "="), 429) << "an empty key on a server that has none";
+    EXPECT_EQ(post(pages, std::string(Pages::kCookieName) + "="), 429) << "an empty cookie on a server without one";
 }
 
 // Many addresses together fill the file: the oldest entries make room, and nobody is told it is full.

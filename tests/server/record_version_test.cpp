@@ -259,5 +259,65 @@ TEST_F(RecordVersionTest, TheLoginSendsTheStoredTextAsItStandsAndAValueThatIsNot
     EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr(R"("cut")"), testing::HasSubstr(R"("deep")")));
 }
 
+// A batch's values are stored as the text that came, checked but never built and written again; a value, or a mark,
+// may nest as deeply as a record may and no deeper, however deeply it nests.
+TEST_F(RecordVersionTest, ABatchStoresEachValueAsItsTextAndReadsNoValueDeeperThanARecord) {
+    const std::string spaced = R"({"a": [1,  2.50], "b" : {"c":"\/"}})";
+    const std::string deep = std::string(RecordLimits::kDepth, '[') + std::string(RecordLimits::kDepth, ']');
+    const std::string tooDeep = std::string(120, '[') + "0" + std::string(120, ']');
+    const Json keys = Send(player, "preferences",
+                           R"({"spaced":)" + spaced + R"(,"deep":)" + deep + R"(,"tooDeep":)" + tooDeep +
+                               R"(,"$batch":{"id":"a-r1","bases":{}}})")
+                          .at(0)
+                          .data["keys"];
+    EXPECT_EQ(keys["spaced"], State("a-r1"));
+    EXPECT_EQ(keys["deep"], State("a-r1"));
+    EXPECT_EQ(keys["tooDeep"]["refused"], "Record nested too deeply");
+    EXPECT_EQ(Stored("spaced").json, spaced);
+    EXPECT_EQ(Stored("deep").json, deep);
+    Send(player, "preferences", R"({"old": [1,  2]})");
+    EXPECT_EQ(Stored("old").json, "[1,  2]") << "a batch of an earlier version";
+
+    const Json marks =
+        Credit("s-1", 10, Json::Object{{"m", Mark(Json::Parse(deep))}, {"n", Mark(Json::Parse(tooDeep))}})
+            .at(0)
+            .data["marks"];
+    EXPECT_EQ(marks["m"]["version"], "s-1");
+    EXPECT_EQ(marks["n"]["refused"], "Record nested too deeply");
+}
+
+// An answer that carries the server's values reads them as a login does: as their stored text, never parsed and
+// written again, and within what the account may read in a minute. Past that, the key's state names its version and
+// says that its value is withheld, whichever answer it is: a stale batch's, a new change's, a repeat's or a refusal's.
+TEST_F(RecordVersionTest, AnAnswerCarriesStoredValuesAsTheirTextWithinTheMinutesReads) {
+    service->CurrentSettings().limits.loginRecordBytesPerMinute = 1'000;
+    const std::string spaced = R"({"a": 1.50,  "list":[)" + std::string(1'200, ' ') + "]}";
+    store->SetRecordValue(player.id, "claims", Json::Object(), "e-r5");
+    Database(folder / "server.db")
+        .Run("UPDATE records SET json = ? WHERE account = ? AND name = 'claims'", spaced, player.id);
+    const std::string stale = R"({"claims":0,"$batch":{"id":"b-r1","bases":{}}})";
+
+    const std::vector<Delivery> first =
+        service->HandleText(player.session, R"({"type":"C2S_preferences","data":)" + stale + "}");
+    ASSERT_EQ(first.size(), 1u);
+    const Json& state = first[0].message.data["keys"]["claims"];
+    EXPECT_TRUE(state["value"].IsSerialised()) << "not read into values";
+    EXPECT_THAT(first[0].message.ToText(), testing::HasSubstr(R"("value":)" + spaced));
+
+    const Json withheld = Json::Parse(R"({"version":"e-r5","value":null,"refused":null,"withheld":true})");
+    EXPECT_EQ(Send(player, "preferences", stale).at(0).data["keys"]["claims"], withheld) << "a stale batch";
+    const Json marks = Json::Object{{"claims", Mark(1, "b-r0")}};
+    EXPECT_EQ(Credit("s-1", 10, marks).at(0).data["marks"]["claims"], withheld) << "a new change";
+    EXPECT_EQ(Credit("s-1", 10, marks).at(0).data["marks"]["claims"], withheld) << "a repeat";
+    const Messages refused = Credit("s-2", -1'000'000, marks);
+    ASSERT_EQ(NamesOf(refused), Names{"update_credit!"});
+    EXPECT_EQ(refused[0].data["marks"]["claims"], withheld) << "a refusal";
+    EXPECT_EQ(Stored("claims").json, spaced);
+
+    now += 60;
+    EXPECT_EQ(Send(player, "preferences", stale).at(0).data["keys"]["claims"], State("e-r5", Json::Parse(spaced)))
+        << "the next minute";
+}
+
 }  // namespace
 }  // namespace tarvexo::server

@@ -1,5 +1,6 @@
 #include "server/service_fixture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "server/store/database.h"
@@ -21,6 +22,15 @@ constexpr const char* kTables = R"({
     "AzCard": [{"ServerId": 11, "reward": 0.1}, {"ServerId": 12, "reward": 25}, {"ServerId": 13, "reward": 0.35},
                {"ServerId": 11, "reward": 0.1}]
 })";
+
+bool HoldsStoredText(const Json& value) {
+    if (value.IsSerialised()) return true;
+    if (value.IsArray()) return std::ranges::any_of(value.AsArray(), HoldsStoredText);
+    if (value.IsObject()) {
+        return std::ranges::any_of(value.AsObject(), [](const auto& member) { return HoldsStoredText(member.second); });
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -117,12 +127,8 @@ Json ServiceFixture::Block(const Player& player, const std::string& name) {
 
 void ServiceFixture::Deliver(std::vector<Delivery> deliveries) {
     for (Delivery& delivery : deliveries) {
-        // As the client reads it: a member of a reply may be text that the server sends as it was stored.
-        if (delivery.message.data.IsObject()) {
-            for (auto& [name, member] : delivery.message.data.AsObject()) {
-                if (member.IsSerialised()) member = Json::Parse(member.Dump());
-            }
-        }
+        // As the client reads it: a part of a reply may be text that the server sends as it was stored.
+        if (HoldsStoredText(delivery.message.data)) delivery.message.data = Json::Parse(delivery.message.data.Dump());
         inboxes_[delivery.to].push_back(std::move(delivery.message));
     }
 }

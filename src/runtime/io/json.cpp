@@ -18,6 +18,15 @@ namespace {
 void WriteString(std::string& out, std::string_view text) {
     out += '"';
     for (size_t at = 0; at < text.size();) {
+        // Plain ASCII, most of a text, goes in one piece.
+        const size_t plain = at;
+        while (at < text.size()) {
+            const auto c = static_cast<unsigned char>(text[at]);
+            if (c < ' ' || c == '"' || c == '\\' || c >= 0x80) break;
+            ++at;
+        }
+        out.append(text, plain, at - plain);
+        if (at == text.size()) break;
         // Decoding replaces broken sequences, so that the output is always valid UTF-8.
         const char32_t code = NextCodePoint(text, at);
         switch (code) {

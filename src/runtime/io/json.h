@@ -53,6 +53,11 @@ public:
     // Throws JsonError with the line and column. Very deep nesting is refused.
     static Json Parse(std::string_view text);
     static std::optional<Json> TryParse(std::string_view text);
+    // As Parse, but a container inside `builtDepth` others or more (the root is inside none, its items inside one) is
+    // not built: it is kept as its text, as a Serialised value, read over once to check it. So a text costs little
+    // however deeply it nests, and a reader that wants no more than `builtDepth` levels finds every part that goes
+    // deeper.
+    static Json ParseShallow(std::string_view text, size_t builtDepth);
     // The first `count` items of an array, each object among them with only those of `members` whose values are no
     // arrays or objects, and any other item null. The rest of the text is read over without being built, and the
     // reading stops at the last item wanted, so a long or deeply nested text costs little. Null for a text that is no

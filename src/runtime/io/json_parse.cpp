@@ -1,4 +1,6 @@
-// The only file that includes the JSON library, which is slow to compile.
+// The only file that includes the JSON library, which is slow to compile: the reading of a whole text. What a server
+// receives, and the picking of a long list's items, are read by our own reader (json_read.cpp), which builds no
+// more than is wanted.
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -90,67 +92,7 @@ private:
     std::vector<Container> open_;
 };
 
-// Builds the items of an array down to their members' plain values, and reads over everything else.
-class ItemPicker final : public ValueEvents<ItemPicker> {
-public:
-    ItemPicker(std::span<const std::string_view> members, size_t count) : members_(members), count_(count) {}
-
-    Json items;
-
-    bool key(std::string& name) override {
-        wanted_ = depth_ == 2 && std::ranges::find(members_, name) != members_.end();
-        if (wanted_) key_ = std::move(name);
-        return true;
-    }
-    bool parse_error(size_t, const std::string&, const nlohmann::json::exception&) override {
-        items = nullptr;
-        return false;
-    }
-
-private:
-    friend ValueEvents;
-    static constexpr size_t kItemDepth = 1;
-
-    // False once the items wanted are all there, which ends the reading.
-    bool Open(Json container) {
-        if (depth_ == 0) {
-            if (!container.IsArray()) return false;
-            items = Json::Array();
-        }
-        if (depth_ == kItemDepth) items.Push(container.IsObject() ? std::move(container) : Json());
-        ++depth_;
-        return true;
-    }
-
-    bool Close() {
-        --depth_;
-        return !(depth_ == kItemDepth - 1 || (depth_ == kItemDepth && items.Size() == count_));
-    }
-
-    bool Put(Json value) {
-        if (depth_ == 0) return false;
-        if (depth_ == kItemDepth) items.Push(Json());
-        if (depth_ == kItemDepth + 1 && wanted_ && items.AsArray().back().IsObject()) {
-            items.AsArray().back()[key_] = std::move(value);
-        }
-        return depth_ != kItemDepth || items.Size() < count_;
-    }
-
-    std::span<const std::string_view> members_;
-    size_t count_;
-    size_t depth_ = 0;
-    bool wanted_ = false;
-    std::string key_;
-};
-
 }  // namespace
-
-Json Json::ParseItems(std::string_view text, std::span<const std::string_view> members, size_t count) {
-    if (count == 0) return Array();
-    ItemPicker picker(members, count);
-    nlohmann::json::sax_parse(text, &picker);
-    return std::move(picker.items);
-}
 
 Json Json::Parse(std::string_view text) {
     TreeBuilder builder;

@@ -73,7 +73,7 @@ bool ApplyOnce(Request& request, const std::optional<std::string>& id, const Mar
             if (seen == Store::Seen::New) {
                 writer.Write(key, mark.value, mark.base, mark.merge.value_or(false));
             } else {
-                states[key] = RecordStateOf(request.store.FindRecordKey(request.player.id, key), *id);
+                states[key] = RecordStateOf(request, request.store.FindRecordKey(request.player.id, key), *id);
             }
         }
         reply[Answer::kMarksKey] = ToJson(seen == Store::Seen::New ? writer.States() : states);
@@ -163,12 +163,13 @@ bool IsBalanceChange(const std::string& name) {
     return name == WSNetMsg::C2S_update_credit || name == WSNetMsg::C2S_update_spec_coin;
 }
 
-Json MarkStatesOf(Store& store, AccountId account, const Json& data) {
+Json MarkStatesOf(Request& request, const Json& data) {
     const Json& id = data["id"];
     MarkStates states;
     if (!data[Answer::kMarksKey].IsObject()) return ToJson(states);
     for (const auto& [key, mark] : data[Answer::kMarksKey].AsObject()) {
-        states[key] = RecordStateOf(store.FindRecordKey(account, key), id.IsString() ? id.AsString() : "");
+        states[key] = RecordStateOf(request, request.store.FindRecordKey(request.player.id, key),
+                                    id.IsString() ? id.AsString() : "");
     }
     return ToJson(states);
 }

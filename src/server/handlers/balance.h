@@ -19,8 +19,9 @@ void ChangeDollars(double& balance, double change);
 
 // True for the balance changes that may carry marks (C2S_update_credit_data::marks).
 bool IsBalanceChange(const std::string& name);
-// The states of the marks of a change's `data` (MarkStates) as `account`'s record holds them now, for the answer to it.
-Json MarkStatesOf(Store& store, AccountId account, const Json& data);
+// The states of the marks of a change's `data` (MarkStates) as the player's record holds them now, for the answer to
+// it.
+Json MarkStatesOf(Request& request, const Json& data);
 
 // Debits a special coin (SpecCoinType) of the player who asked and pushes its new balance.
 void SpendSpecCoin(Request& request, const std::string& type, float amount);

@@ -58,21 +58,11 @@ void RequireNewAccountAllowed(Request& request) {
     }
 }
 
-// A login sends the whole record, so a few large ones in a loop would keep the server from everyone else. Counted by
-// account, so that one account's loop keeps out no other player who shares its address, and by address, with room for
-// a household, so that many accounts together read no more than a few; each account of an address has its fair part
-// of the address's reads, so that none can use them up for the others.
+// A login sends the whole record, so a few large ones in a loop would keep the server from everyone else: its reads
+// are counted as every answer's are (MayReadRecord), each account of an address within its fair part.
 void RequireRecordReadAllowed(Request& request) {
-    const auto bytes = static_cast<std::int64_t>(request.store.RecordBytes(request.player.id));
-    if (bytes == 0) return;
-    const ServerLimits& limits = request.settings.limits;
-    const Allowances::ReadLimits readLimits{
-        .perAccount = static_cast<std::int64_t>(limits.loginRecordBytesPerMinute),
-        .perAddress = static_cast<std::int64_t>(limits.loginRecordBytesPerAddressAndMinute)};
-    if (!request.allowances.MayRead(std::to_string(request.player.id), request.session.peer, request.now / kMinute,
-                                    bytes, readLimits)) {
-        throw ComeBackAfter(request, kMinute);
-    }
+    const std::size_t bytes = request.store.RecordBytes(request.player.id);
+    if (bytes > 0 && !MayReadRecord(request, bytes)) throw ComeBackAfter(request, kMinute);
 }
 
 // Each login of an account builds its reply and, for a relogin, reads the orders that it may have missed.
@@ -133,13 +123,7 @@ Json StoredRecord(Request& request, std::map<std::string, std::string>& versions
         if (text.size() > 1) text += ',';
         text += Json(key.name).Dump();
         text += ':';
-        if (Json::IsValid(key.json, kMaxRecordDepth)) {
-            text += key.json;
-        } else {
-            text += "null";
-            request.faults.push_back("the record key " + Json(key.name).Dump() + " of account " +
-                                     std::to_string(request.player.id) + " does not hold JSON; sent as null");
-        }
+        text += StoredValue(request, key).Dump();
         if (!key.version.empty()) versions.emplace(std::move(key.name), std::move(key.version));
     }
     text += '}';

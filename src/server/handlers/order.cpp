@@ -58,8 +58,14 @@ public:
         Index();
     }
 
-    // A book as a request writes it, every row.
+    // A book as a request writes it, every row; as its text, as a record batch brings it, it is read as the stored
+    // one is.
     explicit OrderBook(const Json& book) {
+        if (book.IsSerialised()) {
+            rows_ = Json::ParseItems(book.Dump(), kMembers, std::numeric_limits<std::size_t>::max());
+            Index();
+            return;
+        }
         if (!book.IsArray()) return;
         for (const Json& row : book.AsArray()) {
             Json picked;
@@ -161,11 +167,19 @@ std::size_t MostOrdersHeld(const Tables& tables) {
 
 namespace {
 
+void ReadNothing(Json&) {}
+
 // The client repeats a confirmation each time it shows the order, so a second one only sends the same code again.
 // A request costs what its distinct orders cost: each id is read and answered once, whatever the list repeats, and a
-// list longer than an account can hold orders is refused unread.
-void ConfirmOrders(Request& request, const C2S_update_order_state_data& data) {
-    Require(data.id_list.size() <= MostOrdersHeld(request.tables), "Too many orders");
+// list longer than an account can hold orders is refused from its length, counted before its entries are built
+// (ReadNothing).
+void ConfirmOrders(Request& request, const Json& json) {
+    const std::size_t most = MostOrdersHeld(request.tables);
+    Json read = json;
+    Json& list = read["id_list"];
+    if (list.IsSerialised()) Require(Json::ParseItems(list.Dump(), {}, most + 1).Size() <= most, "Too many orders");
+    Router::Build(list);
+    const auto data = Router::Decode<C2S_update_order_state_data>(read);
     std::map<int, std::string> states;  // the first state that the list gives each id
     std::vector<int> ids;               // in the list's order, each once
     for (const C2S_order_update_data& update : data.id_list) {
@@ -237,7 +251,7 @@ void DeliverMissedOrders(Request& request) {
 void AddOrderHandlers(Router& router) {
     router.Answer(WSNetMsg::C2S_create_order, &CreateOrder);
     router.Answer(WSNetMsg::C2S_get_order, &ListOrders);
-    router.Answer(WSNetMsg::C2S_update_order_state, &ConfirmOrders);
+    router.Answer(WSNetMsg::C2S_update_order_state, &ConfirmOrders, Access::LoggedIn, &ReadNothing);
 }
 
 }  // namespace tarvexo::server

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,7 +33,10 @@ constexpr const char* kTooDeep = "Record nested too deeply";
 // "$" begins the members of a batch that are no record keys.
 constexpr const char* kInvalidKey = "Invalid key";
 
+// A part of a value past the depth to which a request is built (Router::kMemberDepth) is kept as its text, and is
+// deeper than any record value may be.
 int DepthOf(const Json& value) {
+    if (value.IsSerialised()) return kMaxRecordDepth + 1;
     int deepest = 0;
     if (value.IsArray()) {
         for (const Json& item : value.AsArray()) deepest = std::max(deepest, DepthOf(item));
@@ -42,6 +46,41 @@ int DepthOf(const Json& value) {
         return 0;
     }
     return deepest + 1;
+}
+
+// Whether JSON text, which the reading has checked already, nests deeper than `most`: its texts are passed over, and
+// only the brackets between them count.
+bool NestsDeeperThan(std::string_view json, int most) {
+    int depth = 0;
+    for (std::size_t at = 0; at < json.size(); ++at) {
+        switch (json[at]) {
+            case '"':
+                for (++at; json[at] != '"'; ++at) at += json[at] == '\\' ? 1 : 0;
+                break;
+            case '[':
+            case '{':
+                if (++depth > most) return true;
+                break;
+            case ']':
+            case '}':
+                --depth;
+                break;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
+// A batch's values come as their text (ReadBatch), which is checked for depth without being built.
+bool IsTooDeep(const Json& value) {
+    if (value.IsSerialised()) return NestsDeeperThan(value.Dump(), kMaxRecordDepth);
+    return DepthOf(value) > kMaxRecordDepth;
+}
+
+// A batch's values are stored as their text, so they are never built; what says what the batch is, is.
+void ReadBatch(Json& changes) {
+    if (changes.Contains(RecordBatch::kMember)) Router::Build(changes[RecordBatch::kMember]);
 }
 
 void Heartbeat(Request& request) {
@@ -63,7 +102,7 @@ void SaveUnversionedBatch(Request& request, const Json& changes) {
     for (const auto& [key, value] : changes.AsObject()) {
         RequireShort(key, kMaxKeyBytes);
         Require(!key.starts_with('$'), kInvalidKey);
-        Require(DepthOf(value) <= kMaxRecordDepth, kTooDeep);
+        Require(!IsTooDeep(value), kTooDeep);
         request.store.SetRecordValue(request.player.id, key, value);
     }
     Require(request.store.RecordKeys(request.player.id) <= limits.recordKeys, kTooManyKeys);
@@ -185,24 +224,40 @@ RecordWriter::RecordWriter(Request& request, std::string id) : request_(request)
 
 bool RecordWriter::Write(const std::string& key, const Json& value, const std::string& base, bool merge) {
     const Store::RecordKey stored = request_.store.FindRecordKey(request_.player.id, key);
-    RecordKeyState& state = states_[key] = RecordStateOf(stored, id_);
-    if (stored.version == id_) return false;  // stored by this very write before
+    RecordKeyState& state = states_[key];
+    // The server's value is read only for an answer that carries it.
+    const auto unchanged = [&](std::optional<std::string> fault) {
+        state = RecordStateOf(request_, stored, id_);
+        state.refused = std::move(fault);
+        return false;
+    };
+    if (stored.version == id_) return unchanged(std::nullopt);  // stored by this very write before
     std::optional<std::string> fault = FaultOf(key, value);
     const bool isStale = stored.version != base;
-    if (!fault && isStale && !merge) return false;
+    if (!fault && isStale && !merge) return unchanged(std::nullopt);
+    // A claim set is small and checked for depth above, so both sides are read whole to be merged.
+    const auto whole = [](const Json& json) {
+        return json.IsSerialised() ? Json::TryParse(json.Dump()).value_or(Json()) : json;
+    };
     std::optional<Json> merged;
     if (!fault && isStale) {
-        merged = MergedClaims(stored.json.empty() ? Json() : Json::TryParse(stored.json).value_or(Json()), value);
+        merged =
+            MergedClaims(stored.json.empty() ? Json() : Json::TryParse(stored.json).value_or(Json()), whole(value));
     }
     const Json& written = merged ? *merged : value;
     const std::string json = written.Dump();
     if (!fault) fault = BoundOf(stored, key.size() + json.size());
-    if (fault) {
-        state.refused = std::move(fault);
-        return false;
-    }
+    if (fault) return unchanged(std::move(fault));
     request_.store.SetRecordValue(request_.player.id, key, written, id_);
-    state = {.version = id_, .value = std::move(merged)};
+    state = {.version = id_};
+    // The merged set is not the write's own, so the answer carries it, within what the account may read.
+    if (merged) {
+        if (MayReadRecord(request_, json.size())) {
+            state.value = std::move(merged);
+        } else {
+            state.withheld.emplace(true);
+        }
+    }
     return true;
 }
 
@@ -226,7 +281,7 @@ Json RecordWriter::MergedClaims(const Json& stored, Json write) {
 std::optional<std::string> RecordWriter::FaultOf(const std::string& key, const Json& value) {
     if (key.size() > kMaxKeyBytes) return "Key too long";
     if (key.starts_with('$')) return kInvalidKey;
-    if (DepthOf(value) > kMaxRecordDepth) return kTooDeep;
+    if (IsTooDeep(value)) return kTooDeep;
     return std::nullopt;
 }
 
@@ -247,10 +302,32 @@ std::optional<std::string> RecordWriter::BoundOf(const Store::RecordKey& stored,
     return std::nullopt;
 }
 
-RecordKeyState RecordStateOf(const Store::RecordKey& stored, const std::string& id) {
+bool MayReadRecord(Request& request, std::size_t bytes) {
+    const ServerLimits& limits = request.settings.limits;
+    return request.allowances.MayRead(
+        std::to_string(request.player.id), request.session.peer, request.now / kMinute,
+        static_cast<std::int64_t>(bytes),
+        {.perAccount = static_cast<std::int64_t>(limits.loginRecordBytesPerMinute),
+         .perAddress = static_cast<std::int64_t>(limits.loginRecordBytesPerAddressAndMinute)});
+}
+
+Json StoredValue(Request& request, const Store::RecordKey& stored) {
+    if (Json::IsValid(stored.json, kMaxRecordDepth)) return Json::Serialised(stored.json);
+    request.faults.push_back("the record key " + Json(stored.name).Dump() + " of account " +
+                             std::to_string(request.player.id) + " does not hold JSON; sent as null");
+    return Json();
+}
+
+RecordKeyState RecordStateOf(Request& request, const Store::RecordKey& stored, const std::string& id) {
     RecordKeyState state{.version = stored.version};
-    // A value that does not parse, which the server never stores, goes as null.
-    if (stored.version != id) state.value = stored.json.empty() ? Json() : Json::TryParse(stored.json).value_or(Json());
+    if (stored.version == id) return state;
+    if (stored.json.empty()) {
+        state.value = Json();
+    } else if (MayReadRecord(request, stored.json.size())) {
+        state.value = StoredValue(request, stored);
+    } else {
+        state.withheld.emplace(true);
+    }
     return state;
 }
 
@@ -262,7 +339,7 @@ void RecordReferrer(Request& request) {
 void AddSessionHandlers(Router& router) {
     router.Answer(WSNetMsg::C2S_heartbeat, &Heartbeat);
     // Answered only when it is a batch that names itself (RecordBatch).
-    router.Answer(WSNetMsg::C2S_preferences, &SavePreferences);
+    router.Answer(WSNetMsg::C2S_preferences, &SavePreferences, Access::LoggedIn, &ReadBatch);
     router.Answer(WSNetMsg::C2S_get_counter, &GetCounter);
     router.Accept(WSNetMsg::C2S_add_counter, &AddCounter);
     router.Accept(WSNetMsg::C2S_push, &SetReminder);

@@ -39,8 +39,17 @@ private:
     std::optional<std::pair<std::size_t, std::size_t>> size_;
 };
 
-// A key as its state answers a write `id`: its version, and its value where that is not the write's own.
-RecordKeyState RecordStateOf(const Store::RecordKey& stored, const std::string& id);
+// Whether the player may read `bytes` of the record now, within what a minute allows the account and its address for
+// logins and answers together (ServerLimits::loginRecordBytesPerMinute); true counts them.
+bool MayReadRecord(Request& request, std::size_t bytes);
+
+// A stored value as its stored text, never parsed and written again, or null for one that is not JSON (the server
+// writes none), which is logged.
+Json StoredValue(Request& request, const Store::RecordKey& stored);
+
+// A key as its state answers a write `id`: its version, and its value where that is not the write's own. Past what the
+// player may read now (MayReadRecord), the value is withheld, and the game logs in again for it.
+RecordKeyState RecordStateOf(Request& request, const Store::RecordKey& stored, const std::string& id);
 
 // Records where the player came from, if the connection has said so and has logged in. It may say so first.
 void RecordReferrer(Request& request);

@@ -1,6 +1,7 @@
 #include "server/service/game_service.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/app/protocol/records/answer_records.h"
 #include "game/app/protocol/records/login_records.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr double kCrowdedAddressWaitSeconds = 60;
 
 constexpr const char* kServerError = Answer::kServerError;
+// The envelope, the data and its members.
+constexpr std::size_t kEnvelopeDepth = 2;
 constexpr char kDelete = 0x7F;
 
 std::vector<Delivery> Refuse(SessionId to, const std::string& name, const std::string& err, const Json& data = {}) {
@@ -103,14 +106,26 @@ bool GameService::IsLoggedIn(SessionId id) const {
 
 std::vector<Delivery> GameService::HandleText(SessionId from, std::string_view text) {
     if (text.size() > kMaxRequestBytes) return Refuse(from, WSNetMsg::S2C_except, "Request too large");
-    const Json envelope = Json::TryParse(text).value_or(Json());
-    if (!envelope["type"].IsString()) {
-        return Refuse(from, WSNetMsg::S2C_except, Router::kMalformed, ErrorData({}, envelope["data"]["id"], false));
+    // Built to the data's members, which each route builds as far as its handler reads (Route). Only an object can be
+    // an envelope, so nothing else is read.
+    Json envelope = [&] {
+        const std::size_t start = text.find_first_not_of(" \t\r\n");
+        if (start == std::string_view::npos || text[start] != '{') return Json();
+        try {
+            return Json::ParseShallow(text, kEnvelopeDepth);
+        } catch (const JsonError&) {
+            return Json();
+        }
+    }();
+    if (!std::as_const(envelope)["type"].IsString()) {
+        return Refuse(from, WSNetMsg::S2C_except, Router::kMalformed,
+                      ErrorData({}, std::as_const(envelope)["data"]["id"], false));
     }
-    const std::string& name = envelope["type"].AsString();
-    const Json& data = envelope["data"];
-    const Json& id = IdOf(name, data);
+    const std::string name = envelope["type"].AsString();
+    Json data = std::move(envelope["data"]);
     const Route* route = router_.Find(name);
+    if (route) route->read(data);
+    const Json& id = IdOf(name, data);
     if (!route) return Refuse(from, WSNetMsg::S2C_except, "Unknown request", ErrorData({}, id, false));
     const std::string replyName = ReplyNameOf(*route, name, data);
 
@@ -134,7 +149,10 @@ std::vector<Delivery> GameService::HandleText(SessionId from, std::string_view t
             }
             // Read as they stand after the rollback; an answer to be sent again carries none.
             if (!refusal.isForNow && data.Contains(Answer::kMarksKey) && IsBalanceChange(name)) {
-                answer[Answer::kMarksKey] = MarkStatesOf(store_, sessions_.at(from).account, data);
+                Request request(store_, settings_, allowances_, sessions_.at(from), route->replyName, clock_());
+                request.player.id = request.session.account;
+                answer[Answer::kMarksKey] = MarkStatesOf(request, data);
+                for (const std::string& fault : request.faults) onError_(route->replyName + ": " + fault);
             }
         } catch (const std::exception& error) {
             return serverError(error.what());

@@ -113,6 +113,44 @@ TEST(Json, ChecksTextAsTheParserReadsIt) {
     EXPECT_FALSE(Json::IsValid("[[[1]]]", 2));
 }
 
+// A reading may stop building at a depth: what lies deeper is kept as its text, read as strictly as the rest and no
+// deeper than any reading goes.
+TEST(Json, BuildsNoContainerPastTheDepthAskedAndKeepsItAsItsText) {
+    const Json shallow = Json::ParseShallow(R"({"a": [1, {"b" : [2]}], "c":"x", "d":{}, "e":[]})", 1);
+    EXPECT_EQ(shallow["a"], Json::Serialised(R"([1, {"b" : [2]}])"));
+    EXPECT_EQ(shallow["c"], "x");
+    EXPECT_EQ(shallow["d"], Json::Serialised("{}"));
+    EXPECT_EQ(shallow["e"], Json::Serialised("[]"));
+    EXPECT_EQ(Json::ParseShallow("[[1,[2]]]", 2)[0][1], Json::Serialised("[2]"));
+    EXPECT_EQ(Json::ParseShallow("7", 0), 7);
+
+    const std::string deepest = std::string(127, '[') + std::string(127, ']');
+    EXPECT_NO_THROW(Json::ParseShallow("[" + deepest + "]", 1));
+    for (const std::string& kept : {std::string("[[1,]]"), std::string(R"([{"a" 1}])"), std::string("[\"\xC3\"]"),
+                                    std::string("[1e999]"), std::string("[1] 2"), "[" + deepest + "]"}) {
+        EXPECT_THROW(Json::ParseShallow(R"({"a":)" + kept + "}", 1), JsonError) << kept;
+    }
+}
+
+// However large the object, a name given twice keeps the place of its first and the value of its last.
+TEST(Json, KeepsTheFirstPlaceAndTheLastValueOfANameGivenTwice) {
+    for (const int members : {3, 40}) {
+        std::string text = "{";
+        Json expected = Json::Object();
+        for (int i = 0; i < members; ++i) {
+            text += "\"m" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+            expected["m" + std::to_string(i)] = i;
+        }
+        text += R"("m1":"again","m0":null})";
+        expected["m1"] = "again";
+        expected["m0"] = nullptr;
+        const Json read = Json::Parse(text);
+        EXPECT_EQ(read, expected) << members;
+        EXPECT_EQ(read.AsObject().begin()->first, "m0");
+        EXPECT_EQ(read.Dump(), expected.Dump()) << "in the order of their first places";
+    }
+}
+
 // Serialised text goes out as it stands, and stands for nothing else.
 TEST(Json, WritesSerialisedTextAsItStands) {
     Json reply = Json::Object{{"a", 1}};
