@@ -136,21 +136,30 @@ bool Outbox::Chain::IsBehind(const std::string& base) const {
 Outbox::Links Outbox::LinksOf(const Record& record, const std::string& account, const std::string* key) const {
     // In the order in which a walk takes them where two continue one version: marks, batches, the queued write.
     Links links;
-    const auto add = [&](const std::string& written, Link link) {
-        if (!key || written == *key) links[written].push_back(std::move(link));
+    // Of `key` alone, or of every key of `writes`.
+    const auto take = [&](const auto& writes, const auto& link) {
+        if (!key) {
+            for (const auto& [written, write] : writes) link(written, write);
+        } else if (const auto found = writes.find(*key); found != writes.end()) {
+            link(found->first, found->second);
+        }
     };
     for (const Change& change : changes_) {
-        if (change.owner != account) continue;
+        if (change.owner != account || !MarksOf(change).IsObject()) continue;
         const Waits where = change.isReserved ? Waits::kReservedMark : Waits::kMark;
-        for (const auto& [written, mark] : MarksOf(change).AsObject()) {
-            if (mark.IsObject()) add(written, {change.id, BaseOf(mark), &mark["value"], where});
-        }
+        take(MarksOf(change).AsObject(), [&](const std::string& written, const Json& mark) {
+            if (mark.IsObject()) links[written].push_back({change.id, BaseOf(mark), &mark["value"], where});
+        });
     }
     for (const Batch& batch : record.batches) {
         const Waits where = batch.isReserved ? Waits::kReservedBatch : Waits::kBatch;
-        for (const auto& [written, write] : batch.writes) add(written, {batch.id, write.base, &write.value, where});
+        take(batch.writes, [&](const std::string& written, const KeyWrite& write) {
+            links[written].push_back({batch.id, write.base, &write.value, where});
+        });
     }
-    for (const auto& [written, write] : record.queued) add(written, {"", write.base, &write.value, Waits::kQueued});
+    take(record.queued, [&](const std::string& written, const KeyWrite& write) {
+        links[written].push_back({"", write.base, &write.value, Waits::kQueued});
+    });
     return links;
 }
 
