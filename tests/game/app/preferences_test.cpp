@@ -543,6 +543,49 @@ TEST(OutboxFile, AGivenUpBatchLeavesEachKeyAtItsBase) {
     EXPECT_NE(outbox.MakeBatch(), nullptr) << "the queued write leaves at once";
 }
 
+// The file keeps the latest version known of each key; a reopening rests each chain again on its first write's base.
+TEST(OutboxFile, EachKeysChainReadsBackAsItWasWritten) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / "box.json";
+    const auto chainOf = [](const Outbox& outbox, const std::string& key) {
+        const Outbox::Chain chain = outbox.ChainOf(key);
+        std::vector<std::string> ids{chain.settled};
+        for (const Outbox::Link& link : chain.links) ids.push_back(link.id.empty() ? "queued" : link.id);
+        for (const Outbox::Link& link : chain.stale) ids.push_back("stale " + link.id);
+        return ids;
+    };
+    std::string batch, change;
+    Json versions;
+    {
+        Outbox outbox(file);
+        outbox.SetOwner("u1");
+        outbox.Reconcile(Json::Object{}, {{"exp", "v1"}, {"level", "v2"}});
+        outbox.Queue("exp", 1);
+        outbox.Queue("level", 1);
+        batch = outbox.MakeBatch()->id;
+        change = outbox.Add("C2S_update_credit", kCredit).id;
+        outbox.Queue("exp", 2);
+        outbox.Queue("level", 2);
+        outbox.Mark(change, {"exp", "level"});
+        outbox.Queue("exp", 3);
+        // Another device stored "level": the change's mark of it waits for its refusal.
+        outbox.TakeKeyState("level", batch, "elsewhere", nullptr);
+        outbox.Flush();
+        ASSERT_EQ(chainOf(outbox, "exp"), (std::vector<std::string>{"v1", batch, change, "queued"}));
+        ASSERT_EQ(chainOf(outbox, "level"), (std::vector<std::string>{"elsewhere", "stale " + change}));
+        versions = Json::Parse(ReadFile(file))["versions"];
+        EXPECT_EQ(versions, (Json::Object{{"exp", change}, {"level", "elsewhere"}}));
+    }
+    Outbox reopened(file);
+    EXPECT_EQ(chainOf(reopened, "exp"), (std::vector<std::string>{"v1", batch, change, "queued"}));
+    EXPECT_EQ(chainOf(reopened, "level"), (std::vector<std::string>{"elsewhere", "stale " + change}));
+    reopened.Queue("other", 1);
+    EXPECT_EQ(Json::Parse(ReadFile(file))["versions"], versions) << "written back as read";
+    ASSERT_TRUE(reopened.RemoveBatch(batch));
+    EXPECT_EQ(chainOf(reopened, "exp"), (std::vector<std::string>{batch, change, "queued"}))
+        << "stored: it rests on it";
+}
+
 TEST(OutboxFile, KeepsChangesInOrderAndTheRecordOverAReopening) {
     TempFolder folder;
     const std::filesystem::path file = folder / "box.json";

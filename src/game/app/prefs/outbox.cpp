@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <ranges>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -48,8 +49,8 @@ void MakeClosing(Outbox::Change& change) {
     change.awaits.clear();
 }
 
-bool IsEmpty(const Outbox::Record& record) {
-    return record.queued.empty() && record.batches.empty() && record.known.empty();
+std::string BaseOf(const Json& mark) {
+    return mark["base"].IsString() ? mark["base"].AsString() : "";
 }
 
 // By its id, the owner's first.
@@ -121,6 +122,97 @@ Outbox::~Outbox() {
     Flush();
 }
 
+std::string Outbox::Chain::Known() const {
+    const auto leaves = std::ranges::find_if(links | std::views::reverse,
+                                             [](const Link& link) { return link.where != Waits::kQueued; });
+    return leaves == links.rend() ? settled : leaves->id;
+}
+
+bool Outbox::Chain::IsBehind(const std::string& base) const {
+    const auto isNamed = [&](const Link& link) { return link.where != Waits::kQueued && link.id == base; };
+    return std::ranges::any_of(links, isNamed) || std::ranges::any_of(stale, isNamed);
+}
+
+Outbox::Links Outbox::LinksOf(const Record& record, const std::string& account, const std::string* key) const {
+    // In the order in which a walk takes them where two continue one version: marks, batches, the queued write.
+    Links links;
+    // Of `key` alone, or of every key of `writes`.
+    const auto take = [&](const auto& writes, const auto& link) {
+        if (!key) {
+            for (const auto& [written, write] : writes) link(written, write);
+        } else if (const auto found = writes.find(*key); found != writes.end()) {
+            link(found->first, found->second);
+        }
+    };
+    for (const Change& change : changes_) {
+        if (change.owner != account || !MarksOf(change).IsObject()) continue;
+        const Waits where = change.isReserved ? Waits::kReservedMark : Waits::kMark;
+        take(MarksOf(change).AsObject(), [&](const std::string& written, const Json& mark) {
+            if (mark.IsObject()) links[written].push_back({change.id, BaseOf(mark), &mark["value"], where});
+        });
+    }
+    for (const Batch& batch : record.batches) {
+        const Waits where = batch.isReserved ? Waits::kReservedBatch : Waits::kBatch;
+        take(batch.writes, [&](const std::string& written, const KeyWrite& write) {
+            links[written].push_back({batch.id, write.base, &write.value, where});
+        });
+    }
+    take(record.queued, [&](const std::string& written, const KeyWrite& write) {
+        links[written].push_back({"", write.base, &write.value, Waits::kQueued});
+    });
+    return links;
+}
+
+Outbox::Chain Outbox::Walk(const Record& record, const std::string& key, std::vector<Link> writes) {
+    Chain chain;
+    if (const auto settled = record.settled.find(key); settled != record.settled.end()) chain.settled = settled->second;
+    for (std::string at = chain.settled;;) {
+        const auto next = std::ranges::find(writes, at, &Link::base);
+        if (next == writes.end()) break;
+        const bool isQueued = next->where == Waits::kQueued;
+        at = next->id;
+        chain.links.push_back(std::move(*next));
+        writes.erase(next);
+        if (isQueued) break;
+    }
+    chain.stale = std::move(writes);
+    return chain;
+}
+
+Outbox::Chain Outbox::ChainOf(const Record& record, const std::string& account, const std::string& key) const {
+    Links links = LinksOf(record, account, &key);
+    return Walk(record, key, links.empty() ? std::vector<Link>{} : std::move(links.begin()->second));
+}
+
+std::map<std::string, std::string> Outbox::KnownVersions(const Record& record, const std::string& account) const {
+    std::map<std::string, std::string> known = record.settled;
+    for (auto& [key, writes] : LinksOf(record, account, nullptr)) {
+        std::string version = Walk(record, key, std::move(writes)).Known();
+        if (!version.empty() || known.contains(key)) known[key] = std::move(version);
+    }
+    return known;
+}
+
+void Outbox::RestChains(Record& record, const std::string& account) const {
+    const Links links = LinksOf(record, account, nullptr);
+    for (auto& [key, version] : record.settled) {
+        const auto writes = links.find(key);
+        if (writes == links.end()) continue;
+        // Back from the latest write known to the base of the first; a cycle that a damaged file holds ends the walk.
+        std::set<std::string> seen;
+        for (bool isFound = true; isFound && seen.insert(version).second;) {
+            const auto named = std::ranges::find_if(
+                writes->second, [&](const Link& link) { return link.where != Waits::kQueued && link.id == version; });
+            isFound = named != writes->second.end();
+            if (isFound) version = named->base;
+        }
+    }
+}
+
+bool Outbox::IsEmpty(const Record& record, const std::string& account) const {
+    return record.queued.empty() && record.batches.empty() && KnownVersions(record, account).empty();
+}
+
 void Outbox::Load() {
     OutboxFile::Contents owners = OutboxFile::Read(file_, "others");
     OutboxFile::Contents others = OutboxFile::Read(othersFile_, "records");
@@ -136,6 +228,8 @@ void Outbox::Load() {
     CloseSetAside(loading.setAside, loading.seen);
     SetAsideIfDamaged(owners.isDamaged, file_, ownersKept, owners_);
     SetAsideIfDamaged(others.isDamaged, othersFile_, waiting.size(), others_);
+    RestChains(record_, owner_);
+    for (auto& [account, record] : othersRecords_) RestChains(record, std::string(account));
     // Before anything is sent, so that what leaves under a new id is on the disk with it.
     Write();
 }
@@ -219,7 +313,7 @@ void Outbox::CloseSetAside(const std::vector<std::pair<std::string, std::string>
 void Outbox::SetOwner(const std::string& uid) {
     if (uid == owner_) return;
     if (!owner_.empty()) {
-        if (!IsEmpty(record_)) othersRecords_[owner_] = std::move(record_);
+        if (!IsEmpty(record_, owner_)) othersRecords_[owner_] = std::move(record_);
         const size_t kept = std::ranges::count(changes_, owner_, &Change::owner);
         if (kept > 0) LogUtil::LogFormat("[Outbox]{0} changes wait for their account's next login", kept);
     }
@@ -345,11 +439,20 @@ void Outbox::Settle(const std::string& id) {
 bool Outbox::Remove(const std::string& id) {
     const auto found = Locate(id);
     if (found == changes_.end()) return false;
+    if (IsOwners(*found)) {
+        std::vector<std::string> keys;
+        for (const auto& [key, mark] : MarksOf(*found).AsObject()) keys.push_back(key);
+        Settle(keys, found->id);
+    }
+    Erase(found);
+    return true;
+}
+
+std::vector<Outbox::Change>::iterator Outbox::Erase(std::vector<Change>::iterator change) {
     // A removal that a kill loses only sends the change again, which the server takes as a repeat: it waits for the
     // next write.
-    MarkUnsaved(*found);
-    changes_.erase(found);
-    return true;
+    MarkUnsaved(*change);
+    return changes_.erase(change);
 }
 
 bool Outbox::IsClosing(const Change& change) {
@@ -362,12 +465,10 @@ bool Outbox::Close(const std::string& id) {
     if (found == changes_.end()) return false;
     // Its marks are given up with it: the next write of their keys is based on what they were based on.
     if (IsOwners(*found)) {
-        for (const auto& [key, mark] : MarksOf(*found).AsObject()) {
-            Rebase(key, found->id, mark["base"].IsString() ? mark["base"].AsString() : "");
-        }
+        for (const auto& [key, mark] : MarksOf(*found).AsObject()) Unlink(key, found->id, BaseOf(mark));
     }
     if (!IsStreamId(found->id) || IsClosing(*found)) {
-        Remove(id);
+        Erase(found);
         return false;
     }
     MakeClosing(*found);
@@ -389,9 +490,10 @@ const Json& Outbox::MarksOf(const Change& change) {
     return marks.IsObject() ? marks : none;
 }
 
-std::string Outbox::KnownVersion(const std::string& key) const {
-    const auto found = record_.known.find(key);
-    return found == record_.known.end() ? "" : found->second;
+Json Outbox::MarkOf(const std::string& key, Json value, const std::string& base) {
+    Json mark = Json::Object{{"value", std::move(value)}, {"base", base}};
+    if (MergesWrites(key)) mark["merge"] = true;
+    return mark;
 }
 
 void Outbox::Queue(const std::string& key, Json value) {
@@ -407,34 +509,20 @@ void Outbox::Queue(const std::string& key, Json value) {
     Flush();
 }
 
-Outbox::WriteIds Outbox::PendingWrites() const {
-    WriteIds pending;
-    for (const Batch& batch : record_.batches) {
-        for (const auto& [key, write] : batch.writes) pending.emplace(key, batch.id);
-    }
-    for (const Change& change : changes_) {
-        if (!IsOwners(change)) continue;
-        for (const auto& [key, mark] : MarksOf(change).AsObject()) pending.emplace(key, change.id);
-    }
-    return pending;
+bool Outbox::IsBlocked(const Change& change) const {
+    return IsOwners(change) && std::ranges::any_of(MarksOf(change).AsObject(), [&](const auto& mark) {
+               const std::string base = BaseOf(mark.second);
+               return base != change.id && ChainOf(mark.first).IsBehind(base);
+           });
 }
 
-bool Outbox::IsBlocked(const Change& change, const WriteIds& pending) const {
-    for (const auto& [key, mark] : MarksOf(change).AsObject()) {
-        const std::string& base = mark["base"].IsString() ? mark["base"].AsString() : "";
-        if (base != change.id && pending.contains({key, base})) return true;
-    }
-    return false;
-}
-
-bool Outbox::IsBlocked(const Batch& batch, const WriteIds& pending) const {
+bool Outbox::IsBlocked(const Batch& batch) const {
     return std::ranges::any_of(batch.writes, [&](const auto& write) {
-        return write.second.base != batch.id && pending.contains({write.first, write.second.base});
+        return write.second.base != batch.id && ChainOf(write.first).IsBehind(write.second.base);
     });
 }
 
 const Outbox::Batch* Outbox::MakeBatch() {
-    const WriteIds pending = PendingWrites();
     const size_t before = record_.batches.size();
     Batch batch;
     size_t bytes = 0;
@@ -446,7 +534,7 @@ const Outbox::Batch* Outbox::MakeBatch() {
     };
     for (auto queued = record_.queued.begin(); queued != record_.queued.end();) {
         const auto& [key, write] = *queued;
-        if (pending.contains({key, write.base})) {
+        if (ChainOf(key).IsBehind(write.base)) {
             ++queued;
             continue;
         }
@@ -461,7 +549,6 @@ const Outbox::Batch* Outbox::MakeBatch() {
         }
         if (batch.id.empty()) batch.id = Format("{0}-r{1}", stream_, nextBatch_);
         bytes += size;
-        record_.known[key] = batch.id;
         batch.writes.insert(record_.queued.extract(queued++));
     }
     close();
@@ -488,7 +575,7 @@ void Outbox::FitRequests() {
             }
             // Past one request: it goes back to the queue, where the write made since, if any, is its latest value.
             const std::string base = kept.base;
-            Rebase(key, batch.id, base);
+            Unlink(key, batch.id, base);
             auto node = batch.writes.extract(write++);
             if (!isTooLong) record_.queued.insert(std::move(node));
             isChanged = true;
@@ -507,7 +594,7 @@ bool Outbox::FitMarks(Change& change) {
     size_t bytes = 0;
     std::vector<std::tuple<std::string, KeyWrite, bool>> past;
     for (const auto& [key, mark] : marks) {
-        KeyWrite write{mark["value"], mark["base"].IsString() ? mark["base"].AsString() : ""};
+        KeyWrite write{mark["value"], BaseOf(mark)};
         const size_t size = WriteBytes(key, write);
         const bool isTooLong = IsTooLong(key, size, change.id);
         if (!isTooLong && bytes + size <= kBatchBytes) {
@@ -518,7 +605,7 @@ bool Outbox::FitMarks(Change& change) {
     }
     for (auto& [key, write, isTooLong] : past) {
         // The server stores no mark of this change then: the key goes with the batches, based as the mark was.
-        Rebase(key, change.id, write.base);
+        Unlink(key, change.id, write.base);
         if (!isTooLong) record_.queued.try_emplace(key, std::move(write));
         marks.erase(key);
         MarkUnsaved(change);
@@ -527,7 +614,7 @@ bool Outbox::FitMarks(Change& change) {
     return !past.empty();
 }
 
-void Outbox::Rebase(const std::string& key, const std::string& from, const std::string& to) {
+void Outbox::Unlink(const std::string& key, const std::string& from, const std::string& to) {
     if (const auto queued = record_.queued.find(key); queued != record_.queued.end() && queued->second.base == from) {
         queued->second.base = to;
     }
@@ -540,14 +627,25 @@ void Outbox::Rebase(const std::string& key, const std::string& from, const std::
         change.data[kMarksMember][key]["base"] = to;
         MarkUnsaved(change);
     }
-    if (const auto known = record_.known.find(key); known != record_.known.end() && known->second == from) {
-        if (to.empty()) {
-            record_.known.erase(known);
-        } else {
-            known->second = to;
-        }
+    if (const auto settled = record_.settled.find(key); settled != record_.settled.end() && settled->second == from) {
+        SetSettled(key, to);
     }
     owners_.isBehind = true;
+}
+
+void Outbox::SetSettled(const std::string& key, const std::string& version) {
+    if (version.empty()) {
+        record_.settled.erase(key);
+    } else {
+        record_.settled[key] = version;
+    }
+}
+
+void Outbox::Settle(const std::vector<std::string>& keys, const std::string& id) {
+    for (const std::string& key : keys) {
+        const Chain chain = ChainOf(key);
+        if (!chain.links.empty() && chain.links.front().id == id) record_.settled[key] = id;
+    }
 }
 
 // Unlike MakeBatch, it takes a write that an unanswered one holds back too: a batch waits for those when it is sent.
@@ -556,7 +654,6 @@ const Outbox::Batch* Outbox::ReserveBatch(const std::vector<std::string>& keys) 
     for (const std::string& key : keys) {
         const auto queued = record_.queued.find(key);
         if (queued == record_.queued.end()) continue;
-        record_.known[key] = batch.id;
         batch.writes.insert(record_.queued.extract(queued));
     }
     if (batch.writes.empty()) return nullptr;
@@ -587,10 +684,8 @@ void Outbox::Mark(const std::string& id, const std::vector<std::string>& keys) {
         Json& mark = marks[key];
         // A reserved change marked again at its release keeps the base of its first mark.
         const std::string base = mark["base"].IsString() ? mark["base"].AsString() : queued->second.base;
-        mark = Json::Object{{"value", std::move(queued->second.value)}, {"base", base}};
-        if (MergesWrites(key)) mark["merge"] = true;
+        mark = MarkOf(key, std::move(queued->second.value), base);
         record_.queued.erase(queued);
-        record_.known[key] = id;
     }
     if (marks.Size() == 0) found->data.AsObject().erase(kMarksMember);
     FitMarks(*found);
@@ -606,7 +701,10 @@ const Outbox::Batch* Outbox::FindBatch(const std::string& id) const {
 bool Outbox::RemoveBatch(const std::string& id) {
     const auto found = std::ranges::find(record_.batches, id, &Batch::id);
     if (found == record_.batches.end()) return false;
-    record_.batches.erase(found);
+    std::vector<std::string> keys;
+    for (const auto& [key, write] : found->writes) keys.push_back(key);
+    Settle(keys, id);
+    record_.batches.erase(std::ranges::find(record_.batches, id, &Batch::id));
     owners_.isBehind = true;
     return true;
 }
@@ -623,7 +721,7 @@ bool Outbox::GiveUpBatch(const std::string& id) {
     if (found == record_.batches.end()) return false;
     const KeyWrites writes = std::move(found->writes);
     record_.batches.erase(found);
-    for (const auto& [key, write] : writes) Rebase(key, id, write.base);
+    for (const auto& [key, write] : writes) Unlink(key, id, write.base);
     owners_.isBehind = true;
     return true;
 }
@@ -647,21 +745,11 @@ std::optional<Json> Outbox::TakeKeyState(const std::string& key, const std::stri
         return isMerged ? std::optional(TakeMergedClaims(key, *value)) : std::nullopt;
     }
     // Stored in place of this write, or in its way: a write based on the server's version still stands.
-    const auto continues = [&] {
-        if (const auto queued = record_.queued.find(key); queued != record_.queued.end()) {
-            if (queued->second.base == version) return true;
-        }
-        for (const Batch& batch : record_.batches) {
-            const auto write = batch.writes.find(key);
-            if (write != batch.writes.end() && write->second.base == version) return true;
-        }
-        return std::ranges::any_of(changes_, [&](const Change& change) {
-            return IsOwners(change) && MarksOf(change)[key]["base"] == version;
-        });
-    };
-    if (continues()) return std::nullopt;
+    const Chain chain = ChainOf(key);
+    const auto continues = [&](const Link& link) { return link.base == version; };
+    if (std::ranges::any_of(chain.links, continues) || std::ranges::any_of(chain.stale, continues)) return std::nullopt;
     DropWrites(key, {}, false);
-    record_.known[key] = version;
+    record_.settled[key] = version;
     return value ? std::optional(*value) : std::nullopt;
 }
 
@@ -671,11 +759,7 @@ bool Outbox::TakeWithheld(const std::string& key, const std::string& id, const s
     // A pending write continues the server's version, or the device has that version's value already.
     if (KnownVersion(key) != version || before == version) return false;
     // Until the value is read, a write of the key is based on what the device last saw, and the server keeps its own.
-    if (before.empty()) {
-        record_.known.erase(key);
-    } else {
-        record_.known[key] = before;
-    }
+    SetSettled(key, before);
     return true;
 }
 
@@ -702,65 +786,21 @@ Json Outbox::TakeMergedClaims(const std::string& key, const Json& merged) {
 }
 
 Json::Object Outbox::Reconcile(const Json& record, const std::map<std::string, std::string>& versions) {
-    struct Pending {
-        std::string id;  // empty for the queued write
-        const std::string* base;
-        const Json* value;
-    };
-    std::set<std::string> keys;
-    for (const auto& [key, write] : record_.queued) keys.insert(key);
-    for (const Batch& batch : record_.batches) {
-        for (const auto& [key, write] : batch.writes) keys.insert(key);
-    }
-    for (const Change& change : changes_) {
-        if (!IsOwners(change)) continue;
-        for (const auto& [key, mark] : MarksOf(change).AsObject()) keys.insert(key);
-    }
-    record_.known = {};
+    record_.settled = {};
     for (const auto& [key, version] : versions) {
-        if (!version.empty()) record_.known[key] = version;
+        if (!version.empty()) record_.settled[key] = version;
     }
     // What another device stored shows too.
     Json::Object shown = record.IsObject() ? record.AsObject() : Json::Object{};
-    for (const std::string& key : keys) {
-        std::vector<Pending> pending;
-        for (const Change& change : changes_) {
-            const Json& mark = MarksOf(change)[key];
-            if (!IsOwners(change) || !mark.IsObject()) continue;
-            pending.push_back(
-                {change.id, mark["base"].IsString() ? &mark["base"].AsString() : nullptr, &mark["value"]});
+    for (const auto& [key, writes] : LinksOf(record_, owner_, nullptr)) {
+        // The writes that continue the server's version stay; the rest are stored, or stale.
+        const Chain chain = Walk(record_, key, writes);
+        shown[key] = chain.links.empty() ? record[key] : *chain.links.back().value;
+        std::set<std::string> kept;
+        for (const Link& link : chain.links) {
+            if (link.where != Waits::kQueued) kept.insert(link.id);
         }
-        for (const Batch& batch : record_.batches) {
-            const auto write = batch.writes.find(key);
-            if (write != batch.writes.end()) pending.push_back({batch.id, &write->second.base, &write->second.value});
-        }
-        const auto queued = record_.queued.find(key);
-        if (queued != record_.queued.end()) pending.push_back({"", &queued->second.base, &queued->second.value});
-        // The writes that continue the server's version, in the order made: each is based on the one before.
-        const std::string version = KnownVersion(key);
-        std::string at = version;
-        std::set<std::string> chain;
-        bool keepsQueued = false;
-        const Json* latest = nullptr;
-        std::string latestId;
-        for (bool isFound = true; isFound && !keepsQueued;) {
-            const auto next = std::ranges::find_if(pending, [&](const Pending& write) {
-                return write.base && *write.base == at && !chain.contains(write.id);
-            });
-            isFound = next != pending.end();
-            if (!isFound) break;
-            latest = next->value;
-            if (next->id.empty()) {
-                keepsQueued = true;
-            } else {
-                chain.insert(next->id);
-                at = latestId = next->id;
-            }
-        }
-        shown[key] = latest ? *latest : record[key];
-        DropWrites(key, chain, keepsQueued);
-        if (!latestId.empty()) record_.known[key] = latestId;
-        if (latest == nullptr && version.empty()) record_.known.erase(key);
+        DropWrites(key, kept, !chain.links.empty() && chain.links.back().where == Waits::kQueued);
     }
     owners_.isBehind = true;
     Flush();
@@ -796,7 +836,7 @@ bool Outbox::WriteOwners() {
     }
     // The owner first, so that a file cut short still names it.
     Json text = Json::Object{{"owner", owner_}, {"changes", std::move(changes)}};
-    Json record = OutboxFile::RecordJson(record_);
+    Json record = OutboxFile::RecordJson(record_, KnownVersions(record_, owner_));
     for (auto& [key, part] : record.AsObject()) text[key] = std::move(part);
     if (!OutboxFile::Write(file_, text, owners_.hasFailed)) return false;
     owners_.isBehind = false;
@@ -809,8 +849,12 @@ bool Outbox::WriteOthers() {
         if (!IsOwners(change) || !isOwnersOnDisk_) changes.push_back(OutboxFile::ChangeJson(change));
     }
     Json::Object records;
-    for (const auto& [account, record] : othersRecords_) records[account] = OutboxFile::RecordJson(record);
-    if (!isOwnersOnDisk_ && !IsEmpty(record_)) records[owner_] = OutboxFile::RecordJson(record_);
+    for (const auto& [account, record] : othersRecords_) {
+        records[account] = OutboxFile::RecordJson(record, KnownVersions(record, std::string(account)));
+    }
+    if (!isOwnersOnDisk_ && !IsEmpty(record_, owner_)) {
+        records[owner_] = OutboxFile::RecordJson(record_, KnownVersions(record_, owner_));
+    }
     std::error_code error;
     if (changes.empty() && records.empty() && !fs::exists(othersFile_, error)) {
         others_.isBehind = false;

@@ -22,9 +22,11 @@
 //
 // Each write of a record key names the version that it was based on: the id of the latest write of that key that this
 // device made or heard of (see RecordWrite). A batch, `<stream>-r<n>`, and a change's marks are writes with ids; a
-// queued key is one too once it leaves in a batch. No write leaves while an earlier write of its key is unanswered
-// (IsBlocked), so the chain of one key's writes reaches the server in order, and a write that does not continue the
-// server's version is stale: the server keeps its own value, which the game takes.
+// queued key is one too once it leaves in a batch. The unanswered writes of a key form its chain (ChainOf): it rests on
+// the version that the server last stored of the key as far as the device knows, each write is based on the one
+// before, and the queued write is last. The version known of a key is read from its chain and nowhere else. No write
+// leaves while an earlier write of its key is unanswered (IsBlocked), so the chain reaches the server in order, and a
+// write that does not continue the server's version is stale: the server keeps its own value, which the game takes.
 //
 // A file that cannot be read whole, or holds an entry that is not a change request that can be sent, is moved aside
 // under a new name and logged, and what can be used of it is kept: every whole change, batch and queued key. One that
@@ -70,11 +72,34 @@ public:
         bool isReserved = false;  // kept, but not to be sent until unreserved, as a reserved change is
         int sends = 0;            // how many logins it has been sent after
     };
-    // What an account has of the record that the server has not answered, and the version known of each key.
+    // What an account has of the record that the server has not answered, and the version that each key's chain rests
+    // on: the server's, or that of the latest write of the key that it answered. (The files keep the version known of
+    // each key instead, the latest write's; Load rests each chain on the base of its first write.)
     struct Record {
         KeyWrites queued;
         std::vector<Batch> batches;
-        std::map<std::string, std::string> known;
+        std::map<std::string, std::string> settled;
+    };
+    // Where a write of a record key waits.
+    enum class Waits { kQueued, kBatch, kReservedBatch, kMark, kReservedMark };
+    // One write of a key; the queued write has no id until it leaves in a batch.
+    struct Link {
+        std::string id;
+        std::string base;
+        const Json* value;  // in the outbox, valid until it changes
+        Waits where;
+    };
+    // The unanswered writes of one key: `links` continue `settled` in order, each based on the one before, the queued
+    // write last; `stale` are those that do not, such as a change's marks that a login found stale, which wait for the
+    // change's answer.
+    struct Chain {
+        std::string settled;
+        std::vector<Link> links;
+        std::vector<Link> stale;
+        // The version that a write made now is based on: the latest write that leaves, or else `settled`.
+        std::string Known() const;
+        // Whether a write based on `base` must wait for an earlier write of the key to be answered.
+        bool IsBehind(const std::string& base) const;
     };
 
     // Changes of accounts other than the owner are kept, for when the owner logs in again, up to this many; past it the
@@ -141,9 +166,11 @@ public:
 
     // The owner's record writes.
     const Record& Writes() const { return record_; }
+    // The owner's writes of `key`.
+    Chain ChainOf(const std::string& key) const { return ChainOf(record_, owner_, key); }
     // The version that a write of `key` made now is based on: the latest write of it made, or else the server's
     // version.
-    std::string KnownVersion(const std::string& key) const;
+    std::string KnownVersion(const std::string& key) const { return ChainOf(key).Known(); }
     // A write of `key`: it joins the one queued, or is queued on the known version.
     void Queue(const std::string& key, Json value);
     // The queued keys that no unanswered write holds back leave the queue in batches of the next ids, each within one
@@ -165,18 +192,16 @@ public:
     void Mark(const std::string& id, const std::vector<std::string>& keys);
     // The writes that the change carries as its marks, {key: RecordWrite}; empty when none.
     static const Json& MarksOf(const Change& change);
-    // The owner's writes that wait for an answer, batches and marks, as key and id.
-    using WriteIds = std::set<std::pair<std::string, std::string>>;
-    WriteIds PendingWrites() const;
+    // A key's write as a change's marks carry it: the one place where a write becomes its RecordWrite.
+    static Json MarkOf(const std::string& key, Json value, const std::string& base);
     // Whether an earlier write of one of its keys is unanswered, so that it must wait.
-    bool IsBlocked(const Change& change, const WriteIds& pending) const;
-    bool IsBlocked(const Batch& batch, const WriteIds& pending) const;
-    bool IsBlocked(const Change& change) const { return IsBlocked(change, PendingWrites()); }
+    bool IsBlocked(const Change& change) const;
+    bool IsBlocked(const Batch& batch) const;
     const Batch* FindBatch(const std::string& id) const;
     bool RemoveBatch(const std::string& id);
     void CountBatchSend(const std::string& id);
-    // The batch will never be stored (refused whole, or unanswered after too many logins): it goes, and each later
-    // write of its keys, and the version known of each, is based on what it was based on.
+    // The batch will never be stored (refused whole, or unanswered after too many logins): it leaves its keys' chains,
+    // and each later write of its keys is based on what it was based on.
     bool GiveUpBatch(const std::string& id);
     // What the server holds of `key` after the write `id`, which has left the outbox: its version, and its value where
     // that is not the write's. The server's value, to show, when the device has no write that continues it; the
@@ -229,10 +254,25 @@ private:
                          const std::string& awaits);
     std::vector<Change>::iterator Locate(const std::string& id);
     std::string NextId() { return stream_ + "-" + std::to_string(nextPlace_++); }
+    // The writes of `record` and of `account`'s changes, by key; of `key` alone when given.
+    using Links = std::map<std::string, std::vector<Link>>;
+    Links LinksOf(const Record& record, const std::string& account, const std::string* key) const;
+    // The chain of `key` among its `writes`.
+    static Chain Walk(const Record& record, const std::string& key, std::vector<Link> writes);
+    Chain ChainOf(const Record& record, const std::string& account, const std::string& key) const;
+    // What the files keep of `record`'s versions: the version known of each key.
+    std::map<std::string, std::string> KnownVersions(const Record& record, const std::string& account) const;
+    // Rests each chain of `record`, read with the version known of each key, on the base of its first write.
+    void RestChains(Record& record, const std::string& account) const;
+    bool IsEmpty(const Record& record, const std::string& account) const;
+    // The server stored the write `id` of each of `keys`: a chain that it begins rests on it now.
+    void Settle(const std::vector<std::string>& keys, const std::string& id);
+    void SetSettled(const std::string& key, const std::string& version);
     void DropWrites(const std::string& key, const std::set<std::string>& keptIds, bool keepsQueued);
-    // The write `from` of `key` will never be stored under that id: the writes of the key based on it, and the version
-    // known, are based on `to` instead.
-    void Rebase(const std::string& key, const std::string& from, const std::string& to);
+    // The write `from` of `key` leaves its chain unstored: the writes of the key based on it are based on `to`, its own
+    // base, instead.
+    void Unlink(const std::string& key, const std::string& from, const std::string& to);
+    std::vector<Change>::iterator Erase(std::vector<Change>::iterator change);
     // Gives up the marks of an owner's change that no request could carry, and leaves in the queue those past what one
     // request may carry with the change. True when it changed them.
     bool FitMarks(Change& change);

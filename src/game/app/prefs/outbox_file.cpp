@@ -100,7 +100,7 @@ Outbox::Record ReadRecord(const Json& stored) {
         for (const Json& write : stored["queued"].AsArray()) record.queued.insert(ReadWrite(write));
     }
     if (!stored["versions"].IsNull()) {
-        for (const auto& [key, version] : stored["versions"].AsObject()) record.known[key] = version.AsString();
+        for (const auto& [key, version] : stored["versions"].AsObject()) record.settled[key] = version.AsString();
     }
     return record;
 }
@@ -183,11 +183,11 @@ std::string SentIdOf(const Json& stored) {
     return stored["id"].IsString() ? stored["id"].AsString() : "";
 }
 
-Json RecordJson(const Outbox::Record& record) {
+Json RecordJson(const Outbox::Record& record, const std::map<std::string, std::string>& versions) {
     Json::Array batches;
     for (const Outbox::Batch& batch : record.batches) batches.push_back(BatchJson(batch));
     Json::Object known;
-    for (const auto& [key, version] : record.known) known[key] = version;
+    for (const auto& [key, version] : versions) known[key] = version;
     return Json::Object{{"batches", std::move(batches)}, {"queued", WritesJson(record.queued)}, {"versions", known}};
 }
 
@@ -229,7 +229,7 @@ Contents Read(const fs::path& file, const char* formerRecordsKey) {
         if (!whole["versions"].IsNull()) {
             read("versions", [&] {
                 for (const auto& [key, version] : whole["versions"].AsObject()) {
-                    stored.record.known[key] = version.AsString();
+                    stored.record.settled[key] = version.AsString();
                 }
             });
         }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ inline constexpr const char* kAccountsMember = "accounts";
 struct Contents {
     std::string owner;
     std::vector<Json> changes;
+    // With the version known of each key, as the file keeps it, in the place of `settled`.
     Outbox::Record record;
     OrderedMap<std::string, Outbox::Record> others;  // account → its record writes
     bool isDamaged = false;
@@ -32,7 +34,8 @@ Outbox::Change ReadChange(const Json& stored, const std::string* fileOwner);
 // The id that a stored change would leave with, or empty when none reads.
 std::string SentIdOf(const Json& stored);
 Json::Object ChangeJson(const Outbox::Change& change);
-Json RecordJson(const Outbox::Record& record);
+// With the version known of each key.
+Json RecordJson(const Outbox::Record& record, const std::map<std::string, std::string>& versions);
 // False when it could not be written, which is logged once for each spell of failures (`failed`).
 bool Write(const std::filesystem::path& file, const Json& text, bool& failed);
 // Moves a damaged file aside, owner-only, under a name that no later damage takes.

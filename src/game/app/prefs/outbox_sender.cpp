@@ -56,7 +56,8 @@ bool SendChange(const Outbox::Change& change, const std::map<std::string, std::i
     return request.Send();
 }
 
-bool SendBatch(const Outbox::Batch& batch) {
+// The one place where a batch becomes its request: each key's value, and its RecordBatch.
+C2S_preferences BatchRequest(const Outbox::Batch& batch) {
     C2S_preferences request;
     Json::Object bases;
     Json::Array merge;
@@ -67,7 +68,7 @@ bool SendBatch(const Outbox::Batch& batch) {
     }
     request.data[RecordBatch::kMember] = Json::Object{{"id", batch.id}, {"bases", std::move(bases)}};
     if (!merge.empty()) request.data[RecordBatch::kMember]["merge"] = std::move(merge);
-    return request.Send();
+    return request;
 }
 
 // The data of an answer that names the id of what it answers, and that id.
@@ -185,18 +186,16 @@ void OutboxSender::OnLoggedIn() {
 void OutboxSender::Send() {
     if (!isOpen || claimDepth > 0 || !CanSend()) return;
     const auto isDue = [this](const std::string& id) { return !sentSinceLogin.contains(id) || retryDue.contains(id); };
-    // Sending answers nothing, so what is pending stays so for the whole pass.
-    const Outbox::WriteIds pending = outbox.PendingWrites();
     const auto floors = FloorsOf(outbox);
     for (const Outbox::Batch& batch : std::vector(outbox.Writes().batches)) {
-        if (batch.isReserved || !isDue(batch.id) || outbox.IsBlocked(batch, pending)) continue;
-        if (!SendBatch(batch)) return;
+        if (batch.isReserved || !isDue(batch.id) || outbox.IsBlocked(batch)) continue;
+        if (!BatchRequest(batch).Send()) return;
         retryDue.erase(batch.id);
         if (sentSinceLogin.insert(batch.id).second) outbox.CountBatchSend(batch.id);
     }
     for (const Outbox::Change& change : std::vector(outbox.Changes())) {
         if (change.isReserved || !outbox.IsOwners(change)) continue;
-        if (!isDue(change.id) || outbox.IsBlocked(change, pending)) continue;
+        if (!isDue(change.id) || outbox.IsBlocked(change)) continue;
         if (!SendChange(change, floors)) return;
         retryDue.erase(change.id);
         if (sentSinceLogin.insert(change.id).second) outbox.CountSend(change.id);
