@@ -491,9 +491,12 @@ TEST(OutboxFile, EveryBatchFitsOneRequestAndAWriteThatNoneCanCarryIsGivenUp) {
     outbox.SetOwner("u1");
     const std::string third(Outbox::kBatchBytes / 3, 'x');
     const std::string tooLong(RecordLimits::kValueBytes + 1, 'x');
+    // Held, as a claim holds it, so that the thousand keys are written to the file once and not once each.
+    outbox.Hold();
     for (const char* key : {"a", "b", "c"}) outbox.Queue(key, third + third);
     outbox.Queue("d", tooLong);
     for (size_t key = 0; key < RecordLimits::kRecordKeys; ++key) outbox.Queue(fmt::format("k{}", key), 1);
+    outbox.Release();
     const std::string base = outbox.KnownVersion("d");
     ASSERT_NE(outbox.MakeBatch(), nullptr);
     EXPECT_THAT(outbox.TakeGivenUp(), ElementsAre("d"));
