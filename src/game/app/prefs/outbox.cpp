@@ -416,7 +416,8 @@ bool Outbox::Unreserve(const std::string& id, const std::string& type, Json data
     if (found == changes_.end() || !found->isReserved || found->type != type) return false;
     found->isReserved = false;
     found->awaits.clear();
-    if (!data.IsNull()) {
+    const bool isNewContent = !data.IsNull();
+    if (isNewContent) {
         // The claim's marks go with whatever pays it.
         Json marks = MarksOf(*found);
         found->data = std::move(data);
@@ -424,7 +425,9 @@ bool Outbox::Unreserve(const std::string& id, const std::string& type, Json data
     }
     found->data["id"] = found->id;
     MarkUnsaved(*found);
-    Flush();
+    // A release that changes nothing but the reservation goes with the next write, as an answer's removal does: a run
+    // that ends before releases the change at the next start all the same. New content is on the disk before it leaves.
+    if (isNewContent) Flush();
     return true;
 }
 
