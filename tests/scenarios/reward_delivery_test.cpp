@@ -89,6 +89,18 @@ std::function<void(Player&, const std::function<void()>&)> Congratulated(const s
     };
 }
 
+// One move on a saved board: the block at `column`, `row` slides by `columns`, and what it clears pays.
+std::function<void(Player&, const std::function<void()>&)> OneMove(const BoardPicture& board, int column, int row,
+                                                                   int columns) {
+    return [=](Player& player, const std::function<void()>& cut) {
+        player.Arrange(SavedGameRecord(board));
+        BoardBot bot{player};
+        ASSERT_TRUE(bot.WaitForTurn());
+        bot.Slide(column, row, columns);
+        cut();
+    };
+}
+
 const Road kRoads[] = {
     {.name = "PiggyBank",
      .prepare =
@@ -164,16 +176,8 @@ const Road kRoads[] = {
              cut();
          }},
     {.name = "TreasureGift", .claim = PopupWithVideo("TreasureGiftUI", "btn_free")},
-    {.name = "BoardDiamonds",
-     .claim =
-         [](Player& player, const std::function<void()>& cut) {
-             // One move completes the row that holds the diamond cell.
-             player.Arrange(SavedGameRecord({"cc....a.", "aaaabbm."}));
-             BoardBot bot{player};
-             ASSERT_TRUE(bot.WaitForTurn());
-             bot.Slide(6, 1, 1);
-             cut();
-         }},
+    // One move completes the row that holds the diamond cell.
+    {.name = "BoardDiamonds", .claim = OneMove({"cc....a.", "aaaabbm."}, 6, 1, 1)},
     {.name = "LevelDiamonds",
      .prepare =
          [](Player& player) {
@@ -182,15 +186,8 @@ const Road kRoads[] = {
                  rows[1]["diamondValue"] = 17;
              });
          },
-     .claim =
-         [](Player& player, const std::function<void()>& cut) {
-             // One move clears a row, which passes the first level.
-             player.Arrange(SavedGameRecord({"d.aa....", "bbbc..cc"}));
-             BoardBot bot{player};
-             ASSERT_TRUE(bot.WaitForTurn());
-             bot.Slide(2, 1, 2);
-             cut();
-         }},
+     // One move clears a row, which passes the first level.
+     .claim = OneMove({"d.aa....", "bbbc..cc"}, 2, 1, 2)},
     {.name = "GiftBoxDiamonds",
      .claim =
          [](Player& player, const std::function<void()>& cut) {

@@ -34,9 +34,14 @@ inline void ClaimSample(Player& player, int times = 1) {
     }
 }
 
-// Until the server has answered every change that the owner's file holds.
-inline void WaitUntilDelivered(Player& player) {
-    player.WaitUntil([&] { return OutboxOf(player)["changes"].Size() == 0; }, "the outbox to empty", kDeliveryPatience);
+// The changes that the owner's file holds.
+inline size_t ChangesIn(const Player& player) {
+    return OutboxOf(player)["changes"].Size();
+}
+
+// Until the server has answered every change that the owner's file holds but `staying`.
+inline void WaitUntilDelivered(Player& player, size_t staying = 0, double patience = kDeliveryPatience) {
+    player.WaitUntil([&] { return ChangesIn(player) == staying; }, "the outbox to be delivered", patience);
     player.Wait(1);
 }
 

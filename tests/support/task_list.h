@@ -19,4 +19,39 @@ inline void OpenTasks(Player& player) {
     player.WaitFor("TaskAchievenmentUI");
 }
 
+// Two daily tasks paid in diamonds, 11 for `firstKey` at 1 and 12 for `secondKey` at 2, with the gift switch off; the
+// list shows them in that order, claimed tasks last.
+inline void OfferTwoDailyTasks(Player& player, const std::string& firstKey, const std::string& secondKey) {
+    player.giftSwitch = false;
+    player.tables.Edit("ZQTask", [&](Json& rows) {
+        const auto task = [](int id, const std::string& key, int reward, int rewardPapal) {
+            return Json::Object{{"id", id},    {"type", 1},        {"taskKey", key},
+                                {"value", id}, {"reward", reward}, {"rewardPapal", rewardPapal}};
+        };
+        rows = Json::Array{task(1, firstKey, 11, 3), task(2, secondKey, 12, 4)};
+    });
+}
+
+// Claims every task that the list offers, as a player would after a restart; returns how many claims it made.
+inline int ClaimWhatIsOffered(Player& player) {
+    constexpr int kTasks = 2;
+    int claimed = 0;
+    for (bool isOffered = true; isOffered && claimed <= kTasks;) {
+        OpenTasks(player);
+        const Json state = player.State();
+        isOffered = false;
+        for (int row = 0; row < kTasks && !isOffered; ++row) {
+            for (const Json& path : state["tappable"].AsArray()) {
+                isOffered = isOffered || path == TaskRow(0, row, "btn_claim");
+            }
+            if (!isOffered) continue;
+            player.Tap(TaskRow(0, row, "btn_claim"));
+            player.WaitFor("RewardTransitionUI");
+            player.WaitForClosed("RewardTransitionUI");
+            ++claimed;
+        }
+    }
+    return claimed;
+}
+
 }  // namespace tarvexo

@@ -40,6 +40,13 @@ public:
         return value;
     }
 
+    // See Json::IsValid: reads the value over, building nothing.
+    void Check() {
+        Skip(0);
+        SkipSpace();
+        if (at_ != text_.size()) Fail("unexpected text after the value");
+    }
+
     // See Json::ParseItems.
     Json Items(std::span<const std::string_view> members, size_t count) {
         if (count == 0) return Json(Json::Array());
@@ -68,19 +75,8 @@ public:
 private:
     // An item's members of `members` whose values are neither arrays nor objects.
     Json Picked(std::span<const std::string_view> members) {
-        ++at_;
         Json::Object picked;
-        SkipSpace();
-        if (Peek() == '}') {
-            ++at_;
-            return Json(std::move(picked));
-        }
-        do {
-            SkipSpace();
-            if (Peek() != '"') Fail("expected a member's name");
-            std::string name;
-            String(&name);
-            Expect(':', "expected ':'");
+        EachMember([&](std::string name) {
             SkipSpace();
             const bool wanted = Peek() != '[' && Peek() != '{' && std::ranges::find(members, name) != members.end();
             if (!wanted) {
@@ -90,10 +86,30 @@ private:
             } else {
                 picked.Append(std::move(name), Value(2));
             }
+        });
+        return Json(std::move(picked));
+    }
+
+    // At an object's opening brace: reads each member's name and colon, then `value(name)`, which reads the value;
+    // stops after the closing brace.
+    template <class ReadValue>
+    void EachMember(ReadValue&& value) {
+        ++at_;
+        SkipSpace();
+        if (Peek() == '}') {
+            ++at_;
+            return;
+        }
+        do {
+            SkipSpace();
+            if (Peek() != '"') Fail("expected a member's name");
+            std::string name;
+            String(&name);
+            Expect(':', "expected ':'");
+            value(std::move(name));
             SkipSpace();
         } while (Peek() == ',' && ++at_);
         Expect('}', "expected ',' or '}'");
-        return Json(std::move(picked));
     }
 
     [[noreturn]] void Fail(const char* what) const {
@@ -179,23 +195,8 @@ private:
 
     Json Members(size_t depth) {
         Enter(depth);
-        ++at_;
         Json::Object members;
-        SkipSpace();
-        if (Peek() == '}') {
-            ++at_;
-            return Json(std::move(members));
-        }
-        do {
-            SkipSpace();
-            if (Peek() != '"') Fail("expected a member's name");
-            std::string name;
-            String(&name);
-            Expect(':', "expected ':'");
-            members.Append(std::move(name), Value(depth));
-            SkipSpace();
-        } while (Peek() == ',' && ++at_);
-        Expect('}', "expected ',' or '}'");
+        EachMember([&](std::string name) { members.Append(std::move(name), Value(depth)); });
         KeepLastOfEachName(members);
         return Json(std::move(members));
     }
@@ -512,6 +513,17 @@ private:
 };
 
 }  // namespace
+
+bool Json::IsValid(std::string_view text, size_t maxDepth) {
+    // The text is sent on inside other JSON as it stands, where a byte order mark would not be.
+    if (text.starts_with(kByteOrderMark)) return false;
+    try {
+        Reader(text, 0, maxDepth).Check();
+        return true;
+    } catch (const JsonError&) {
+        return false;
+    }
+}
 
 Json Json::ParseShallow(std::string_view text, size_t builtDepth) {
     return Reader(text, builtDepth).Read();

@@ -241,8 +241,8 @@ bool RecordWriter::Write(const std::string& key, const Json& value, const std::s
     };
     std::optional<Json> merged;
     if (!fault && isStale) {
-        merged =
-            MergedClaims(stored.json.empty() ? Json() : Json::TryParse(stored.json).value_or(Json()), whole(value));
+        merged = RecordWrite::Merged(stored.json.empty() ? Json() : Json::TryParse(stored.json).value_or(Json()),
+                                     whole(value));
     }
     const Json& written = merged ? *merged : value;
     const std::string json = written.Dump();
@@ -259,23 +259,6 @@ bool RecordWriter::Write(const std::string& key, const Json& value, const std::s
         }
     }
     return true;
-}
-
-// Claims are only ever added, so no device's claim is dropped by a write that did not know of it.
-Json RecordWriter::MergedClaims(const Json& stored, Json write) {
-    if (!stored.IsObject() || !write.IsObject()) return write;
-    for (const auto& [name, member] : stored.AsObject()) {
-        const Json* own = write.Find(name);
-        if (!own) {
-            write[name] = member;
-        } else if (own->IsObject() && member.IsObject()) {
-            Json& inner = write[name];
-            for (const auto& [innerName, innerMember] : member.AsObject()) {
-                if (!inner.Contains(innerName)) inner[innerName] = innerMember;
-            }
-        }
-    }
-    return write;
 }
 
 std::optional<std::string> RecordWriter::FaultOf(const std::string& key, const Json& value) {

@@ -28,7 +28,6 @@ public:
     const std::map<std::string, RecordKeyState>& States() const { return states_; }
 
 private:
-    static Json MergedClaims(const Json& stored, Json write);
     std::optional<std::string> FaultOf(const std::string& key, const Json& value);
     std::optional<std::string> BoundOf(const Store::RecordKey& stored, std::size_t bytes);
 

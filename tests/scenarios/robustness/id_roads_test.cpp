@@ -22,10 +22,6 @@ constexpr int kCheckInDiamonds = 100;
 // As many logins as a change is sent after before it is dropped.
 constexpr int kMaxSends = 20;
 
-size_t ChangesIn(const Player& player) {
-    return OutboxOf(player)["changes"].Size();
-}
-
 // A server of the test's own in the player's folder, so that Player::Store reads it, reached through a relay that can
 // hold or lose its messages.
 struct RelayedServer {

@@ -16,6 +16,7 @@
 #include "support/outbox_journey.h"
 #include "support/own_server.h"
 #include "support/player.h"
+#include "support/restorable_server.h"
 #include "support/server_program.h"
 #include "support/task_list.h"
 
@@ -158,14 +159,8 @@ Json::Object TasksDone() {
     return {{"daily", played}, {"life", played}, {"date", "20260304"}, {"isFirstToMain", false}};
 }
 
-// Paid in diamonds, with the gift switch off.
 void OfferTwoTasks(Player& player) {
-    player.giftSwitch = false;
-    player.tables.Edit("ZQTask", [](Json& rows) {
-        rows = Json::Parse(R"([
-            {"id": 1, "type": 1, "taskKey": "Play_N_games", "value": 1, "reward": 11, "rewardPapal": 3},
-            {"id": 2, "type": 1, "taskKey": "Play_N_games", "value": 2, "reward": 12, "rewardPapal": 4}])");
-    });
+    OfferTwoDailyTasks(player, kTaskKey, kTaskKey);
 }
 
 // As Player::Arrange does, on a server of the test's own.
@@ -183,27 +178,6 @@ void ClaimTask(Player& player, int row) {
     OpenTasks(player);
     player.Tap(TaskRow(0, row, "btn_claim"));
     player.WaitFor("RewardTransitionUI");
-}
-
-// Claims every task that the list offers, as a player would after a restart; returns how many claims it made.
-int ClaimWhatIsOffered(Player& player) {
-    constexpr int kTasks = 2;
-    int claimed = 0;
-    for (bool isOffered = true; isOffered && claimed <= kTasks;) {
-        OpenTasks(player);
-        const Json state = player.State();
-        isOffered = false;
-        for (int row = 0; row < kTasks && !isOffered; ++row) {
-            for (const Json& path : state["tappable"].AsArray())
-                isOffered = isOffered || path == TaskRow(0, row, "btn_claim");
-            if (!isOffered) continue;
-            player.Tap(TaskRow(0, row, "btn_claim"));
-            player.WaitFor("RewardTransitionUI");
-            player.WaitForClosed("RewardTransitionUI");
-            ++claimed;
-        }
-    }
-    return claimed;
 }
 
 // The task's mark went in a record batch that met the busy database and was lost, while its change, which met it too,
@@ -634,12 +608,9 @@ TEST(OutboxRoads, AWriteLongerThanAnyRequestIsGivenUpAndHoldsNoClaimBack) {
 TEST(OutboxRoads, ABatchRefusedWholeLeavesItsKeysAtTheirBases) {
     constexpr int kReward = 11;
     constexpr const char* kToday = "20260304";
-    const TempFolder serverFolder;
-    const fs::path database = serverFolder / "server.db";
-    OwnServer server(database);
-    server.options.giftSwitch = false;
-    server.Start();
-    server::Store store(database);
+    RestorableServer served;
+    OwnServer& server = served.server;
+    server::Store& store = *served.store;
     Player player;
     player.giftSwitch = false;
     player.serverUrl = server.Url();
@@ -693,12 +664,9 @@ constexpr const char* kDeviceSettings = "device_settings.json";
 // writes of, so its claim set, which lacked the first device's claim and was now based on the server's version, was
 // stored over the server's, and the first task was offered and paid again.
 TEST(OutboxRoads, ASecondDeviceThatLogsInAgainTakesTheClaimsOfTheFirst) {
-    const TempFolder serverFolder;
-    const fs::path database = serverFolder / "server.db";
-    OwnServer server(database);
-    server.options.giftSwitch = false;
-    server.Start();
-    server::Store store(database);
+    RestorableServer served;
+    OwnServer& server = served.server;
+    server::Store& store = *served.store;
     Player first;
     Player second;
     first.serverUrl = second.serverUrl = server.Url();

@@ -11,8 +11,10 @@
 
 #include "runtime/io/files.h"
 #include "server/store/database.h"
+#include "support/outbox_journey.h"
 #include "support/own_server.h"
 #include "support/player.h"
+#include "support/restorable_server.h"
 #include "support/task_list.h"
 
 namespace tarvexo {
@@ -20,29 +22,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kOutboxFile = "Data/Outbox.json";
 constexpr const char* kPlaceTooFar = "Place too far ahead";
-// The congratulation's sample pays this.
-constexpr int kSampleDiamonds = 120;
-constexpr double kDeliveryPatience = 240;
 // A reservation that nothing in this version settles, as one of another version's: its place stays on the device.
 constexpr const char* kNeverSettled = "another version's";
 
 // Two daily tasks of two kinds, both offered at once, that the player has done today: for 11 and 12 diamonds.
 constexpr int kTaskRewards[] = {11, 12};
 
-Json OutboxOf(const Player& player) {
-    return Json::TryParse(TryReadFile(player.DataDir() / kOutboxFile).value_or("")).value_or(Json());
-}
-
-size_t ChangesIn(const Player& player) {
-    return OutboxOf(player)["changes"].Size();
-}
-
-void WaitUntilDelivered(Player& player, size_t staying = 0) {
-    player.WaitUntil([&] { return ChangesIn(player) == staying; }, "the outbox to be delivered", kDeliveryPatience);
-    player.Wait(1);
-}
+// A thousand changes take longer to deliver than a few.
+constexpr double kManyChangesPatience = 2 * kDeliveryPatience;
 
 // The congratulation's claim, whose change stays on the device: the link goes with the tap. Then a kill, and the
 // change as the file holds it.
@@ -84,34 +72,6 @@ void KeepChanges(Player& player, Json::Array changes) {
     WriteFileAtomic(file, outbox.Dump());
 }
 
-// A server of the test's own, whose database can be put back to a backup.
-struct RestorableServer {
-    RestorableServer() : server(database) {
-        server.options.giftSwitch = false;
-        server.Start();
-        store.emplace(database);
-    }
-
-    void TakeBackup() { server::Database(database).Run("VACUUM INTO ?", backup.string()); }
-
-    void Restore() {
-        server.Stop();
-        store.reset();
-        for (const char* side : {"", "-wal", "-shm"}) fs::remove(database.string() + side);
-        fs::copy_file(backup, database);
-        server.Start();
-        store.emplace(database);
-    }
-
-    server::Account Account() { return store->Accounts().at(0); }
-
-    const TempFolder folder;
-    const fs::path database = folder / "server.db";
-    const fs::path backup = folder / "backup.db";
-    OwnServer server;
-    std::optional<server::Store> store;
-};
-
 // The device holds its claim's place back (reserved) while a thousand and more of its later changes leave: the server
 // counted the held place's gap against its window, and from place 1,001 on refused every change for good.
 TEST(StreamRoads, APlaceHeldBackStrandsNoneOfTheThousandChangesAfterIt) {
@@ -129,7 +89,7 @@ TEST(StreamRoads, APlaceHeldBackStrandsNoneOfTheThousandChangesAfterIt) {
     KeepChanges(player, std::move(changes));
 
     player.Start();
-    WaitUntilDelivered(player, 1);
+    WaitUntilDelivered(player, 1, kManyChangesPatience);
     const int paid = player.Account().credit - account.credit;
     std::cout << "held back 1 place, shown " << kLater << " more: paid " << paid / kSampleDiamonds << "\n";
     EXPECT_EQ(paid, kLater * kSampleDiamonds);
@@ -153,14 +113,14 @@ TEST(StreamRoads, AServerRestoredFromABackupTakesEveryChangeThatTheDeviceStillHo
     const int first = PlaceOf(made);
     KeepChanges(player, PlacesOf(made, first, first + kPaidBefore - 1));
     player.Start();
-    WaitUntilDelivered(player);
+    WaitUntilDelivered(player, 0, kManyChangesPatience);
     ASSERT_EQ(served.Account().credit, account.credit + kPaidBefore * kSampleDiamonds);
     player.Quit();
 
     served.Restore();
     KeepChanges(player, PlacesOf(made, first + kPaidBefore, first + kPaidBefore + kStillHeld - 1));
     player.Start();
-    WaitUntilDelivered(player);
+    WaitUntilDelivered(player, 0, kManyChangesPatience);
     const int paid = served.Account().credit - account.credit;
     std::cout << "after the restore, shown " << kStillHeld << ": paid " << paid / kSampleDiamonds << "\n";
     EXPECT_EQ(paid, kStillHeld * kSampleDiamonds);
@@ -173,14 +133,9 @@ Json::Object TasksDone() {
     return {{"daily", played}, {"life", played}, {"date", "20260304"}, {"isFirstToMain", false}};
 }
 
-// Paid in diamonds, with the gift switch off; the rows list task 1, then task 2, claimed tasks last.
+// Task 1, then task 2, claimed tasks last.
 void OfferTwoTasks(Player& player) {
-    player.giftSwitch = false;
-    player.tables.Edit("ZQTask", [](Json& rows) {
-        rows = Json::Parse(R"([
-            {"id": 1, "type": 1, "taskKey": "Play_N_games", "value": 1, "reward": 11, "rewardPapal": 3},
-            {"id": 2, "type": 1, "taskKey": "Use_N_Item", "value": 2, "reward": 12, "rewardPapal": 4}])");
-    });
+    OfferTwoDailyTasks(player, "Play_N_games", "Use_N_Item");
 }
 
 void StartWithTasksDone(Player& player, RestorableServer& served) {
@@ -200,28 +155,6 @@ void ClaimTask(Player& player, int row) {
     player.Tap(TaskRow(0, row, "btn_claim"));
     player.WaitFor("RewardTransitionUI");
     player.WaitForClosed("RewardTransitionUI");
-}
-
-// Claims every task that the list offers, as a player would after a restart; returns how many claims it made.
-int ClaimWhatIsOffered(Player& player) {
-    constexpr int kTasks = 2;
-    int claimed = 0;
-    for (bool isOffered = true; isOffered && claimed <= kTasks;) {
-        OpenTasks(player);
-        const Json state = player.State();
-        isOffered = false;
-        for (int row = 0; row < kTasks && !isOffered; ++row) {
-            for (const Json& path : state["tappable"].AsArray()) {
-                isOffered = isOffered || path == TaskRow(0, row, "btn_claim");
-            }
-            if (!isOffered) continue;
-            player.Tap(TaskRow(0, row, "btn_claim"));
-            player.WaitFor("RewardTransitionUI");
-            player.WaitForClosed("RewardTransitionUI");
-            ++claimed;
-        }
-    }
-    return claimed;
 }
 
 // Two devices on one account, on a steady link: A claims task 1, then B, which has not heard of it, claims task 2.

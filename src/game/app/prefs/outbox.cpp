@@ -88,27 +88,6 @@ bool Outbox::IsTooLong(const std::string& key, std::size_t valueBytes, const std
     return true;
 }
 
-namespace {
-
-// `own` with each member of `other` that it lacks, one level down too: claims are only ever added.
-Json WithClaimsOf(const Json& other, Json own) {
-    if (!other.IsObject() || !own.IsObject()) return own;
-    for (const auto& [name, member] : other.AsObject()) {
-        const Json* found = own.Find(name);
-        if (!found) {
-            own[name] = member;
-        } else if (found->IsObject() && member.IsObject()) {
-            Json& inner = own[name];
-            for (const auto& [innerName, innerMember] : member.AsObject()) {
-                if (!inner.Contains(innerName)) inner[innerName] = innerMember;
-            }
-        }
-    }
-    return own;
-}
-
-}  // namespace
-
 bool Outbox::MergesWrites(std::string_view key) {
     return key == PreferencesMsg::claim_dailytasks || key == PreferencesMsg::claim_achievements;
 }
@@ -771,8 +750,8 @@ bool Outbox::TakeWithheld(const std::string& key, const std::string& id, const s
 Json Outbox::TakeMergedClaims(const std::string& key, const Json& merged) {
     Json shown = merged;
     const auto take = [&](Json& write) {
-        write = WithClaimsOf(merged, std::move(write));
-        shown = WithClaimsOf(shown, write);
+        write = RecordWrite::Merged(merged, std::move(write));
+        shown = RecordWrite::Merged(shown, write);
     };
     if (const auto queued = record_.queued.find(key); queued != record_.queued.end()) take(queued->second.value);
     for (Batch& batch : record_.batches) {

@@ -54,6 +54,24 @@ struct RecordWrite {
     Json value;
     std::string base;
     Omittable<bool> merge;
+
+    // The union of two claim sets: `write` with each member of `held` that it lacks, one level down too. The write's
+    // own members win, and a value that is no object is the write alone.
+    static Json Merged(const Json& held, Json write) {
+        if (!held.IsObject() || !write.IsObject()) return write;
+        for (const auto& [name, member] : held.AsObject()) {
+            const Json* own = write.Find(name);
+            if (!own) {
+                write[name] = member;
+            } else if (own->IsObject() && member.IsObject()) {
+                Json& inner = write[name];
+                for (const auto& [innerName, innerMember] : member.AsObject()) {
+                    if (!inner.Contains(innerName)) inner[innerName] = innerMember;
+                }
+            }
+        }
+        return write;
+    }
 };
 TARVEXO_RECORD(RecordWrite, (), (value, base, merge))
 
