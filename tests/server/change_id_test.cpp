@@ -334,19 +334,37 @@ TEST_F(ChangeIdTest, PastItsBoundsAnAccountForgetsItsOldestStreamsWholeAndOnlyIt
     ASSERT_EQ(Mark(streamId(0, kHeld + 1)), Repeat);
     ASSERT_EQ(Mark(streamId(kStreams - 1, 1)), Repeat);
     ASSERT_EQ(Mark(otherId(0)), Repeat);
+    // A dropped stream's rows go a part with each of the account's next changes, which the ids of other forms make
+    // here: the changes that took, each of them noted.
+    int nextOther = kRows;
+    const auto forgetUntil = [&](int rows) {
+        int changes = 0;
+        while (store->AppliedChangeCount(player.id) > rows && changes < kHeld) {
+            EXPECT_EQ(Mark(otherId(nextOther++)), New);
+            ++changes;
+        }
+        EXPECT_EQ(store->AppliedChangeCount(player.id), rows);
+        return changes;
+    };
 
-    // One more stream, and the oldest goes with all its places and its refusal.
+    // One more stream, and the oldest is dropped: its places and its refusal are still known until they are forgotten,
+    // and its mark too.
     EXPECT_EQ(Mark(streamId(kStreams, 1)), New);
     EXPECT_EQ(store->ChangeStreamCount(player.id), kStreams);
-    EXPECT_EQ(store->AppliedChangeCount(player.id), kRows + 2 * kHeld);
+    EXPECT_GT(store->AppliedChangeCount(player.id), kRows + 2 * kHeld) << "not all at once";
+    for (const int place : {1, 3}) EXPECT_EQ(Mark(streamId(0, place)), place == 1 ? Refused : Repeat) << place;
     EXPECT_EQ(Mark(streamId(1, kHeld + 1)), Repeat);
     EXPECT_EQ(store->RefusalOf(player.id, streamId(1, 1)), "no");
 
     // One more id of another form, and the oldest of those goes alone.
-    EXPECT_EQ(Mark(otherId(kRows)), New);
+    EXPECT_EQ(Mark(otherId(nextOther++)), New);
     EXPECT_EQ(Mark(otherId(1)), Repeat);
-    EXPECT_EQ(store->AppliedChangeCount(player.id), kRows + 2 * kHeld);
     EXPECT_EQ(Mark(otherId(0)), New) << "the oldest, gone";
+    const int forgetting = 3 + forgetUntil(kRows + 2 * kHeld);
+    EXPECT_GT(forgetting, 3);
+    EXPECT_LE(forgetting, kHeld / 32);
+    EXPECT_EQ(store->RefusalOf(player.id, streamId(0, 1)), std::nullopt) << "all forgotten";
+    EXPECT_EQ(Mark(streamId(1, kHeld + 1)), Repeat);
 
     // Places up to the bound of places in later streams, a window each; then one more in the oldest stream: the next
     // oldest goes whole, never the stream that is noted.
@@ -364,7 +382,7 @@ TEST_F(ChangeIdTest, PastItsBoundsAnAccountForgetsItsOldestStreamsWholeAndOnlyIt
     }
     EXPECT_EQ(Mark(streamId(1, 700)), New) << "the oldest stream's own place";
     EXPECT_EQ(store->ChangeStreamCount(player.id), kStreams - 1);
-    EXPECT_EQ(store->AppliedChangeCount(player.id), kRows + kRows + 1 - kHeld);
+    forgetUntil(kRows + kRows + 1 - kHeld);
     EXPECT_EQ(Mark(streamId(1, 3)), Repeat);
     EXPECT_EQ(Mark(streamId(3, 3)), Repeat);
     EXPECT_EQ(store->RefusalOf(player.id, streamId(2, 1)), std::nullopt) << "the next oldest, gone whole";
@@ -372,6 +390,52 @@ TEST_F(ChangeIdTest, PastItsBoundsAnAccountForgetsItsOldestStreamsWholeAndOnlyIt
 
     EXPECT_EQ(store->MarkApplied(other.id, Id(1), "f", now), Repeat) << "another account's";
     EXPECT_EQ(store->ChangeStreamCount(other.id), 1);
+}
+
+// A device goes on with a stream that its account dropped while the stream's rows are still being forgotten: the
+// stream comes back with its mark and the rows it still has, and pays none of them again.
+TEST_F(ChangeIdTest, AStreamDroppedWhileItsRowsAreForgottenComesBackWithItsMark) {
+    const auto streamId = [](int stream, int place) { return fmt::format("{:032x}-{}", stream, place); };
+    constexpr int kStreams = Store::kChangeStreamsKept;
+    constexpr int kHeld = 900;
+    {
+        // The oldest stream settled over 10, with a refusal at 5 and places from 12 on held above a gap at 11.
+        Database direct(folder / "server.db");
+        direct.Run(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?2)"
+            " INSERT INTO changeStreams (account, stream, settled, above)"
+            " SELECT ?1, printf('%032x', i), iif(i = 0, 10, 1), iif(i = 0, ?3, 0) FROM n",
+            player.id, kStreams, kHeld);
+        direct.Run(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?2)"
+            " INSERT INTO appliedChanges (account, change, time, stream, place)"
+            " SELECT ?1, printf('%032x-%d', 0, 12 + i), 0, printf('%032x', 0), 12 + i FROM n",
+            player.id, kHeld);
+        direct.Run(
+            "INSERT INTO appliedChanges (account, change, time, stream, place, refusal) VALUES (?, ?, 0, ?, 5, 'no')",
+            player.id, streamId(0, 5), fmt::format("{:032x}", 0));
+        direct.Run("INSERT OR REPLACE INTO changeCounts (account, streams, streamRows, otherRows) VALUES (?, ?, ?, 0)",
+                   player.id, kStreams, kHeld + 1);
+    }
+    ASSERT_EQ(Mark(streamId(kStreams, 1)), New);
+    ASSERT_EQ(store->ChangeStreamCount(player.id), kStreams);
+    for (const int place : {1, 10, 12}) EXPECT_EQ(Mark(streamId(0, place)), Repeat) << place;
+    EXPECT_EQ(Mark(streamId(0, 5)), Refused);
+
+    // The held place comes: the stream is back, and the next oldest is dropped in its place.
+    const int rows = store->AppliedChangeCount(player.id);
+    EXPECT_EQ(Mark(streamId(0, 11)), New);
+    EXPECT_EQ(store->ChangeStreamCount(player.id), kStreams);
+    EXPECT_EQ(Mark(streamId(1, 1)), New) << "the next oldest, which held no row, gone at once";
+    EXPECT_LT(store->AppliedChangeCount(player.id), rows) << "its mark passed some of them";
+    for (const int place : {1, 10, 11, 12, 100}) EXPECT_EQ(Mark(streamId(0, place)), Repeat) << place;
+    EXPECT_EQ(Mark(streamId(0, 5)), Refused);
+
+    // Its later changes are taken within the window that its rows still widen, and what it holds is forgotten no more.
+    EXPECT_EQ(Mark(streamId(0, kHeld + 500)), New);
+    for (int i = 0; i < 40; ++i) ASSERT_EQ(Mark("k-" + std::to_string(i)), New);
+    EXPECT_EQ(Mark(streamId(0, 300)), Repeat);
+    EXPECT_EQ(Mark(streamId(0, 5)), Refused);
 }
 
 // Version 3 took every place up to a stream's highest as applied. Its exact ids say which were: a place below the

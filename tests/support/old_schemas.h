@@ -4,12 +4,18 @@
 
 namespace tarvexo {
 
-// Takes a database of the current version back to what version 4 wrote, and from there to what version 3 wrote.
+// Takes a database of the current version back to what an earlier version wrote: 6, 5, or 4, and from 4 to 3.
+inline constexpr const char* kBackToVersion6 = R"sql(
+DROP TABLE droppedStreams;
+PRAGMA user_version = 6;
+)sql";
 inline constexpr const char* kBackToVersion5 = R"sql(
+DROP TABLE droppedStreams;
 ALTER TABLE changeStreams DROP COLUMN above;
 PRAGMA user_version = 5;
 )sql";
 inline constexpr const char* kBackToVersion4 = R"sql(
+DROP TABLE droppedStreams;
 ALTER TABLE changeStreams DROP COLUMN above;
 DROP TABLE changeCounts;
 DROP INDEX changeStreams_by_age;

@@ -8,7 +8,7 @@
 namespace tarvexo::server {
 namespace {
 
-constexpr int kVersion = 6;
+constexpr int kVersion = 7;
 
 // Columns are named like the fields of the row structs.
 constexpr const char* kTables = R"sql(
@@ -207,6 +207,15 @@ UPDATE changeStreams SET above = (
         AND a.place > changeStreams.settled);
 )sql";
 
+// Added in version 7: the streams dropped past an account's bounds whose rows are still being forgotten, a part with
+// each of the account's changes, so that no one change pays for a long stream at once. Until the last of its rows
+// goes, a dropped stream keeps its mark and its count of places above it, and a change in it brings it back.
+constexpr const char* kDroppedStreams = R"sql(
+CREATE TABLE droppedStreams (
+    account INTEGER NOT NULL REFERENCES accounts, stream TEXT NOT NULL, settled INTEGER NOT NULL,
+    above INTEGER NOT NULL, PRIMARY KEY (account, stream)) WITHOUT ROWID;
+)sql";
+
 }  // namespace
 
 void EnsureSchema(Database& database) {
@@ -224,6 +233,7 @@ void EnsureSchema(Database& database) {
         if (version < 5) database.Script(kChangeBookkeeping);
         if (version < 5) database.Script(kRankChanges);
         if (version < 6) database.Script(kPlacesAbove);
+        if (version < 7) database.Script(kDroppedStreams);
         database.Run("PRAGMA user_version = " + std::to_string(kVersion));
     });
 }

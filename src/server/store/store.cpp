@@ -353,7 +353,10 @@ Settling Settle(Database& database, AccountId id, const std::string& stream, std
 // What a change id's stream, if it has one, says of it before anything is noted.
 struct StreamStanding {
     Store::Seen seen = Store::Seen::New;
-    std::optional<std::int64_t> settled;  // nullopt for a stream not yet known
+    // The stream's row, kept or among the dropped streams whose rows are still being forgotten; nullopt for a stream
+    // not known.
+    std::optional<StreamRow> row;
+    bool isDropped = false;
     // The places below it that the device will never send: below the change's floor, and never its own place.
     std::int64_t closed = 0;
 };
@@ -362,12 +365,20 @@ StreamStanding StandingIn(Database& database, AccountId id, const std::optional<
                           std::optional<std::int64_t> floor) {
     if (!streamPlace) return {};
     const std::int64_t place = streamPlace->place;
-    const std::optional<StreamRow> row =
-        database.SelectOne<StreamRow>("FROM changeStreams WHERE account = ? AND stream = ?", id, streamPlace->stream);
-    StreamStanding standing{.settled = row ? std::optional(row->settled) : std::nullopt,
-                            .closed = std::clamp<std::int64_t>(floor.value_or(0), 1, place) - 1};
-    const StreamRow stream = row.value_or(StreamRow{});
-    if (place <= stream.settled) return {Store::Seen::Repeat, standing.settled};
+    StreamStanding standing{
+        .row =
+            database.SelectOne<StreamRow>("FROM changeStreams WHERE account = ? AND stream = ?", id, streamPlace->stream),
+        .closed = std::clamp<std::int64_t>(floor.value_or(0), 1, place) - 1};
+    if (!standing.row) {
+        standing.row = database.SelectOne<StreamRow>("FROM droppedStreams WHERE account = ? AND stream = ?", id,
+                                                     streamPlace->stream);
+        standing.isDropped = standing.row.has_value();
+    }
+    const StreamRow stream = standing.row.value_or(StreamRow{});
+    if (place <= stream.settled) {
+        standing.seen = Store::Seen::Repeat;
+        return standing;
+    }
     // The window counts the places that may still come between its foot and the place: each noted place widens it.
     const std::int64_t foot = std::max(stream.settled, standing.closed);
     const std::int64_t widening = std::min<std::int64_t>(stream.above, Store::kAppliedChangesKept);
@@ -375,15 +386,66 @@ StreamStanding StandingIn(Database& database, AccountId id, const std::optional<
     return standing;
 }
 
-// Past a bound, streams go whole with their rows, all but `keep`: past the bound of streams the oldest, past the bound
-// of rows the one with the oldest row, since a stream whose mark has passed all its places holds no row to free. The
-// oldest ids of other forms go by themselves.
+// The most rows of dropped streams that one change forgets.
+constexpr int kForgottenPerChange = 64;
+// The most dropped streams that one change looks at: those left with no row go as they are found.
+constexpr int kDroppedLookedAtPerChange = 4;
+
+// A stream dropped past a bound goes at once from the account's streams, and its rows with the next changes of the
+// account (ForgetDropped): they are the truth meanwhile, a repeat and a refusal as before. Rows whose stream is gone
+// from the account's streams go the same way.
+void Drop(Database& database, AccountId id, ChangeCounts& counts, const std::string& stream) {
+    const std::optional<StreamRow> row =
+        database.SelectOne<StreamRow>("FROM changeStreams WHERE account = ? AND stream = ?", id, stream);
+    const StreamRow kept = row.value_or(StreamRow{});
+    database.Run("INSERT INTO droppedStreams (account, stream, settled, above) VALUES (?, ?, ?, ?)", id, stream,
+                 kept.settled, kept.above);
+    if (!row) return;
+    database.Run("DELETE FROM changeStreams WHERE account = ? AND stream = ?", id, stream);
+    --counts.streams;
+}
+
+bool IsForgetting(Database& database, AccountId id) {
+    return database.Value<bool>("SELECT EXISTS (SELECT 1 FROM droppedStreams WHERE account = ?)", id);
+}
+
+// Forgets up to kForgottenPerChange rows of the account's dropped streams, each stream's highest places first, so that
+// its count of places above its mark stays true; a dropped stream is gone once it has no row left. The rows forgotten.
+std::int64_t ForgetDropped(Database& database, AccountId id) {
+    std::int64_t forgotten = 0;
+    for (int looked = 0; looked < kDroppedLookedAtPerChange && forgotten < kForgottenPerChange; ++looked) {
+        const auto stream =
+            database.Value<std::optional<std::string>>("SELECT stream FROM droppedStreams WHERE account = ? LIMIT 1", id);
+        if (!stream) break;
+        const std::int64_t wanted = kForgottenPerChange - forgotten;
+        database.Run(
+            "DELETE FROM appliedChanges WHERE id IN (SELECT id FROM appliedChanges WHERE account = ? AND stream = ?"
+            " ORDER BY place DESC LIMIT ?)",
+            id, *stream, wanted);
+        const std::int64_t rows = RowsChanged(database);
+        forgotten += rows;
+        if (rows < wanted) {
+            database.Run("DELETE FROM droppedStreams WHERE account = ? AND stream = ?", id, *stream);
+        } else {
+            database.Run("UPDATE droppedStreams SET above = max(above - ?, 0) WHERE account = ? AND stream = ?", rows,
+                         id, *stream);
+        }
+    }
+    return forgotten;
+}
+
+// Past a bound, streams are dropped whole, all but `keep`: past the bound of streams the oldest, past the bound of rows
+// the one with the oldest row, since a stream whose mark has passed all its places holds no row to free. A dropped
+// stream's rows still count until they are forgotten, a part with each change; past the bound of rows alone, none
+// other is dropped meanwhile. The oldest ids of other forms go by themselves.
 void KeepWithinBounds(Database& database, AccountId id, ChangeCounts& counts, const std::optional<std::string>& keep) {
     while (counts.streams > Store::kChangeStreamsKept || counts.streamRows > Store::kAppliedChangesKept) {
         // Both by index, in one step each: the oldest place is looked at alone, and when it is of the stream being
         // noted, which may hold many refusals, the oldest stream goes instead.
         std::optional<std::string> oldest;
         if (counts.streams <= Store::kChangeStreamsKept) {
+            // The oldest row may be a dropped stream's, and the rows being forgotten bring the count down.
+            if (IsForgetting(database, id)) break;
             oldest = database.Value<std::optional<std::string>>(
                 "SELECT stream FROM appliedChanges WHERE account = ? AND stream IS NOT NULL ORDER BY id LIMIT 1", id);
         }
@@ -392,11 +454,9 @@ void KeepWithinBounds(Database& database, AccountId id, ChangeCounts& counts, co
                 "SELECT stream FROM changeStreams WHERE account = ? AND stream IS NOT ? ORDER BY id LIMIT 1", id, keep);
         }
         if (!oldest) break;
-        database.Run("DELETE FROM changeStreams WHERE account = ? AND stream = ?", id, *oldest);
-        --counts.streams;
-        database.Run("DELETE FROM appliedChanges WHERE account = ? AND stream = ?", id, *oldest);
-        counts.streamRows -= RowsChanged(database);
+        Drop(database, id, counts, *oldest);
     }
+    counts.streamRows -= ForgetDropped(database, id);
     if (counts.otherRows > Store::kAppliedChangesKept) {
         database.Run(
             "DELETE FROM appliedChanges WHERE id IN (SELECT id FROM appliedChanges WHERE account = ? AND stream IS NULL"
@@ -424,15 +484,17 @@ void Note(Database& database, AccountId id, const std::string& change, const std
     ChangeCounts counts = CountsOf(database, id);
     if (streamPlace) {
         ++counts.streamRows;
-        if (!standing.settled) {
-            database.Run("INSERT INTO changeStreams (account, stream, settled, above) VALUES (?, ?, 0, 1)", id,
-                         *stream);
+        const StreamRow row = standing.row.value_or(StreamRow{});
+        const bool isKept = standing.row && !standing.isDropped;
+        if (!isKept) {
+            // A dropped stream comes back with the rows that it still has, which the account's count holds.
+            if (standing.isDropped) database.Run("DELETE FROM droppedStreams WHERE account = ? AND stream = ?", id, *stream);
+            database.Run("INSERT INTO changeStreams (account, stream, settled, above) VALUES (?, ?, ?, ?)", id, *stream,
+                         row.settled, row.above + 1);
             ++counts.streams;
         }
         // A mark that has yet to pass a long run moves on with each place, wherever it lies.
-        counts.streamRows -=
-            Settle(database, id, *stream, standing.settled.value_or(0), standing.closed, standing.settled ? 1 : 0)
-                .forgotten;
+        counts.streamRows -= Settle(database, id, *stream, row.settled, standing.closed, isKept ? 1 : 0).forgotten;
     } else {
         ++counts.otherRows;
     }

@@ -106,8 +106,10 @@ public:
     // what the stream has noted is refused. Any other id is noted as it stands, and is a Conflict when it comes again
     // with another fingerprint. An id noted as refused stays Refused.
     // Per player, the latest kChangeStreamsKept streams are kept, and the latest kAppliedChangesKept exact places of
-    // streams: past either bound the oldest streams go whole, with their places, never the stream of the change being
-    // noted. Of the ids of other forms the latest kAppliedChangesKept are kept. Each costs the same whatever is kept.
+    // streams: past either bound the oldest streams are dropped whole, never the stream of the change being noted. A
+    // dropped stream's places are forgotten a part with each of the account's next changes, and are known as before
+    // until they are; a change in it meanwhile brings it back with its mark. Of the ids of other forms the latest
+    // kAppliedChangesKept are kept. Each costs the same whatever is kept.
     enum class Seen {
         New,       // noted now
         Repeat,    // applied before, as far as is known the same request
