@@ -1,7 +1,8 @@
 // What a balance change costs the server's store when an account sits at a bound of its change streams: the CPU time
 // of the change's transaction (noting its id, moving its stream's mark, keeping the account within its bounds, the
-// balance it changes, the commit), each change in a transaction of its own as a request has it. The worst include the
-// checkpoints of the database's log that a commit now and then runs, whatever the change.
+// balance it changes, the commit) on the thread that runs it, each change in a transaction of its own as a request has
+// it. The checkpoints of the database's log run on a thread of their own: the process's CPU a change, which counts
+// them too, is given beside.
 //
 //     server_streams_bench [rows|bound|passing|refusals|floors|streams]
 #include <fmt/format.h>
@@ -34,9 +35,9 @@ constexpr int kWindow = 1000;
 constexpr int kMeasured = 1000;
 constexpr double kTargetMs = 1;
 
-double CpuMs() {
+double CpuMs(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
@@ -95,17 +96,21 @@ public:
     static void Measure(const std::string& what, int count, const std::function<void(int)>& change,
                         const std::function<void(int)>& before = {}) {
         std::vector<double> costs;
+        double process = 0;
         for (int i = 0; i < count; ++i) {
             if (before) before(i);
-            const double start = CpuMs();
+            const double processStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+            const double start = CpuMs(CLOCK_THREAD_CPUTIME_ID);
             change(i);
-            costs.push_back(CpuMs() - start);
+            costs.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID) - start);
+            process += CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processStart;
         }
         const double mean = std::accumulate(costs.begin(), costs.end(), 0.0) / count;
         std::ranges::sort(costs);
         fmt::print(
-            "server CPU per change, {}: mean {:.3f} ms, 99th percentile {:.3f} ms, worst {:.3f} ms (target {} ms)\n",
-            what, mean, costs[(costs.size() - 1) * 99 / 100], costs.back(), kTargetMs);
+            "server CPU per change, {}: mean {:.3f} ms, 99th percentile {:.3f} ms, worst {:.3f} ms (target {} ms); "
+            "with the log's checkpoints, mean {:.3f} ms\n",
+            what, mean, costs[(costs.size() - 1) * 99 / 100], costs.back(), kTargetMs, process / count);
     }
 
 private:

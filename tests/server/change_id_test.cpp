@@ -362,7 +362,7 @@ TEST_F(ChangeIdTest, PastItsBoundsAnAccountForgetsItsOldestStreamsWholeAndOnlyIt
     EXPECT_EQ(Mark(otherId(0)), New) << "the oldest, gone";
     const int forgetting = 3 + forgetUntil(kRows + 2 * kHeld);
     EXPECT_GT(forgetting, 3);
-    EXPECT_LE(forgetting, kHeld / 32);
+    EXPECT_LE(forgetting, kHeld / 16);
     EXPECT_EQ(store->RefusalOf(player.id, streamId(0, 1)), std::nullopt) << "all forgotten";
     EXPECT_EQ(Mark(streamId(1, kHeld + 1)), Repeat);
 

@@ -186,7 +186,7 @@ std::vector<Delivery> GameService::Run(SessionId from, const Route& route, const
         if (session.account != 0) request.player = store_.GetAccount(session.account);
         const Account before = request.player;
         route.handle(request, data);
-        if (request.player != before) store_.Save(request.player);
+        if (request.player != before) store_.Save(request.player, before);
     };
     route.isRanking ? store_.Snapshot(work) : store_.Transaction(work);
     for (const std::string& fault : request.faults) onError_(route.replyName + ": " + fault);

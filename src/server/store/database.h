@@ -143,6 +143,24 @@ public:
         if (isNew) row.id = static_cast<decltype(row.id)>(LastInsertedId());
     }
 
+    // Updates the row of that id in the columns where it differs from `before`, the row as it was read: an index of a
+    // column left as it was is not written again.
+    template <class Row>
+    void Update(const std::string& table, const Row& row, const Row& before) {
+        std::string changed;
+        ForEachColumn<Row>(false, [&](auto column) {
+            if (row.*column.pointer == before.*column.pointer) return;
+            changed += (changed.empty() ? "" : ", ") + std::string(column.name) + " = ?";
+        });
+        if (changed.empty()) return;
+        Statement statement(Prepare("UPDATE " + table + " SET " + changed + " WHERE id = ?"));
+        ForEachColumn<Row>(false, [&](auto column) {
+            if (!(row.*column.pointer == before.*column.pointer)) statement.Bind(row.*column.pointer);
+        });
+        statement.Bind(row.id);
+        statement.Step();
+    }
+
 private:
     struct Closer {
         void operator()(sqlite3* connection) const;

@@ -127,11 +127,18 @@ void Store::Save(Account& account) {
     Rerank(account.id, isNew ? std::nullopt : std::optional(RankBy::Credit));
 }
 
+void Store::Save(Account& account, const Account& before) {
+    if (account.id == 0 || before.id != account.id) return Save(account);
+    database_->Update("accounts", account, before);
+    Rerank(account.id, RankBy::Credit);
+}
+
 void Store::Edit(AccountId id, const std::function<void(Account&)>& change) {
     Transaction([&] {
         Account account = GetAccount(id);
+        const Account before = account;
         change(account);
-        Save(account);
+        Save(account, before);
     });
 }
 
@@ -311,7 +318,7 @@ BOOST_DESCRIBE_STRUCT(StreamRow, (), (settled, above))
 // The most noted places that one change moves its stream's mark over. A longer run of noted places above the mark is
 // passed by the stream's next changes, a part each, so that no change pays for a long run at once; the places not yet
 // passed stay noted, and are repeats meanwhile as well.
-constexpr int kSettledPerChange = 64;
+constexpr int kSettledPerChange = 16;
 
 struct Settling {
     std::int64_t mark = 0;
@@ -387,7 +394,7 @@ StreamStanding StandingIn(Database& database, AccountId id, const std::optional<
 }
 
 // The most rows of dropped streams that one change forgets.
-constexpr int kForgottenPerChange = 64;
+constexpr int kForgottenPerChange = 32;
 // The most dropped streams that one change looks at: those left with no row go as they are found.
 constexpr int kDroppedLookedAtPerChange = 4;
 

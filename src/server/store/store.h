@@ -55,6 +55,8 @@ public:
     std::optional<Account> FindByUid(const std::string& uid);
     std::optional<Account> FindByInviteCode(const std::string& code);
     void Save(Account& account);
+    // Saves only what differs from `before`, the account as it was read in this transaction.
+    void Save(Account& account, const Account& before);
     void Edit(AccountId id, const std::function<void(Account&)>& change);
     // Lets FindByUid find the account under a second credential.
     void AddAlias(AccountId id, const std::string& uid);
