@@ -372,10 +372,9 @@ StreamStanding StandingIn(Database& database, AccountId id, const std::optional<
                           std::optional<std::int64_t> floor) {
     if (!streamPlace) return {};
     const std::int64_t place = streamPlace->place;
-    StreamStanding standing{
-        .row =
-            database.SelectOne<StreamRow>("FROM changeStreams WHERE account = ? AND stream = ?", id, streamPlace->stream),
-        .closed = std::clamp<std::int64_t>(floor.value_or(0), 1, place) - 1};
+    StreamStanding standing{.row = database.SelectOne<StreamRow>("FROM changeStreams WHERE account = ? AND stream = ?",
+                                                                 id, streamPlace->stream),
+                            .closed = std::clamp<std::int64_t>(floor.value_or(0), 1, place) - 1};
     if (!standing.row) {
         standing.row = database.SelectOne<StreamRow>("FROM droppedStreams WHERE account = ? AND stream = ?", id,
                                                      streamPlace->stream);
@@ -421,8 +420,8 @@ bool IsForgetting(Database& database, AccountId id) {
 std::int64_t ForgetDropped(Database& database, AccountId id) {
     std::int64_t forgotten = 0;
     for (int looked = 0; looked < kDroppedLookedAtPerChange && forgotten < kForgottenPerChange; ++looked) {
-        const auto stream =
-            database.Value<std::optional<std::string>>("SELECT stream FROM droppedStreams WHERE account = ? LIMIT 1", id);
+        const auto stream = database.Value<std::optional<std::string>>(
+            "SELECT stream FROM droppedStreams WHERE account = ? LIMIT 1", id);
         if (!stream) break;
         const std::int64_t wanted = kForgottenPerChange - forgotten;
         database.Run(
@@ -495,7 +494,8 @@ void Note(Database& database, AccountId id, const std::string& change, const std
         const bool isKept = standing.row && !standing.isDropped;
         if (!isKept) {
             // A dropped stream comes back with the rows that it still has, which the account's count holds.
-            if (standing.isDropped) database.Run("DELETE FROM droppedStreams WHERE account = ? AND stream = ?", id, *stream);
+            if (standing.isDropped)
+                database.Run("DELETE FROM droppedStreams WHERE account = ? AND stream = ?", id, *stream);
             database.Run("INSERT INTO changeStreams (account, stream, settled, above) VALUES (?, ?, ?, ?)", id, *stream,
                          row.settled, row.above + 1);
             ++counts.streams;
