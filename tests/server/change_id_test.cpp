@@ -438,6 +438,36 @@ TEST_F(ChangeIdTest, AStreamDroppedWhileItsRowsAreForgottenComesBackWithItsMark)
     EXPECT_EQ(Mark(streamId(0, 5)), Refused);
 }
 
+// An account at both bounds whose every change opens a stream and holds a place: the streams dropped for their number
+// hold no row, and the rows stay within their bound all the same.
+TEST_F(ChangeIdTest, AtBothBoundsTheRowsStayWithinTheirs) {
+    const auto streamId = [](int stream, int place) { return fmt::format("{:032x}-{}", stream, place); };
+    constexpr int kStreams = Store::kChangeStreamsKept;
+    constexpr int kRows = Store::kAppliedChangesKept;
+    {
+        // The newest stream holds every row, above a gap at its place 2.
+        Database direct(folder / "server.db");
+        const std::string numbers = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?2) ";
+        direct.Run(numbers +
+                       "INSERT INTO changeStreams (account, stream, settled, above)"
+                       " SELECT ?1, printf('%032x', i), 1, iif(i = ?2 - 1, ?2, 0) FROM n",
+                   player.id, kStreams);
+        direct.Run(numbers +
+                       "INSERT INTO appliedChanges (account, change, time, stream, place)"
+                       " SELECT ?1, printf('%032x-%d', ?3, 3 + i), 0, printf('%032x', ?3), 3 + i FROM n",
+                   player.id, kRows, kStreams - 1);
+        direct.Run("INSERT OR REPLACE INTO changeCounts (account, streams, streamRows, otherRows) VALUES (?, ?, ?, 0)",
+                   player.id, kStreams, kRows);
+    }
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_EQ(Mark(streamId(kStreams + i, 2)), New) << i;
+        ASSERT_LE(store->AppliedChangeCount(player.id), kRows) << i;
+        ASSERT_EQ(store->ChangeStreamCount(player.id), kStreams) << i;
+    }
+    EXPECT_EQ(Mark(streamId(kStreams, 2)), Repeat) << "the newest streams' places, kept";
+    EXPECT_EQ(Mark(streamId(kStreams - 1, 3)), Repeat) << "still being forgotten";
+}
+
 // Version 3 took every place up to a stream's highest as applied. Its exact ids say which were: a place below the
 // highest that it never applied is new after the upgrade, once. Where an account's oldest ids may have been dropped,
 // a place below the stream's oldest id still counts as applied.

@@ -440,25 +440,26 @@ std::int64_t ForgetDropped(Database& database, AccountId id) {
     return forgotten;
 }
 
-// Past a bound, streams are dropped whole, all but `keep`: past the bound of streams the oldest, past the bound of rows
-// the one with the oldest row, since a stream whose mark has passed all its places holds no row to free. A dropped
-// stream's rows still count until they are forgotten, a part with each change; past the bound of rows alone, none
-// other is dropped meanwhile. The oldest ids of other forms go by themselves.
+// Past a bound, streams are dropped whole, all but `keep`: past the bound of rows the one with the oldest row, since a
+// stream whose mark has passed all its places holds no row to free, and past the bound of streams the oldest. A
+// dropped stream's rows still count until they are forgotten, a part with each change, and no other is dropped for
+// rows meanwhile. The oldest ids of other forms go by themselves.
 void KeepWithinBounds(Database& database, AccountId id, ChangeCounts& counts, const std::optional<std::string>& keep) {
-    while (counts.streams > Store::kChangeStreamsKept || counts.streamRows > Store::kAppliedChangesKept) {
-        // Both by index, in one step each: the oldest place is looked at alone, and when it is of the stream being
-        // noted, which may hold many refusals, the oldest stream goes instead.
-        std::optional<std::string> oldest;
-        if (counts.streams <= Store::kChangeStreamsKept) {
-            // The oldest row may be a dropped stream's, and the rows being forgotten bring the count down.
-            if (IsForgetting(database, id)) break;
-            oldest = database.Value<std::optional<std::string>>(
-                "SELECT stream FROM appliedChanges WHERE account = ? AND stream IS NOT NULL ORDER BY id LIMIT 1", id);
-        }
-        if (!oldest || oldest == keep) {
-            oldest = database.Value<std::optional<std::string>>(
-                "SELECT stream FROM changeStreams WHERE account = ? AND stream IS NOT ? ORDER BY id LIMIT 1", id, keep);
-        }
+    const auto oldestStream = [&] {
+        return database.Value<std::optional<std::string>>(
+            "SELECT stream FROM changeStreams WHERE account = ? AND stream IS NOT ? ORDER BY id LIMIT 1", id, keep);
+    };
+    // One stream a change: each change notes one row at most, and the dropped stream's rows go with the next ones.
+    if (counts.streamRows > Store::kAppliedChangesKept && !IsForgetting(database, id)) {
+        // By index, in one step: the oldest place is looked at alone, and when it is of the stream being noted, which
+        // may hold many refusals, the oldest stream goes instead.
+        std::optional<std::string> oldest = database.Value<std::optional<std::string>>(
+            "SELECT stream FROM appliedChanges WHERE account = ? AND stream IS NOT NULL ORDER BY id LIMIT 1", id);
+        if (!oldest || oldest == keep) oldest = oldestStream();
+        if (oldest) Drop(database, id, counts, *oldest);
+    }
+    while (counts.streams > Store::kChangeStreamsKept) {
+        const std::optional<std::string> oldest = oldestStream();
         if (!oldest) break;
         Drop(database, id, counts, *oldest);
     }
