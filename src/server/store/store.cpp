@@ -495,8 +495,9 @@ void Note(Database& database, AccountId id, const std::string& change, const std
         const bool isKept = standing.row && !standing.isDropped;
         if (!isKept) {
             // A dropped stream comes back with the rows that it still has, which the account's count holds.
-            if (standing.isDropped)
+            if (standing.isDropped) {
                 database.Run("DELETE FROM droppedStreams WHERE account = ? AND stream = ?", id, *stream);
+            }
             database.Run("INSERT INTO changeStreams (account, stream, settled, above) VALUES (?, ?, ?, ?)", id, *stream,
                          row.settled, row.above + 1);
             ++counts.streams;
