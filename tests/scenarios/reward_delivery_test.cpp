@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "runtime/io/files.h"
 #include "support/board_bot.h"
 #include "support/board_picture.h"
+#include "support/outbox_journey.h"
 #include "support/player.h"
 #include "support/task_list.h"
 
@@ -15,16 +15,6 @@ namespace tarvexo {
 namespace {
 
 constexpr int kHour = 3600;
-
-// What the device still has to send, as it stands in the data folder.
-Json Outbox(const Player& player) {
-    return Json::TryParse(TryReadFile(player.DataDir() / "Data/Outbox.json").value_or("")).value_or(Json());
-}
-
-void WaitUntilDelivered(Player& player) {
-    player.WaitUntil([&] { return Outbox(player)["changes"].Size() == 0; }, "the outbox to empty", 60);
-    player.Wait(1);
-}
 
 struct Balances {
     int credit = 0;
@@ -229,7 +219,7 @@ Balances Earned(const Road& road, Fault fault) {
     if (fault == Fault::kLinkDrop) {
         EXPECT_TRUE(wasCut);
         EXPECT_EQ(Balances::Of(player), before) << "nothing could have reached the server";
-        EXPECT_GT(Outbox(player)["changes"].Size(), 0u) << "kept on the device meanwhile";
+        EXPECT_GT(OutboxOf(player)["changes"].Size(), 0u) << "kept on the device meanwhile";
         player.Network(true);
     }
     WaitUntilDelivered(player);
@@ -294,8 +284,8 @@ TEST_P(AnEndedGame, KeepsAClaimAndItsRecordInTheOutboxAndPaysThemOnceAtTheNextSt
     player.Wait(1);
     player.Network(false);
     player.Wait(8);
-    ASSERT_EQ(Outbox(player)["changes"].Size(), 1u);
-    EXPECT_EQ(Outbox(player)["changes"][0]["data"]["marks"]["bankDiamond"]["value"], 20) << "the claim's mark";
+    ASSERT_EQ(OutboxOf(player)["changes"].Size(), 1u);
+    EXPECT_EQ(OutboxOf(player)["changes"][0]["data"]["marks"]["bankDiamond"]["value"], 20) << "the claim's mark";
     isKilled ? player.Kill() : player.Quit();
     EXPECT_EQ(player.Account().credit, before);
     EXPECT_EQ(player.Record("bankDiamond"), 30);
@@ -347,7 +337,7 @@ TEST_P(APhonePrize, ShownByTheFlyInIsPaidOnceWhenTheGameEndsBeforeItLands) {
     const auto waitUntilWritten = [](Player& player) {
         player.WaitUntil(
             [&] {
-                const Json outbox = Outbox(player);
+                const Json outbox = OutboxOf(player);
                 return outbox["changes"].Size() == 0 && outbox["batches"].Size() == 0 && outbox["queued"].Size() == 0;
             },
             "the outbox to empty", 60);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "support/outbox_journey.h"
 #include "support/player.h"
 
 namespace tarvexo {
@@ -51,6 +52,16 @@ inline int ClaimWhatIsOffered(Player& player) {
             ++claimed;
         }
     }
+    return claimed;
+}
+
+// Starts the game again, claims what the list offers and waits until each claim is delivered, then quits; returns how
+// many claims it made.
+inline int ClaimAfterARestart(Player& player) {
+    player.Start();
+    const int claimed = ClaimWhatIsOffered(player);
+    WaitUntilDelivered(player);
+    player.Quit();
     return claimed;
 }
 

@@ -213,10 +213,7 @@ TEST(OutboxRoads, ATaskClaimedWhileTheDatabaseIsBusyIsOfferedAndPaidOnce) {
     }
     WaitUntilDelivered(player);
     player.Quit();
-    player.Start();
-    const int claimedAgain = ClaimWhatIsOffered(player);
-    WaitUntilDelivered(player);
-    player.Quit();
+    const int claimedAgain = ClaimAfterARestart(player);
     const int paid = CreditOf(store, account.uid) - account.credit;
     std::cout << "tasks shown as claimed: 2 (" << kTaskRewards[0] + kTaskRewards[1]
               << "), claimed again after the restart: " << claimedAgain << ", paid " << paid << "\n";
@@ -646,10 +643,7 @@ TEST(OutboxRoads, ABatchRefusedWholeLeavesItsKeysAtTheirBases) {
     player.Quit();
     // The rest of the day's first writes reached the server meanwhile.
     store.SetRecordValue(account.id, "date", kToday, ArrangedVersion());
-    player.Start();
-    const int claimedAgain = ClaimWhatIsOffered(player);
-    WaitUntilDelivered(player);
-    player.Quit();
+    const int claimedAgain = ClaimAfterARestart(player);
     const int paid = CreditOf(store, account.uid) - account.credit;
     std::cout << "shown " << kReward << ", claimed again " << claimedAgain << ", paid " << paid << "\n";
     EXPECT_EQ(claimedAgain, 0);
@@ -690,10 +684,7 @@ TEST(OutboxRoads, ASecondDeviceThatLogsInAgainTakesTheClaimsOfTheFirst) {
     WaitUntilDelivered(second);
     second.Quit();
     first.Quit();
-    first.Start();
-    const int claimedAgain = ClaimWhatIsOffered(first);
-    WaitUntilDelivered(first);
-    first.Quit();
+    const int claimedAgain = ClaimAfterARestart(first);
     const int paid = CreditOf(store, account.uid) - account.credit;
     std::cout << "tasks shown as claimed: 2 (" << kTaskRewards[0] + kTaskRewards[1]
               << "), claimed on the second device " << claimedOnTheSecond << ", again on the first " << claimedAgain
